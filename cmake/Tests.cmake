@@ -1,0 +1,16 @@
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+quillmoor_sources(test_sources tests)
+quillmoor_program(quillmoor-tests SOURCES ${test_sources} LIBRARIES driver GTest::gmock)
+target_include_directories(quillmoor-tests PRIVATE tests)
+target_precompile_headers(quillmoor-tests PRIVATE tests/Precompiled.h)
+
+# Each test runs in a process of its own.
+gtest_discover_tests(quillmoor-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+
+file(GLOB journeys CONFIGURE_DEPENDS tests/journeys/*.play)
+foreach(script ${journeys})
+  get_filename_component(name ${script} NAME_WE)
+  add_test(NAME Journey.${name} COMMAND quillmoor-drive ${script})
+endforeach()

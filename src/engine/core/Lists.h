@@ -1,0 +1,105 @@
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <iterator>
+#include <type_traits>
+#include <vector>
+
+// Short forms for the list work that the rules do all the time. A `key` or `matches` may also be a member pointer.
+namespace qm {
+
+template <class List>
+int Count(const List& list) {
+  return static_cast<int>(std::size(list));
+}
+
+template <class List>
+bool HasIndex(const List& list, int index) {
+  return index >= 0 && index < Count(list);
+}
+
+/// -1 when absent.
+template <class List, class Item>
+int IndexOf(const List& list, const Item& wanted) {
+  int index = 0;
+  for (const auto& item : list) {
+    if (item == wanted) return index;
+    ++index;
+  }
+  return -1;
+}
+
+template <class List, class Item>
+bool Contains(const List& list, const Item& wanted) {
+  return IndexOf(list, wanted) >= 0;
+}
+
+/// Points into the list; null when nothing matches.
+template <class List, class Predicate>
+auto FindIf(List& list, Predicate matches) -> decltype(&*std::begin(list)) {
+  for (auto& item : list) {
+    if (std::invoke(matches, item)) return &item;
+  }
+  return nullptr;
+}
+
+template <class List, class Predicate>
+bool AnyOf(const List& list, Predicate matches) {
+  return FindIf(list, matches) != nullptr;
+}
+
+template <class List, class Predicate>
+int CountIf(const List& list, Predicate matches) {
+  int count = 0;
+  for (const auto& item : list) count += std::invoke(matches, item) ? 1 : 0;
+  return count;
+}
+
+template <class List, class Predicate>
+bool AllOf(const List& list, Predicate matches) {
+  return CountIf(list, matches) == Count(list);
+}
+
+template <class List, class Predicate>
+auto Filtered(const List& list, Predicate matches) {
+  std::vector<std::remove_cvref_t<decltype(*std::begin(list))>> kept;
+  for (const auto& item : list) {
+    if (std::invoke(matches, item)) kept.push_back(item);
+  }
+  return kept;
+}
+
+template <class List, class Function>
+auto Mapped(const List& list, Function convert) {
+  std::vector<std::remove_cvref_t<decltype(std::invoke(convert, *std::begin(list)))>> results;
+  for (const auto& item : list) results.push_back(std::invoke(convert, item));
+  return results;
+}
+
+template <class List, class Key>
+auto SumOf(const List& list, Key key) {
+  std::remove_cvref_t<decltype(std::invoke(key, *std::begin(list)))> sum{};
+  for (const auto& item : list) sum += std::invoke(key, item);
+  return sum;
+}
+
+template <class Item, class List>
+void Append(std::vector<Item>& list, const List& more) {
+  list.insert(list.end(), std::begin(more), std::end(more));
+}
+
+/// Stable: items with equal keys keep their order. A tuple as key sorts by several things.
+template <class List, class Key>
+void SortBy(List& list, Key key) {
+  std::stable_sort(list.begin(), list.end(),
+                   [&](const auto& a, const auto& b) { return std::invoke(key, a) < std::invoke(key, b); });
+}
+
+template <class List, class Key>
+void SortByDescending(List& list, Key key) {
+  std::stable_sort(list.begin(), list.end(),
+                   [&](const auto& a, const auto& b) { return std::invoke(key, b) < std::invoke(key, a); });
+}
+
+}  // namespace qm

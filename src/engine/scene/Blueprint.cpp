@@ -1,0 +1,349 @@
+#include "engine/scene/Blueprint.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <list>
+#include <map>
+#include <pugixml.hpp>
+
+#include "engine/core/Assets.h"
+#include "engine/core/Lists.h"
+#include "engine/core/Strings.h"
+#include "engine/scene/Prefab.h"
+
+namespace qm {
+namespace {
+
+using Attributes = std::vector<Attribute>;
+template <class Value>
+using ByName = std::map<std::string, Value, std::less<>>;
+
+/// An element as it is written.
+struct Markup {
+  std::string tag;
+  SourcePlace place;
+  Attributes attributes;
+  std::vector<Markup> children;
+};
+
+const Attribute* FindAttribute(const Attributes& attributes, std::string_view name) {
+  return FindIf(attributes, [name](const Attribute& attribute) { return attribute.name == name; });
+}
+
+std::optional<Attribute> Take(Attributes& attributes, std::string_view name) {
+  const Attribute* found = FindAttribute(attributes, name);
+  if (!found) return std::nullopt;
+  Attribute taken = *found;
+  attributes.erase(attributes.begin() + (found - attributes.data()));
+  return taken;
+}
+
+Attribute TakeRequired(Attributes& attributes, std::string_view name, const Markup& markup) {
+  std::optional<Attribute> taken = Take(attributes, name);
+  if (!taken) markup.place.Fail(fmt::format("<{}> needs the attribute \"{}\"", markup.tag, name));
+  return *taken;
+}
+
+void Override(Attributes& attributes, const Attributes& overrides) {
+  for (const Attribute& attribute : overrides) {
+    Take(attributes, attribute.name);
+    attributes.push_back(attribute);
+  }
+}
+
+Attribute MakeAttribute(std::string_view name, std::string_view text, SourcePlace place) {
+  Attribute attribute{std::string(name), text, place.file};
+  attribute.value.SetLine(place.line);
+  return attribute;
+}
+
+class MarkupParser {
+ public:
+  MarkupParser(std::string file, std::string_view xml) : file(KeepName(std::move(file))) {
+    for (size_t at = 0; (at = xml.find('\n', at)) != std::string_view::npos; ++at)
+      lineEnds.push_back(static_cast<ptrdiff_t>(at));
+    const pugi::xml_parse_result result = document.load_buffer(xml.data(), xml.size());
+    if (!result) PlaceOf(result.offset).Fail(result.description());
+  }
+
+  Markup Root() const { return Convert(document.document_element()); }
+
+ private:
+  static std::string_view KeepName(std::string file) {
+    static std::list<std::string> names;
+    return names.emplace_back(std::move(file));
+  }
+
+  SourcePlace PlaceOf(ptrdiff_t offset) const {
+    return {file, static_cast<int>(std::ranges::lower_bound(lineEnds, offset) - lineEnds.begin()) + 1};
+  }
+
+  Markup Convert(pugi::xml_node element) const {
+    Markup markup{element.name(), PlaceOf(element.offset_debug())};
+    if (element.type() != pugi::node_element) markup.place.Fail("a text belongs in an attribute");
+    for (const pugi::xml_attribute attribute : element.attributes()) {
+      if (FindAttribute(markup.attributes, attribute.name()))
+        markup.place.Fail(fmt::format("\"{}\" is given twice", attribute.name()));
+      markup.attributes.push_back(
+          MakeAttribute(attribute.name(), ReplaceAll(attribute.value(), "\\n", "\n"), markup.place));
+    }
+    for (const pugi::xml_node child : element.children()) markup.children.push_back(Convert(child));
+    return markup;
+  }
+
+  std::string_view file;
+  std::vector<ptrdiff_t> lineEnds;
+  pugi::xml_document document;
+};
+
+ByName<std::vector<ClassInfo>>& ElementKinds() {
+  static ByName<std::vector<ClassInfo>> kinds = {{"node", {}}};
+  return kinds;
+}
+
+ByName<Markup>& TemplateFiles() {
+  static ByName<Markup> files;
+  return files;
+}
+
+const Markup& TemplateFile(std::string_view path) {
+  if (!TemplateFiles().contains(path)) Blueprint::Define(path, Assets::Read(fmt::format("{}.xml", path)));
+  return TemplateFiles().find(path)->second;
+}
+
+ByName<Markup> LoadTheme() {
+  ByName<Markup> definitions;
+  for (const std::string& file : Assets::List("Theme", ".xml")) {
+    for (Markup& definition : MarkupParser(file, Assets::Read(file)).Root().children) {
+      const std::string name = TakeRequired(definition.attributes, "as", definition).value.AsString();
+      if (!definitions.emplace(name, definition).second)
+        definition.place.Fail(fmt::format("\"{}\" is defined twice", name));
+    }
+  }
+  return definitions;
+}
+
+const Markup* FindInTheme(std::string_view name) {
+  static const ByName<Markup> definitions = LoadTheme();
+  const auto found = definitions.find(name);
+  return found == definitions.end() ? nullptr : &found->second;
+}
+
+struct ChildPlace {
+  Blueprint* parent;
+  size_t index;
+
+  auto Iterator() const { return parent->children.begin() + static_cast<ptrdiff_t>(index); }
+};
+
+/// The nearest descendant that matches.
+template <class Predicate>
+std::optional<ChildPlace> FindBelow(Blueprint& root, Predicate matches) {
+  std::vector<Blueprint*> queue = {&root};
+  for (size_t next = 0; next < queue.size(); ++next) {
+    Blueprint* const parent = queue[next];
+    for (size_t index = 0; index < parent->children.size(); ++index) {
+      if (matches(parent->children[index])) return ChildPlace{parent, index};
+      queue.push_back(&parent->children[index]);
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<ChildPlace> FindSlot(Blueprint& root, int slot) {
+  if (slot == 0) return std::nullopt;
+  return FindBelow(root, [slot](const Blueprint& entry) { return entry.slotMarker == slot; });
+}
+
+ChildPlace FindNamed(Blueprint& root, const Attribute& path) {
+  std::optional<ChildPlace> found;
+  for (const std::string_view name : Split(path.value.AsString(), "/")) {
+    found = FindBelow(found ? *found->Iterator() : root, [name](const Blueprint& entry) {
+      const Attribute* own = entry.Find("name");
+      return own && own->value.AsString() == name;
+    });
+    if (!found) break;
+  }
+  if (!found) path.Place().Fail(fmt::format("there is no node {}", path.value.Dump()));
+  return *found;
+}
+
+void AddComponent(Blueprint& blueprint, std::string_view className, SourcePlace place, const Attributes& attributes) {
+  const ClassInfo* type = ClassInfo::Find(className);
+  if (!type) place.Fail(fmt::format("unknown component \"{}\"", className));
+  Blueprint::Part* part =
+      FindIf(blueprint.components, [type](const Blueprint::Part& other) { return *other.type->type == *type->type; });
+  if (!part) part = &blueprint.components.emplace_back(type, place);
+  Override(part->attributes, attributes);
+}
+
+/// Resolves one use of a template or theme definition, with the values of its parameters.
+class Expansion {
+ public:
+  static Blueprint Expand(const Markup& definition, Attributes given, const Expansion* user) {
+    Expansion expansion(definition, user);
+    expansion.TakeParameters(given);
+    Blueprint blueprint = expansion.Resolve(definition, given);
+    if (FindSlot(blueprint, expansion.slot)) blueprint.openSlot = expansion.slot;
+    return blueprint;
+  }
+
+ private:
+  Expansion(const Markup& definition, const Expansion* user) : definition(definition), user(user) {
+    static int lastSlot = 0;
+    slot = ++lastSlot;
+  }
+
+  void TakeParameters(Attributes& given) {
+    const Attribute* declared = FindAttribute(definition.attributes, "params");
+    if (!declared) return;
+    for (const std::string_view parameter : Split(declared->value.AsString(), ",")) {
+      const size_t equals = parameter.find('=');
+      const std::string_view name = Trim(parameter.substr(0, equals));
+      const std::string_view fallback = equals == std::string_view::npos ? "" : Trim(parameter.substr(equals + 1));
+      parameters.push_back(Take(given, name).value_or(MakeAttribute(name, fallback, declared->Place())));
+    }
+    // "$iconSize" must not be read as "$icon".
+    SortByDescending(parameters, [](const Attribute& parameter) { return parameter.name.size(); });
+  }
+
+  Attributes FillIn(const Markup& markup) const {
+    Attributes attributes = markup.attributes;
+    Take(attributes, "params");
+    for (Attribute& attribute : attributes) {
+      for (const Attribute& parameter : parameters) {
+        const std::string& text = attribute.value.AsString();
+        const std::string placeholder = "$" + parameter.name;
+        if (text.find(placeholder) == std::string::npos) continue;
+        attribute =
+            MakeAttribute(attribute.name, ReplaceAll(text, placeholder, parameter.value.AsString()), parameter.Place());
+      }
+    }
+    return attributes;
+  }
+
+  bool IsExpanding(const Markup* markup) const { return markup == &definition || (user && user->IsExpanding(markup)); }
+
+  /// The template or theme entry that the element stands for; null for a plain element.
+  const Markup* FindDefinition(const Markup& markup, Attributes& attributes) const {
+    if (markup.tag == "use") {
+      const Attribute path = TakeRequired(attributes, "template", markup);
+      if (!Prefab::Exists(path.value.AsString()))
+        path.Place().Fail(fmt::format("unknown template {}", path.value.Dump()));
+      const Markup* used = &TemplateFile(path.value.AsString());
+      if (IsExpanding(used)) path.Place().Fail("this template uses itself");
+      return used;
+    }
+    if (const Attribute* style = FindAttribute(attributes, "style")) {
+      if (const Markup* styled = FindInTheme(markup.tag + "." + style->value.AsString());
+          styled && !IsExpanding(styled)) {
+        Take(attributes, "style");
+        return styled;
+      }
+    }
+    const Markup* themed = FindInTheme(markup.tag);
+    return themed && !IsExpanding(themed) ? themed : nullptr;
+  }
+
+  static Blueprint MakePlain(const Markup& markup, Attributes attributes) {
+    const auto kind = ElementKinds().find(markup.tag);
+    if (kind == ElementKinds().end()) markup.place.Fail(fmt::format("unknown element <{}>", markup.tag));
+    if (const Attribute* style = FindAttribute(attributes, "style")) {
+      style->Place().Fail(fmt::format("unknown style {} for <{}>", style->value.Dump(), markup.tag));
+    }
+    Blueprint blueprint{markup.place, std::move(attributes)};
+    for (const ClassInfo& type : kind->second) blueprint.components.emplace_back(&type, markup.place);
+    return blueprint;
+  }
+
+  Blueprint Resolve(const Markup& markup, const Attributes& overrides) const {
+    Attributes attributes = FillIn(markup);
+    Take(attributes, "if");
+    Take(attributes, "unless");
+    Override(attributes, overrides);
+    const Markup* used = FindDefinition(markup, attributes);
+    Blueprint blueprint = used ? Expand(*used, std::move(attributes), this) : MakePlain(markup, std::move(attributes));
+    blueprint.place = markup.place;
+    AddChildren(blueprint, markup);
+    return blueprint;
+  }
+
+  static bool TakeConditions(Attributes& attributes) {
+    const auto isSet = [](const Attribute& condition) {
+      return !condition.value.AsString().empty() && condition.value.AsString() != "false";
+    };
+    const std::optional<Attribute> needed = Take(attributes, "if");
+    const std::optional<Attribute> barred = Take(attributes, "unless");
+    return (!needed || isSet(*needed)) && (!barred || !isSet(*barred));
+  }
+
+  void AddChildren(Blueprint& blueprint, const Markup& markup) const {
+    for (const Markup& child : markup.children) {
+      Attributes attributes = FillIn(child);
+      if (!TakeConditions(attributes)) continue;
+      if (child.tag == "component") {
+        const Attribute type = TakeRequired(attributes, "type", child);
+        AddComponent(blueprint, type.value.AsString(), child.place, attributes);
+      } else if (child.tag == "set") {
+        Blueprint& target = *FindNamed(blueprint, TakeRequired(attributes, "node", child)).Iterator();
+        Override(target.attributes, attributes);
+        AddChildren(target, child);
+      } else if (child.tag == "remove") {
+        const ChildPlace target = FindNamed(blueprint, TakeRequired(attributes, "node", child));
+        target.parent->children.erase(target.Iterator());
+      } else {
+        Blueprint added = child.tag == "slot" ? Blueprint{.slotMarker = slot} : Resolve(child, {});
+        const ChildPlace target =
+            FindSlot(blueprint, blueprint.openSlot).value_or(ChildPlace{&blueprint, blueprint.children.size()});
+        target.parent->children.insert(target.Iterator(), std::move(added));
+      }
+    }
+  }
+
+  const Markup& definition;
+  const Expansion* user;
+  Attributes parameters;
+  int slot;
+};
+
+/// Drops the slot markers, and turns `component` attributes into components now that nothing can override them.
+void Finish(Blueprint& blueprint) {
+  if (const std::optional<Attribute> named = Take(blueprint.attributes, "component")) {
+    for (const std::string_view className : Split(named->value.AsString(), " ,"))
+      AddComponent(blueprint, className, named->Place(), {});
+  }
+  std::erase_if(blueprint.children, [](const Blueprint& child) { return child.slotMarker != 0; });
+  for (Blueprint& child : blueprint.children) Finish(child);
+}
+
+ByName<Blueprint>& Resolved() {
+  static ByName<Blueprint> blueprints;
+  return blueprints;
+}
+
+}  // namespace
+
+const Blueprint& Blueprint::Of(std::string_view path) {
+  if (const auto found = Resolved().find(path); found != Resolved().end()) return found->second;
+  Blueprint blueprint = Expansion::Expand(TemplateFile(path), {}, nullptr);
+  Finish(blueprint);
+  return Resolved().emplace(path, std::move(blueprint)).first->second;
+}
+
+bool Blueprint::IsKnown(std::string_view path) { return TemplateFiles().contains(path); }
+
+void Blueprint::Define(std::string_view path, std::string_view xml) {
+  TemplateFiles()[std::string(path)] = MarkupParser(fmt::format("{}.xml", path), xml).Root();
+  Resolved().erase(std::string(path));
+}
+
+const Attribute* Blueprint::Find(std::string_view name) const { return FindAttribute(attributes, name); }
+
+bool AddElementKind(std::string_view tag, std::vector<ClassInfo> components) {
+  const bool isNew = ElementKinds().emplace(tag, std::move(components)).second;
+  if (!isNew) ReportError(fmt::format("The element <{}> is registered twice.", tag));
+  return isNew;
+}
+
+}  // namespace qm

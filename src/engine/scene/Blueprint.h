@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Fields.h"
+
+namespace qm {
+
+/// Where something was written. The file's name lives as long as the program.
+struct SourcePlace {
+  [[noreturn]] void Fail(std::string_view message) const { throw ContentError(file, line, message); }
+
+  std::string_view file;
+  int line = 0;
+};
+
+struct Attribute {
+  std::string name;
+  /// Always a text, which carries the line.
+  Json value;
+  std::string_view file;
+
+  SourcePlace Place() const { return {file, value.Line()}; }
+};
+
+/// One node of a template, with every use, style, parameter and slot resolved.
+struct Blueprint {
+  struct Part {
+    const ClassInfo* type;
+    SourcePlace place;
+    /// Those meant for this component alone.
+    std::vector<Attribute> attributes;
+  };
+
+  /// Reads and resolves the template on first use.
+  static const Blueprint& Of(std::string_view path);
+  static bool IsKnown(std::string_view path);
+  static void Define(std::string_view path, std::string_view xml);
+
+  const Attribute* Find(std::string_view name) const;
+
+  SourcePlace place;
+  std::vector<Attribute> attributes;
+  std::vector<Part> components;
+  std::vector<Blueprint> children;
+  /// While templates are being resolved: the slot that this entry stands for, and the one that takes added children.
+  int slotMarker = 0;
+  int openSlot = 0;
+};
+
+}  // namespace qm

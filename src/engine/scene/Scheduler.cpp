@@ -1,0 +1,83 @@
+#include "engine/scene/Scheduler.h"
+
+#include "engine/core/Lists.h"
+
+namespace qm {
+namespace {
+
+/// Three frames of a sixtieth must cover 0.05 s although floats round.
+constexpr double kTimeTolerance = 1e-5;
+
+}  // namespace
+
+RunningRoutine::RunningRoutine(Routine routine)
+    : outermost(std::make_unique<Routine>(std::move(routine))), chain{outermost->coroutine} {
+  chain.back().promise().running = this;
+}
+
+void RunningRoutine::Stop() {
+  isStopped = true;
+  if (isExecuting) return;
+  chain.clear();
+  outermost.reset();
+}
+
+void RunningRoutine::Resume() {
+  if (!AllOf(chain, [](Routine::Coroutine link) { return link.promise().self.IsAlive(); })) return Stop();
+  isExecuting = true;
+  ResumeChain();
+  isExecuting = false;
+  if (chain.empty()) Guarded([this] { RethrowFrom(*outermost); });
+  if (chain.empty() || isStopped) Stop();
+}
+
+void RunningRoutine::ResumeChain() {
+  while (!chain.empty() && !isStopped) {
+    const Routine::Coroutine innermost = chain.back();
+    innermost.resume();
+    if (!innermost.done()) return;
+    chain.pop_back();
+  }
+}
+
+bool RunningRoutine::IsDue(Wait::Kind kind) const {
+  if (isStopped || isExecuting) return false;
+  if (kind != Wait::Kind::GameTime) return waitKind == kind;
+  if (waitFrame == Time::Frame()) return false;
+  if (waitKind == Wait::Kind::RealTime) return Time::RealNow() >= wakeTime;
+  return waitKind == Wait::Kind::GameTime && Time::Now() >= wakeTime;
+}
+
+void RunningRoutine::WaitFor(Wait wait) {
+  waitKind = wait.kind;
+  waitFrame = Time::Frame();
+  wakeTime = (wait.kind == Wait::Kind::RealTime ? Time::RealNow() : Time::Now()) + wait.seconds - kTimeTolerance;
+}
+
+bool RunningRoutine::Enter(Routine& inner) {
+  inner.coroutine.promise().running = this;
+  chain.push_back(inner.coroutine);
+  inner.coroutine.resume();
+  if (!inner.coroutine.done()) return true;
+  chain.pop_back();
+  return false;
+}
+
+void RunningRoutine::RethrowFrom(const Routine& finished) {
+  if (const std::exception_ptr error = finished.coroutine.promise().error) std::rethrow_exception(error);
+}
+
+void Scheduler::ResumeDue(Wait::Kind kind) {
+  // Chosen first, so that a routine which begins to wait during this round is left for the next.
+  std::vector<RunningRoutine*> due;
+  for (const auto& routine : routines) {
+    if (routine->IsDue(kind)) due.push_back(routine.get());
+  }
+  for (RunningRoutine* routine : due) {
+    if (routine->IsRunning()) routine->Resume();
+  }
+  if (kind == Wait::Kind::EndOfFrame)
+    std::erase_if(routines, [](const auto& routine) { return !routine->IsRunning(); });
+}
+
+}  // namespace qm

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/scene/Routine.h"
+#include "engine/scene/World.h"
+
+namespace qm {
+
+/// A started routine, with the chain of inner routines that it is waiting in.
+class RunningRoutine {
+ public:
+  explicit RunningRoutine(Routine routine);
+
+  bool IsRunning() const { return !isStopped; }
+  void Stop();
+  void Resume();
+  bool IsDue(Wait::Kind kind) const;
+
+  void WaitFor(Wait wait);
+  /// Runs the inner routine up to its first wait, and tells whether it has one.
+  bool Enter(Routine& inner);
+  static void RethrowFrom(const Routine& finished);
+
+ private:
+  void ResumeChain();
+
+  std::unique_ptr<Routine> outermost;
+  /// From the outermost to the one that waits.
+  std::vector<Routine::Coroutine> chain;
+  Wait::Kind waitKind = Wait::Kind::RealTime;
+  double wakeTime = 0;
+  int64_t waitFrame = 0;
+  bool isExecuting = false;
+  bool isStopped = false;
+};
+
+/// Owns the running routines and resumes them, in the order in which they started.
+class Scheduler final : public System {
+ public:
+  void Add(std::shared_ptr<RunningRoutine> routine) { routines.push_back(std::move(routine)); }
+  /// `GameTime` stands for both kinds of timed wait.
+  void ResumeDue(Wait::Kind kind);
+
+ private:
+  std::vector<std::shared_ptr<RunningRoutine>> routines;
+};
+
+}  // namespace qm

@@ -1,0 +1,179 @@
+#include "engine/scene/World.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/Random.h"
+#include "engine/scene/Prefab.h"
+#include "engine/scene/Scheduler.h"
+
+namespace qm {
+namespace {
+
+constexpr float kLongestFrame = 1.f / 3;
+constexpr float kShortestFixedStep = 0.0001f;
+constexpr double kFixedStepTolerance = 1e-6;
+
+World* current = nullptr;
+
+}  // namespace
+
+Time::State Time::state;
+
+void Time::SetFixedDelta(float seconds) { state.fixedDelta = std::max(seconds, kShortestFixedStep); }
+
+World::World(uint64_t seed)
+    : sceneRoot(Node::MakeRoot("scene", true)),
+      persistentRoot(Node::MakeRoot("persistent", true)),
+      hiddenRoot(Node::MakeRoot("hidden", false)) {
+  if (current) throw std::logic_error("There is a world already.");
+  current = this;
+  Time::state = {};
+  Random::Seed(seed);
+}
+
+World::~World() {
+  // A destroy hook may create nodes, such as a manager that is made on first use.
+  while (sceneRoot->ChildCount() + persistentRoot->ChildCount() + hiddenRoot->ChildCount() > 0) {
+    for (Node* root : {sceneRoot.get(), persistentRoot.get(), hiddenRoot.get()}) Empty(*root);
+  }
+  while (!systems.empty()) {
+    const std::unique_ptr<System> last = std::move(systems.back());
+    systems.pop_back();
+    std::ranges::replace(systemsByIndex, last.get(), nullptr);
+  }
+  current = nullptr;
+}
+
+bool World::Exists() { return current != nullptr; }
+
+World& World::Current() {
+  if (!current) throw std::logic_error("There is no world.");
+  return *current;
+}
+
+size_t World::NextSystemIndex() {
+  static size_t next = 0;
+  return next++;
+}
+
+System& World::AddSystem(size_t index, std::unique_ptr<System> system) {
+  systemsByIndex.resize(std::max(systemsByIndex.size(), index + 1));
+  systemsByIndex[index] = system.get();
+  return *systems.emplace_back(std::move(system));
+}
+
+void World::Step(float realSeconds) {
+  Scheduler& scheduler = Get<Scheduler>();
+  AdvanceClocks(realSeconds);
+  for (const Callback<>& action : std::exchange(posted, {})) action();
+  RunSystems(Phase::BeginFrame);
+  RunFixedSteps();
+  RunHook(Component::kFrame, &Component::OnFrame);
+  scheduler.ResumeDue(Wait::Kind::GameTime);
+  RunSystems(Phase::Tweens);
+  RunSystems(Phase::Animation);
+  RunHook(Component::kLateFrame, &Component::OnLateFrame);
+  scheduler.ResumeDue(Wait::Kind::EndOfFrame);
+  DestroyDoomed();
+  if (!nextSceneName.empty()) SwitchScene();
+  RunSystems(Phase::Layout);
+}
+
+void World::StepFor(float realSeconds) {
+  for (double left = realSeconds; left > 0.0001; left -= Time::RealDelta())
+    Step(1.f / static_cast<float>(Time::TargetFrameRate()));
+}
+
+void World::AdvanceClocks(float realSeconds) {
+  Time::State& time = Time::state;
+  ++time.frame;
+  time.realDelta = realSeconds;
+  time.realNow += realSeconds;
+  time.delta = std::min(realSeconds, kLongestFrame) * time.scale;
+  time.now += time.delta;
+}
+
+void World::RunFixedSteps() {
+  const float frameDelta = Time::Delta();
+  fixedTimeOwed += frameDelta;
+  while (fixedTimeOwed + kFixedStepTolerance >= Time::FixedDelta()) {
+    fixedTimeOwed -= Time::FixedDelta();
+    Time::state.delta = Time::FixedDelta();
+    RunHook(Component::kFixedStep, &Component::OnFixedStep);
+    RunSystems(Phase::Physics);
+    Get<Scheduler>().ResumeDue(Wait::Kind::PhysicsStep);
+  }
+  Time::state.delta = frameDelta;
+}
+
+void World::RunSystems(Phase phase) {
+  for (size_t index = 0; index < systems.size(); ++index) Guarded([&] { systems[index]->Run(phase); });
+}
+
+void World::Enlist(Component& component) {
+  if (!component.hasHadFirstFrame) awaitingFirstFrame.push_back(&component);
+  for (int hook = 0; hook < Component::kRecurringHookCount; ++hook) {
+    if (component.overrides[hook] && !std::exchange(component.isListed[hook], true))
+      listeners[hook].push_back(&component);
+  }
+}
+
+void World::RunFirstFrames() {
+  while (!awaitingFirstFrame.empty()) {
+    for (Component* component : std::exchange(awaitingFirstFrame, {})) {
+      if (!component || !component->isShown || std::exchange(component->hasHadFirstFrame, true)) continue;
+      component->Call(&Component::OnFirstFrame);
+    }
+  }
+}
+
+void World::RunHook(Component::RecurringHook hook, void (Component::*function)()) {
+  RunFirstFrames();
+  std::vector<Ref<Component>>& list = listeners[hook];
+  std::erase_if(list, [hook](Component* component) {
+    if (component && !component->isShown) component->isListed[hook] = false;
+    return !component || !component->isShown;
+  });
+  for (size_t index = 0, count = list.size(); index < count; ++index) {
+    if (Component* component = list[index]; component->isShown) component->Call(function);
+  }
+}
+
+void World::DestroyDoomed() {
+  while (!doomed.empty()) {
+    for (Node* node : std::exchange(doomed, {})) {
+      if (node) node->DestroyNow();
+    }
+  }
+}
+
+void World::Empty(Node& root) {
+  // All go dark first, so that no hide hook meets a neighbour that is gone.
+  for (int index = root.ChildCount() - 1; index >= 0; --index) {
+    if (index < root.ChildCount()) root.Child(index).Hide();
+  }
+  while (root.ChildCount() > 0) root.children.back()->DestroyNow();
+}
+
+void World::SwitchScene() {
+  Empty(*sceneRoot);
+  sceneName = std::exchange(nextSceneName, {});
+  RunSystems(Phase::SceneUnloaded);
+  Guarded([this] { Prefab("Scenes/" + sceneName).Instantiate(); });
+  for (Node* root : {persistentRoot.get(), sceneRoot.get()}) {
+    for (Component* component : root->GetAllInChildren<Component>()) {
+      if (component->isCreated) component->Call(&Component::OnSceneLoaded);
+    }
+  }
+}
+
+void World::Post(Callback<> action) { Current().posted.push_back(std::move(action)); }
+void World::LoadScene(std::string_view name) { Current().nextSceneName = name; }
+const std::string& World::SceneName() { return Current().sceneName; }
+Node& World::SceneRoot() { return *Current().sceneRoot; }
+Node& World::PersistentRoot() { return *Current().persistentRoot; }
+Node& World::HiddenRoot() { return *Current().hiddenRoot; }
+void World::Quit() { Current().isQuitting = true; }
+
+}  // namespace qm

@@ -1,0 +1,102 @@
+#include "engine/scene/Prefab.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/scene/World.h"
+
+namespace qm {
+namespace {
+
+NAMED_ENUM(Mood, Calm, Angry = 10);
+
+struct Lamp : Component {
+  int watts = 0;
+  std::string label;
+  FIELDS(watts, label)
+};
+REGISTER(Lamp)
+REGISTER_ELEMENT(lamp, Lamp)
+
+struct Room : Component {
+  Ref<Lamp> ceiling;
+  OptionalRef<Node> rug;
+  FIELDS(ceiling, rug)
+};
+
+struct Study final : Room {
+  std::vector<Ref<Lamp>> reading;
+  std::vector<Vec2> corners;
+  Mood mood = Mood::Calm;
+  FIELDS(reading, corners, mood)
+};
+REGISTER(Study)
+
+class PrefabTest : public testing::Test {
+  World world;
+};
+
+TEST_F(PrefabTest, BindsOwnAndInheritedFieldsAlsoInsideHiddenNodes) {
+  Prefab::Define("Shelf", R"(<node><lamp name="ceiling" watts="1"/><lamp name="reading" watts="2"/></node>)");
+  const auto& study = Prefab::Define("Study", R"(
+    <node component="Study" mood="Angry" corners="0 1, 2 3">
+      <use template="Shelf"/>
+      <node hidden="true"><node><lamp name="ceiling" watts="60"/></node></node>
+      <node><lamp name="reading" watts="10"/></node>
+      <lamp name="reading" watts="20"/>
+    </node>)")
+                          .Instantiate<Study>();
+
+  EXPECT_EQ(study.ceiling->watts, 60);
+  EXPECT_FALSE(study.ceiling->IsActive());
+  EXPECT_FALSE(study.rug);
+  EXPECT_THAT(Mapped(study.reading, &Lamp::watts), testing::ElementsAre(10, 20));
+  EXPECT_THAT(study.corners, testing::ElementsAre(Vec2(0, 1), Vec2(2, 3)));
+  EXPECT_EQ(study.mood, Mood::Angry);
+}
+
+TEST_F(PrefabTest, ExtendsATemplateWithParametersSlotsAndOverrides) {
+  Prefab::Define("Frame", R"(
+    <node params="title=Untitled, badge">
+      <lamp name="top" label="- $title -" watts="1"/>
+      <node name="badge" if="$badge"/>
+      <node name="inside"><slot/><node name="footer"/></node>
+      <node name="spare"/>
+    </node>)");
+  Prefab::Define("Framed", R"(<use template="Frame"><node name="header"/><node name="page"><slot/></node></use>)");
+  const Node& root = Prefab::Define("Letter", R"(
+    <use template="Framed" title="Hello" position="1 2">
+      <set node="top" watts="5"/>
+      <remove node="spare"/>
+      <node name="words"/>
+    </use>)")
+                         .Instantiate();
+
+  EXPECT_EQ(root.Position(), Vec2(1, 2));
+  EXPECT_EQ(root.GetInChildren<Lamp>()->label, "- Hello -");
+  EXPECT_EQ(root.GetInChildren<Lamp>()->watts, 5);
+  EXPECT_EQ(root.ChildCount(), 2);
+  EXPECT_EQ(root.Find("words")->Path(), "Letter/inside/page/words");
+  EXPECT_EQ(root.Find("footer")->SiblingIndex(), 2);
+}
+
+TEST_F(PrefabTest, NamesFileAndLineOfEachFault) {
+  const std::pair<const char*, const char*> kFaults[] = {
+      {"<chair/>", "unknown element <chair>"},
+      {R"(<lamp volts="3"/>)", "unknown attribute \"volts\""},
+      {R"(<lamp watts="many"/>)", "expected a whole number"},
+      {R"(<lamp style="tall"/>)", "unknown style"},
+      {R"(<node component="Attic"/>)", "unknown component"},
+      {R"(<node component="Study"/>)", "no fitting node \"ceiling\""},
+      {R"(<use template="Nowhere"/>)", "unknown template"},
+      {R"(<use template="Faulty"/>)", "uses itself"},
+  };
+  for (const auto& [element, message] : kFaults) {
+    const Prefab prefab = Prefab::Define("Faulty", Format("<node>\n{0}\n</node>", element));
+    EXPECT_THAT([&] { prefab.Instantiate(); }, testing::ThrowsMessage<ContentError>(testing::AllOf(
+                                                   testing::StartsWith("Faulty.xml:2:"), testing::HasSubstr(message))));
+    EXPECT_EQ(World::SceneRoot().ChildCount(), 0);
+  }
+}
+
+}  // namespace
+}  // namespace qm
