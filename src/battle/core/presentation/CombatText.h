@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Color.h"
+#include "engine/scene/Component.h"
+
+namespace qm {
+
+class WorldText;
+
+/// How a floating text moves: it pops up large, settles while it rises, and fades. Lengths are world units.
+struct CombatTextMotion {
+  float seconds = 0.8f;
+  float size = 0.4f;
+  /// Its size at the first moment, as a multiple of `size`.
+  float pop = 1.5f;
+  float rise = 0.8f;
+  /// How far it may stray sideways, which keeps a flurry of numbers apart.
+  float scatter = 0;
+  FIELDS(seconds, size, pop, rise, scatter)
+};
+
+/// A damage, heal or status text that floats up from a unit and then returns to its pool.
+class CombatText final : public Component {
+ public:
+  static constexpr std::string_view FORMAT_ICON_DAMAGE = "<sprite=0> {0}";
+  static constexpr std::string_view FORMAT_HEAL = "+{0}";
+
+  void ShowDamage(Vec2 position, float damage, bool isCrit, bool isPureDamage, bool isTeamA);
+  void ShowHeal(Vec2 position, float hp);
+  void ShowStatus(Vec2 position, std::string content);
+  void ShowText(Vec2 position, std::string content, Color colorText);
+  void Deactive();
+
+  Ref<WorldText> textMesh;
+  CombatTextMotion animHitNormal, animHitCrit, animHeal, animStatus;
+  Color colorHit_A, colorHitOutline_A;
+  Color colorHit_B, colorHitOutline_B, colorCrit_B;
+  Color colorPureDamage, colorPureDamageOutline;
+  Color colorHeal, colorHealOutline;
+  Color colorStatus, colorStatusOutline;
+  FIELDS(textMesh, animHitNormal, animHitCrit, animHeal, animStatus, colorHit_A, colorHitOutline_A, colorHit_B,
+         colorHitOutline_B, colorCrit_B, colorPureDamage, colorPureDamageOutline, colorHeal, colorHealOutline,
+         colorStatus, colorStatusOutline)
+
+ protected:
+  void OnFrame() override;
+  void OnSceneLoaded() override;
+
+ private:
+  void SetColor(Color colorText, Color colorOutline);
+  void Float(std::string content, Vec2 position, const CombatTextMotion& newMotion);
+  void Pose();
+
+  CombatTextMotion motion;
+  Vec2 origin{0, 0};
+  Vec2 travel{0, 0};
+  float age = 0;
+};
+
+}  // namespace qm
