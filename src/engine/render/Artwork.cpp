@@ -1,0 +1,78 @@
+#include "engine/render/Artwork.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace qm {
+namespace {
+
+/// How far a raster may be magnified before it blurs, and reduced before it shimmers.
+constexpr float kMaxMagnification = 1.06f;
+constexpr float kMaxReduction = 1.9f;
+/// Anything shown smaller is drawn from a raster of this many pixels.
+constexpr float kMinSide = 16;
+
+bool Serves(float have, float wanted) { return have * kMaxMagnification >= wanted && have <= wanted * kMaxReduction; }
+
+float LimitScale(float scale, float length) { return std::clamp(scale, kMinSide / length, Atlas::kMaxSide / length); }
+
+int PixelsFor(float length) { return std::clamp(static_cast<int>(std::ceil(length - 0.01f)), 1, Atlas::kMaxSide); }
+
+}  // namespace
+
+float NextScaleStep(float scale) { return std::exp2(std::ceil(2 * std::log2(scale)) / 2); }
+
+const Raster& Artwork::RasterFor(Vec2 scale) const {
+  const Rect ink = Ink();
+  scale = {LimitScale(scale.x, ink.Width()), LimitScale(scale.y, ink.Height())};
+  const Raster* best = nullptr;
+  for (const Raster& raster : rasters) {
+    if (raster.texture->isEvicted || !Serves(raster.scale.x, scale.x) || !Serves(raster.scale.y, scale.y)) continue;
+    if (!best || raster.scale.x < best->scale.x) best = &raster;
+  }
+  if (best) return *best;
+
+  // Most art is shown at one size, which it gets exactly. Art that comes back at another is likely to change further.
+  std::erase_if(rasters, [](const Raster& raster) { return raster.texture->isEvicted; });
+  if (!rasters.empty()) scale = {NextScaleStep(scale.x), NextScaleStep(scale.y)};
+  return Rasterise(ink, PixelsFor(ink.Width() * scale.x), PixelsFor(ink.Height() * scale.y));
+}
+
+const Raster& Artwork::ExactRaster(float scale) const {
+  const Rect ink = Ink();
+  scale = std::min(scale, (Atlas::kMaxSide - 2) / std::max(ink.Width(), ink.Height()));
+  for (const Raster& raster : rasters) {
+    if (!raster.texture->isEvicted && std::abs(raster.scale.x / scale - 1) < 0.001f) return raster;
+  }
+  std::erase_if(rasters, [](const Raster& raster) { return raster.texture->isEvicted; });
+  const int width = PixelsFor(ink.Width() * scale) + 1;
+  const int height = PixelsFor(ink.Height() * scale) + 1;
+  const Vec2 corner{std::floor(ink.min.x * scale), std::floor(ink.min.y * scale)};
+  return Rasterise(Rect::FromSize(corner / scale, Vec2(width, height) / scale), width, height);
+}
+
+const Raster& Artwork::Rasterise(const Rect& area, int width, int height) const {
+  const int stride = width + 2;
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(stride) * (height + 2));
+  PaintInto(&pixels[stride + 1], width, height, stride, area);
+  Raster& raster = rasters.emplace_back(Atlas::Shared().Store(stride, height + 2, std::move(pixels)));
+  raster.area = area;
+  raster.scale = Vec2(width, height) / area.Size();
+  return raster;
+}
+
+void Artwork::PaintInto(std::uint32_t* pixels, int width, int height, int stride, const Rect& area) const {
+  cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels),
+                                                                 CAIRO_FORMAT_ARGB32, width, height, stride * 4);
+  cairo_t* cairo = cairo_create(surface);
+  cairo_scale(cairo, width / area.Width(), height / area.Height());
+  cairo_translate(cairo, -area.min.x, -area.min.y);
+  PaintOn(cairo);
+  cairo_destroy(cairo);
+  cairo_surface_finish(surface);
+  cairo_surface_destroy(surface);
+}
+
+}  // namespace qm

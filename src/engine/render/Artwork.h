@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/render/Atlas.h"
+#include "engine/render/Picture.h"
+
+struct _cairo;
+
+namespace qm {
+
+using Cairo = _cairo;
+
+/// Anything that can paint itself at any size, and the rasters made of it so far. Its units run from the top left
+/// corner of its frame, y down.
+class Artwork {
+ public:
+  virtual ~Artwork() = default;
+
+  virtual void PaintOn(Cairo* cairo) const = 0;
+  /// The part that has paint on it.
+  virtual Rect Ink() const { return {{0, 0}, size}; }
+  virtual Picture Group(std::string_view /*id*/) const { return {}; }
+  virtual std::optional<Rect> NamedArea(std::string_view /*key*/) const { return std::nullopt; }
+
+  /// Paints `area` over that many pixels, whose rows lie `stride` pixels apart.
+  void PaintInto(std::uint32_t* pixels, int width, int height, int stride, const Rect& area) const;
+  /// A raster that looks sharp at that many pixels a unit. Near sizes share one, so art may pulse and grow freely.
+  const Raster& RasterFor(Vec2 scale) const;
+  /// A raster of just that many pixels a unit.
+  const Raster& ExactRaster(float scale) const;
+
+  std::string name;
+  Vec2 size{0, 0};
+  Vec2 pivot{0, 0};
+  Picture::Borders slice;
+
+ private:
+  const Raster& Rasterise(const Rect& area, int width, int height) const;
+
+  mutable std::vector<Raster> rasters;
+};
+
+/// Rounds up to a power of the square root of 2.
+float NextScaleStep(float scale);
+
+}  // namespace qm

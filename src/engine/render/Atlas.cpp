@@ -1,0 +1,98 @@
+#include "engine/render/Atlas.h"
+
+#include <algorithm>
+
+namespace qm {
+namespace {
+
+constexpr std::size_t kMaxPages = 5;
+constexpr std::size_t kIdleSinglesBudget = 48u << 20;
+constexpr int kMaxSharedArea = 400 * 400;
+constexpr int kMaxSharedHeight = 512;
+constexpr int kShelfStep = 8;
+
+std::shared_ptr<Texture> MakeTexture(int width, int height) {
+  auto texture = std::make_shared<Texture>();
+  texture->width = width;
+  texture->height = height;
+  return texture;
+}
+
+/// Repeats the outermost pixels into the border, so that filtering neither fades the edge nor picks up a neighbour.
+void ExtendEdges(std::vector<std::uint32_t>& pixels, int width, int height) {
+  for (int y = 1; y < height - 1; ++y) {
+    std::uint32_t* row = &pixels[y * width];
+    row[0] = row[1];
+    row[width - 1] = row[width - 2];
+  }
+  std::copy_n(&pixels[width], width, &pixels[0]);
+  std::copy_n(&pixels[(height - 2) * width], width, &pixels[(height - 1) * width]);
+}
+
+std::size_t BytesUsedBefore(const std::vector<std::shared_ptr<Texture>>& textures, std::uint64_t frame) {
+  std::size_t bytes = 0;
+  for (const auto& texture : textures) {
+    if (texture->lastUsedFrame < frame) bytes += sizeof(std::uint32_t) * texture->width * texture->height;
+  }
+  return bytes;
+}
+
+}  // namespace
+
+Atlas& Atlas::Shared() {
+  static Atlas atlas;
+  return atlas;
+}
+
+Raster Atlas::Store(int width, int height, std::vector<std::uint32_t> pixels) {
+  ExtendEdges(pixels, width, height);
+  Texture::Patch patch{0, 0, width, height, std::move(pixels)};
+  Raster raster;
+  if (width * height > kMaxSharedArea || width > kPageSize || height > kMaxSharedHeight) {
+    raster.texture = singles.emplace_back(MakeTexture(width, height));
+  } else {
+    Shelf& shelf = ShelfFor(width, height);
+    raster.texture = shelf.page;
+    patch.x = shelf.usedWidth;
+    patch.y = shelf.top;
+    shelf.usedWidth += width;
+  }
+  const Vec2 textureSize(raster.texture->width, raster.texture->height);
+  raster.uv = Rect::FromSize(Vec2(patch.x + 1, patch.y + 1) / textureSize, Vec2(width - 2, height - 2) / textureSize);
+  raster.texture->pendingPatches.push_back(std::move(patch));
+  return raster;
+}
+
+Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
+  height = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
+  // Only the newest page is filled, so that what is shown together lies together and shares draw calls.
+  for (Shelf& shelf : shelves) {
+    const bool suits = shelf.height >= height && shelf.height <= height + height / 3;
+    if (suits && shelf.usedWidth + width <= kPageSize) return shelf;
+  }
+  int top = shelves.empty() ? kPageSize : shelves.back().top + shelves.back().height;
+  if (top + height > kPageSize) {
+    pages.push_back(MakeTexture(kPageSize, kPageSize));
+    shelves.clear();
+    top = 0;
+  }
+  return shelves.emplace_back(Shelf{pages.back(), top, height, 0});
+}
+
+void Atlas::NextFrame() {
+  while (pages.size() > kMaxPages) EvictStalest(pages);
+  while (BytesUsedBefore(singles, frame) > kIdleSinglesBudget) EvictStalest(singles);
+  ++frame;
+}
+
+void Atlas::EvictStalest(std::vector<std::shared_ptr<Texture>>& textures) {
+  const auto stalest = std::ranges::min_element(textures, {}, &Texture::lastUsedFrame);
+  (*stalest)->isEvicted = true;
+  (*stalest)->pendingPatches.clear();
+  std::erase_if(shelves, [](const Shelf& shelf) { return shelf.page->isEvicted; });
+  textures.erase(stalest);
+}
+
+std::size_t Atlas::Bytes() const { return BytesUsedBefore(pages, frame + 1) + BytesUsedBefore(singles, frame + 1); }
+
+}  // namespace qm

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace qm {
+
+/// A texture as the CPU knows it. Its pixels are kept only until the GPU has taken them.
+struct Texture {
+  struct Patch {
+    int x, y, width, height;
+    std::vector<std::uint32_t> pixels;
+  };
+
+  int width = 0;
+  int height = 0;
+  std::vector<Patch> pendingPatches;
+  std::uint64_t lastUsedFrame = 0;
+  /// What lay in an evicted texture is rasterised anew when it is next drawn.
+  bool isEvicted = false;
+};
+
+/// A piece of art at one size, somewhere in a texture.
+struct Raster {
+  std::shared_ptr<Texture> texture;
+  Rect uv;
+  /// What it covers, in the art's units.
+  Rect area;
+  /// Pixels for each unit of the art.
+  Vec2 scale;
+};
+
+/// Finds room for rasters: small ones share pages, large ones get a texture each. Memory stays flat, because the
+/// textures that have been unused for longest are evicted once there are too many.
+class Atlas {
+ public:
+  static constexpr int kPageSize = 2048;
+  static constexpr int kMaxSide = 4094;
+
+  static Atlas& Shared();
+
+  /// Gives the raster's texture and place in it. `pixels` has a border of one pixel all round, which is filled here.
+  Raster Store(int width, int height, std::vector<std::uint32_t> pixels);
+  void NextFrame();
+  std::uint64_t Frame() const { return frame; }
+  std::size_t Bytes() const;
+
+ private:
+  struct Shelf {
+    std::shared_ptr<Texture> page;
+    int top = 0, height = 0, usedWidth = 0;
+  };
+
+  Shelf& ShelfFor(int width, int height);
+  void EvictStalest(std::vector<std::shared_ptr<Texture>>& textures);
+
+  std::vector<std::shared_ptr<Texture>> pages;
+  std::vector<std::shared_ptr<Texture>> singles;
+  std::vector<Shelf> shelves;
+  std::uint64_t frame = 0;
+};
+
+}  // namespace qm

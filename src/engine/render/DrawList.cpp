@@ -1,0 +1,204 @@
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include "engine/render/Artwork.h"
+
+namespace qm {
+namespace {
+
+constexpr std::size_t kMaxBatchVertices = std::numeric_limits<std::uint16_t>::max();
+constexpr float kLeastVisibleAlpha = 0.5f / 255;
+/// Text scaled within these bounds, as by a bouncing button, keeps the raster of its resting size.
+constexpr float kMinRestingZoom = 0.7f;
+constexpr float kMaxRestingZoom = 1.2f;
+constexpr float kMinTextZoom = 0.25f;
+
+std::uint8_t ToByte(float value) { return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f); }
+
+/// Takes a picture's units (y down) to `area` (y up).
+Transform2D FrameOnto(Vec2 frameSize, const Rect& area) {
+  return {{area.Width() / frameSize.x, 0}, {0, -area.Height() / frameSize.y}, {area.min.x, area.max.y}};
+}
+
+Vec2 UvOf(const Raster& raster, Vec2 point) {
+  return raster.uv.min + (point - raster.area.min) / raster.area.Size() * raster.uv.Size();
+}
+
+/// One axis of a nine-slice: where its three bands begin and end, as shown and in the picture.
+struct Bands {
+  std::array<float, 4> shown;
+  std::array<float, 4> source;
+  /// Shown units for each unit of the picture.
+  float scale;
+};
+
+Bands CutIntoBands(float length, float sourceLength, float first, float last, float borderScale) {
+  const float borders = first + last;
+  const float scale = borders > 0 ? std::min(borderScale, length / borders) : length / sourceLength;
+  return {{0, first * scale, length - last * scale, length},
+          {0, first, sourceLength - last, sourceLength},
+          borders > 0 ? borderScale : scale};
+}
+
+}  // namespace
+
+void DrawList::Begin(int targetWidth, int targetHeight, float targetPixelsPerUnit) {
+  width = targetWidth;
+  height = targetHeight;
+  pixelsPerUnit = targetPixelsPerUnit;
+  state = {};
+  state.clip = {0, 0, width, height};
+  SetView({});
+  vertices.clear();
+  indices.clear();
+  batches.clear();
+  Atlas::Shared().NextFrame();
+}
+
+void DrawList::SetView(const Transform2D& toScreen) {
+  state.toPixels = Transform2D{{pixelsPerUnit, 0}, {0, pixelsPerUnit}} * toScreen;
+}
+
+void DrawList::Clip(const Transform2D& transform, const Rect& area) {
+  const Rect pixels = (state.toPixels * transform).Apply(area);
+  PixelBox& clip = state.clip;
+  clip.left = std::clamp(RoundToInt(pixels.min.x), clip.left, clip.right);
+  clip.top = std::clamp(RoundToInt(pixels.min.y), clip.top, clip.bottom);
+  clip.right = std::clamp(RoundToInt(pixels.max.x), clip.left, clip.right);
+  clip.bottom = std::clamp(RoundToInt(pixels.max.y), clip.top, clip.bottom);
+}
+
+void DrawList::Inherit(const Color& tint, float grey) {
+  state.tint = state.tint * tint;
+  state.grey = std::max(state.grey, grey);
+}
+
+bool DrawList::IsVisible(const Transform2D& transform, const Rect& area) const {
+  const Rect pixels = (state.toPixels * transform).Apply(area);
+  const PixelBox& clip = state.clip;
+  return pixels.max.x > clip.left && pixels.min.x < clip.right && pixels.max.y > clip.top && pixels.min.y < clip.bottom;
+}
+
+bool DrawList::Shows(const Transform2D& transform, const Rect& area, const Paint& paint) const {
+  return paint.tint.a * state.tint.a >= kLeastVisibleAlpha && !area.IsEmpty() &&
+         std::isnormal(transform.Determinant()) && IsVisible(transform, area);
+}
+
+Vec2 DrawList::PixelsPerUnit(const Transform2D& transform) const {
+  return {Length(state.toPixels.ApplyToVector(transform.xAxis)), Length(state.toPixels.ApplyToVector(transform.yAxis))};
+}
+
+void DrawList::AddPicture(const Picture& picture, const Transform2D& transform, const Paint& paint) {
+  const Vec2 size = picture.Size();
+  const Vec2 pivot = picture.Pivot();
+  AddPicture(picture, transform, Rect::FromSize({-pivot.x, pivot.y - size.y}, size), paint);
+}
+
+void DrawList::AddPicture(const Picture& picture, const Transform2D& transform, const Rect& area, const Paint& paint) {
+  if (!picture) return;
+  const Artwork& artwork = *picture.Art();
+  const Transform2D fromFrame = transform * FrameOnto(artwork.size, area);
+  if (!Shows(fromFrame, artwork.Ink(), paint)) return;
+  const Raster& raster = artwork.RasterFor(PixelsPerUnit(fromFrame));
+  AddQuad(raster, raster.uv, state.toPixels * fromFrame, raster.area, paint);
+}
+
+void DrawList::AddSliced(const Picture& picture, const Transform2D& transform, const Rect& area, const Paint& paint,
+                         float borderScale) {
+  if (!picture || !Shows(transform, area, paint)) return;
+  const Artwork& artwork = *picture.Art();
+  const Bands across = CutIntoBands(area.Width(), artwork.size.x, artwork.slice.left, artwork.slice.right, borderScale);
+  const Bands down = CutIntoBands(area.Height(), artwork.size.y, artwork.slice.top, artwork.slice.bottom, borderScale);
+  const Raster& raster = artwork.RasterFor(PixelsPerUnit(transform) * Vec2(across.scale, down.scale));
+  const Transform2D toPixels = state.toPixels * transform * FrameOnto(area.Size(), area);
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      const Rect cell{{across.shown[column], down.shown[row]}, {across.shown[column + 1], down.shown[row + 1]}};
+      if (cell.IsEmpty()) continue;
+      const Rect uv{UvOf(raster, {across.source[column], down.source[row]}),
+                    UvOf(raster, {across.source[column + 1], down.source[row + 1]})};
+      AddQuad(raster, uv, toPixels, cell, paint);
+    }
+  }
+}
+
+void DrawList::AddRect(const Transform2D& transform, const Rect& area, const Paint& paint) {
+  if (!Shows(transform, area, paint)) return;
+  const Raster& raster = Picture::White().Art()->RasterFor({1, 1});
+  AddQuad(raster, raster.uv, state.toPixels * transform, area, paint);
+}
+
+void DrawList::AddMesh(const Picture& picture, const Transform2D& transform, Vec2 pictureSize,
+                       std::span<const MeshVertex> mesh, std::span<const std::uint16_t> triangles, const Paint& paint) {
+  if (!picture || triangles.empty()) return;
+  const Artwork& artwork = *picture.Art();
+  const Vec2 scale = PixelsPerUnit(transform) * pictureSize / artwork.size;
+  const Raster& raster = artwork.RasterFor(picture == Picture::White() ? Vec2(1) : scale);
+  const Transform2D toPixels = state.toPixels * transform;
+  const std::uint16_t base = Reserve(raster, mesh.size(), triangles.size());
+  for (const MeshVertex& corner : mesh) {
+    Paint cornerPaint = paint;
+    cornerPaint.tint = paint.tint * corner.color;
+    Vertex& vertex = vertices.emplace_back(Shade(cornerPaint));
+    vertex.position = toPixels.Apply(corner.position);
+    vertex.uv = raster.uv.Clamp(UvOf(raster, corner.uv * artwork.size));
+  }
+  for (const std::uint16_t index : triangles) indices.push_back(base + index);
+}
+
+void DrawList::AddCrisp(const Artwork& artwork, const Transform2D& transform, Vec2 topLeft, const Paint& paint) {
+  const Transform2D fromFrame = transform * Transform2D{{1, 0}, {0, -1}, topLeft};
+  if (!Shows(fromFrame, artwork.Ink(), paint)) return;
+  const Vec2 shown = PixelsPerUnit(fromFrame);
+  const float zoom = std::max(shown.x, shown.y) / pixelsPerUnit;
+  const bool isNearRest = zoom >= kMinRestingZoom && zoom <= kMaxRestingZoom;
+  const Raster& raster =
+      artwork.ExactRaster(pixelsPerUnit * (isNearRest ? 1 : NextScaleStep(std::max(zoom, kMinTextZoom))));
+  Transform2D toPixels = state.toPixels * fromFrame;
+  if (std::abs(zoom - 1) < 0.001f) toPixels.origin = {std::round(toPixels.origin.x), std::round(toPixels.origin.y)};
+  AddQuad(raster, raster.uv, toPixels, raster.area, paint);
+}
+
+DrawList::Vertex DrawList::Shade(const Paint& paint) const {
+  const Color tint = paint.tint * state.tint;
+  const float alpha = Clamp01(tint.a);
+  return {.color = {ToByte(tint.r * alpha), ToByte(tint.g * alpha), ToByte(tint.b * alpha),
+                    ToByte(paint.additive ? 0 : alpha)},
+          .fill = {ToByte(paint.fill.r), ToByte(paint.fill.g), ToByte(paint.fill.b), ToByte(paint.fill.a)},
+          .grey = std::max(paint.grey, state.grey)};
+}
+
+/// Makes the last batch one that can take the shape, and gives the index that the shape's first vertex will have.
+std::uint16_t DrawList::Reserve(const Raster& raster, std::size_t vertexCount, std::size_t indexCount) {
+  const bool joins = !batches.empty() && batches.back().texture == raster.texture &&
+                     batches.back().clip == state.clip &&
+                     vertices.size() + vertexCount - batches.back().firstVertex <= kMaxBatchVertices;
+  if (!joins) {
+    batches.push_back({raster.texture, state.clip, vertices.size(), indices.size(), 0});
+    raster.texture->lastUsedFrame = Atlas::Shared().Frame();
+  }
+  batches.back().indexCount += indexCount;
+  return static_cast<std::uint16_t>(vertices.size() - batches.back().firstVertex);
+}
+
+void DrawList::AddQuad(const Raster& raster, const Rect& uv, const Transform2D& toPixels, const Rect& area,
+                       const Paint& paint) {
+  const std::uint16_t base = Reserve(raster, 4, 6);
+  Vertex vertex = Shade(paint);
+  const auto addCorner = [&](float x, float y, float u, float v) {
+    vertex.position = toPixels.Apply(Vec2(x, y));
+    vertex.uv = {u, v};
+    vertices.push_back(vertex);
+  };
+  addCorner(area.min.x, area.min.y, uv.min.x, uv.min.y);
+  addCorner(area.max.x, area.min.y, uv.max.x, uv.min.y);
+  addCorner(area.max.x, area.max.y, uv.max.x, uv.max.y);
+  addCorner(area.min.x, area.max.y, uv.min.x, uv.max.y);
+  for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(base + corner);
+}
+
+}  // namespace qm

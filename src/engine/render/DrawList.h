@@ -1,0 +1,135 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
+#include "engine/render/Picture.h"
+
+namespace qm {
+
+struct Raster;
+struct Texture;
+
+/// The screen in screen units, whatever the window's size: origin at the top left, y down.
+inline constexpr float kScreenWidth = 720;
+inline constexpr float kScreenHeight = 1280;
+
+/// How a picture is coloured. No combination costs a draw call.
+struct Paint {
+  Color tint = Color::White();
+  /// Covers the picture's silhouette as strongly as its alpha says: the flash of a hit.
+  Color fill = Color::Clear();
+  /// 0 keeps the colours, 1 leaves none.
+  float grey = 0;
+  bool additive = false;
+};
+
+struct MeshVertex {
+  Vec2 position;
+  /// (0, 0) is the picture's top left corner and (1, 1) its bottom right.
+  Vec2 uv;
+  Color color = Color::White();
+};
+
+/// One frame's triangles, back to front, batched by texture and clip.
+///
+/// Shapes are given in a local space with y UP (a picture's top lies at the greater y). Their `transform` takes that to
+/// the current space, and the current view takes that to screen units.
+class DrawList {
+ public:
+  /// Restores the view, the clip and the inherited paint when it ends. Change those only under a scope.
+  class Scope;
+
+  struct Vertex {
+    /// In pixels from the top left.
+    Vec2 position{0, 0};
+    Vec2 uv{0, 0};
+    /// Premultiplied; an additive vertex has alpha 0.
+    std::uint8_t color[4];
+    std::uint8_t fill[4];
+    float grey;
+  };
+  struct PixelBox {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool operator==(const PixelBox&) const = default;
+  };
+  /// One draw call. Its indices count from its first vertex.
+  struct Batch {
+    std::shared_ptr<Texture> texture;
+    PixelBox clip;
+    std::size_t firstVertex = 0, firstIndex = 0, indexCount = 0;
+  };
+
+  /// Starts a frame for a target of that many pixels, on which one screen unit takes `pixelsPerUnit`.
+  void Begin(int width, int height, float pixelsPerUnit);
+
+  /// `toScreen` takes the current space to screen units.
+  void SetView(const Transform2D& toScreen);
+  /// Narrows the clip to the upright bounds of `area`.
+  void Clip(const Transform2D& transform, const Rect& area);
+  /// Applies to all that follows, on top of its own paint: group alpha and grey-out.
+  void Inherit(const Color& tint, float grey = 0);
+  /// False if nothing of `area` would show.
+  bool IsVisible(const Transform2D& transform, const Rect& area) const;
+
+  /// In the picture's own units, with its pivot at the origin.
+  void AddPicture(const Picture& picture, const Transform2D& transform, const Paint& paint = {});
+  /// Stretched over `area`.
+  void AddPicture(const Picture& picture, const Transform2D& transform, const Rect& area, const Paint& paint = {});
+  /// Stretched but for its slice borders, which keep `borderScale` local units for each unit of the picture.
+  void AddSliced(const Picture& picture, const Transform2D& transform, const Rect& area, const Paint& paint = {},
+                 float borderScale = 1);
+  void AddRect(const Transform2D& transform, const Rect& area, const Paint& paint);
+  /// Triangles. `pictureSize` is how large the whole picture would be in local units, which decides its sharpness.
+  void AddMesh(const Picture& picture, const Transform2D& transform, Vec2 pictureSize, std::span<const MeshVertex> mesh,
+               std::span<const std::uint16_t> triangles, const Paint& paint = {});
+  /// Art whose units are local units, with its top left corner at `topLeft`, set on whole pixels where it can be: text.
+  void AddCrisp(const Artwork& artwork, const Transform2D& transform, Vec2 topLeft, const Paint& paint = {});
+
+  int Width() const { return width; }
+  int Height() const { return height; }
+  const std::vector<Vertex>& Vertices() const { return vertices; }
+  const std::vector<std::uint16_t>& Indices() const { return indices; }
+  const std::vector<Batch>& Batches() const { return batches; }
+
+ private:
+  struct State {
+    Transform2D toPixels;
+    PixelBox clip;
+    Color tint = Color::White();
+    float grey = 0;
+  };
+
+  Vec2 PixelsPerUnit(const Transform2D& transform) const;
+  Vertex Shade(const Paint& paint) const;
+  bool Shows(const Transform2D& transform, const Rect& area, const Paint& paint) const;
+  std::uint16_t Reserve(const Raster& raster, std::size_t vertexCount, std::size_t indexCount);
+  void AddQuad(const Raster& raster, const Rect& uv, const Transform2D& toPixels, const Rect& area, const Paint& paint);
+
+  int width = 0;
+  int height = 0;
+  float pixelsPerUnit = 1;
+  State state;
+  std::vector<Vertex> vertices;
+  std::vector<std::uint16_t> indices;
+  std::vector<Batch> batches;
+};
+
+class DrawList::Scope {
+ public:
+  explicit Scope(DrawList& list) : list(list), saved(list.state) {}
+  ~Scope() { list.state = saved; }
+  Scope(const Scope&) = delete;
+  Scope& operator=(const Scope&) = delete;
+
+ private:
+  DrawList& list;
+  State saved;
+};
+
+}  // namespace qm

@@ -1,0 +1,200 @@
+#include "engine/render/Gpu.h"
+
+#include <GLES2/gl2.h>
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+
+#include "engine/render/Atlas.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Screenshot.h"
+
+namespace qm {
+namespace {
+
+constexpr const char* kVertexShader = R"(
+  uniform vec2 targetSize;
+  attribute vec4 placeIn, colorIn, fillIn;
+  attribute float greyIn;
+  varying vec4 color, fill;
+  varying vec3 uvGrey;
+  void main() {
+    color = colorIn;
+    fill = fillIn;
+    uvGrey = vec3(placeIn.zw, greyIn);
+    gl_Position = vec4((placeIn.xy / targetSize - 0.5) * vec2(2.0, -2.0), 0.0, 1.0);
+  })";
+
+// Textures hold Cairo's premultiplied pixels, blue first.
+constexpr const char* kFragmentShader = R"(
+  precision highp float;
+  uniform sampler2D art;
+  varying vec4 color, fill;
+  varying vec3 uvGrey;
+  void main() {
+    vec4 texel = texture2D(art, uvGrey.xy).bgra;
+    vec4 shaded = vec4(mix(texel.rgb, fill.rgb * texel.a, fill.a), texel.a) * color;
+    float lightness = dot(shaded.rgb, vec3(0.3, 0.59, 0.11));
+    gl_FragColor = vec4(mix(shaded.rgb, vec3(lightness), uvGrey.z), shaded.a);
+  })";
+
+struct Attribute {
+  const char* name;
+  int components;
+  GLenum type;
+  std::size_t offset;
+};
+
+constexpr Attribute kAttributes[] = {
+    {"placeIn", 4, GL_FLOAT, offsetof(DrawList::Vertex, position)},
+    {"colorIn", 4, GL_UNSIGNED_BYTE, offsetof(DrawList::Vertex, color)},
+    {"fillIn", 4, GL_UNSIGNED_BYTE, offsetof(DrawList::Vertex, fill)},
+    {"greyIn", 1, GL_FLOAT, offsetof(DrawList::Vertex, grey)},
+};
+
+const void* BufferOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+void AttachShader(GLuint program, GLenum kind, const char* source) {
+  const GLuint shader = glCreateShader(kind);
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
+  glAttachShader(program, shader);
+  glDeleteShader(shader);
+}
+
+GLuint BuildProgram() {
+  const GLuint program = glCreateProgram();
+  AttachShader(program, GL_VERTEX_SHADER, kVertexShader);
+  AttachShader(program, GL_FRAGMENT_SHADER, kFragmentShader);
+  for (GLuint index = 0; const Attribute& attribute : kAttributes) {
+    glBindAttribLocation(program, index, attribute.name);
+    glEnableVertexAttribArray(index++);
+  }
+  glLinkProgram(program);
+  GLint linked = GL_FALSE;
+  glGetProgramiv(program, GL_LINK_STATUS, &linked);
+  if (!linked) throw std::runtime_error("The graphics driver cannot run the game's shader.");
+  return program;
+}
+
+void PointAttributesAt(std::size_t firstVertex) {
+  constexpr std::size_t kStride = sizeof(DrawList::Vertex);
+  for (GLuint index = 0; const Attribute& attribute : kAttributes) {
+    glVertexAttribPointer(index++, attribute.components, attribute.type, attribute.type == GL_UNSIGNED_BYTE, kStride,
+                          BufferOffset(firstVertex * kStride + attribute.offset));
+  }
+}
+
+template <typename T>
+void Upload(GLenum buffer, const std::vector<T>& items) {
+  glBufferData(buffer, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), GL_STREAM_DRAW);
+}
+
+GLuint CreateTexture(int width, int height) {
+  GLuint name = 0;
+  glGenTextures(1, &name);
+  glBindTexture(GL_TEXTURE_2D, name);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return name;
+}
+
+Bitmap ReadTarget(int width, int height) {
+  Bitmap bitmap{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
+  std::uint32_t* pixels = bitmap.pixels.data();
+  for (int y = 0; y < height; ++y) {
+    glReadPixels(0, height - 1 - y, width, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixels + y * width);
+  }
+  for (std::uint32_t *pixel = pixels, *end = pixels + width * height; pixel != end; ++pixel) {
+    *pixel = (*pixel & 0xff00ff00) | (*pixel >> 16 & 0xff) | (*pixel & 0xff) << 16;
+  }
+  return bitmap;
+}
+
+}  // namespace
+
+void Gpu::RequestContext() {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+    SDL_GL_SetAttribute(channel, 8);
+  }
+}
+
+Gpu::Gpu(SDL_Window* window) : context(SDL_GL_CreateContext(window)) {
+  if (!context) throw std::runtime_error(std::string("OpenGL ES 2 is not available (") + SDL_GetError() + ").");
+  const GLuint program = BuildProgram();
+  glUseProgram(program);
+  targetSizeUniform = glGetUniformLocation(program, "targetSize");
+  GLuint buffers[2];
+  glGenBuffers(2, buffers);
+  glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glClearColor(0, 0, 0, 1);
+}
+
+Gpu::~Gpu() { SDL_GL_DeleteContext(context); }
+
+void Gpu::Draw(const DrawList& list, int left, int bottom) {
+  glDisable(GL_SCISSOR_TEST);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glEnable(GL_SCISSOR_TEST);
+  glViewport(left, bottom, list.Width(), list.Height());
+  glUniform2f(targetSizeUniform, static_cast<float>(list.Width()), static_cast<float>(list.Height()));
+  Upload(GL_ARRAY_BUFFER, list.Vertices());
+  Upload(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
+  for (const DrawList::Batch& batch : list.Batches()) {
+    const DrawList::PixelBox& clip = batch.clip;
+    glScissor(left + clip.left, bottom + list.Height() - clip.bottom, clip.right - clip.left, clip.bottom - clip.top);
+    Bind(batch.texture);
+    PointAttributesAt(batch.firstVertex);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_SHORT,
+                   BufferOffset(batch.firstIndex * sizeof(std::uint16_t)));
+  }
+  ReleaseEvicted();
+}
+
+Bitmap Gpu::DrawToBitmap(const DrawList& list) {
+  const GLuint target = CreateTexture(list.Width(), list.Height());
+  GLuint framebuffer = 0;
+  glGenFramebuffers(1, &framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
+  Draw(list, 0, 0);
+  Bitmap bitmap = ReadTarget(list.Width(), list.Height());
+  glDeleteFramebuffers(1, &framebuffer);
+  glDeleteTextures(1, &target);
+  return bitmap;
+}
+
+void Gpu::Bind(const std::shared_ptr<Texture>& texture) {
+  if (const auto resident = std::ranges::find(residents, texture, &Resident::texture); resident != residents.end()) {
+    glBindTexture(GL_TEXTURE_2D, resident->name);
+  } else {
+    residents.push_back({texture, CreateTexture(texture->width, texture->height)});
+  }
+  for (const Texture::Patch& patch : texture->pendingPatches) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y, patch.width, patch.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    patch.pixels.data());
+  }
+  texture->pendingPatches.clear();
+}
+
+void Gpu::ReleaseEvicted() {
+  std::erase_if(residents, [](const Resident& resident) {
+    if (resident.texture->isEvicted) glDeleteTextures(1, &resident.name);
+    return resident.texture->isEvicted;
+  });
+}
+
+}  // namespace qm

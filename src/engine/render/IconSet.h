@@ -1,0 +1,16 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Color.h"
+
+/// Turns the icons of the icon package into SVG documents; none for an unknown icon.
+namespace qm::IconSet {
+
+/// Filled with the gradient, over an ink outline.
+std::optional<std::string> Outlined(std::string_view icon, const Gradient& fill);
+std::optional<std::string> PlainWhite(std::string_view icon);
+
+}  // namespace qm::IconSet

@@ -1,0 +1,66 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/scene/World.h"
+
+namespace qm {
+
+REGISTER(SortingGroup)
+
+void Renderer::Enqueue(RenderQueue& queue) { queue.Add(*this); }
+
+void SortingGroup::Draw(DrawList& list) {
+  RenderQueue queue(RenderQueue::Content::Parts);
+  queue.Collect(GetNode(), this);
+  queue.Draw(list);
+}
+
+void RenderQueue::Add(Renderer& renderer) {
+  const bool stands = content == Content::World && renderer.sortingLayer == SortingLayer::Default;
+  entries.push_back({renderer.sortingLayer, renderer.sortingOrder, -renderer.GetNode().Depth(),
+                     stands ? -renderer.Position().y : 0, &renderer});
+}
+
+void RenderQueue::Collect(Node& node, const Renderer* except) {
+  if (!node.IsActive()) return;
+  const std::size_t sizeBefore = entries.size();
+  for (const auto& component : node.Components()) {
+    auto* renderer = dynamic_cast<Renderer*>(component.get());
+    if (!renderer || renderer == except || !renderer->IsShown()) continue;
+    if (!renderer->DrawsChildren()) {
+      renderer->Enqueue(*this);
+    } else if (!except) {
+      entries.resize(sizeBefore);
+      return renderer->Enqueue(*this);
+    }
+  }
+  for (const auto& child : node.Children()) Collect(*child);
+}
+
+void RenderQueue::Draw(DrawList& list) {
+  std::ranges::stable_sort(entries, {}, [](const Entry& entry) {
+    return std::tuple(entry.layer, entry.order, entry.nearness, entry.lowness);
+  });
+  for (const Entry& entry : entries) Guarded([&] { entry.renderer->Draw(list); });
+}
+
+void DrawRenderers(Node& node, DrawList& list) {
+  RenderQueue queue(RenderQueue::Content::Parts);
+  queue.Collect(node);
+  queue.Draw(list);
+}
+
+void DrawWorld(World& world, DrawList& list) {
+  const DrawList::Scope scope(list);
+  list.SetView(Camera::MainView());
+  RenderQueue queue(RenderQueue::Content::World);
+  queue.Collect(world.SceneRoot());
+  queue.Collect(world.PersistentRoot());
+  queue.Draw(list);
+}
+
+}  // namespace qm

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/render/Artwork.h"
+
+namespace qm {
+
+/// A whole SVG document, or one of its groups. Its measures are read at once; the painter sees it only when needed.
+class SvgArtwork final : public Artwork {
+ public:
+  struct Document;
+
+  /// `file` lets the document refer to files beside it. Text that is no SVG with a view box is a `ContentError`.
+  SvgArtwork(std::string name, std::string svg, std::string file = {});
+  SvgArtwork(std::shared_ptr<Document> document, std::string groupId);
+
+  void PaintOn(Cairo* cairo) const override;
+  Rect Ink() const override;
+  Picture Group(std::string_view id) const override;
+  std::optional<Rect> NamedArea(std::string_view key) const override;
+
+ private:
+  std::shared_ptr<Document> document;
+  /// Empty for the whole document, else "#id".
+  std::string layer;
+  mutable std::optional<Rect> groupInk;
+};
+
+}  // namespace qm

@@ -1,0 +1,226 @@
+#include "engine/text/ShapedText.h"
+
+#include <fontconfig/fontconfig.h>
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Assets.h"
+
+namespace qm {
+namespace {
+
+constexpr const char* kFamilies = "Nunito, Noto Sans, Noto Sans Thai, Noto Sans CJK SC, sans-serif";
+constexpr std::string_view kSpritePlaceholder = "\uFFFC";
+/// As fractions of the font size.
+constexpr float kCapitalHeight = 0.705f;
+constexpr float kSpriteSide = 1.15f;
+constexpr float kFitTolerance = 0.5f;
+constexpr int kShrinkSteps = 5;
+
+/// Unhinted and unrounded, so that a text measures the same at every resolution.
+PangoContext* CreateContext() {
+  FcConfigAppFontAddDir(nullptr, reinterpret_cast<const FcChar8*>((Assets::ShareFolder() / "fonts").c_str()));
+  PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  pango_cairo_context_set_font_options(context, options);
+  cairo_font_options_destroy(options);
+  pango_context_set_round_glyph_positions(context, FALSE);
+  pango_context_set_language(context, pango_language_from_string("en"));
+  return context;
+}
+
+PangoLayout* CreateLayout() {
+  static PangoContext* const context = CreateContext();
+  return pango_layout_new(context);
+}
+
+int ToPango(float units) { return static_cast<int>(std::lround(units * PANGO_SCALE)); }
+float FromPango(int units) { return static_cast<float>(units) / PANGO_SCALE; }
+
+PangoAttribute* FontAttribute(float size, FontWeight weight, bool italic) {
+  PangoFontDescription* font = pango_font_description_new();
+  pango_font_description_set_family_static(font, kFamilies);
+  pango_font_description_set_absolute_size(font, ToPango(size));
+  pango_font_description_set_weight(font, static_cast<PangoWeight>(weight));
+  pango_font_description_set_style(font, italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+  PangoAttribute* attribute = pango_attr_font_desc_new(font);
+  pango_font_description_free(font);
+  return attribute;
+}
+
+PangoAttribute* SpriteAttribute(float fontSize) {
+  const int side = ToPango(fontSize * kSpriteSide);
+  const PangoRectangle room{0, -(side + ToPango(fontSize * kCapitalHeight)) / 2, side, side};
+  return pango_attr_shape_new(&room, &room);
+}
+
+void TraceGlyphs(cairo_t* cairo, const PangoGlyphItem& glyphs, Vec2 baselineStart) {
+  cairo_move_to(cairo, baselineStart.x, baselineStart.y);
+  pango_cairo_glyph_string_path(cairo, glyphs.item->analysis.font, glyphs.glyphs);
+}
+
+}  // namespace
+
+ShapedText::ShapedText(std::string_view markup, const TextStyle& style, const TextBox& box)
+    : style(style), layout(CreateLayout(), g_object_unref) {
+  SetText(markup);
+  Fit(box);
+}
+
+void ShapedText::SetText(std::string_view markup) {
+  std::string text;
+  for (TextRun& run : ParseRichText(markup)) {
+    const int begin = static_cast<int>(text.size());
+    text += run.sprite.empty() ? run.text : kSpritePlaceholder;
+    spans.push_back({std::move(run), begin, static_cast<int>(text.size())});
+  }
+  pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
+}
+
+void ShapedText::Fit(const TextBox& box) {
+  if (box.wraps && box.width > 0) pango_layout_set_width(layout.get(), ToPango(box.width + kFitTolerance));
+  if (Arrange(box, 1)) return;
+
+  float fitting = box.minSize > 0 ? std::min(box.minSize / style.size, 1.0f) : 1;
+  if (!Arrange(box, fitting)) {
+    // Breaking inside a word is the last resort.
+    pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+    overflows = !Arrange(box, fitting);
+    return;
+  }
+  float tooLarge = 1;
+  for (int step = 0; step < kShrinkSteps; ++step) {
+    // Whole font sizes keep the number of fonts in use small.
+    const float middle = std::floor((fitting + tooLarge) / 2 * style.size + 0.001f) / style.size;
+    if (middle <= fitting) break;
+    (Arrange(box, middle) ? fitting : tooLarge) = middle;
+  }
+  if (shrink != fitting) Arrange(box, fitting);
+}
+
+bool ShapedText::Arrange(const TextBox& box, float fraction) {
+  shrink = fraction;
+  ApplyFonts();
+  PlaceLines();
+  return (box.width <= 0 || size.x <= box.width + kFitTolerance) &&
+         (box.height <= 0 || size.y <= box.height + kFitTolerance);
+}
+
+float ShapedText::SizeOf(const TextRun& run) const { return run.size.value_or(style.size) * shrink; }
+
+void ShapedText::ApplyFonts() {
+  PangoAttrList* attributes = pango_attr_list_new();
+  for (guint16 index = 0; const Span& span : spans) {
+    const auto apply = [&](PangoAttribute* attribute) {
+      attribute->start_index = span.begin;
+      attribute->end_index = span.end;
+      pango_attr_list_insert(attributes, attribute);
+    };
+    apply(FontAttribute(SizeOf(span.run), span.run.bold ? FontWeight::Black : style.weight, span.run.italic));
+    // Never painted: a colour of its own keeps each span in glyph runs of its own.
+    apply(pango_attr_foreground_new(index++, 0, 0));
+    if (!span.run.sprite.empty()) apply(SpriteAttribute(SizeOf(span.run)));
+  }
+  pango_layout_set_attributes(layout.get(), attributes);
+  pango_attr_list_unref(attributes);
+}
+
+/// Lines are spaced here and not by Pango, whose spacing differs with each fallback font. Capitals stand in the
+/// middle of their line, so a label looks centred on its button.
+void ShapedText::PlaceLines() {
+  lines.clear();
+  size = {0, 0};
+  std::vector<float> widths;
+  for (GSList* item = pango_layout_get_lines_readonly(layout.get()); item; item = item->next) {
+    auto* line = static_cast<PangoLayoutLine*>(item->data);
+    float fontSize = 0;
+    for (const Span& span : spans) {
+      const bool isInLine = span.begin < line->start_index + line->length && span.end > line->start_index;
+      if (isInLine) fontSize = std::max(fontSize, SizeOf(span.run));
+    }
+    if (fontSize == 0) fontSize = FontSize();
+    PangoRectangle extents;
+    pango_layout_line_get_extents(line, nullptr, &extents);
+    lines.push_back({{0, size.y + fontSize * (style.lineHeight + kCapitalHeight) / 2}, fontSize});
+    widths.push_back(FromPango(extents.width));
+    size = {std::max(size.x, widths.back()), size.y + fontSize * style.lineHeight};
+  }
+  for (std::size_t index = 0; index < lines.size(); ++index) {
+    lines[index].baselineStart.x = (size.x - widths[index]) * AlignmentShare(style.align);
+  }
+  // Stacked accents and italics reach beyond their line.
+  const float overhang = std::ranges::max(lines, {}, &Line::fontSize).fontSize * 0.25f;
+  const float margin = overhang + style.outline * shrink + 1;
+  ink = Rect{{0, 0}, {size.x, size.y + style.shadow * shrink}}.Expanded(margin);
+}
+
+template <typename Visitor>
+void ShapedText::ForEachGlyphRun(Visitor visit) const {
+  GSList* item = pango_layout_get_lines_readonly(layout.get());
+  for (const Line& line : lines) {
+    Vec2 pen = line.baselineStart;
+    for (GSList* run = static_cast<PangoLayoutLine*>(item->data)->runs; run; run = run->next) {
+      const auto& glyphs = *static_cast<PangoGlyphItem*>(run->data);
+      const auto span = std::ranges::upper_bound(spans, glyphs.item->offset, {}, &Span::end);
+      if (span != spans.end()) visit(span->run, glyphs, pen);
+      pen.x += FromPango(pango_glyph_string_get_width(glyphs.glyphs));
+    }
+    item = item->next;
+  }
+}
+
+void ShapedText::PaintOn(Cairo* cairo) const {
+  if (style.outline > 0 || style.shadow > 0) PaintOutline(cairo);
+  ForEachGlyphRun([&](const TextRun& run, const PangoGlyphItem& glyphs, Vec2 pen) {
+    if (!run.sprite.empty()) return PaintSprite(cairo, run, pen);
+    SetFill(cairo, run, pen.y);
+    TraceGlyphs(cairo, glyphs, pen);
+    cairo_fill(cairo);
+  });
+}
+
+void ShapedText::PaintOutline(Cairo* cairo) const {
+  const auto traceLowered = [&](float drop) {
+    ForEachGlyphRun([&](const TextRun& run, const PangoGlyphItem& glyphs, Vec2 pen) {
+      if (run.sprite.empty()) TraceGlyphs(cairo, glyphs, {pen.x, pen.y + drop});
+    });
+  };
+  traceLowered(0);
+  if (style.shadow > 0) traceLowered(style.shadow * shrink);
+  const Color& color = style.outlineColor;
+  cairo_set_source_rgba(cairo, color.r, color.g, color.b, color.a);
+  cairo_set_line_width(cairo, 2 * style.outline * shrink);
+  cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+  cairo_fill_preserve(cairo);
+  cairo_stroke(cairo);
+}
+
+void ShapedText::SetFill(Cairo* cairo, const TextRun& run, float baseline) const {
+  const Color top = run.color.value_or(style.color);
+  if (run.color || !style.colorBottom) return cairo_set_source_rgba(cairo, top.r, top.g, top.b, top.a);
+  const Color& bottom = *style.colorBottom;
+  cairo_pattern_t* gradient = cairo_pattern_create_linear(0, baseline - SizeOf(run) * kCapitalHeight, 0, baseline);
+  cairo_pattern_add_color_stop_rgba(gradient, 0, top.r, top.g, top.b, top.a);
+  cairo_pattern_add_color_stop_rgba(gradient, 1, bottom.r, bottom.g, bottom.b, bottom.a);
+  cairo_set_source(cairo, gradient);
+  cairo_pattern_destroy(gradient);
+}
+
+void ShapedText::PaintSprite(Cairo* cairo, const TextRun& run, Vec2 baselineStart) const {
+  const Picture picture = SpriteOf(run.sprite, style.sprites);
+  if (!picture) return;
+  const float side = SizeOf(run) * kSpriteSide;
+  const float scale = side / std::max(picture.Size().x, picture.Size().y);
+  cairo_save(cairo);
+  cairo_translate(cairo, baselineStart.x + side / 2, baselineStart.y - SizeOf(run) * kCapitalHeight / 2);
+  cairo_scale(cairo, scale, scale);
+  cairo_translate(cairo, -picture.Size().x / 2, -picture.Size().y / 2);
+  picture.Art()->PaintOn(cairo);
+  cairo_restore(cairo);
+}
+
+}  // namespace qm

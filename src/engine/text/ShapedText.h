@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/Artwork.h"
+#include "engine/text/RichText.h"
+#include "engine/text/TextBlock.h"
+
+struct _PangoLayout;
+
+namespace qm {
+
+/// A text broken into lines and fitted to its box, as art that can be rasterised.
+class ShapedText final : public Artwork {
+ public:
+  ShapedText(std::string_view markup, const TextStyle& style, const TextBox& box);
+
+  void PaintOn(Cairo* cairo) const override;
+  Rect Ink() const override { return ink; }
+
+  float FontSize() const { return style.size * shrink; }
+  bool Overflows() const { return overflows; }
+
+ private:
+  /// A run and the bytes that it takes in the layout's text.
+  struct Span {
+    TextRun run;
+    int begin = 0, end = 0;
+  };
+  struct Line {
+    Vec2 baselineStart{0, 0};
+    float fontSize = 0;
+  };
+
+  void SetText(std::string_view markup);
+  void Fit(const TextBox& box);
+  /// Lays the text out at that fraction of its size, and says whether it fits.
+  bool Arrange(const TextBox& box, float fraction);
+  void ApplyFonts();
+  void PlaceLines();
+  float SizeOf(const TextRun& run) const;
+  template <typename Visitor>
+  void ForEachGlyphRun(Visitor visit) const;
+  void PaintOutline(Cairo* cairo) const;
+  void SetFill(Cairo* cairo, const TextRun& run, float baseline) const;
+  void PaintSprite(Cairo* cairo, const TextRun& run, Vec2 baselineStart) const;
+
+  TextStyle style;
+  std::unique_ptr<_PangoLayout, void (*)(void*)> layout;
+  std::vector<Span> spans;
+  std::vector<Line> lines;
+  Rect ink;
+  float shrink = 1;
+  bool overflows = false;
+};
+
+}  // namespace qm

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/render/DrawList.h"
+#include "engine/text/TextStyle.h"
+
+namespace qm {
+
+class ShapedText;
+
+/// The room that a text has. A side of 0 is unlimited.
+struct TextBox {
+  float width = 0;
+  float height = 0;
+  bool wraps = true;
+  /// A text that does not fit shrinks, but not below this size. 0 never shrinks.
+  float minSize = 0;
+
+  bool operator==(const TextBox&) const = default;
+};
+
+/// Rich text, shaped when first measured or drawn and rasterised when first drawn. Setting what is already set is free,
+/// and equal texts share their work.
+class TextBlock {
+ public:
+  void SetText(std::string_view markup);
+  void SetStyle(const TextStyle& style);
+  void SetBox(const TextBox& box);
+  const std::string& Text() const { return text; }
+  const TextStyle& Style() const { return style; }
+
+  /// After wrapping and shrinking, without the outline.
+  Vec2 Size() const;
+  /// The size that it would have in another box; cached as well.
+  Vec2 Measure(const TextBox& other) const;
+  /// After shrinking.
+  float FontSize() const;
+  /// True if it does not fit its box even at the least size.
+  bool Overflows() const;
+
+  /// Placed in `area` (y up) by the style's alignment, and by `vertical`: 0 top, 0.5 middle, 1 bottom.
+  /// Fade and tint through `paint`, which is free; a new style is rasterised anew.
+  void Draw(DrawList& list, const Transform2D& transform, const Rect& area, const Paint& paint = {},
+            float vertical = 0.5f) const;
+
+  /// How many texts have been shaped so far, by which tests prove that nothing was.
+  static std::size_t ShapeCount();
+
+ private:
+  const ShapedText& Shaped() const;
+
+  std::string text;
+  TextStyle style;
+  TextBox box;
+  mutable std::shared_ptr<const ShapedText> shaped;
+};
+
+}  // namespace qm

@@ -1,0 +1,93 @@
+#include "engine/text/WorldText.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/render/DrawList.h"
+#include "engine/scene/Prefab.h"
+#include "engine/text/RichText.h"
+#include "engine/text/ShapedText.h"
+
+namespace qm {
+
+REGISTER(WorldText)
+REGISTER_ELEMENT(worldText, WorldText)
+
+namespace {
+
+/// Glyphs are shaped at this size, and all lengths below are in its units.
+constexpr float kEm = 40;
+constexpr float kOutline = 4.5f;
+constexpr float kLip = 2;
+constexpr float kSpriteSide = 46;
+constexpr std::string_view kSingleGlyphs = "0123456789+-.,% ";
+
+/// White, so that a tint gives it any colour.
+Picture ShapeWhite(std::string_view letters, float outline, float lip) {
+  TextStyle style;
+  style.size = kEm;
+  style.outline = outline;
+  style.shadow = lip;
+  style.outlineColor = Color::White();
+  return Picture(std::make_shared<ShapedText>(EscapeRichText(letters), style, TextBox()));
+}
+
+/// A digit or a sign, or else a whole word, whose letters may join or stack.
+std::string_view FirstGlyph(std::string_view text) {
+  return text.substr(0, std::max<std::size_t>(text.find_first_of(kSingleGlyphs), 1));
+}
+
+}  // namespace
+
+struct WorldText::Glyph {
+  Picture outline;
+  Picture face;
+};
+
+const WorldText::Glyph& WorldText::GlyphFor(std::string_view letters) {
+  static std::map<std::string, Glyph, std::less<>> glyphs;
+  if (const auto known = glyphs.find(letters); known != glyphs.end()) return known->second;
+  return glyphs[std::string(letters)] = {ShapeWhite(letters, kOutline, kLip), ShapeWhite(letters, 0, 0)};
+}
+
+void WorldText::Arrange() {
+  arrangedText = text;
+  pieces.clear();
+  width = 0;
+  for (const TextRun& run : ParseRichText(text)) {
+    if (!run.sprite.empty()) {
+      pieces.push_back({nullptr, run.sprite, std::nullopt, width});
+      width += kSpriteSide;
+    }
+    for (std::string_view rest = run.text; !rest.empty(); rest.remove_prefix(FirstGlyph(rest).size())) {
+      const Glyph& glyph = GlyphFor(FirstGlyph(rest));
+      pieces.push_back({&glyph, {}, run.color, width});
+      width += glyph.face.Size().x;
+    }
+  }
+}
+
+void WorldText::Draw(DrawList& list) {
+  if (text != arrangedText) Arrange();
+  const float scale = size / kEm;
+  const Transform2D transform =
+      GetNode().WorldTransform() * Transform2D{{scale, 0}, {0, scale}, {-width * scale / 2, 0}};
+  const auto draw = [&](const Picture& picture, const Piece& piece, Vec2 room, const Color& tint) {
+    list.AddPicture(picture, transform, Rect::FromSize({piece.left, -room.y / 2}, room), {.tint = tint});
+  };
+  // All outlines come first, so that none covers the face of its neighbour. They fade faster than the faces, through
+  // which they would show.
+  const Color fadedOutline = outlineColor.WithAlpha(outlineColor.a * color.a * color.a);
+  for (const Piece& piece : pieces) {
+    if (piece.glyph) draw(piece.glyph->outline, piece, piece.glyph->outline.Size(), fadedOutline);
+  }
+  for (const Piece& piece : pieces) {
+    if (piece.glyph) {
+      draw(piece.glyph->face, piece, piece.glyph->face.Size(), piece.color.value_or(color).WithAlpha(color.a));
+    } else {
+      draw(SpriteOf(piece.sprite, sprites), piece, Vec2(kSpriteSide), Color::White().WithAlpha(color.a));
+    }
+  }
+}
+
+}  // namespace qm

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/render/Picture.h"
+#include "engine/render/Renderer.h"
+
+namespace qm {
+
+/// One outlined line in the world, centred on its node. It is put together from cached digits and words, so a new
+/// number or colour costs nothing: made for damage numbers. Of the rich text tags it heeds `<sprite>` and `<color>`.
+class WorldText final : public Renderer {
+ public:
+  WorldText() { sortingLayer = SortingLayer::Overlay; }
+  void Draw(DrawList& list) override;
+
+  std::string text;
+  /// The font size in world units.
+  float size = 0.4f;
+  /// Its alpha fades the outline and the sprites too.
+  Color color = Color::White();
+  Color outlineColor = kInkColor;
+  std::vector<Picture> sprites;
+  FIELDS(text, size, color, outlineColor, sprites)
+
+ private:
+  struct Glyph;
+  struct Piece {
+    const Glyph* glyph = nullptr;
+    std::string sprite;
+    std::optional<Color> color;
+    float left = 0;
+  };
+
+  static const Glyph& GlyphFor(std::string_view letters);
+  void Arrange();
+
+  std::string arrangedText;
+  std::vector<Piece> pieces;
+  float width = 0;
+};
+
+}  // namespace qm
