@@ -12,7 +12,7 @@ class RenderQueue;
 class World;
 
 /// Back to front. At one order and depth of `Default`, whatever stands lower on the screen is in front.
-NAMED_ENUM(SortingLayer, Background, Ground, Default, Effects, Overlay, UI, PopupOverlay);
+NAMED_ENUM(SortingLayer, Background, Ground, Default, Effects, Overlay, UI, PopupOverlay, ScreenOverlay);
 
 /// A component that shows something. Drawing is sorted by layer, order, depth and last by place in the tree.
 /// It happens only when a frame is shown, so it must never change the course of the game.

@@ -208,9 +208,18 @@ class Expansion {
     SortByDescending(parameters, [](const Attribute& parameter) { return parameter.name.size(); });
   }
 
+  /// An attribute that is nothing but an empty parameter counts as not written.
+  bool IsLeftOpen(const Attribute& attribute) const {
+    const std::string& text = attribute.value.AsString();
+    if (!text.starts_with('$') || attribute.name == "if" || attribute.name == "unless") return false;
+    const Attribute* parameter = FindAttribute(parameters, std::string_view(text).substr(1));
+    return parameter && parameter->value.AsString().empty();
+  }
+
   Attributes FillIn(const Markup& markup) const {
     Attributes attributes = markup.attributes;
     Take(attributes, "params");
+    std::erase_if(attributes, [this](const Attribute& attribute) { return IsLeftOpen(attribute); });
     for (Attribute& attribute : attributes) {
       for (const Attribute& parameter : parameters) {
         const std::string& text = attribute.value.AsString();

@@ -1,0 +1,117 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+
+#include "engine/core/Lists.h"
+#include "engine/render/DrawList.h"
+#include "engine/scene/Prefab.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Widget.h"
+
+namespace qm {
+
+REGISTER(Canvas)
+REGISTER_ELEMENT(canvas, Widget, Canvas)
+
+namespace {
+
+struct ShownCanvases final : System {
+  std::vector<Ref<Canvas>> all;
+};
+
+/// Sorts as the nodes stand in the tree, the scene before what survives it.
+std::vector<int> PlaceInTree(const Node& node) {
+  if (!node.Parent()) return {&node == &World::SceneRoot() ? 0 : 1};
+  std::vector<int> place = PlaceInTree(*node.Parent());
+  place.push_back(node.SiblingIndex());
+  return place;
+}
+
+void DrawNode(Node& node, DrawList& list, const Transform2D& view);
+
+void DrawChildren(Node& node, DrawList& list, const Transform2D& view) {
+  for (const auto& child : node.Children()) {
+    if (child->IsActive() && !Canvas::Of(*child)) DrawNode(*child, list, view);
+  }
+}
+
+void DrawWidget(Widget& widget, DrawList& list, Transform2D view) {
+  if (widget.alpha <= 0) return;
+  Node& node = widget.GetNode();
+  const DrawList::Scope scope(list);
+  if (const float scale = widget.DrawnScale(); scale != 1) {
+    view = view * Transform2D::FromPose(node.Position() * (1 - scale), 0, Vec2(scale));
+    list.SetView(view);
+  }
+  list.Inherit(Color::White().WithAlpha(widget.alpha), widget.IsDrawnGrey() ? 1 : 0);
+  if (widget.IsEnabled() && list.IsVisible(node.WorldTransform(), widget.Bounds())) widget.Draw(list);
+  if (widget.mask) list.Clip(node.WorldTransform(), widget.Bounds());
+  DrawChildren(node, list, view);
+}
+
+void DrawNode(Node& node, DrawList& list, const Transform2D& view) {
+  if (Widget* widget = node.Get<Widget>()) return DrawWidget(*widget, list, view);
+  if (!node.GetInChildren<Widget>()) return DrawRenderers(node, list);
+  if (Renderer* renderer = node.Get<Renderer>(); renderer && renderer->IsShown() && !renderer->DrawsChildren()) {
+    renderer->Draw(list);
+  }
+  DrawChildren(node, list, view);
+}
+
+}  // namespace
+
+Transform2D Canvas::ScreenView() {
+  return {{kUnitsPerWorldUnit, 0}, {0, -kUnitsPerWorldUnit}, {kScreenWidth / 2, kScreenHeight / 2}};
+}
+
+Canvas* Canvas::Of(const Node& node) {
+  Canvas* canvas = node.Get<Canvas>();
+  return canvas && canvas->IsShown() ? canvas : nullptr;
+}
+
+std::vector<Canvas*> Canvas::AllShown() {
+  std::vector<Canvas*> canvases;
+  for (const Ref<Canvas>& canvas : World::Get<ShownCanvases>().all) {
+    if (canvas) canvases.push_back(canvas);
+  }
+  SortBy(canvases, [](const Canvas* canvas) {
+    return std::tuple(canvas->sortingLayer, canvas->sortingOrder, PlaceInTree(canvas->GetNode()));
+  });
+  return canvases;
+}
+
+void Canvas::Draw(DrawList& list) {
+  const DrawList::Scope scope(list);
+  list.SetView(ScreenView());
+  if (const Widget* above = WidgetAbove()) list.Inherit(Color::White().WithAlpha(above->InheritedAlpha()));
+  DrawNode(GetNode(), list, ScreenView());
+}
+
+void Canvas::Enqueue(RenderQueue& queue) {
+  for (Canvas* canvas : AllShown()) {
+    if (canvas->GetNode().IsInside(GetNode())) queue.Add(*canvas);
+  }
+}
+
+void Canvas::OnShow() {
+  std::vector<Ref<Canvas>>& shown = World::Get<ShownCanvases>().all;
+  std::erase(shown, nullptr);
+  shown.push_back(this);
+  if (!WidgetAbove()) CoverScreen();
+}
+
+void Canvas::OnHide() { std::erase(World::Get<ShownCanvases>().all, this); }
+
+void Canvas::OnParentChanged() {
+  if (!WidgetAbove()) return CoverScreen();
+  GetNode().SetLocalScale(1);
+}
+
+Widget* Canvas::WidgetAbove() const { return GetNode().Parent()->GetInParents<Widget>(); }
+
+void Canvas::CoverScreen() {
+  GetNode().SetLocalScale(1.f / (GetNode().Parent()->WorldScale() * kUnitsPerWorldUnit));
+  SetPosition({0, 0});
+}
+
+}  // namespace qm

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/render/Renderer.h"
+
+namespace qm {
+
+class Widget;
+
+/// Draws the widgets on and below its node and lets them catch the pointer, in its own place in the sorting order.
+///
+/// The outermost canvas covers the screen whatever the camera does. It scales its node so that the positions of widgets
+/// are in world units, as a camera of the default size at the origin sees them; never move or scale that node.
+/// A canvas inside another keeps its place in the layout, which is how a control is lifted above a dim.
+class Canvas final : public Renderer {
+ public:
+  static constexpr float kUnitsPerWorldUnit = 100;
+
+  /// Takes the world positions of widgets to screen units.
+  static Transform2D ScreenView();
+  /// The canvas on that very node, if it is shown.
+  static Canvas* Of(const Node& node);
+  /// Back to front.
+  static std::vector<Canvas*> AllShown();
+
+  Canvas() { sortingLayer = SortingLayer::UI; }
+
+  void Draw(DrawList& list) override;
+  bool DrawsChildren() const override { return true; }
+  void Enqueue(RenderQueue& queue) override;
+
+  void OnShow() override;
+  void OnHide() override;
+  void OnParentChanged() override;
+
+ private:
+  Widget* WidgetAbove() const;
+  void CoverScreen();
+};
+
+}  // namespace qm

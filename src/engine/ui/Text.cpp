@@ -1,0 +1,117 @@
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/Prefab.h"
+#include "engine/scene/World.h"
+#include "engine/text/TextBlock.h"
+
+namespace qm {
+
+REGISTER(Text)
+REGISTER_ELEMENT(text, Text)
+
+namespace {
+
+/// Keeps rounding from wrapping a text anew in the very room that it asked for.
+constexpr float kSlack = 1;
+
+struct Translation final : System {
+  Text::Translator translate;
+  int version = 1;
+};
+
+TextAlign ToTextAlign(Align align) {
+  return align == Align::Start ? TextAlign::Left : align == Align::End ? TextAlign::Right : TextAlign::Center;
+}
+
+}  // namespace
+
+void Text::SetTranslator(Translator translator) {
+  Translation& translation = World::Get<Translation>();
+  translation.translate = std::move(translator);
+  ++translation.version;
+  for (const Node* root : {&World::SceneRoot(), &World::PersistentRoot(), &World::HiddenRoot()}) {
+    for (Text* label : root->GetAllInChildren<Text>()) label->Invalidate();
+  }
+}
+
+Text::Text() : block(std::make_unique<TextBlock>()) {}
+
+Text::~Text() = default;
+
+void Text::SetText(std::string_view value) { Assign(value, false); }
+
+void Text::SetKey(std::string_view key) { Assign(key, true); }
+
+void Text::Assign(std::string_view value, bool isKey) {
+  if (text == value && localize == isKey) return;
+  text = value;
+  localize = isKey;
+  translation = 0;
+  if (!OwnWidth() || !OwnHeight()) Invalidate();
+}
+
+const std::string& Text::GetText() { return Block().Text(); }
+
+void Text::SetFontSize(float value) {
+  if (std::exchange(fontSize, value) != value) Invalidate();
+}
+
+void Text::SetAlign(Align value) { align = value; }
+
+bool Text::Overflows() {
+  UpdateLayout();
+  return !text.empty() && FittedBlock().Overflows();
+}
+
+float Text::WidthOf(std::string_view markup) {
+  TextBlock sample;
+  sample.SetStyle(Block().Style());
+  sample.SetText(markup);
+  return markup.empty() ? 0 : sample.Size().x * FittedBlock().FontSize() / fontSize;
+}
+
+TextBlock& Text::Block() {
+  const Translation& current = World::Get<Translation>();
+  if (std::exchange(translation, current.version) != current.version) {
+    block->SetText(localize && current.translate && !text.empty() ? current.translate(text) : text);
+  }
+  block->SetStyle({.size = fontSize,
+                   .weight = weight,
+                   .color = color.WithAlpha(1),
+                   .colorBottom = colorBottom,
+                   .outline = outline,
+                   .shadow = shadow,
+                   .align = ToTextAlign(align),
+                   .sprites = sprites});
+  return *block;
+}
+
+TextBox Text::BoxOf(Vec2 room) const { return {room.x, room.y, wraps, std::min(minFontSize, fontSize)}; }
+
+TextBlock& Text::FittedBlock() {
+  TextBlock& fitted = Block();
+  fitted.SetBox(BoxOf(ContentBounds().Size() + kSlack));
+  return fitted;
+}
+
+Vec2 Text::MeasureContent(Vec2 room) {
+  if (text.empty()) return {0, 0};
+  Vec2 wanted = Block().Measure({});
+  if (wanted.x > room.x + kSlack) wanted = Block().Measure(BoxOf({room.x + kSlack, 0}));
+  return {std::min(std::ceil(wanted.x), room.x), std::min(std::ceil(wanted.y), room.y)};
+}
+
+bool Text::Yields(Flow) const { return true; }
+
+void Text::Draw(DrawList& list) {
+  const Transform2D& transform = GetNode().WorldTransform();
+  if (background) list.AddSliced(background, transform, Bounds());
+  if (text.empty()) return;
+  const float vertical = verticalAlign == Align::Start ? 0 : verticalAlign == Align::End ? 1 : 0.5f;
+  FittedBlock().Draw(list, transform, ContentBounds(), {.tint = Color::White().WithAlpha(color.a)}, vertical);
+}
+
+}  // namespace qm

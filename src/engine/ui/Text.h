@@ -1,0 +1,76 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/text/TextStyle.h"
+#include "engine/ui/Widget.h"
+
+namespace qm {
+
+class TextBlock;
+struct TextBox;
+
+/// Rich text that wraps, and shrinks if it still does not fit. An empty one takes no room. `color` is the letters'.
+class Text : public Widget {
+ public:
+  using Translator = std::function<std::string(std::string_view)>;
+
+  /// The texts of templates go through this. Calling it again, as after a change of language, translates them anew.
+  static void SetTranslator(Translator translator);
+
+  Text();
+  ~Text() override;
+
+  /// Shown as it is; outside text goes through `EscapeRichText` first.
+  void SetText(std::string_view value);
+  /// Shown translated, also after the language changes.
+  void SetKey(std::string_view key);
+  const std::string& GetText();
+  void SetFontSize(float value);
+  void SetAlign(Align value);
+  /// True if it does not fit even at the least size.
+  bool Overflows();
+  /// How wide another text would be on one line, at the size at which this one is shown.
+  float WidthOf(std::string_view markup);
+
+  void Draw(DrawList& list) override;
+
+  float fontSize = 26;
+  /// Shrinking stops here.
+  float minFontSize = 16;
+  FontWeight weight = FontWeight::Black;
+  /// Makes each line a gradient from `color` down to this.
+  std::optional<Color> colorBottom;
+  float outline = 0;
+  float shadow = 0;
+  bool wraps = true;
+  /// Where the lines stand in a widget that is higher than they are; `align` says the same of its width.
+  Align verticalAlign = Align::Center;
+  /// What `<sprite=N>` shows.
+  std::vector<Picture> sprites;
+
+ private:
+  std::string text;
+  bool localize = true;
+
+ protected:
+  Vec2 MeasureContent(Vec2 room) override;
+  bool Yields(Flow along) const override;
+
+ private:
+  void Assign(std::string_view value, bool isKey);
+  /// The block with the present text and style.
+  TextBlock& Block();
+  TextBlock& FittedBlock();
+  TextBox BoxOf(Vec2 room) const;
+
+  std::unique_ptr<TextBlock> block;
+  /// Which translator the block's text came from; 0 when the text has changed since.
+  int translation = 0;
+
+  FIELDS(text, localize, fontSize, minFontSize, weight, colorBottom, outline, shadow, wraps, verticalAlign, sprites)
+};
+
+}  // namespace qm
