@@ -1,0 +1,100 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/BaseUserData.h"
+#include "data/enums/HeroID.h"
+#include "data/enums/TutorialType.h"
+#include "foundation/StaticValue.h"
+
+namespace qm {
+
+struct ProfileDataModel;
+
+/// Who the player is, and the account's level, calendars and one-time marks. Instants are epoch milliseconds.
+class UserProfileData final : public BaseUserData {
+ public:
+  static constexpr int kLoginCycleDays = 30;
+
+  std::string userName{StaticValue::DEFAULT_NAME};
+  int nameChanges = 0;
+  int exp = 0;
+  HeroID avatarId = HeroID::None;
+  bool isChangedAvatar = false;
+  double firstTimeLogin = StaticValue::defaultDateMiliseconds;
+  double lastDayLogin = StaticValue::defaultDateMiliseconds;  ///< Midnight of the last daily rollover.
+  double lastTimeBackUp = StaticValue::defaultDateMiliseconds;
+  int loginDayIndex = 0;
+  int loginMonthIndex = -1;  ///< Completed calendar cycles; -1 until the second day.
+  bool isClaimedLoginReward = false;
+  bool isPurchasedBattlePass = false;
+  std::vector<int> claimedBattlePassRewards;
+  std::vector<int> claimed7Day;
+  std::vector<std::string> usedGiftcodes;
+  bool savedDataToday = false;
+  bool joinedCommunity = false;
+  int vipPoints = 0;
+  std::vector<int> vipFreeClaimed;
+  std::vector<int> vipPaidClaimed;
+  std::vector<TutorialType> completedTutorials;
+  bool isRated = false;
+  bool isShowedRateToday = false;
+  int countShowRate = 0;
+  FIELDS(userName, nameChanges, exp, avatarId, isChangedAvatar, firstTimeLogin, lastDayLogin, lastTimeBackUp,
+         loginDayIndex, loginMonthIndex, isClaimedLoginReward, isPurchasedBattlePass, claimedBattlePassRewards,
+         claimed7Day, usedGiftcodes, savedDataToday, joinedCommunity, vipPoints, vipFreeClaimed, vipPaidClaimed,
+         completedTutorials, isRated, isShowedRateToday, countShowRate)
+
+  std::string_view GetDataKey() const override;
+  void ValidateData() override;
+  void RefreshNewDay() override;
+
+  void SetName(std::string_view newName);
+  bool IsChangeNameFree() const { return nameChanges < 1; }
+  void ChangeAvatar(HeroID id);
+  ProfileDataModel GetProfileDataModel() const;
+
+  int GetAccountLevel() const;
+  float GetAccountLevelProgress() const;
+  /// Also grants the rewards of the levels gained.
+  void ReceiveExpAccount(int quantity);
+  int GetStaminaCapacity() const { return StaticValue::STAMINA_MAX; }
+
+  void ReceiveVipPoints(int value);
+  bool IsClaimVipRewards(int vipId, bool isFree) const;
+  void ClaimVipRewards(int vipId, bool isFree);
+
+  // The claims below only keep the books; the screens grant the rewards.
+  void ClaimLoginReward();
+  void PurchaseLoginBattlePass();
+  void ClaimBattlePassReward(int index);
+  void ClaimAllRewards();
+  int GetDayClaimedLogin() const;
+
+  void Claim7DayRewards(int index);
+  bool IsReady7Day(int index) const;
+  bool IsClaimedAll7DayRewards() const;
+
+  bool IsCompletedTutorial(TutorialType type) const;
+  void SetCompleteTutorial(TutorialType type);
+
+  bool IsUsedGiftcode(std::string_view code) const;
+  void UseGiftcode(std::string_view code);
+
+  bool IsAvailableShowRate() const;
+  void ShowPopupRate();
+  void OpenStoreRate();
+  void JoinCommunity();
+
+  void SaveTimeBackUpData();
+  void SaveDataToServer();
+  /// How long ago the last backup was made, in words.
+  std::string GetNoteBackup() const;
+
+ private:
+  void AdvanceLoginCalendar();
+  void RewardLevelUp(int before, int after);
+};
+
+}  // namespace qm

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "battle/core/stats/StatModifier.h"
+#include "data/enums/EnemyID.h"
+#include "data/units/BaseUnitData.h"
+
+namespace qm {
+
+struct EnemyData : BaseUnitData {
+  EnemyID id = EnemyID::None;
+  EnemyCategory category = EnemyCategory::Balance;
+  DamageType basicAttackDamageType = DamageType::Physical;
+  FactionType faction = FactionType::None;
+  AttributeType attribute = AttributeType::None;
+  FIELDS(id, category, basicAttackDamageType, faction, attribute)
+
+  float GetHpRate() const;
+  float GetDefRate() const;
+  float GetAtkRate() const;
+  Stats GetBaseStats(int level) const;
+  Stats CalculateStats(int level, std::span<const StatModifier> modifiers) const;
+};
+
+class StaticEnemyData : public std::vector<EnemyData> {
+ public:
+  const EnemyData* GetData(EnemyID id) const;
+};
+
+}  // namespace qm
