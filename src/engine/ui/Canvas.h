@@ -29,6 +29,9 @@ class Canvas final : public Renderer {
   bool DrawsChildren() const override { return true; }
   void Enqueue(RenderQueue& queue) override;
 
+  /// Covers the screen even inside another widget, as a popup that is part of a screen does.
+  bool coversScreen = false;
+
   void OnShow() override;
   void OnHide() override;
   void OnParentChanged() override;
@@ -36,6 +39,8 @@ class Canvas final : public Renderer {
  private:
   Widget* WidgetAbove() const;
   void CoverScreen();
+
+  FIELDS(coversScreen)
 };
 
 }  // namespace qm

@@ -74,10 +74,13 @@ void Image::Draw(DrawList& list) {
 
   const Paint paint{.tint = color, .additive = additive};
   const DrawList::Scope scope(list);
-  if (IsSliced()) return list.AddSliced(picture, transform, FilledPart(area), paint);
+  // A bar keeps its round end, unless it is too short to have one.
+  const Rect filled = FilledPart(area);
+  const bool hasRoomForEnds = fillAmount >= 1 || filled.Width() >= picture.Slice().left + picture.Slice().right;
+  if (IsSliced() && hasRoomForEnds) return list.AddSliced(picture, transform, filled, paint);
   if (fit == ImageFit::Cover) list.Clip(transform, ContentBounds());
-  if (fillAmount < 1) list.Clip(transform, FilledPart(area));
-  list.AddPicture(picture, transform, area, paint);
+  if (fillAmount < 1) list.Clip(transform, filled);
+  IsSliced() ? list.AddSliced(picture, transform, area, paint) : list.AddPicture(picture, transform, area, paint);
 }
 
 void Image::DrawRadial(DrawList& list, const Rect& area) const {

@@ -142,7 +142,18 @@ void Layout::Place(Widget& widget, const Rect& area, const Widget& parent) {
   Arrange(widget, area.Size());
 }
 
+Rect Layout::ScreenArea(const Widget& parent) {
+  Vec2 center = parent.laidOutSize / 2.f;
+  for (const Widget* inner = &parent; inner->ParentWidget(); inner = inner->ParentWidget()) {
+    center -= inner->place * Vec2(1, -1);
+  }
+  return Rect::FromCenter(center, {kScreenWidth, kScreenHeight});
+}
+
 void Layout::PlacePinned(Widget& widget, const Widget& parent) {
+  if (const Canvas* canvas = widget.Get<Canvas>(); canvas && canvas->coversScreen) {
+    return Place(widget, ScreenArea(parent), parent);
+  }
   const auto orInset = [&](std::optional<float> edge) { return edge ? edge : widget.inset; };
   const Pins across{orInset(widget.left), orInset(widget.right)};
   const Pins down{orInset(widget.top), orInset(widget.bottom)};

@@ -36,6 +36,7 @@ class Layout final : public System {
 
   static void Arrange(Widget& widget, Vec2 size);
   static void Place(Widget& widget, const Rect& area, const Widget& parent);
+  static Rect ScreenArea(const Widget& parent);
   static void PlacePinned(Widget& widget, const Widget& parent);
   static bool FillsWidth(const Widget& child, const Widget& parent);
 
