@@ -31,6 +31,9 @@ add_custom_command(
   COMMENT "Rendering the music and the sound effects")
 add_custom_target(audio DEPENDS audio.stamp)
 
+if(TARGET quillmoor-tests)
+  add_dependencies(quillmoor-tests audio)
+endif()
 if(TARGET quillmoor)
   add_dependencies(quillmoor audio)
   install(TARGETS quillmoor DESTINATION bin)

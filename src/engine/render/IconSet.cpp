@@ -17,8 +17,8 @@ constexpr const char* kOutlined = R"svg(<svg xmlns="http://www.w3.org/2000/svg" 
   <linearGradient id="fill" gradientUnits="userSpaceOnUse" x1="0" y1="40" x2="0" y2="472">
     <stop stop-color="{1}"/><stop offset="1" stop-color="{2}"/>
   </linearGradient>
-  <g transform="scale(0.18116) translate(20 20)">
-    <g fill="{3}" stroke="{3}" stroke-width="52" stroke-linejoin="round">{0}</g>
+  <g transform="scale(0.176) translate(28 28)">
+    <g fill="{3}" stroke="{3}" stroke-width="56" stroke-linejoin="round">{0}</g>
     <g fill="url(#fill)">{0}</g>
   </g></svg>)svg";
 constexpr const char* kPlain = R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">

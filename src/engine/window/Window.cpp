@@ -1,0 +1,157 @@
+#include "engine/window/Window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/input/Input.h"
+#include "engine/render/Gpu.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screenshot.h"
+
+namespace qm {
+namespace {
+
+constexpr float kAspect = kScreenWidth / kScreenHeight;
+/// Leaves room for the title bar.
+constexpr float kFirstHeightShare = 0.9f;
+constexpr int kMinHeight = 480;
+constexpr int kIconSide = 128;
+
+// Letters go by their place on the keyboard, so steering suits every layout.
+constexpr std::pair<SDL_Scancode, Key> kKeys[] = {
+    {SDL_SCANCODE_ESCAPE, Key::Back},
+    {SDL_SCANCODE_AC_BACK, Key::Back},
+    {SDL_SCANCODE_RETURN, Key::Enter},
+    {SDL_SCANCODE_KP_ENTER, Key::Enter},
+    {SDL_SCANCODE_BACKSPACE, Key::Backspace},
+    {SDL_SCANCODE_DELETE, Key::Delete},
+    {SDL_SCANCODE_HOME, Key::Home},
+    {SDL_SCANCODE_END, Key::End},
+    {SDL_SCANCODE_LEFT, Key::Left},
+    {SDL_SCANCODE_RIGHT, Key::Right},
+    {SDL_SCANCODE_UP, Key::Up},
+    {SDL_SCANCODE_DOWN, Key::Down},
+    {SDL_SCANCODE_W, Key::W},
+    {SDL_SCANCODE_A, Key::A},
+    {SDL_SCANCODE_S, Key::S},
+    {SDL_SCANCODE_D, Key::D},
+};
+
+int WidthFor(int height) { return RoundToInt(height * kAspect); }
+
+SDL_Window* OpenWindow(const std::string& title) {
+  SDL_Rect desktop{0, 0, 0, static_cast<int>(kScreenHeight)};
+  SDL_GetDisplayUsableBounds(0, &desktop);
+  const int height = std::max(kMinHeight, RoundToInt(desktop.h * kFirstHeightShare));
+  Gpu::RequestContext();
+  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WidthFor(height),
+                                        height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window) throw std::runtime_error(std::string("The window cannot be opened (") + SDL_GetError() + ").");
+  SDL_SetWindowMinimumSize(window, WidthFor(kMinHeight), kMinHeight);
+  return window;
+}
+
+void FeedPaste() {
+  char* text = SDL_GetClipboardText();
+  Input::FeedText(text);
+  SDL_free(text);
+}
+
+void FeedKey(const SDL_KeyboardEvent& event) {
+  const bool isDown = event.state == SDL_PRESSED;
+  if (isDown && event.keysym.sym == SDLK_v && (event.keysym.mod & KMOD_CTRL)) return FeedPaste();
+  for (const auto& [scancode, key] : kKeys) {
+    // A held Escape must not close one screen after another.
+    if (scancode == event.keysym.scancode && !(event.repeat && key == Key::Back)) Input::FeedKey(key, isDown);
+  }
+}
+
+/// An input method may take the steering keys, so it is on only while the player types.
+void FollowTyping() {
+  if (Input::IsTyping() == static_cast<bool>(SDL_IsTextInputActive())) return;
+  Input::IsTyping() ? SDL_StartTextInput() : SDL_StopTextInput();
+}
+
+}  // namespace
+
+Rect Letterbox(Vec2 windowSize) {
+  const float height = std::min(windowSize.y, std::round(windowSize.x / kAspect));
+  const Vec2 size{std::min(windowSize.x, std::round(height * kAspect)), height};
+  return Rect::FromSize({std::floor((windowSize.x - size.x) / 2), std::floor((windowSize.y - size.y) / 2)}, size);
+}
+
+Window::Video::Video() {
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  const bool hasStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  // Without a display, SDL falls back on drivers that show nothing.
+  const std::string_view driver = hasStarted ? SDL_GetCurrentVideoDriver() : "";
+  const bool isBlind = (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if (hasStarted && !isBlind) return;
+  SDL_Quit();
+  throw std::runtime_error("There is no display to open the game's window on.");
+}
+
+Window::Video::~Video() { SDL_Quit(); }
+
+Window::Window(const std::string& title, const Picture& icon)
+    : window(OpenWindow(title), SDL_DestroyWindow), gpu(std::make_unique<Gpu>(window.get())) {
+  SDL_GL_SetSwapInterval(1);
+  SetIcon(icon);
+}
+
+Window::~Window() = default;
+
+void Window::SetIcon(const Picture& icon) {
+  Bitmap bitmap = Bitmap::Of(icon, kIconSide, kIconSide);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), kIconSide, kIconSide, 32,
+                                                            kIconSide * 4, SDL_PIXELFORMAT_ARGB8888);
+  SDL_SetWindowIcon(window.get(), surface);
+  SDL_FreeSurface(surface);
+}
+
+void Window::PollEvents() {
+  FollowTyping();
+  for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+}
+
+void Window::Handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT: wasClosed = true; break;
+    case SDL_MOUSEMOTION: Input::FeedPointerMove(ToScreen(event.motion.x, event.motion.y)); break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button == SDL_BUTTON_LEFT) Input::FeedPointerDown(ToScreen(event.button.x, event.button.y));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button == SDL_BUTTON_LEFT) Input::FeedPointerUp(ToScreen(event.button.x, event.button.y));
+      break;
+    case SDL_MOUSEWHEEL: Input::FeedWheel(event.wheel.preciseY); break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: FeedKey(event.key); break;
+    case SDL_TEXTINPUT: Input::FeedText(event.text.text); break;
+  }
+}
+
+Vec2 Window::ToScreen(int x, int y) const {
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window.get(), &width, &height);
+  const Rect shown = Letterbox(Vec2(width, height));
+  return (Vec2(x, y) - shown.min) / shown.Size() * Vec2(kScreenWidth, kScreenHeight);
+}
+
+void Window::Show(World& world) {
+  if (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) return;
+  int width = 0, height = 0;
+  SDL_GL_GetDrawableSize(window.get(), &width, &height);
+  const Rect shown = Letterbox(Vec2(width, height));
+  if (shown.IsEmpty()) return;
+  list.Begin(RoundToInt(shown.Width()), RoundToInt(shown.Height()), shown.Height() / kScreenHeight);
+  DrawWorld(world, list);
+  gpu->Draw(list, RoundToInt(shown.min.x), height - RoundToInt(shown.max.y));
+  SDL_GL_SwapWindow(window.get());
+}
+
+}  // namespace qm

@@ -1,0 +1,131 @@
+#include "engine/render/DrawList.h"
+
+#include "engine/core/Assets.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/Screenshot.h"
+
+namespace qm {
+namespace {
+
+constexpr int kSide = 100;
+const Rect kWhole{{0, 0}, {kSide, kSide}};
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kBlue{0, 0, 1, 1};
+
+MATCHER_P(LooksLike, wanted, wanted.ToText()) {
+  *result_listener << arg.ToText();
+  return std::abs(arg.r - wanted.r) + std::abs(arg.g - wanted.g) + std::abs(arg.b - wanted.b) < 0.03f;
+}
+
+Picture Svg(std::string_view name, const std::string& attributes, const std::string& body) {
+  return Picture::FromSvg(name, "<svg xmlns='http://www.w3.org/2000/svg' " + attributes + ">" + body + "</svg>");
+}
+
+/// Red at the top, blue at the bottom right, and nothing at the bottom left.
+Picture Flag() {
+  return Svg("flag", "viewBox='10 10 20 20' data-corner='20 20 10 10'",
+             "<rect x='10' y='10' width='20' height='10' fill='red'/>"
+             "<g id='patch' data-pivot='20,20'><rect x='20' y='20' width='10' height='10' fill='blue'/></g>");
+}
+
+class DrawListTest : public testing::Test {
+ protected:
+  DrawListTest() { Begin(); }
+
+  /// One unit is one pixel, and y is up.
+  void Begin() {
+    list.Begin(kSide, kSide, 1);
+    list.SetView({{1, 0}, {0, -1}, {0, kSide}});
+  }
+
+  DrawList list;
+};
+
+TEST_F(DrawListTest, PaintsColourTheSilhouetteOnly) {
+  constexpr Color kGround{0, 0.5f, 0, 1};
+  const struct {
+    const char* name;
+    Paint paint;
+    Color top;
+  } kCases[] = {
+      {"plain", {}, kRed},
+      {"half faded", {.tint = {1, 1, 1, 0.5f}}, {0.5f, 0.25f, 0}},
+      {"additive", {.additive = true}, {1, 0.5f, 0}},
+      {"flash", {.fill = Color::White()}, Color::White()},
+      {"grey", {.grey = 1}, {0.3f, 0.3f, 0.3f}},
+  };
+  const Picture flag = Flag();
+  for (const auto& [name, paint, top] : kCases) {
+    Begin();
+    list.AddRect({}, kWhole, {.tint = kGround});
+    list.AddPicture(flag, {}, kWhole, paint);
+    const Bitmap shot = RenderOffscreen(list);
+    EXPECT_THAT(shot.At(25, 25), LooksLike(top)) << name;
+    EXPECT_THAT(shot.At(25, 75), LooksLike(kGround)) << name;
+    EXPECT_EQ(list.Batches().size(), 1u) << name;
+  }
+}
+
+TEST_F(DrawListTest, AGroupHangsFromItsPivotAndACropShowsItsArea) {
+  Flag();
+  list.AddPicture(Picture::Load("flag#patch"), Transform2D::FromPose({50, 50}, 0, {2, 2}));
+  list.AddPicture(Picture::Load("flag@corner"), {}, Rect{{0, 80}, {20, 100}});
+  const Bitmap shot = RenderOffscreen(list);
+  EXPECT_THAT(shot.At(52, 52), LooksLike(kBlue));
+  EXPECT_THAT(shot.At(67, 67), LooksLike(kBlue));
+  EXPECT_THAT(shot.At(55, 45), LooksLike(Color::Black()));
+  EXPECT_THAT(shot.At(1, 1), LooksLike(kBlue));
+}
+
+TEST_F(DrawListTest, SliceBordersKeepTheirWidthAndAClipEndsWithItsScope) {
+  const Picture frame = Svg("frame", "viewBox='0 0 30 30' data-slice='10'",
+                            "<rect width='30' height='30' fill='red'/><path d='M5 5h20v20H5z' fill='blue'/>");
+  {
+    const DrawList::Scope scope(list);
+    list.Clip({}, {{0, 50}, {100, 100}});
+    list.AddSliced(frame, {}, kWhole);
+  }
+  list.AddRect({}, {{90, 0}, {100, 10}}, {});
+  const Bitmap shot = RenderOffscreen(list);
+  EXPECT_THAT(shot.At(3, 40), LooksLike(kRed));
+  EXPECT_THAT(shot.At(7, 40), LooksLike(kBlue));
+  EXPECT_THAT(shot.At(50, 60), LooksLike(Color::Black()));
+  EXPECT_THAT(shot.At(95, 95), LooksLike(Color::White()));
+}
+
+TEST_F(DrawListTest, MoreQuadsThanOneDrawCallHoldsAreAllDrawn) {
+  for (int quad = 0; quad < 17000; ++quad) list.AddRect({}, {{0, 0}, {1, 1}}, {});
+  list.AddRect({}, kWhole, {.tint = kBlue});
+  EXPECT_THAT(RenderOffscreen(list).At(50, 50), LooksLike(kBlue));
+}
+
+TEST_F(DrawListTest, MemoryStaysFlatAndEvictedArtComesBack) {
+  const Rect huge{{0, 0}, {1500, 1500}};
+  std::vector<Picture> backdrops;
+  for (int index = 0; index < 20; ++index) {
+    backdrops.push_back(Svg(std::to_string(index), "viewBox='0 0 1 1'", "<rect width='1' height='1' fill='red'/>"));
+    Begin();
+    list.AddPicture(backdrops.back(), {}, huge);
+  }
+  EXPECT_LT(Atlas::Shared().Bytes(), 100u << 20);
+  Begin();
+  list.AddPicture(backdrops.front(), {}, huge);
+  EXPECT_THAT(RenderOffscreen(list).At(50, 50), LooksLike(kRed));
+}
+
+TEST(PictureTest, UnknownNamesAreErrors) {
+  Flag();
+  for (const char* name : {"No/such", "flag#none", "flag@none", "icon:no-such", "icon:padlock/no-such", "glyph:"}) {
+    EXPECT_THROW(Picture::FromText(name), ContentError) << name;
+  }
+  EXPECT_EQ(Picture::Load("icon:padlock/gold"), Picture::Icon("padlock", "gold"));
+}
+
+TEST(PictureTest, EveryArtFileCanBePainted) {
+  for (const std::string& file : Assets::List("Art", ".svg")) {
+    Bitmap::Of(Picture::Load(file.substr(0, file.rfind('.'))), 8, 8);
+  }
+}
+
+}  // namespace
+}  // namespace qm

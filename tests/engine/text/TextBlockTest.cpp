@@ -1,0 +1,75 @@
+#include "engine/text/TextBlock.h"
+
+#include "engine/text/RichText.h"
+#include "engine/text/WorldText.h"
+
+namespace qm {
+namespace {
+
+TextBlock Block(std::string_view text, const TextBox& box = {}) {
+  TextBlock block;
+  block.SetText(text);
+  block.SetStyle({.size = 30});
+  block.SetBox(box);
+  return block;
+}
+
+TEST(RichTextTest, TagsNestAndAnythingElseIsText) {
+  const std::vector<TextRun> runs =
+      ParseRichText("<color=#f00>a<size=40><color=#00f>b</color></size>c</color><sprite=2>");
+  ASSERT_EQ(runs.size(), 4u);
+  EXPECT_EQ(runs[1].color, Color::Parse("#00f"));
+  EXPECT_EQ(runs[1].size, 40);
+  EXPECT_EQ(runs[2].color, Color::Parse("#f00"));
+  EXPECT_EQ(runs[2].size, std::nullopt);
+  EXPECT_EQ(runs[3].sprite, "2");
+  EXPECT_EQ(PlainText("1 < 2 <x> <size=big><i>3</i></color> <"), "1 < 2 <x> <size=big>3 <");
+}
+
+TEST(RichTextTest, OutsideTextShowsAsItIsWritten) {
+  for (const char* text : {"<size=300>me", "<lt>", "<<i>>", "a</color>"}) {
+    EXPECT_EQ(PlainText("<color=#f00>" + EscapeRichText(text) + "</color>"), text);
+  }
+  EXPECT_EQ(PlainText("a\xff"), "a\uFFFD");
+}
+
+TEST(TextBlockTest, LinesAreEquallyTallInEveryScript) {
+  for (const char* text : {"", "Hero", "Chiến đấu", "Герой", "英雄", "ฮีโร่"})
+    EXPECT_FLOAT_EQ(Block(text).Size().y, 36) << text;
+}
+
+TEST(TextBlockTest, WrapsThenShrinksThenOverflows) {
+  const char* text = "Collect the daily reward";
+  const TextBlock wrapped = Block(text, {.width = 250});
+  EXPECT_FLOAT_EQ(wrapped.Size().y, 72);
+  EXPECT_FALSE(wrapped.Overflows());
+
+  const TextBlock shrunk = Block(text, {.width = 250, .height = 40, .minSize = 12});
+  EXPECT_THAT(shrunk.Size().x, testing::AllOf(testing::Gt(230), testing::Le(251)));
+  EXPECT_FALSE(shrunk.Overflows());
+
+  const TextBlock spilt = Block(text, {.width = 100, .wraps = false, .minSize = 20});
+  EXPECT_FLOAT_EQ(spilt.FontSize(), 20);
+  EXPECT_TRUE(spilt.Overflows());
+
+  EXPECT_FLOAT_EQ(Block(text, {.width = Block(text).Size().x}).Size().y, 36) << "fits the width that it measured";
+}
+
+TEST(TextBlockTest, KnownTextsAndNewNumbersAreNotShapedAgain) {
+  World world;
+  DrawList list;
+  list.Begin(720, 1280, 1);
+  WorldText& number = Node::Create("number").Add<WorldText>();
+  number.text = "1234567890";
+  number.Draw(list);
+  Block("Battle").Size();
+
+  const std::size_t shapes = TextBlock::ShapeCount();
+  number.text = "9075";
+  number.Draw(list);
+  Block("Battle").Size();
+  EXPECT_EQ(TextBlock::ShapeCount(), shapes);
+}
+
+}  // namespace
+}  // namespace qm
