@@ -103,7 +103,8 @@ void DrawList::AddPicture(const Picture& picture, const Transform2D& transform, 
   const Artwork& artwork = *picture.Art();
   const Transform2D fromFrame = transform * FrameOnto(artwork.size, area);
   if (!Shows(fromFrame, artwork.Ink(), paint)) return;
-  const Raster& raster = artwork.RasterFor(PixelsPerUnit(fromFrame));
+  const Vec2 scale = paint.steadyScale > 0 ? PixelsPerUnit({}) * paint.steadyScale : PixelsPerUnit(fromFrame);
+  const Raster& raster = artwork.RasterFor(scale);
   AddQuad(raster, raster.uv, state.toPixels * fromFrame, raster.area, paint);
 }
 

@@ -27,6 +27,9 @@ struct Paint {
   /// 0 keeps the colours, 1 leaves none.
   float grey = 0;
   bool additive = false;
+  /// For a picture that keeps stretching and squashing: the one scale, in units of the current space for each of its
+  /// own, at which it is rasterised. 0 follows the size at which it is shown.
+  float steadyScale = 0;
 };
 
 struct MeshVertex {

@@ -25,6 +25,11 @@ void RenderQueue::Add(Renderer& renderer) {
                      stands ? -renderer.Position().y : 0, &renderer});
 }
 
+void RenderQueue::AddOnGround(Renderer& renderer) {
+  entries.push_back({std::min(renderer.sortingLayer, SortingLayer::Ground), renderer.sortingOrder,
+                     -renderer.GetNode().Depth(), 0, &renderer, &Renderer::DrawOnGround});
+}
+
 void RenderQueue::Collect(Node& node, const Renderer* except) {
   if (!node.IsActive()) return;
   const std::size_t sizeBefore = entries.size();
@@ -45,7 +50,7 @@ void RenderQueue::Draw(DrawList& list) {
   std::ranges::stable_sort(entries, {}, [](const Entry& entry) {
     return std::tuple(entry.layer, entry.order, entry.nearness, entry.lowness);
   });
-  for (const Entry& entry : entries) Guarded([&] { entry.renderer->Draw(list); });
+  for (const Entry& entry : entries) Guarded([&] { (entry.renderer->*entry.draw)(list); });
 }
 
 void DrawRenderers(Node& node, DrawList& list) {

@@ -20,6 +20,8 @@ class Renderer : public Component {
  public:
   /// The list's view takes the world to the screen, so a renderer draws with its node's world transform.
   virtual void Draw(DrawList& list) = 0;
+  /// Draws what lies in the `Ground` layer whatever the renderer's own, if `Enqueue` has asked for it.
+  virtual void DrawOnGround(DrawList&) {}
   /// True if `Draw` takes care of all else on this node and below it, as a sorting group or a canvas does.
   virtual bool DrawsChildren() const { return false; }
   /// Lets a renderer that draws its children queue those of them that sort on their own.
@@ -45,6 +47,7 @@ class RenderQueue {
   explicit RenderQueue(Content content) : content(content) {}
 
   void Add(Renderer& renderer);
+  void AddOnGround(Renderer& renderer);
   /// Adds the enabled renderers on and below `node`, but for `except`.
   void Collect(Node& node, const Renderer* except = nullptr);
   void Draw(DrawList& list);
@@ -56,6 +59,7 @@ class RenderQueue {
     float nearness;
     float lowness;
     Renderer* renderer;
+    void (Renderer::*draw)(DrawList&) = &Renderer::Draw;
   };
   Content content;
   std::vector<Entry> entries;

@@ -1,0 +1,224 @@
+#include "engine/animation/FigureReader.h"
+
+#include <cmath>
+
+#include "engine/animation/Rig.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Lists.h"
+#include "engine/core/Strings.h"
+
+namespace qm {
+
+struct FigureAttributes {
+  std::string rig;
+  float height = 0;
+  float top = 40;
+  std::string portrait;
+  std::optional<std::string> attack;
+  std::optional<float> shadow;
+  FIELDS(rig, height, top, portrait, attack, shadow)
+};
+
+struct FigureBoneAttributes {
+  std::string pivot, tip, parent, skin, clips;
+  std::optional<float> sway;
+  float bob = 0;
+  FIELDS(pivot, tip, parent, skin, clips, sway, bob)
+};
+
+struct FigureClipAttributes {
+  std::string name, from, events;
+  std::optional<float> length;
+  FIELDS(name, from, events, length)
+};
+
+namespace {
+
+constexpr Vec2 kFeet{120, 220};
+constexpr float kBodyPivotShare = 0.42f;
+constexpr std::string_view kStockClips[] = {"idle", "move", "die", "knockDown", "knockUp", "getUp", "victory", "intro"};
+constexpr float kSwayCyclesPerSecond = 0.7f;
+constexpr float kBobCyclesPerSecond = 0.55f;
+/// Keeps neighbouring bones out of step.
+constexpr float kPhasePerBone = 0.19f;
+
+Vec2 ReadPoint(std::string_view text, const XmlElement& element) {
+  const auto numbers = Mapped(Split(text, ", "), ParseNumber);
+  if (numbers.size() != 2 || !numbers[0] || !numbers[1]) element.Fail("a bone's pivot and tip are written \"x,y\"");
+  return {*numbers[0], *numbers[1]};
+}
+
+/// Motions aim weapons from straight down to straight back over the top, and arms from behind the hip to overhead.
+/// A resting direction is counted so that the way there doesn't lead round the other side.
+float RestingDirection(const Figure::Bone& bone) {
+  const float middle = bone.name == "weapon" ? 90 : -45;
+  return middle + std::remainder(AngleOf(bone.tip - bone.pivot) - middle, 360.f);
+}
+
+/// Reads a list such as "jump - hit* tick@0.9".
+std::vector<Timeline::Event> ReadEvents(std::string_view list, const Motion& motion, float length,
+                                        const XmlElement& element) {
+  std::vector<Timeline::Event> events;
+  const std::vector<float> beats = motion.Beats();
+  size_t beat = 0;
+  for (std::string_view word : Split(list, " ")) {
+    if (const size_t at = word.find('@'); at != std::string_view::npos) {
+      const double fraction = ParseNumber(word.substr(at + 1)).value_or(-1);
+      if (fraction < 0 || fraction > 1) element.Fail("an event's time is a fraction of the length, from 0 to 1");
+      events.push_back({static_cast<float>(fraction) * length, std::string(word.substr(0, at))});
+      continue;
+    }
+    if (beat == beats.size()) element.Fail("the motion has no beat for the event \"" + std::string(word) + "\"");
+    const bool repeats = word.ends_with('*');
+    if (repeats) word.remove_suffix(1);
+    for (const size_t end = repeats ? beats.size() : beat + 1; beat < end; ++beat) {
+      if (word != "-") events.push_back({beats[beat] * length, std::string(word)});
+    }
+  }
+  SortBy(events, &Timeline::Event::time);
+  return events;
+}
+
+}  // namespace
+
+std::string FigureReader::PathOf(std::string_view name) { return "Art/Figures/" + std::string(name) + ".svg"; }
+
+Figure FigureReader::Read(std::string_view name) { return std::move(FigureReader(name).figure); }
+
+FigureReader::FigureReader(std::string_view name)
+    : svg(XmlElement::Load(PathOf(name))), drawing(Picture::Load("Figures/" + std::string(name))) {
+  const auto attributes = svg.WithPrefix("data-").Read<FigureAttributes>();
+  if (!Assets::Exists("Rigs/" + attributes.rig + ".xml")) svg.Fail("unknown rig \"" + attributes.rig + "\"");
+  if (attributes.height <= 0 || attributes.top >= kFeet.y) svg.Fail("a figure needs a height");
+
+  figure.name = name;
+  figure.rig = &Rig::Load(attributes.rig);
+  figure.height = attributes.height;
+  figure.scale = attributes.height / (kFeet.y - attributes.top);
+  figure.shadowWidth = attributes.shadow.value_or(figure.rig->shadow) * figure.scale;
+  figure.bones = {{.name = "root"},
+                  {.name = "body", .parent = Figure::kRoot, .pivot = {0, figure.height * kBodyPivotShare}}};
+  for (const XmlElement& child : svg.children) {
+    if (child.tag == "g") figure.drawOrder.push_back(AddBone(child));
+  }
+  figure.weapon = figure.FindBone("weapon");
+  figure.eyes = figure.FindBone("eyes");
+  for (const Motion::Wave& wave : figure.rig->waves) Append(figure.waves, BoneWave::Fit(wave, figure));
+
+  AddStockClips(attributes.attack.value_or(figure.rig->attack));
+  for (const XmlElement& child : svg.children) {
+    if (child.tag != "metadata") continue;
+    for (const XmlElement& clip : child.children) AddOwnClip(clip);
+  }
+}
+
+Vec2 FigureReader::ToFigureSpace(Vec2 drawn) const { return Vec2(drawn.x - kFeet.x, kFeet.y - drawn.y) * figure.scale; }
+
+const XmlElement* FigureReader::FindGroup(std::string_view id) const {
+  return FindIf(svg.children,
+                [id](const XmlElement& child) { return child.tag == "g" && child.Attribute("id") == id; });
+}
+
+int FigureReader::AddBone(const XmlElement& group, int depth) {
+  const std::string id(group.Attribute("id"));
+  if (id.empty() || FindGroup(id) != &group) group.Fail("each top-level group needs an id of its own");
+  if (const int known = figure.FindBone(id); known >= 0) return known;
+  if (depth > kMaxBones) group.Fail("the bone \"" + id + "\" hangs from itself");
+
+  const auto attributes = group.WithPrefix("data-").Read<FigureBoneAttributes>();
+  Figure::Bone bone{.name = id,
+                    .parent = AddParentOf(group, depth),
+                    .pivot = ToFigureSpace(ReadPoint(attributes.pivot, group)),
+                    .sway = attributes.sway.value_or(figure.rig->BoneNamed(id).sway),
+                    .picture = drawing.Group(id),
+                    .skin = attributes.skin};
+  bone.tip = attributes.tip.empty() ? DefaultTip(bone) : ToFigureSpace(ReadPoint(attributes.tip, group));
+  bone.direction = RestingDirection(bone);
+  for (const std::string_view clip : Split(attributes.clips, " ")) bone.clips.emplace_back(clip);
+
+  const int index = Count(figure.bones);
+  if (index == kMaxBones) group.Fail("too many bones");
+  figure.bones.push_back(std::move(bone));
+  AddWaves(index, attributes.bob);
+  return index;
+}
+
+int FigureReader::AddParentOf(const XmlElement& group, int depth) {
+  const auto isBuiltIn = [](std::string_view name) { return name == "root" || name == "body"; };
+  std::string parent(group.Attribute("data-parent"));
+  if (parent.empty()) {
+    parent = group.Attribute("id");
+    do {
+      parent = figure.rig->BoneNamed(parent).parent;
+    } while (!isBuiltIn(parent) && !FindGroup(parent));
+  }
+  if (isBuiltIn(parent)) return figure.FindBone(parent);
+  if (!FindGroup(parent)) group.Fail("unknown parent \"" + parent + "\"");
+  return AddBone(*FindGroup(parent), depth + 1);
+}
+
+Vec2 FigureReader::DefaultTip(const Figure::Bone& bone) const {
+  for (const std::string_view held : {"weapon", "offhand"}) {
+    const XmlElement* group = FindGroup(held);
+    if (!group) continue;
+    const std::string_view holder = group->Attribute("data-parent");
+    if (bone.name == (holder.empty() ? figure.rig->BoneNamed(held).parent : std::string(holder))) {
+      return ToFigureSpace(ReadPoint(group->Attribute("data-pivot"), *group));
+    }
+  }
+  return bone.pivot + Vec2(0, figure.height * (bone.name == "weapon" ? 0.5f : -0.15f));
+}
+
+void FigureReader::AddWaves(int bone, float bob) {
+  const auto add = [&](BonePose amplitude, float cycles) {
+    amplitude.scale = {0, 0};
+    figure.waves.push_back({bone, {.amplitude = amplitude, .cycles = cycles, .phase = bone * kPhasePerBone}});
+  };
+  if (const float sway = figure.bones[bone].sway; sway != 0) add({.turn = sway}, kSwayCyclesPerSecond);
+  if (bob != 0) add({.offset = {0, 100 * bob * figure.scale / figure.height}}, kBobCyclesPerSecond);
+}
+
+void FigureReader::AddStockClips(const std::string& attackMotion) {
+  for (const std::string_view name : kStockClips) figure.clipNames.emplace_back(name);
+  const Motion& attack = MotionNamed(attackMotion, svg);
+  AddClip({"attack", attack.length, ReadEvents("attack", attack, attack.length, svg)}, attack);
+}
+
+void FigureReader::AddOwnClip(const XmlElement& element) {
+  element.RequireTag("clip");
+  const auto attributes = element.Read<FigureClipAttributes>();
+  Motion own;
+  own.ReadChildren(element);
+  CheckBoneNames(own, element);
+
+  Motion motion = attributes.from.empty() ? Motion() : MotionNamed(attributes.from, element);
+  if (!own.poses.empty()) motion.poses = own.poses;
+  Append(motion.waves, own.waves);
+  const float length = attributes.length.value_or(motion.length);
+  if (attributes.name.empty() || length <= 0) element.Fail("a clip needs a name and a length above 0");
+  AddClip({attributes.name, length, ReadEvents(attributes.events, motion, length, element)}, motion);
+}
+
+void FigureReader::AddClip(Timeline timeline, const Motion& motion) {
+  const std::string name = timeline.name;
+  if (!Contains(figure.clipNames, name)) figure.clipNames.push_back(name);
+  figure.clips.insert_or_assign(name, Clip(std::move(timeline), motion, figure));
+}
+
+const Motion& FigureReader::MotionNamed(std::string_view name, const XmlElement& user) const {
+  const Motion* motion = figure.rig->FindMotion(name);
+  if (!motion) user.Fail("unknown motion \"" + std::string(name) + "\"");
+  return *motion;
+}
+
+void FigureReader::CheckBoneNames(const Motion& motion, const XmlElement& element) const {
+  const auto check = [&](const std::string& bone) {
+    if (figure.BonesMeantBy(bone).empty()) element.Fail("the figure has no bone \"" + bone + "\"");
+  };
+  for (const Motion::Pose& pose : motion.poses) {
+    for (const Motion::Move& move : pose.moves) check(move.bone);
+  }
+  for (const Motion::Wave& wave : motion.waves) check(wave.bone);
+}
+
+}  // namespace qm

@@ -1,0 +1,66 @@
+#include "engine/animation/Playhead.h"
+
+#include <algorithm>
+
+namespace qm {
+namespace {
+
+/// A speed that comes of dividing by a stat may be infinite, and a loop would then never get through a step.
+constexpr float kMaxTimeScale = 1000;
+/// Summed frame times fall just short of round figures; this keeps an event from slipping to the next frame.
+constexpr float kTolerance = 1e-5f;
+
+}  // namespace
+
+void Playhead::Start(const Timeline& started, bool loops, float scale) {
+  Clear();
+  timeline = &started;
+  isLoop = loops;
+  SetTimeScale(scale);
+}
+
+void Playhead::Clear() {
+  Interrupt();
+  timeline = nullptr;
+  time = 0;
+  nextEvent = 0;
+  hasEnded = false;
+}
+
+void Playhead::Advance(float seconds, const Report& onEvent, const Report& onComplete,
+                       const std::function<void()>& onMoved) {
+  const unsigned begun = generation;
+  while (generation == begun && IsPlaying() && timeScale > 0) {
+    const bool isEventNext = nextEvent < timeline->events.size();
+    const float stop = isEventNext ? timeline->events[nextEvent].time : timeline->length;
+    const float needed = (stop - time) / timeScale;
+    const bool arrives = needed <= seconds + kTolerance;
+    time = arrives ? stop : time + std::max(seconds, 0.f) * timeScale;
+    seconds -= needed;
+    if (onMoved) onMoved();
+    if (!arrives || generation != begun) return;
+
+    if (isEventNext) {
+      onEvent(timeline->events[nextEvent++].name);
+    } else {
+      FinishLap();
+      onComplete(timeline->name);
+    }
+  }
+}
+
+void Playhead::FinishLap() {
+  hasEnded = !isLoop;
+  if (hasEnded) return;
+  time = 0;
+  nextEvent = 0;
+}
+
+const std::string& Playhead::Name() const {
+  static const std::string kNone;
+  return timeline ? timeline->name : kNone;
+}
+
+void Playhead::SetTimeScale(float scale) { timeScale = scale > 0 ? std::min(scale, kMaxTimeScale) : 0; }
+
+}  // namespace qm

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Signal.h"
+
+namespace qm {
+
+/// What the rules see of a clip: how long it takes and what happens when.
+struct Timeline {
+  struct Event {
+    float time = 0;
+    std::string name;
+  };
+
+  std::string name;
+  /// In seconds; above 0.
+  float length = 1;
+  /// In order of time.
+  std::vector<Event> events;
+};
+
+/// A place in a timeline. It reports what it passes, each thing once and in order, however long the step.
+class Playhead {
+ public:
+  using Report = Signal<const std::string&>;
+
+  /// What was playing reports nothing more, even if this is called from one of its reports.
+  void Start(const Timeline& started, bool loops, float scale);
+  void Clear();
+  /// Ends the step that is under way, if any; the next goes on from here.
+  void Interrupt() { ++generation; }
+  /// A loop completes on every lap. Anything else then rests at its end.
+  /// `onMoved` runs wherever the playhead halts: before each report, and at the end of the step.
+  void Advance(float seconds, const Report& onEvent, const Report& onComplete,
+               const std::function<void()>& onMoved = {});
+
+  /// Empty when there is no timeline.
+  const std::string& Name() const;
+  bool IsPlaying() const { return timeline && !hasEnded; }
+  bool Loops() const { return isLoop; }
+  float Seconds() const { return time; }
+  float TimeScale() const { return timeScale; }
+  void SetTimeScale(float scale);
+
+ private:
+  void FinishLap();
+
+  const Timeline* timeline = nullptr;
+  float time = 0;
+  float timeScale = 1;
+  size_t nextEvent = 0;
+  unsigned generation = 0;
+  bool isLoop = false;
+  bool hasEnded = false;
+};
+
+}  // namespace qm

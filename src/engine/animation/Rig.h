@@ -1,0 +1,40 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/animation/Motion.h"
+
+namespace qm {
+
+/// What all figures of one build share: how their bones hang together, and their motions.
+struct Rig {
+  struct Bone {
+    std::string parent = "torso";
+    float sway = 0;
+  };
+
+  /// "Rigs/NAME.xml" on top of the rig that it extends. Read once.
+  static const Rig& Load(std::string_view name);
+
+  /// A bone that the rig doesn't know hangs from the torso.
+  Bone BoneNamed(std::string_view name) const;
+  const Motion* FindMotion(std::string_view name) const;
+
+  /// The motion of the basic attack.
+  std::string attack;
+  /// The shadow's width in drawing units.
+  float shadow = 0;
+  /// How high the figure hovers, in hundredths of its height.
+  float lift = 0;
+  std::map<std::string, Bone, std::less<>> bones;
+  /// Names by which a pose moves several bones alike.
+  std::map<std::string, std::vector<std::string>, std::less<>> groups;
+  std::map<std::string, Motion, std::less<>> motions;
+  /// These go on through every clip, and count their cycles per second.
+  std::vector<Motion::Wave> waves;
+};
+
+}  // namespace qm
