@@ -1,0 +1,98 @@
+#include "engine/physics/Collider.h"
+
+#include <cmath>
+
+#include "engine/core/Lists.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/scene/Prefab.h"
+
+namespace qm {
+namespace {
+
+/// An area that goes further in one step was put there, and touched nothing on the way.
+constexpr float kLongestSweep = 2;
+
+bool IsRound(const Transform2D& transform) {
+  constexpr float kTolerance = 0.0001f;
+  return std::abs(SqrLength(transform.xAxis) - SqrLength(transform.yAxis)) < kTolerance &&
+         std::abs(Dot(transform.xAxis, transform.yAxis)) < kTolerance;
+}
+
+}  // namespace
+
+REGISTER(Collider)
+REGISTER_ELEMENT(collider, Collider)
+
+void Collider::OnShow() { World::Get<PhysicsSystem>().Enlist(*this); }
+
+void Collider::OnHide() {
+  ++closings;
+  lastStepPosition.reset();
+  Append(closedContacts, std::exchange(contacts, {}));
+}
+
+// There is no next step in which both sides would still exist, so these exits are reported at once.
+void Collider::OnDestroy() {
+  ReportClosedContacts();
+  if (layer == ColliderLayer::Unit) World::Get<PhysicsSystem>().Withdraw(*this);
+}
+
+const Shape& Collider::WorldShape() const {
+  const ShapeKey key{GetNode().WorldTransform(), shape, offset, radius, size, angle};
+  if (shapeKey != key) {
+    shapeKey = key;
+    worldShape = MakeShape();
+  }
+  return worldShape;
+}
+
+Shape Collider::MakeShape() const {
+  const Transform2D& world = GetNode().WorldTransform();
+  const Transform2D disc =
+      world * Transform2D::FromPose(offset, 0, shape == ColliderShape::Ellipse ? size / 2.f : Vec2(radius));
+  switch (shape) {
+    case ColliderShape::Box: return Shape::Box(Rect::FromCenter(offset, size), world);
+    case ColliderShape::Cone: return Shape::Sector(angle, disc);
+    case ColliderShape::HalfCircle: return Shape::Sector(180, disc);
+    default: return IsRound(disc) ? Shape::Circle(disc.origin, Length(disc.xAxis)) : Shape::Sector(360, disc);
+  }
+}
+
+Shape Collider::ShapeCoveredThisStep() {
+  const Vec2 travel = Position() - lastStepPosition.value_or(Position());
+  lastStepPosition = Position();
+  return travel == Vec2(0) || Length(travel) > kLongestSweep ? WorldShape() : WorldShape().Swept(travel);
+}
+
+void Collider::ReportClosedContacts() {
+  for (const Contact& contact : std::exchange(closedContacts, {})) {
+    if (contact.other) onExit(*contact.other);
+  }
+}
+
+void Collider::UpdateContacts(const std::vector<Ref<Collider>>& units) {
+  const Shape covered = ShapeCoveredThisStep();
+  const int closingsBefore = closings;
+  const auto isTouching = [&](const Collider& unit) { return unit.IsShown() && covered.Overlaps(unit.WorldShape()); };
+
+  std::erase_if(contacts, [&](const Contact& contact) {
+    const bool hasLeft = !contact.IsOpen() || !isTouching(*contact.other);
+    if (hasLeft) closedContacts.push_back(contact);
+    return hasLeft;
+  });
+  ReportClosedContacts();
+
+  for (size_t index = 0, count = units.size(); index < count && closings == closingsBefore; ++index) {
+    Collider& unit = *units[index];
+    if (!isTouching(unit) || AnyOf(contacts, [&](const Contact& contact) { return contact.other == &unit; })) continue;
+    contacts.push_back({&unit, unit.closings});
+    onEnter(unit);
+  }
+}
+
+void Collider::Forget(Collider& other) {
+  const auto isOther = [&](const Contact& contact) { return contact.other == &other; };
+  if (std::erase_if(contacts, isOther) + std::erase_if(closedContacts, isOther) > 0) onExit(other);
+}
+
+}  // namespace qm

@@ -1,0 +1,36 @@
+#include "engine/physics/PhysicsSystem.h"
+
+namespace qm {
+
+void PhysicsSystem::Run(Phase phase) {
+  if (phase != Phase::Physics) return;
+  DropClosed();
+  // An area that a callback opens, or opens anew, waits for the next step.
+  std::vector<Collider::Contact> areas;
+  for (Collider* area : Layer(ColliderLayer::Area)) areas.push_back({area, area->closings});
+  for (const Collider::Contact& area : areas) {
+    area.other->ReportClosedContacts();
+    if (area.IsOpen()) area.other->UpdateContacts(Layer(ColliderLayer::Unit));
+  }
+}
+
+void PhysicsSystem::Enlist(Collider& collider) {
+  if (!std::exchange(collider.isListed, true)) layers[ToInt(collider.layer)].push_back(&collider);
+}
+
+void PhysicsSystem::Withdraw(Collider& unit) {
+  for (const auto areas = Layer(ColliderLayer::Area); Collider * area : areas) {
+    if (area) area->Forget(unit);
+  }
+}
+
+void PhysicsSystem::DropClosed() {
+  for (std::vector<Ref<Collider>>& layer : layers) {
+    std::erase_if(layer, [](Collider* collider) {
+      if (collider) collider->isListed = collider->IsShown() || !collider->closedContacts.empty();
+      return !collider || !collider->isListed;
+    });
+  }
+}
+
+}  // namespace qm

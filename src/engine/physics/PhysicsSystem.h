@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/physics/Collider.h"
+#include "engine/scene/World.h"
+
+namespace qm {
+
+/// Keeps the open colliders of each layer in the order in which they opened, and has the areas report.
+class PhysicsSystem final : public System {
+ public:
+  void Run(Phase phase) override;
+
+  void Enlist(Collider& collider);
+  void Withdraw(Collider& unit);
+  /// May hold colliders that were closed or destroyed since the last step.
+  const std::vector<Ref<Collider>>& Layer(ColliderLayer layer) const { return layers[ToInt(layer)]; }
+
+ private:
+  void DropClosed();
+
+  std::vector<Ref<Collider>> layers[3];
+};
+
+}  // namespace qm

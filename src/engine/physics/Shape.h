@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace qm {
+
+/// A convex area in world space: the hull of some points, widened by a radius.
+class Shape {
+ public:
+  Shape() = default;
+  explicit Shape(std::vector<Vec2> points, float radius = 0);
+
+  static Shape Circle(Vec2 center, float radius);
+  static Shape Box(const Rect& box, const Transform2D& transform = {});
+  /// The part of the circle of radius 1 that opens along the x axis by `degrees`: at most 180, or the whole 360.
+  static Shape Sector(float degrees, const Transform2D& transform);
+
+  const Rect& Bounds() const { return bounds; }
+  bool Overlaps(const Shape& other) const;
+  /// All that the shape covered on its way here along `travel`.
+  Shape Swept(Vec2 travel) const;
+
+ private:
+  std::vector<Vec2> points;
+  float radius = 0;
+  Rect bounds;
+};
+
+}  // namespace qm
