@@ -32,7 +32,7 @@ float GapBetweenHulls(const std::vector<Vec2>& first, const std::vector<Vec2>& s
 
 Shape::Shape(std::vector<Vec2> hull, float radius)
     : points(std::move(hull)), radius(radius), bounds{points.at(0), points.at(0)} {
-  for (const Vec2 point : points) bounds = bounds.Union({point, point});
+  for (const Vec2& point : points) bounds = bounds.Union({point, point});
   bounds = bounds.Expanded(radius);
 }
 
@@ -60,7 +60,7 @@ bool Shape::Overlaps(const Shape& other) const {
 
 Shape Shape::Swept(Vec2 travel) const {
   std::vector<Vec2> both = points;
-  for (const Vec2 point : points) both.push_back(point - travel);
+  for (const Vec2& point : points) both.push_back(point - travel);
   return Shape(std::move(both), radius);
 }
 
