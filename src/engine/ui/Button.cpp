@@ -32,9 +32,7 @@ Text* Pressable::Label() const { return GetNode().GetInChildren<Text>(); }
 
 void Pressable::SetLabel(std::string_view value) {
   for (Text* label : GetNode().GetAllInChildren<Text>()) {
-    if (label->Name() != "buttonLabel" && label != Label()) continue;
-    label->SetText(value);
-    label->Show();
+    if (label == Label() || label->Name() == "buttonLabel") label->SetText(value);
   }
 }
 

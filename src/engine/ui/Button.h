@@ -20,7 +20,7 @@ class Pressable : public Widget, public PointerHandler {
   bool IsPressed() const { return isPressed; }
   /// The first text below it, if there is one.
   Text* Label() const;
-  /// Sets that text, as it is.
+  /// Sets that text as it is, and its twin in a tab's other state.
   void SetLabel(std::string_view value);
 
   void OnPointerDown(const PointerEvent& event) override;

@@ -94,9 +94,13 @@ Rect Layout::InnerArea(const Widget& widget, Vec2 size) {
   return {{sides, widget.padTop.value_or(ends)}, size - Vec2(sides, widget.padBottom.value_or(ends))};
 }
 
+bool Layout::IsPassedOver(const Widget& child, const Widget& parent) {
+  return (parent.flow == Flow::Row || parent.flow == Flow::Column) && child.IsVacant();
+}
+
 std::vector<Widget*> Layout::FlowingChildren(const Widget& parent) {
   std::vector<Widget*> children = parent.ChildWidgets();
-  std::erase_if(children, [](const Widget* child) { return child->IsPinned(); });
+  std::erase_if(children, [&](const Widget* child) { return child->IsPinned() || IsPassedOver(*child, parent); });
   return children;
 }
 
@@ -130,7 +134,11 @@ void Layout::Arrange(Widget& widget, Vec2 size) {
   const Rect inner = InnerArea(widget, size);
   widget.ArrangeContent(Rect::FromSize(inner.min, AtLeastZero(inner.Size())));
   for (Widget* child : widget.ChildWidgets()) {
-    if (child->IsPinned()) PlacePinned(*child, widget);
+    if (child->IsPinned()) {
+      PlacePinned(*child, widget);
+    } else if (IsPassedOver(*child, widget)) {
+      Place(*child, Rect::FromCenter(size / 2.f, {0, 0}), widget);
+    }
   }
 }
 

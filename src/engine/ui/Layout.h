@@ -38,6 +38,7 @@ class Layout final : public System {
   static void Place(Widget& widget, const Rect& area, const Widget& parent);
   static Rect ScreenArea(const Widget& parent);
   static void PlacePinned(Widget& widget, const Widget& parent);
+  static bool IsPassedOver(const Widget& child, const Widget& parent);
   static bool FillsWidth(const Widget& child, const Widget& parent);
 
   static Vec2 MeasureBox(const Widgets& children, Vec2 room);

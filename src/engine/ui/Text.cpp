@@ -104,7 +104,7 @@ Vec2 Text::MeasureContent(Vec2 room) {
   return {std::min(std::ceil(wanted.x), room.x), std::min(std::ceil(wanted.y), room.y)};
 }
 
-bool Text::Yields(Flow) const { return true; }
+bool Text::IsVacant() const { return text.empty() && grow == 0 && !OwnWidth() && !OwnHeight(); }
 
 void Text::Draw(DrawList& list) {
   const Transform2D& transform = GetNode().WorldTransform();

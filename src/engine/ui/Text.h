@@ -57,7 +57,8 @@ class Text : public Widget {
 
  protected:
   Vec2 MeasureContent(Vec2 room) override;
-  bool Yields(Flow along) const override;
+  bool IsVacant() const override;
+  bool Yields(Flow) const override { return true; }
 
  private:
   void Assign(std::string_view value, bool isKey);

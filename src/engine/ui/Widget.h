@@ -123,6 +123,8 @@ class Widget : public Component {
   virtual void ArrangeContent(const Rect& area);
   /// Whether it takes the whole width of a column when it has no width of its own.
   virtual bool FillsColumn() const { return true; }
+  /// Whether a row or a column passes over it, gap and all.
+  virtual bool IsVacant() const { return false; }
   /// Whether it gives up length when its row or column is too short for all.
   virtual bool Yields(Flow along) const;
 

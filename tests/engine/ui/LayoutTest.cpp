@@ -22,7 +22,7 @@ const Case kCases[] = {
     {"a plain node counts for nothing", R"(<node><box name="x" size="50" left="0" top="0"/></node>)", {0, 0}, {50, 50}},
     {"a column fits what is shown",
      R"(<column name="x" left="0" top="0" pad="5" gap="10">
-          <box size="40"/><box size="90" hidden="true"/><box size="60"/><box size="500" top="0"/>
+          <box size="40"/><box size="90" hidden="true"/><text/><box size="60"/><box size="500" top="0"/>
         </column>)",
      {0, 0},
      {70, 120}},
