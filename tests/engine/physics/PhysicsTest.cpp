@@ -1,0 +1,106 @@
+#include "engine/physics/Physics.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/physics/Body.h"
+#include "engine/scene/Prefab.h"
+#include "engine/scene/World.h"
+
+namespace qm {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class PhysicsTest : public testing::Test {
+ protected:
+  static Collider& Make(std::string_view attributes) {
+    return Prefab::Define("Collider", Format("<collider {0}/>", attributes)).Instantiate<Collider>();
+  }
+  static Collider& MakeUnit(std::string_view name, Vec2 position) {
+    return Make(Format(R"(name="{0}" layer="Unit" radius="0.1" position="{1} {2}")", name, position.x, position.y));
+  }
+  Collider& MakeArea(std::string_view attributes) {
+    Collider& area = Make(attributes);
+    area.onEnter.Connect(&area, [this](Collider& other) { reports.push_back("+" + other.Name()); });
+    area.onExit.Connect(&area, [this](Collider& other) { reports.push_back("-" + other.Name()); });
+    return area;
+  }
+  std::vector<std::string> Step() {
+    world.Step(Time::FixedDelta());
+    return std::exchange(reports, {});
+  }
+
+  std::vector<std::string> reports;
+  World world;
+};
+
+TEST_F(PhysicsTest, ReportsInThePhysicsStepAndAnExitWhenEitherSideGoes) {
+  Collider& a = MakeUnit("a", {0, 0});
+  Collider& b = MakeUnit("b", {0.5f, 0});
+  Collider& area = MakeArea(R"(radius="1")");
+  EXPECT_THAT(reports, IsEmpty());
+  EXPECT_THAT(Step(), ElementsAre("+a", "+b"));
+  EXPECT_THAT(Step(), IsEmpty());
+
+  b.Hide();
+  EXPECT_THAT(Step(), ElementsAre("-b"));
+  area.Hide();
+  EXPECT_THAT(Step(), ElementsAre("-a"));
+  area.Show();
+  EXPECT_THAT(Step(), ElementsAre("+a"));
+  area.Hide();
+  area.Show();
+  EXPECT_THAT(Step(), ElementsAre("-a", "+a"));
+  a.GetNode().Destroy();
+  EXPECT_THAT(Step(), ElementsAre("-a"));
+}
+
+TEST_F(PhysicsTest, ClosingAnAreaInItsCallbackDropsItsRemainingEntries) {
+  MakeUnit("a", {0, 0});
+  MakeUnit("b", {0, 0});
+  Collider& area = MakeArea("");
+  area.onEnter.Connect(&area, [&](Collider&) { area.Hide(); });
+  EXPECT_THAT(Step(), ElementsAre("+a"));
+}
+
+TEST_F(PhysicsTest, AFastMoverDoesNotTunnel) {
+  MakeUnit("a", {0.7f, 0});
+  Collider& bullet = MakeArea(R"(radius="0.05")");
+  Step();
+  bullet.SetPosition({1.5f, 0});
+  EXPECT_THAT(Step(), ElementsAre("+a"));
+}
+
+TEST_F(PhysicsTest, ShapesFollowTheirNode) {
+  const struct {
+    const char* attributes;
+    Vec2 inside;
+    Vec2 outside;
+  } kCases[] = {
+      {R"(radius="1" scale="2")", {1.9f, 0}, {1.6f, 1.6f}},
+      {R"(radius="1" scale="2 1")", {1.9f, 0}, {0, 1.3f}},
+      {R"(shape="Ellipse" size="4 2")", {0, 0.9f}, {1.8f, 0.9f}},
+      {R"(shape="Box" size="4 1" offset="2 0" rotation="90")", {0, 3.9f}, {1, 0}},
+      {R"(shape="Cone" radius="3" angle="60")", {2, 1}, {1, 1}},
+      {R"(shape="HalfCircle" radius="2" scale="-1 1")", {-1, 1}, {0.5f, 0}},
+  };
+  Collider& in = MakeUnit("in", {0, 0});
+  Collider& out = MakeUnit("out", {0, 0});
+  for (const auto& [attributes, inside, outside] : kCases) {
+    in.SetPosition(inside);
+    out.SetPosition(outside);
+    EXPECT_THAT(Physics::Overlap(Make(attributes).WorldShape()), ElementsAre(&in)) << attributes;
+  }
+}
+
+TEST_F(PhysicsTest, AWallStopsABodyAndLetsItSlide) {
+  Make(R"(layer="Wall" shape="Box" size="1 20" position="2.5 0")");
+  Body& body = Node::Create("body").Add<Body>();
+  body.TweenTo({30, 4}, 0.1f);
+  world.StepFor(0.2f);
+  EXPECT_EQ(body.Position(), Vec2(2, 4));
+}
+
+}  // namespace
+}  // namespace qm

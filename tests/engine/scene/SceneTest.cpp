@@ -1,0 +1,193 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/Prefab.h"
+#include "engine/scene/World.h"
+
+namespace qm {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+std::vector<std::string> diary;
+
+struct Diarist final : Component {
+  void Note(std::string_view what) const { diary.push_back(Format("{0} {1}", Name(), what)); }
+  void OnCreate() override { Note("created"); }
+  void OnShow() override { Note("shown"); }
+  void OnHide() override { Note("hidden"); }
+  void OnDestroy() override { Note("destroyed"); }
+  void OnSceneLoaded() override { Note("saw " + World::SceneName()); }
+};
+REGISTER(Diarist)
+
+struct Worker final : Component {
+  void OnFirstFrame() override { ++firstFrames; }
+  void OnFrame() override { ++frames; }
+  void OnFixedStep() override { ++fixedSteps; }
+
+  Routine CountEvery(Wait wait) {
+    while (true) {
+      ++count;
+      co_await wait;
+    }
+  }
+  Routine StopItself() {
+    handle.Stop();
+    ++count;
+    co_await NextFrame();
+    ++count;
+  }
+  Routine Rest(float seconds) {
+    if (seconds > 0) co_await Seconds(seconds);
+    ++count;
+  }
+  Routine RestThenFail() {
+    co_await Rest(0);
+    co_await Rest(1);
+    Ref<Node>()->Hide();
+  }
+
+  RoutineHandle handle;
+  int firstFrames = 0;
+  int frames = 0;
+  int fixedSteps = 0;
+  int count = 0;
+};
+
+class SceneTest : public testing::Test {
+ protected:
+  static std::vector<std::string> TakeDiary() { return std::exchange(diary, {}); }
+  static Worker& MakeWorker() { return Node::Create("worker").Add<Worker>(); }
+
+  World world;
+  Worker& worker = MakeWorker();
+};
+
+TEST_F(SceneTest, HooksFollowActivityAndDestructionWaitsForTheEndOfTheFrame) {
+  const Ref<Node> root = &Prefab::Define("Family", R"(
+    <node name="parent" component="Diarist" hidden="true">
+      <node name="child" component="Diarist"/>
+      <node name="asleep" component="Diarist" hidden="true"/>
+    </node>)")
+                              .Instantiate();
+  EXPECT_THAT(TakeDiary(), IsEmpty());
+
+  root->Show();
+  EXPECT_THAT(TakeDiary(), ElementsAre("parent created", "parent shown", "child created", "child shown"));
+  root->Hide();
+  root->Show();
+  EXPECT_THAT(TakeDiary(), ElementsAre("parent hidden", "child hidden", "parent shown", "child shown"));
+
+  root->Destroy();
+  EXPECT_EQ(root->Name(), "parent");
+  world.Step(0.01f);
+  EXPECT_THAT(TakeDiary(), ElementsAre("parent hidden", "child hidden", "parent destroyed", "child destroyed"));
+  EXPECT_FALSE(root);
+  EXPECT_THROW(root->Show(), std::logic_error);
+}
+
+TEST_F(SceneTest, RecurringHooksRunOnlyWhileShownAndFixedStepsFollowGameTime) {
+  Time::SetScale(0.5f);
+  world.StepFor(1);
+  worker.Hide();
+  world.StepFor(1);
+  worker.Show();
+  world.StepFor(1);
+  EXPECT_EQ(worker.firstFrames, 1);
+  EXPECT_EQ(worker.frames, 120);
+  EXPECT_EQ(worker.fixedSteps, 50);
+}
+
+TEST_F(SceneTest, ReparentingKeepsTheWorldPoseAlsoUnderAMirror) {
+  Node& mirror =
+      Prefab::Define("Mirror", R"(<node position="3 1" scale="-2 2" rotation="90" depth="4"/>)").Instantiate();
+  Node& node = Prefab::Define("Thing", R"(<node position="1 2" rotation="30" depth="1"/>)").Instantiate();
+  const Vec2 tip = node.ToWorld({1, 0.5f});
+  for (Node* parent : {&mirror, static_cast<Node*>(nullptr)}) {
+    node.SetParent(parent);
+    EXPECT_NEAR(Distance(node.ToWorld({1, 0.5f}), tip), 0, 1e-4);
+    EXPECT_EQ(node.Depth(), 1);
+  }
+}
+
+TEST_F(SceneTest, LoadingASceneSparesWhatIsKeptAcrossScenes) {
+  Prefab::Define("Scenes/Next", "<node/>");
+  const Ref<Worker> left = &worker;
+  Node::Create("keeper").Add<Diarist>().GetNode().KeepAcrossScenes();
+  TakeDiary();
+  World::LoadScene("Next");
+  world.Step(0.01f);
+  EXPECT_FALSE(left);
+  EXPECT_THAT(TakeDiary(), ElementsAre("keeper saw Next"));
+}
+
+TEST_F(SceneTest, ARoutineRunsAtOnceEndsOnHidingAndDoesNotStartWhileHidden) {
+  worker.Start(worker.CountEvery(Seconds(0.05f)));
+  EXPECT_EQ(worker.count, 1);
+  world.StepFor(1);
+  EXPECT_EQ(worker.count, 21);
+
+  worker.Hide();
+  EXPECT_FALSE(worker.Delay(0, [this] { ++worker.count; }).IsRunning());
+  worker.Show();
+  world.StepFor(1);
+  EXPECT_EQ(worker.count, 21);
+}
+
+TEST_F(SceneTest, OnlyRealTimeWaitsGoOnAtTimeScaleZero) {
+  Time::SetScale(0);
+  worker.Start(worker.Rest(0.1f));
+  worker.Delay(RealSeconds(0.5f), [this] { worker.count += 10; });
+  world.StepFor(1);
+  EXPECT_EQ(worker.count, 10);
+}
+
+TEST_F(SceneTest, ARoutineMayStopItself) {
+  worker.StartUnlessRunning(worker.handle, worker.StopItself());
+  world.StepFor(1);
+  EXPECT_EQ(worker.count, 1);
+}
+
+TEST_F(SceneTest, InnerRoutinesRunInTurnAndAFailureIsReported) {
+  const RoutineHandle handle = worker.Start(worker.RestThenFail());
+  EXPECT_EQ(worker.count, 1);
+  world.StepFor(1.1f);
+  EXPECT_EQ(worker.count, 2);
+  EXPECT_FALSE(handle.IsRunning());
+  EXPECT_THAT(TakeErrorReports(), ElementsAre(HasSubstr("empty Ref<Node>")));
+}
+
+TEST_F(SceneTest, NothingIsCalledOnBehalfOfADeadObject) {
+  Worker& doomed = MakeWorker();
+  const RoutineHandle borrowed = worker.Start(doomed.CountEvery(NextFrame()));
+  Signal<> signal;
+  signal.Connect(&doomed, [] { FAIL(); });
+  const Callback<> callback(&doomed, [] { FAIL(); });
+  doomed.GetNode().Destroy();
+  world.Step(0.01f);
+
+  signal();
+  World::Post(callback);
+  world.Step(0.01f);
+  EXPECT_FALSE(borrowed.IsRunning());
+}
+
+TEST_F(SceneTest, ASignalSurvivesListenersThatChangeIt) {
+  Signal<int> signal;
+  std::vector<int> heard;
+  Signal<int>::Id second = 0;
+  signal.Connect(&worker, [&](int number) {
+    signal.Disconnect(second);
+    signal.Connect(&worker, [&](int later) { heard.push_back(later * 10); });
+    heard.push_back(number);
+  });
+  second = signal.Connect(&worker, [](int) { FAIL(); });
+  signal(1);
+  signal(2);
+  EXPECT_THAT(heard, ElementsAre(1, 2, 20));
+}
+
+}  // namespace
+}  // namespace qm
