@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Prefab.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 
@@ -63,6 +64,11 @@ Vec2 Widget::Offset() const { return GetNode().LocalPosition() - place; }
 void Widget::SetOffset(Vec2 offset) {
   keepsPose = false;
   GetNode().SetLocalPosition(place + offset);
+}
+
+Tween Widget::SlideTo(Vec2 offset, float seconds) {
+  return Tween::Value(this, 0, 1, seconds,
+                      [this, from = Offset(), offset](float t) { SetOffset(Lerp(from, offset, t)); });
 }
 
 void Widget::SetWidth(float value) {

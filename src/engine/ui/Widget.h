@@ -9,10 +9,12 @@
 #include "engine/core/Math.h"
 #include "engine/render/Picture.h"
 #include "engine/scene/Component.h"
+#include "engine/tween/Opacity.h"
 
 namespace qm {
 
 class DrawList;
+class Tween;
 
 /// How a widget places its children: over one another, side by side, downwards or in equal cells.
 NAMED_ENUM(Flow, Box, Row, Column, Grid);
@@ -24,7 +26,7 @@ NAMED_ENUM(Justify, Start, Center, End, Spread);
 /// Lengths are in screen units. Layout moves the node only when the widget's place changes, so a tween or a drag may
 /// move, scale and turn it freely. Plain nodes between two widgets count for nothing in layout.
 /// After writing a layout field from code, call `Invalidate`.
-class Widget : public Component {
+class Widget : public Component, public Opacity {
  public:
   /// The size of a side that may be as long as it likes.
   static constexpr float kUnlimited = 1e9f;
@@ -45,6 +47,8 @@ class Widget : public Component {
   /// How far the node has been moved from the place that layout gives it, y up.
   Vec2 Offset() const;
   void SetOffset(Vec2 offset);
+  /// Tweens the offset, which unlike `Tween::LocalMove` ends in the right place whatever layout does meanwhile.
+  Tween SlideTo(Vec2 offset, float seconds);
 
   void SetWidth(float value);
   void SetHeight(float value);
@@ -58,6 +62,9 @@ class Widget : public Component {
   std::vector<Widget*> ChildWidgets() const;
   /// False if this widget or one above it is not `interactable`.
   bool IsInteractable() const;
+  float Alpha() const override { return alpha; }
+  void SetAlpha(float value) override { alpha = value; }
+  bool TweensInRealTime() const override { return true; }
   /// With that of the widgets above it.
   float InheritedAlpha() const;
 
