@@ -5,15 +5,18 @@
 #include "engine/core/Color.h"
 #include "engine/render/Picture.h"
 #include "engine/render/Renderer.h"
+#include "engine/tween/Opacity.h"
 
 namespace qm {
 
 /// A picture in the world, with its pivot on the node. Without a picture it is a plain rectangle of its size.
-class Sprite final : public Renderer {
+class Sprite final : public Renderer, public Opacity {
  public:
   static constexpr float kPictureUnitsPerWorldUnit = 100;
 
   void Draw(DrawList& list) override;
+  float Alpha() const override { return color.a; }
+  void SetAlpha(float alpha) override { color.a = alpha; }
   /// In the node's own space.
   Rect Bounds() const;
   bool IsSliced() const;

@@ -12,6 +12,7 @@ namespace qm {
 namespace {
 
 constexpr const char* kFamilies = "Nunito, Noto Sans, Noto Sans Thai, Noto Sans CJK SC, sans-serif";
+constexpr const char* kJapaneseFamilies = "Nunito, Noto Sans, Noto Sans Thai, Noto Sans CJK JP, sans-serif";
 constexpr std::string_view kSpritePlaceholder = "\uFFFC";
 /// As fractions of the font size.
 constexpr float kCapitalHeight = 0.705f;
@@ -43,7 +44,7 @@ float FromPango(int units) { return static_cast<float>(units) / PANGO_SCALE; }
 
 PangoAttribute* FontAttribute(float size, FontWeight weight, bool italic) {
   PangoFontDescription* font = pango_font_description_new();
-  pango_font_description_set_family_static(font, kFamilies);
+  pango_font_description_set_family_static(font, ShapedText::usesJapaneseForms ? kJapaneseFamilies : kFamilies);
   pango_font_description_set_absolute_size(font, ToPango(size));
   pango_font_description_set_weight(font, static_cast<PangoWeight>(weight));
   pango_font_description_set_style(font, italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);

@@ -23,6 +23,8 @@ class ShapedText final : public Artwork {
   float FontSize() const { return style.size * shrink; }
   bool Overflows() const { return overflows; }
 
+  static inline bool usesJapaneseForms = false;
+
  private:
   /// A run and the bytes that it takes in the layout's text.
   struct Span {

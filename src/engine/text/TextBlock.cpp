@@ -33,6 +33,11 @@ class ShapeCache {
     return shaped;
   }
 
+  void Clear() {
+    recent.clear();
+    older.clear();
+  }
+
   std::size_t shapeCount = 0;
 
  private:
@@ -83,6 +88,10 @@ Vec2 TextBlock::Measure(const TextBox& other) const { return Cache().Get({text, 
 float TextBlock::FontSize() const { return Shaped().FontSize(); }
 bool TextBlock::Overflows() const { return Shaped().Overflows(); }
 std::size_t TextBlock::ShapeCount() { return Cache().shapeCount; }
+
+void TextBlock::UseJapaneseForms(bool isOn) {
+  if (std::exchange(ShapedText::usesJapaneseForms, isOn) != isOn) Cache().Clear();
+}
 
 void TextBlock::Draw(DrawList& list, const Transform2D& transform, const Rect& area, const Paint& paint,
                      float vertical) const {

@@ -47,6 +47,9 @@ class TextBlock {
   void Draw(DrawList& list, const Transform2D& transform, const Rect& area, const Paint& paint = {},
             float vertical = 0.5f) const;
 
+  /// Japanese writes many of the characters that it shares with Chinese in its own way. Holds for texts set later.
+  static void UseJapaneseForms(bool isOn);
+
   /// How many texts have been shaped so far, by which tests prove that nothing was.
   static std::size_t ShapeCount();
 

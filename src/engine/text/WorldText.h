@@ -7,15 +7,18 @@
 #include "engine/core/Color.h"
 #include "engine/render/Picture.h"
 #include "engine/render/Renderer.h"
+#include "engine/tween/Opacity.h"
 
 namespace qm {
 
 /// One outlined line in the world, centred on its node. It is put together from cached digits and words, so a new
 /// number or colour costs nothing: made for damage numbers. Of the rich text tags it heeds `<sprite>` and `<color>`.
-class WorldText final : public Renderer {
+class WorldText final : public Renderer, public Opacity {
  public:
   WorldText() { sortingLayer = SortingLayer::Overlay; }
   void Draw(DrawList& list) override;
+  float Alpha() const override { return color.a; }
+  void SetAlpha(float alpha) override { color.a = alpha; }
 
   std::string text;
   /// The font size in world units.

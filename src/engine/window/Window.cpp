@@ -86,11 +86,9 @@ Rect Letterbox(Vec2 windowSize) {
 Window::Video::Video() {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  const bool hasStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-  // Without a display, SDL falls back on drivers that show nothing.
-  const std::string_view driver = hasStarted ? SDL_GetCurrentVideoDriver() : "";
-  const bool isBlind = (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
-  if (hasStarted && !isBlind) return;
+  // Left to itself, SDL falls back on drivers that show nothing. SDL_VIDEODRIVER still overrides this.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return;
   SDL_Quit();
   throw std::runtime_error("There is no display to open the game's window on.");
 }

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Installs the game from the build folder given, and starts it as a player would: first with things missing, then in a
+# real window, where a click must get past the title screen. Run it under xvfb-run.
+set -euo pipefail
+
+folder=$(mktemp -d)
+game=$folder/installed/bin/quillmoor
+pid=
+trap '[[ -z $pid ]] || kill "$pid" 2> /dev/null; rm -rf "$folder"' EXIT
+export XDG_DATA_HOME=$folder/data SDL_AUDIODRIVER=none
+unset WAYLAND_DISPLAY SDL_VIDEODRIVER QUILLMOOR_SERVER
+
+fail() {
+  echo "FAILED: $1" >&2
+  cat "$folder/errors" >&2
+  exit 1
+}
+
+expect_refusal() {
+  local sentence=$1
+  shift
+  if timeout 60 "$@" 2> "$folder/errors"; then fail "it ran, though it should say: $sentence"; fi
+  grep -q "$sentence" "$folder/errors" || fail "it should say: $sentence"
+}
+
+cmake --install "$1" --prefix "$folder/installed" > /dev/null
+"$game" --version | grep -q '^Quillmoor [0-9]'
+
+expect_refusal "no display" env -u DISPLAY XDG_RUNTIME_DIR="$folder" "$game"
+mv "$folder/installed/share" "$folder/away"
+expect_refusal "files are missing" "$game"
+mv "$folder/away" "$folder/installed/share"
+
+"$game" 2> "$folder/errors" &
+pid=$!
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quillmoor$') || fail "no window opened"
+
+# In a wide window the click lands only if the letterbox is allowed for.
+xdotool windowmove "$window" 0 0 windowsize --sync "$window" 1000 640
+until grep -rqs tap_to_play "$XDG_DATA_HOME/quillmoor"; do
+  ((SECONDS < 180)) && kill -0 "$pid" || fail "clicking did not start the game"
+  xdotool mousemove --window "$window" 500 540 click 1
+  sleep 0.5
+done
+
+kill -TERM "$pid"
+wait "$pid" || fail "the game did not end cleanly"
+pid=
+[[ ! -s $folder/errors ]] || fail "the game reported errors"
