@@ -1,0 +1,23 @@
+#include "foundation/DynamicValue.h"
+
+namespace qm {
+
+void DynamicValue::Reset() {
+  gameMode = GameMode::Prototype;
+  campaignMode = CampaignMode::Standard;
+  lastPlayedCampaignStage = staminaConsume = controlHeroId = 0;
+  challengeDifficultyIndex = lastChallengeMazeIndex = lastChallengeLabyrinthIndex = -1;
+  isAutoSkill = isUsingDynamicJoystick = false;
+  teamA = teamB = nullptr;
+  trialHero = HeroID::None;
+  localPlayerArenaData = opponentArenaData = nullptr;
+
+  lastVipLevel = countShowInterstitial = 0;
+  revealHeroes.clear();
+
+  lastTimeShowRecommendPopups = 0;
+  isRecommendLogin = isRecommend7Day = isRecommendBundleCampaign = false;
+  isRecommendWelcomePack = isRecommendSubscription = isRecommendPiggyBank = false;
+}
+
+}  // namespace qm

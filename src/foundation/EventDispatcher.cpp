@@ -1,0 +1,72 @@
+#include "foundation/EventDispatcher.h"
+
+#include "foundation/DebugCustom.h"
+
+namespace qm {
+namespace {
+
+using Listener = EventDispatcher::Listener;
+
+/// A post under way may still hold the listener, and passes it over from now on.
+void Retire(Listener& listener) { listener.owner = nullptr; }
+
+bool IsRepeatOf(const Listener& earlier, const Listener& later) {
+  return later.shownOwner && earlier.owner == later.owner && earlier.origin.line() == later.origin.line() &&
+         std::string_view(earlier.origin.file_name()) == later.origin.file_name();
+}
+
+void Deliver(EventID eventID, Listener& listener, const std::any& argument) {
+  if (!listener.owner.IsAlive() || (listener.shownOwner && !listener.shownOwner->IsShown())) return;
+  try {
+    listener.call(argument);
+  } catch (const std::exception& error) {
+    ReportError(Format("Remove listener at {0} that cause the exception, message: {1}", eventID, error.what()));
+    Retire(listener);
+  }
+}
+
+}  // namespace
+
+EventDispatcher& EventDispatcher::Instance() { return World::Get<EventDispatcher>(); }
+
+void EventDispatcher::Add(EventID eventID, Listener listener) {
+  DebugCustom::Assert(eventID != EventID::None, "RegisterListener, event = None !!");
+  Listeners& listeners = ListenersOf(eventID);
+  std::erase_if(listeners, [&](const std::shared_ptr<Listener>& earlier) {
+    if (IsRepeatOf(*earlier, listener)) Retire(*earlier);
+    return !earlier->owner.IsAlive();
+  });
+  listeners.push_back(std::make_shared<Listener>(std::move(listener)));
+}
+
+void EventDispatcher::Remove(EventID eventID, Owner owner) {
+  for (const auto& listener : ListenersOf(eventID)) {
+    if (listener->owner == owner) Retire(*listener);
+  }
+}
+
+void EventDispatcher::Post(EventID eventID, const std::any& argument) {
+  DebugCustom::Assert(eventID != EventID::None, "PostEvent, event = None !!");
+  for (const Listeners snapshot = ListenersOf(eventID); const auto& listener : snapshot) {
+    Deliver(eventID, *listener, argument);
+  }
+}
+
+void EventDispatcher::Run(Phase phase) {
+  if (phase == Phase::SceneUnloaded) listenersByEvent.clear();
+}
+
+EventDispatcher::Listeners& EventDispatcher::ListenersOf(EventID eventID) {
+  listenersByEvent.resize(EnumTableOf(eventID).Entries().size());
+  return listenersByEvent.at(ToInt(eventID));
+}
+
+void RemoveListener(EventID eventID, Owner owner) { EventDispatcher::Instance().Remove(eventID, owner); }
+
+void RemoveListeners(Owner owner) {
+  for (const EventID eventID : EnumValues<EventID>()) RemoveListener(eventID, owner);
+}
+
+void PostEvent(EventID eventID, const std::any& argument) { EventDispatcher::Instance().Post(eventID, argument); }
+
+}  // namespace qm

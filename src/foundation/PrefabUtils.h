@@ -1,0 +1,14 @@
+#pragma once
+
+#include "data/enums/EnemyID.h"
+#include "data/enums/HeroID.h"
+#include "engine/scene/Prefab.h"
+
+/// The templates of units by id. A missing one is logged and comes back empty.
+namespace qm::PrefabUtils {
+
+Prefab GetHeroPrefab(HeroID sourceId, int skinId = 0);
+Prefab GetHeroLobbyPrefab(HeroID sourceId, int skinId = 0);
+Prefab GetEnemyPrefab(EnemyID id);
+
+}  // namespace qm::PrefabUtils

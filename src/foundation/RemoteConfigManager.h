@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/Signal.h"
+#include "foundation/Singleton.h"
+
+namespace qm {
+
+/// Fetches the remote configuration once a session and writes its values into the settings that they steer.
+class RemoteConfigManager final : public Singleton<RemoteConfigManager> {
+ public:
+  /// While a fetch is under way another is dropped, and its callback with it.
+  void Fetch(Callback<bool> callback = {});
+  /// Takes `values` as the service's answer. An absent key keeps its current value, but ads are then off.
+  /// False, and still unfetched, when a value is unreadable.
+  bool Apply(const Json& values);
+  bool isFetched() const { return hasApplied; }
+
+  /// User ids, for the online service.
+  std::vector<std::string> admins;
+  std::vector<std::string> testers;
+  std::vector<std::string> exceptionalUsers;
+
+ private:
+  void ApplyLists(const Json& values);
+
+  bool isFetching = false;
+  bool hasApplied = false;
+};
+
+}  // namespace qm

@@ -1,0 +1,25 @@
+#include "foundation/time/PingManager.h"
+
+#include "platform/Http.h"
+
+namespace qm {
+namespace {
+
+constexpr float kTimeoutSeconds = 1;
+
+}  // namespace
+
+void PingManager::CheckPing(Callback<> callback) {
+  PingManager* ping = &Instance();
+  ping->callback = std::move(callback);
+  if (ping->defaultUrl.empty()) return World::Post({ping, [ping] { ping->Finish(true); }});
+  Service<Http>().Send({.url = ping->defaultUrl, .timeoutSeconds = kTimeoutSeconds},
+                       {ping, [ping](const HttpResponse& response) { ping->Finish(response.IsSuccess()); }});
+}
+
+void PingManager::Finish(bool isOnline) {
+  const Callback<> pending = std::exchange(callback, nullptr);
+  if (isOnline) pending();
+}
+
+}  // namespace qm

@@ -1,0 +1,40 @@
+#include "platform/Analytics.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "platform/Clock.h"
+
+namespace qm {
+
+LocalAnalytics::LocalAnalytics(std::filesystem::path file, std::uintmax_t maxFileBytes)
+    : file(std::move(file)), maxFileBytes(maxFileBytes) {}
+
+void LocalAnalytics::LogEvent(std::string_view name, const AnalyticsParameters& parameters) {
+  Append("event", name, parameters);
+}
+
+void LocalAnalytics::SetUserProperty(std::string_view name, std::string_view value) {
+  Append("property", name, {{"value", value}});
+}
+
+void LocalAnalytics::SendAttributionEvent(std::string_view name, const AnalyticsParameters& values) {
+  Append("attribution", name, values);
+}
+
+void LocalAnalytics::Append(std::string_view kind, std::string_view name, const AnalyticsParameters& parameters) {
+  nlohmann::ordered_json entry;
+  entry["time"] = Service<Clock>().UtcNow().ToString();
+  entry[std::string(kind)] = name;
+  for (const AnalyticsParameter& parameter : parameters) {
+    std::visit([&](const auto& value) { entry["parameters"][parameter.name] = value; }, parameter.value);
+  }
+  const std::string line = entry.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(file, error);
+  if (!error && size + line.size() > maxFileBytes) std::filesystem::rename(file, file.string() + ".old", error);
+  std::ofstream(file, std::ios::app) << line;
+}
+
+}  // namespace qm

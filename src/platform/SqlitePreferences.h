@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "platform/Preferences.h"
+
+struct sqlite3;
+
+namespace qm {
+
+/// Preferences in an SQLite file, one transaction a flush.
+class SqlitePreferences final : public Preferences {
+ public:
+  /// A damaged file is moved out of the way and an empty one begun. Throws `std::runtime_error` with a sentence for the
+  /// player when the file cannot be used for any other reason.
+  explicit SqlitePreferences(const std::filesystem::path& file);
+
+  /// Where the damaged file went, if there was one.
+  const std::optional<std::filesystem::path>& SetAsideFile() const { return setAsideFile; }
+
+ private:
+  struct Closer {
+    void operator()(sqlite3* database) const;
+  };
+
+  /// Returns an SQLite result code.
+  int OpenAndRead(const std::filesystem::path& file);
+  bool Store(const Changes& changes) override;
+  bool StoreOne(const std::string& key, const std::optional<std::string>& value);
+  int Execute(const char* sql);
+
+  std::unique_ptr<sqlite3, Closer> database;
+  std::optional<std::filesystem::path> setAsideFile;
+};
+
+}  // namespace qm
