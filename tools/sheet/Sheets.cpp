@@ -12,6 +12,7 @@
 #include "engine/particles/EffectKind.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/World.h"
+#include "engine/tween/Tween.h"
 
 namespace qm {
 namespace {
@@ -31,13 +32,19 @@ Skeleton& MakeSkeleton(const std::string& figure) {
 
 void Advance(float seconds) {
   const int steps = std::max(CeilToInt(seconds * 60), 1);
-  for (int step = 0; step < steps; ++step) World::Current().Step(seconds / steps);
+  DrawList unseen;
+  for (int step = 0; step < steps; ++step) {
+    World::Current().Step(seconds / steps);
+    // Trails learn where they have been by being drawn.
+    unseen.Begin(0, 0, 1);
+    DrawWorld(World::Current(), unseen);
+  }
 }
 
 void AddFigure(Sheet& sheet, const Rect& cell, const std::string& name) {
   const Figure& figure = Figure::Load(name);
   Skeleton& skeleton = MakeSkeleton(name);
-  sheet.AddNode(skeleton.GetNode(), cell, {0.4f, 0.9f}, 0.68f * cell.Height() / skeleton.Height());
+  sheet.AddNode(skeleton.GetNode(), cell, {0.42f, 0.88f}, 0.64f * cell.Height() / skeleton.Height());
   sheet.AddPicture(figure.Portrait(), Rect::FromSize({cell.max.x - 98, cell.min.y + 6}, {92, 92}));
   skeleton.SetFill(kInk, 1);
   skeleton.shadow = false;
@@ -88,6 +95,19 @@ void AddStrip(Sheet& sheet, int row, Node& node, std::string_view name, const St
   node.Hide();
 }
 
+/// Beams are shown thin and short enough to fit, and what leaves a tail flies in circles.
+Node& MakeSample(const EffectKind& kind) {
+  const bool reaches = AnyOf(kind.layers, [](const ParticleLayer& layer) { return layer.tip || layer.along; });
+  std::string xml = fmt::format(R"(<effect kind="{}"/>)", kind.name);
+  if (reaches) xml = fmt::format(R"(<effect kind="{}" size="0.25" length="2.2" position="-1.1 0"/>)", kind.name);
+  if (!kind.leavesParticlesBehind) return Prefab::Define(kind.name, xml).Instantiate();
+
+  xml = fmt::format(R"(<node><effect kind="{}" size="0.22" position="0 -0.9"/></node>)", kind.name);
+  Node& hub = Prefab::Define(kind.name, xml).Instantiate();
+  Tween::Rotate(hub, 360 * 60, 60).SetEase(Ease::Linear);
+  return hub;
+}
+
 StripOptions WithDefaults(StripOptions options, float seconds, float view) {
   if (options.seconds <= 0) options.seconds = seconds;
   if (options.view <= 0) options.view = view;
@@ -116,10 +136,7 @@ Sheet EffectSheet(std::vector<std::string> kinds, const StripOptions& options) {
   Sheet sheet(options.frames, Count(kinds), kFrameCell);
   for (int row = 0; row < Count(kinds); ++row) {
     const EffectKind& kind = EffectKind::Named(kinds[row]);
-    const bool isBeam = AnyOf(kind.layers, &ParticleLayer::tip);
-    const std::string xml =
-        fmt::format(R"(<effect kind="{}" {}/>)", kind.name, isBeam ? R"(size="0.25" length="2" position="-1 0")" : "");
-    Node& node = Prefab::Define("Sheet/" + kind.name, xml).Instantiate();
+    Node& node = MakeSample(kind);
     AddStrip(sheet, row, node, kind.name, WithDefaults(options, kind.isContinuous ? 2 : kind.seconds, 3.4f),
              {0.5f, 0.64f});
   }

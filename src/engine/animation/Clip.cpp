@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/animation/Figure.h"
+#include "engine/animation/Rig.h"
 #include "engine/core/Lists.h"
 
 namespace qm {
@@ -26,6 +27,7 @@ std::vector<BonePose> FitPose(const Motion::Pose& pose, const Figure& figure) {
     const Motion::Move& move = moves[index];
     const float inherited = bone.parent < 0 ? 0 : totalTurns[bone.parent];
     BonePose& result = fitted.emplace_back(move.pose);
+    if (bone.parent >= 0) result.turn -= figure.GetRig().BoneNamed(bone.name).steady * fitted[bone.parent].turn;
     if (move.aim) result.turn += *move.aim - bone.direction - inherited;
     result.offset.x += move.forward * std::max(kFrontOfBody - 100 * bone.pivot.x / figure.Height(), 0.f);
     totalTurns.push_back(inherited + result.turn);

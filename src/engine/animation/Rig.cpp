@@ -17,7 +17,8 @@ struct RigBoneAttributes {
   std::string name;
   std::string parent;
   float sway = 0;
-  FIELDS(name, parent, sway)
+  float steady = 0;
+  FIELDS(name, parent, sway, steady)
 };
 
 struct MotionAttributes {
@@ -33,7 +34,7 @@ constexpr std::string_view kBaseRig = "motions";
 void AddEntry(Rig& rig, const XmlElement& element) {
   if (element.tag == "bone") {
     const auto bone = element.Read<RigBoneAttributes>();
-    rig.bones[bone.name] = {bone.parent, bone.sway};
+    rig.bones[bone.name] = {bone.parent, bone.sway, bone.steady};
   } else if (element.tag == "group") {
     rig.groups[std::string(element.Attribute("name"))] =
         Mapped(Split(element.Attribute("bones"), " "), [](std::string_view bone) { return std::string(bone); });

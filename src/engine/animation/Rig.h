@@ -14,6 +14,8 @@ struct Rig {
   struct Bone {
     std::string parent = "torso";
     float sway = 0;
+    /// How much of its parent's turn it undoes, as a head on a long neck does.
+    float steady = 0;
   };
 
   /// "Rigs/NAME.xml" on top of the rig that it extends. Read once.

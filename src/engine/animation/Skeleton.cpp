@@ -47,7 +47,8 @@ void Skeleton::SetFigure(std::string_view name) {
   if (!HasClip(clip)) throw ContentError("the figure \"" + figure + "\" has no clip \"" + clip + "\"");
   Play(clip, loop);
   // Figures that stand together shouldn't blink together.
-  clock = static_cast<float>(std::hash<std::string>()(figure) % 300) / 100;
+  clock =
+      static_cast<float>(std::hash<std::string>()(figure) % 300) / 100 + static_cast<float>(std::fmod(Time::Now(), 10));
 }
 
 void Skeleton::Play(std::string_view name, bool isLoop, float timeScale) {

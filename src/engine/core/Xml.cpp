@@ -30,12 +30,18 @@ XmlElement Convert(pugi::xml_node node, std::string_view file, LineCounter& line
   XmlElement element{node.name(), Json::MakeObject(), {}, std::string(file), lines.LineAt(node.offset_debug())};
   element.attributes.SetLine(element.line);
   for (const pugi::xml_attribute attribute : node.attributes()) {
+    if (element.attributes.Find(attribute.name()))
+      element.Fail("\"" + std::string(attribute.name()) + "\" is given twice");
     Json value(attribute.value());
     value.SetLine(element.line);
     element.attributes.Set(attribute.name(), std::move(value));
   }
   for (const pugi::xml_node child : node.children()) {
-    if (child.type() == pugi::node_element) element.children.push_back(Convert(child, file, lines));
+    if (child.type() == pugi::node_element) {
+      element.children.push_back(Convert(child, file, lines));
+    } else {
+      element.holdsText = true;
+    }
   }
   return element;
 }

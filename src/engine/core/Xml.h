@@ -34,6 +34,7 @@ struct XmlElement {
   std::vector<XmlElement> children;
   std::string file;
   int line = 0;
+  bool holdsText = false;
 };
 
 }  // namespace qm

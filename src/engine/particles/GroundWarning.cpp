@@ -72,7 +72,8 @@ void GroundWarning::Draw(DrawList& list) {
   const std::vector<Vec2> outline = Outline();
   const auto whole = Mapped(outline, [&](Vec2 point) { return GetNode().ToWorld(point); });
   const auto inner = Mapped(outline, [&](Vec2 point) { return GetNode().ToWorld(point * filled); });
-  Fill(list, whole, color.WithAlpha(alpha * Lerp(0.28f, 0.36f, pulse)));
+  // Thin red over grass would look brown.
+  Fill(list, whole, Lerp(color, Color::White(), 0.22f).WithAlpha(alpha * Lerp(0.5f, 0.58f, pulse)));
   Fill(list, inner, color.WithAlpha(alpha * 0.45f));
   Stroke(list, inner, kRimWidth * 0.6f, Lerp(color, Color::White(), 0.6f).WithAlpha(alpha * 0.8f));
   Stroke(list, whole, kRimWidth, Lerp(color, Color::White(), 0.25f * pulse).WithAlpha(alpha));

@@ -30,7 +30,7 @@ class GroundWarning final : public Renderer {
   float angle = 60;
   /// Seconds from being shown until it is full.
   float duration = 1;
-  Color color{1, 0.2f, 0.18f, 1};
+  Color color{1, 0.16f, 0.24f, 1};
   FIELDS(shape, radius, size, angle, duration, color)
 
  private:
