@@ -123,6 +123,8 @@ class BaseMode : public Component {
   virtual void LoadTeam() {}
   virtual void CreateTeamA();
   virtual void CreateTeamB() {}
+  /// All the steps from here on.
+  void FinishSetUp();
   void LoadHighestLevelHeroes();
   virtual void InitModeDone();
   virtual void StartGame();
@@ -133,6 +135,7 @@ class BaseMode : public Component {
   virtual Routine RoutineUpdateUnitBehavior();
   virtual void OnBeginBattle();
   virtual void UpdateUnitBehavior();
+  virtual void UpdateUnit(BaseUnit& unit);
   virtual Routine RoutineTimer();
   virtual void UpdateBattleTime();
 

@@ -6,7 +6,7 @@
 
 namespace qm {
 
-NAMED_ENUM(CameraShakeType, None, Light, Medium, Heavy)
+NAMED_ENUM(CameraShakeType, None, Light, Medium, Heavy);
 
 /// Shakes its node about its place. A new shake replaces the one in progress, even a stronger one.
 class CameraShake final : public Component {

@@ -14,11 +14,14 @@ namespace qm {
 class BaseFx;
 class CombatText;
 
-NAMED_ENUM(TextDamageStatus, Miss, Block, Immune)
+NAMED_ENUM(TextDamageStatus, Miss, Block, Immune);
 
 /// Spawns pooled effects and floating texts, and holds the effects that all units share. It outlives scenes.
 class FxController final : public Singleton<FxController> {
  public:
+  /// Made from its template on first use.
+  static FxController& Instance();
+
   /// Null without a template, or while too many of that effect are showing.
   BaseFx* SpawnFx(const Prefab& fxPrefab, Vec2 position, float scale = 1);
   BaseFx* ShowFxDie(Vec2 position, float scale = 1);
