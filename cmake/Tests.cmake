@@ -14,3 +14,6 @@ foreach(script ${journeys})
   get_filename_component(name ${script} NAME_WE)
   add_test(NAME Journey.${name} COMMAND quillmoor-drive ${script})
 endforeach()
+
+add_test(NAME RealWindow COMMAND xvfb-run --auto-servernum --server-args "-screen 0 1280x1024x24"
+         ${PROJECT_SOURCE_DIR}/tests/app/real-window.sh ${PROJECT_BINARY_DIR})

@@ -135,7 +135,7 @@ void DrawList::AddRect(const Transform2D& transform, const Rect& area, const Pai
 
 void DrawList::AddMesh(const Picture& picture, const Transform2D& transform, Vec2 pictureSize,
                        std::span<const MeshVertex> mesh, std::span<const std::uint16_t> triangles, const Paint& paint) {
-  if (!picture || triangles.empty()) return;
+  if (!picture || triangles.empty() || !std::isnormal(transform.Determinant())) return;
   const Artwork& artwork = *picture.Art();
   const Vec2 scale = PixelsPerUnit(transform) * pictureSize / artwork.size;
   const Raster& raster = artwork.RasterFor(picture == Picture::White() ? Vec2(1) : scale);

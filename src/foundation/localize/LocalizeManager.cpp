@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/core/Assets.h"
+#include "engine/text/TextBlock.h"
 #include "engine/text/UpperCase.h"
 #include "engine/ui/Text.h"
 #include "foundation/DebugCustom.h"
@@ -38,6 +39,7 @@ void LocalizeManager::LoadNewLanguage(LanguageID newLanguage) {
   std::optional<LanguageTable> table = newLanguage == defaultLanguage ? std::nullopt : ReadTable(newLanguage);
   manager.language = table ? newLanguage : defaultLanguage;
   manager.curDictionary = std::move(table).value_or(LanguageTable());
+  TextBlock::UseJapaneseForms(manager.language == LanguageID::Japanese);
   Text::SetTranslator([](std::string_view key) { return Localize(key); });
 }
 

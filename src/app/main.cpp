@@ -1,0 +1,72 @@
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Assets.h"
+#include "engine/scene/Time.h"
+#include "engine/window/FramePacer.h"
+#include "engine/window/Window.h"
+#include "foundation/Game.h"
+
+namespace qm {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path DefaultDataFolder() {
+  const char* dataHome = std::getenv("XDG_DATA_HOME");
+  if (dataHome && fs::path(dataHome).is_absolute()) return fs::path(dataHome) / "quillmoor";
+  const char* home = std::getenv("HOME");
+  if (!home) throw std::runtime_error("There is no home folder to save in; name a folder with --data-dir.");
+  return fs::path(home) / ".local/share/quillmoor";
+}
+
+void RequireAssets() {
+  for (const char* part : {"assets/Scenes", "audio", "fonts", "icons.txt"}) {
+    const fs::path path = Assets::ShareFolder() / part;
+    if (!fs::exists(path)) throw std::runtime_error(fmt::format("The game's files are missing: {}.", path.string()));
+  }
+}
+
+void Play(GameOptions options) {
+  RequireAssets();
+  if (options.dataFolder.empty()) options.dataFolder = DefaultDataFolder();
+  Window window("Quillmoor", Picture::Load("App/icon"));
+  const AudioDevice audio;
+  Game game(std::move(options));
+  game.Launch();
+
+  FramePacer pacer;
+  for (float seconds = 0; !window.WasClosed() && !game.IsQuitting();) {
+    window.PollEvents();
+    game.Step(seconds);
+    window.Show(game.GetWorld());
+    seconds = pacer.WaitForFrame(Time::TargetFrameRate());
+  }
+}
+
+}  // namespace
+}  // namespace qm
+
+int main(int argc, char** argv) {
+  qm::GameOptions options{.hasWindow = true};
+  CLI::App app("Quillmoor, a hero-collector role-playing game.", "quillmoor");
+  app.set_version_flag("--version", "Quillmoor " QUILLMOOR_VERSION);
+  app.add_option("--data-dir", options.dataFolder, "Where the save is kept (default: $XDG_DATA_HOME/quillmoor)")
+      ->type_name("DIR");
+  app.add_option("--server", options.serverUrl, "The address of a quillmoor-server (default: play offline)")
+      ->type_name("URL")
+      ->envname("QUILLMOOR_SERVER");
+  CLI11_PARSE(app, argc, argv);
+
+  try {
+    qm::Play(std::move(options));
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return EXIT_FAILURE;
+  }
+}
