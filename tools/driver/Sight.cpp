@@ -1,0 +1,128 @@
+#include "driver/Sight.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Strings.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/DrawList.h"
+#include "engine/text/RichText.h"
+#include "engine/ui/Interface.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+
+namespace qm::Sight {
+namespace {
+
+constexpr float kLeastControlSide = 64;
+constexpr float kLeastVisibleAlpha = 0.02f;
+constexpr float kTolerance = 1.5f;
+const Rect kScreen{{0, 0}, {kScreenWidth, kScreenHeight}};
+
+bool IsControl(const Widget& widget) { return widget.Get<PointerHandler>() != nullptr; }
+
+bool Encloses(const Rect& outer, const Rect& inner) {
+  const Rect room = outer.Expanded(kTolerance);
+  return room.Contains(inner.min) && room.Contains(inner.max);
+}
+
+std::string Describe(Widget& widget) {
+  const Rect area = widget.ScreenRect();
+  const std::string name = widget.Name().empty() ? "-" : widget.Name();
+  std::string line =
+      fmt::format("{} [{:.0f} {:.0f} {:.0f}x{:.0f}]", name, area.min.x, area.min.y, area.Width(), area.Height());
+  if (const std::string words = Words(widget); !words.empty()) line += " \"" + ReplaceAll(words, "\n", "\\n") + '"';
+  if (const auto* toggle = widget.Get<Toggle>()) line += toggle->IsOn() ? " on" : " off";
+  if (IsControl(widget)) line += widget.IsInteractable() ? " *" : " disabled";
+  return line;
+}
+
+bool IsListed(Widget& widget) { return !widget.Name().empty() || IsControl(widget) || !Words(widget).empty(); }
+
+/// Goes by the layout alone, so that what a tween has moved or scaled is not taken for a fault.
+bool Spills(const Widget& widget) {
+  const Widget* parent = widget.ParentWidget();
+  if (!parent || parent->flow == Flow::Box || parent->mask || widget.IsPinned()) return false;
+  const Vec2 place = widget.GetNode().LocalPosition() - widget.Offset();
+  return !Encloses(parent->Bounds(), Rect::FromCenter(place, widget.Bounds().Size()));
+}
+
+std::string FaultOf(Widget& widget) {
+  auto* text = widget.Get<Text>();
+  if (text && text->Overflows()) return "does not fit its box";
+  if (Spills(widget)) return "spills out of its container";
+  const bool isPlaced = (IsControl(widget) || !Words(widget).empty()) && !widget.GetNode().GetInParents<ScrollView>();
+  if (isPlaced && !Encloses(kScreen, widget.ScreenRect())) return "is off the screen";
+  const Vec2 size = widget.Size();
+  if (IsControl(widget) && std::min(size.x, size.y) < kLeastControlSide - kTolerance) return "is too small to tap";
+  return {};
+}
+
+}  // namespace
+
+Rect VisiblePart(Widget& widget) {
+  if (widget.InheritedAlpha() < kLeastVisibleAlpha) return {};
+  Rect part = widget.ScreenRect().Intersection(kScreen);
+  for (Widget* above = widget.ParentWidget(); above; above = above->ParentWidget()) {
+    if (above->mask) part = part.Intersection(above->ScreenRect());
+  }
+  return part;
+}
+
+bool IsVisible(Widget& widget) { return !VisiblePart(widget).IsEmpty(); }
+
+std::string Words(Widget& widget) {
+  auto* text = widget.Get<Text>();
+  return text ? PlainText(text->GetText()) : std::string();
+}
+
+Widget* ControlOf(Widget& widget) {
+  if (IsControl(widget)) return &widget;
+  for (Widget* inner : widget.GetNode().GetAllInChildren<Widget>()) {
+    if (inner->IsShown() && IsControl(*inner)) return inner;
+  }
+  Widget* above = widget.ParentWidget();
+  while (above && !IsControl(*above)) above = above->ParentWidget();
+  return above;
+}
+
+std::optional<Vec2> FreePoint(Widget& control) {
+  const Rect part = VisiblePart(control);
+  if (part.IsEmpty()) return std::nullopt;
+  // The middle of a popup's dim lies under the popup.
+  for (const Vec2& share : {Vec2(0.5f), Vec2(0.5f, 0.98f), Vec2(0.5f, 0.02f), Vec2(0.02f, 0.5f), Vec2(0.98f, 0.5f)}) {
+    const Vec2 point = part.min + part.Size() * share;
+    if (InputSystem::PressTargetAt(point) == &control.GetNode()) return point;
+  }
+  return std::nullopt;
+}
+
+std::string Obstacle(Widget& control) {
+  if (!IsVisible(control)) return "it is out of sight";
+  if (!control.IsInteractable()) return "it is disabled";
+  if (FreePoint(control)) return {};
+  const Widget* cover = Interface::HitTest(VisiblePart(control).Center());
+  return cover ? "it is covered by " + cover->GetNode().Path() : "it ignores the pointer";
+}
+
+std::string Tree() {
+  std::string tree;
+  for (Widget* widget : Interface::Widgets()) {
+    if (!IsListed(*widget) || !IsVisible(*widget)) continue;
+    for (Widget* above = widget->ParentWidget(); above; above = above->ParentWidget())
+      tree += IsListed(*above) ? "  " : "";
+    tree += Describe(*widget) + '\n';
+  }
+  return tree;
+}
+
+std::vector<std::string> AuditLayout() {
+  std::vector<std::string> faults;
+  for (Widget* widget : Interface::Widgets()) {
+    const std::string fault = widget->InheritedAlpha() < kLeastVisibleAlpha ? "" : FaultOf(*widget);
+    if (!fault.empty()) faults.push_back(widget->GetNode().Parent()->Path() + '/' + Describe(*widget) + ' ' + fault);
+  }
+  return faults;
+}
+
+}  // namespace qm::Sight
