@@ -27,8 +27,11 @@ std::vector<BonePose> FitPose(const Motion::Pose& pose, const Figure& figure) {
     const Motion::Move& move = moves[index];
     const float inherited = bone.parent < 0 ? 0 : totalTurns[bone.parent];
     BonePose& result = fitted.emplace_back(move.pose);
-    if (bone.parent >= 0) result.turn -= figure.GetRig().BoneNamed(bone.name).steady * fitted[bone.parent].turn;
-    if (move.aim) result.turn += *move.aim - bone.direction - inherited;
+    if (move.aim) {
+      result.turn += *move.aim - bone.direction - inherited;
+    } else if (bone.parent >= 0) {
+      result.turn -= figure.GetRig().BoneNamed(bone.name).steady * fitted[bone.parent].turn;
+    }
     result.offset.x += move.forward * std::max(kFrontOfBody - 100 * bone.pivot.x / figure.Height(), 0.f);
     totalTurns.push_back(inherited + result.turn);
   }

@@ -14,7 +14,7 @@ struct Rig {
   struct Bone {
     std::string parent = "torso";
     float sway = 0;
-    /// How much of its parent's turn it undoes, as a head on a long neck does.
+    /// How much of its parent's turn it undoes unless it is aimed, as a head on a long neck or a wrist does.
     float steady = 0;
   };
 

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <list>
 #include <map>
-#include <pugixml.hpp>
 
 #include "engine/core/Assets.h"
 #include "engine/core/Lists.h"
 #include "engine/core/Strings.h"
+#include "engine/core/Xml.h"
 #include "engine/scene/Prefab.h"
 
 namespace qm {
@@ -58,44 +58,21 @@ Attribute MakeAttribute(std::string_view name, std::string_view text, SourcePlac
   return attribute;
 }
 
-class MarkupParser {
- public:
-  MarkupParser(std::string file, std::string_view xml) : file(KeepName(std::move(file))) {
-    for (size_t at = 0; (at = xml.find('\n', at)) != std::string_view::npos; ++at)
-      lineEnds.push_back(static_cast<ptrdiff_t>(at));
-    const pugi::xml_parse_result result = document.load_buffer(xml.data(), xml.size());
-    if (!result) PlaceOf(result.offset).Fail(result.description());
+Markup ToMarkup(const XmlElement& element, std::string_view file) {
+  if (element.holdsText) element.Fail("a text belongs in an attribute");
+  Markup markup{element.tag, {file, element.line}};
+  for (const auto& [name, value] : element.attributes.AsObject()) {
+    markup.attributes.push_back(MakeAttribute(name, ReplaceAll(value.AsString(), "\\n", "\n"), markup.place));
   }
+  for (const XmlElement& child : element.children) markup.children.push_back(ToMarkup(child, file));
+  return markup;
+}
 
-  Markup Root() const { return Convert(document.document_element()); }
-
- private:
-  static std::string_view KeepName(std::string file) {
-    static std::list<std::string> names;
-    return names.emplace_back(std::move(file));
-  }
-
-  SourcePlace PlaceOf(ptrdiff_t offset) const {
-    return {file, static_cast<int>(std::ranges::lower_bound(lineEnds, offset) - lineEnds.begin()) + 1};
-  }
-
-  Markup Convert(pugi::xml_node element) const {
-    Markup markup{element.name(), PlaceOf(element.offset_debug())};
-    if (element.type() != pugi::node_element) markup.place.Fail("a text belongs in an attribute");
-    for (const pugi::xml_attribute attribute : element.attributes()) {
-      if (FindAttribute(markup.attributes, attribute.name()))
-        markup.place.Fail(fmt::format("\"{}\" is given twice", attribute.name()));
-      markup.attributes.push_back(
-          MakeAttribute(attribute.name(), ReplaceAll(attribute.value(), "\\n", "\n"), markup.place));
-    }
-    for (const pugi::xml_node child : element.children()) markup.children.push_back(Convert(child));
-    return markup;
-  }
-
-  std::string_view file;
-  std::vector<ptrdiff_t> lineEnds;
-  pugi::xml_document document;
-};
+Markup ParseMarkup(std::string file, std::string_view xml) {
+  static std::list<std::string> fileNames;  // Places point into these for good.
+  const std::string_view name = fileNames.emplace_back(std::move(file));
+  return ToMarkup(XmlElement::Parse(xml, name), name);
+}
 
 ByName<std::vector<ClassInfo>>& ElementKinds() {
   static ByName<std::vector<ClassInfo>> kinds = {{"node", {}}};
@@ -115,7 +92,7 @@ const Markup& TemplateFile(std::string_view path) {
 ByName<Markup> LoadTheme() {
   ByName<Markup> definitions;
   for (const std::string& file : Assets::List("Theme", ".xml")) {
-    for (Markup& definition : MarkupParser(file, Assets::Read(file)).Root().children) {
+    for (Markup& definition : ParseMarkup(file, Assets::Read(file)).children) {
       const std::string name = TakeRequired(definition.attributes, "as", definition).value.AsString();
       if (!definitions.emplace(name, definition).second)
         definition.place.Fail(fmt::format("\"{}\" is defined twice", name));
@@ -343,7 +320,7 @@ const Blueprint& Blueprint::Of(std::string_view path) {
 bool Blueprint::IsKnown(std::string_view path) { return TemplateFiles().contains(path); }
 
 void Blueprint::Define(std::string_view path, std::string_view xml) {
-  TemplateFiles()[std::string(path)] = MarkupParser(fmt::format("{}.xml", path), xml).Root();
+  TemplateFiles()[std::string(path)] = ParseMarkup(fmt::format("{}.xml", path), xml);
   Resolved().erase(std::string(path));
 }
 
