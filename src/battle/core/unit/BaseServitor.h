@@ -41,9 +41,10 @@ class BaseServitor : public BaseUnit {
   std::string animIntro;
   /// The animation event that calls `ApplyDamageIntro`.
   std::string eventIntro;
-  /// The template gives its speeds and its reach.
-  Stats baseStats;
-  FIELDS(isRanged, prefabBullet, animIntro, eventIntro, baseStats)
+  float attackPerSecond = 1;
+  float attackRange = 1;
+  float moveSpeed = 2.5f;
+  FIELDS(isRanged, prefabBullet, animIntro, eventIntro, attackPerSecond, attackRange, moveSpeed)
 
   Ref<BaseUnit> summoner;
   float duration = 0;
@@ -72,6 +73,7 @@ class BaseServitor : public BaseUnit {
   void FaceToTarget() override;
   void ReleaseNormalAttack() override;
 
+  Stats baseStats;
   bool isReturningToSummoner = false;
 
  private:

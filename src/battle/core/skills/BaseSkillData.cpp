@@ -1,0 +1,39 @@
+#include "battle/core/skills/BaseSkillData.h"
+
+#include "battle/core/unit/BaseUnit.h"
+#include "engine/core/Lists.h"
+#include "foundation/Extensions.h"
+#include "foundation/localize/Localize.h"
+
+namespace qm {
+
+REGISTER(BaseSkillData)
+
+std::string BaseSkillData::GetSkillName() const { return Localize(skillName); }
+
+std::string BaseSkillData::GetDescription(int) const { return {}; }
+
+std::string BaseSkillData::GetFormatDescription(int skillLevel) const {
+  return HasIndex(formatDescription, skillLevel - 1) ? Localize(formatDescription[skillLevel - 1]) : std::string();
+}
+
+float BaseSkillData::GetCooldown(const BaseUnit* unit, int) const {
+  if (!unit) return cooldown;
+  return std::max(1.f, cooldown / (1 + unit->stats.haste / 100) * (1 - unit->stats.skillCooldownReduction));
+}
+
+float BaseSkillData::AtLevel(const std::vector<float>& table, int skillLevel) {
+  return table.empty() || skillLevel < 1 ? 0 : table[std::min(skillLevel, Count(table)) - 1];
+}
+
+std::string BaseSkillData::Rate(float rate) { return Extensions::ToStringRate(rate, ColorRate::Green); }
+
+std::string BaseSkillData::Describe(int skillLevel, Arguments arguments) const {
+  return FormatList(GetFormatDescription(skillLevel), arguments);
+}
+
+std::string BaseSkillData::DescribeLevels(int skillLevel, std::initializer_list<Arguments> rows) const {
+  return HasIndex(rows, skillLevel - 1) ? Describe(skillLevel, rows.begin()[skillLevel - 1]) : std::string();
+}
+
+}  // namespace qm

@@ -1,0 +1,68 @@
+#include "battle/core/skills/SkillController.h"
+
+#include "battle/core/input/SkillSimulator.h"
+#include "battle/core/unit/BaseHero.h"
+#include "battle/modes/BaseMode.h"
+#include "data/units/HeroData.h"
+#include "foundation/EventDispatcher.h"
+
+namespace qm {
+
+namespace {
+
+/// Between teams it is energy that limits the ultimate.
+constexpr float kDualModeUltimateCooldown = 3;
+
+}  // namespace
+
+void SkillController::Load(BaseHero& owner, int skillIndex, int level) {
+  hero = &owner;
+  index = skillIndex;
+  skillLevel = level;
+  skillData = owner.heroData->skills.at(index).get();
+
+  const Prefab preview = GameController::GetSkillSimulatorPrefab(skillData->simulatorType);
+  if (!preview) return;
+  simulator = &preview.InstantiateHidden<SkillSimulator>(this);
+  simulator->Init(owner, skillData->GetRange(level), skillData->GetRadius(level), skillData->width);
+}
+
+float SkillController::GetCooldown() const {
+  return index == 0 && CurrentMode().isDualMode() ? kDualModeUltimateCooldown
+                                                  : skillData->GetCooldown(hero, skillLevel);
+}
+
+void SkillController::BeginCooldown(float seconds) {
+  if (skillData->isPassive) return;
+  cooldown = seconds == kDefaultCooldown ? GetCooldown() : seconds;
+  timeReadyToUse = Time::Now() + cooldown;
+
+  const BaseMode& mode = CurrentMode();
+  if (mode.isDualMode()) {
+    if (index == 0) PostEvent(EventID::BeginCooldownSkill, hero->battleId);
+  } else if (hero->battleId == mode.controllingHeroBattleId) {
+    PostEvent(EventID::BeginCooldownSkill, index);
+  }
+}
+
+void SkillController::ResetCooldown() { timeReadyToUse = Time::Now(); }
+
+bool SkillController::IsCooldownDone() const { return Time::Now() >= timeReadyToUse; }
+
+float SkillController::GetRemainingCooldownTime() const {
+  return static_cast<float>(std::max(0.0, timeReadyToUse - Time::Now()));
+}
+
+float SkillController::GetCooldownPercent() const {
+  return cooldown > 0 ? Clamp01(1 - GetRemainingCooldownTime() / cooldown) : 1;
+}
+
+bool SkillController::IsReadyAutoUse() const {
+  return skillLevel > 0 && IsCooldownDone() && hero->CanUseSkill(index) && hero->IsTimeAutoSkill(index);
+}
+
+void SkillController::HideSimulator() {
+  if (simulator) simulator->Hide();
+}
+
+}  // namespace qm

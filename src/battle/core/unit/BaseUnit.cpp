@@ -1,0 +1,385 @@
+#include "battle/core/unit/BaseUnit.h"
+
+#include "battle/core/effects/AuraController.h"
+#include "battle/core/effects/BuffController.h"
+#include "battle/core/effects/CrowdControlController.h"
+#include "battle/core/effects/DamageOverTimeController.h"
+#include "battle/core/effects/ShieldController.h"
+#include "battle/core/presentation/HealthBar.h"
+#include "battle/core/stats/TeamData.h"
+#include "battle/core/unit/AnimationController.h"
+#include "battle/core/unit/UnitPicks.h"
+#include "battle/modes/BaseMode.h"
+#include "battle/relics/RelicController.h"
+#include "engine/animation/Skeleton.h"
+#include "engine/core/Lists.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
+#include "engine/tween/Tween.h"
+#include "foundation/DynamicValue.h"
+#include "foundation/EventDispatcher.h"
+#include "foundation/StaticValue.h"
+
+namespace qm {
+
+namespace {
+
+constexpr float kDefaultHeight = 1.3f;
+constexpr float kCrowdingDistance = 0.6f;
+/// Stepping aside takes this share of the time that walking there would.
+constexpr float kAdjustTimeFactor = 0.8f;
+
+Node& RequiredChild(const Node& parent, std::string_view name) {
+  Node* child = parent.Find(name);
+  if (!child) throw ContentError(Format("The unit {0} has no node \"{1}\".", parent.Path(), name));
+  return *child;
+}
+
+bool IsTweeningInside(Node& node) {
+  return Tween::IsTweening(node) || AnyOf(node.Children(), [](const auto& child) { return IsTweeningInside(*child); });
+}
+
+void PlaceUnlessPlaced(Node& node, Vec2 localPosition) {
+  if (node.LocalPosition() == Vec2(0)) node.SetLocalPosition(localPosition);
+}
+
+void RunHandler(const OrderedMap<std::string, std::function<void()>>& handlers, const std::string& name) {
+  if (const auto handler = handlers.GetOr(name)) handler();
+}
+
+}  // namespace
+
+void BaseUnit::OnBind() {
+  rigid = Get<Body>();
+  animationController = Get<AnimationController>();
+  bodyCollider = RequiredChild(GetNode(), "Body").Get<Collider>();
+  flipPoints = &RequiredChild(GetNode(), "FlipPoints");
+  centerBodyPoint = &RequiredChild(*flipPoints, "CenterBody");
+  firePoint = &RequiredChild(*flipPoints, "FirePoint");
+  hpBar = flipPoints->GetInChildren<HealthBar>();
+  const Skeleton* figure = animationController->skeletonAnimation;
+  FitToHeight(figure ? figure->Height() : kDefaultHeight);
+}
+
+void BaseUnit::FitToHeight(float height) {
+  PlaceUnlessPlaced(*centerBodyPoint, {0, 0.42f * height});
+  PlaceUnlessPlaced(*firePoint, Vec2(0.35f, 0.42f) * height);
+  if (hpBar) PlaceUnlessPlaced(hpBar->GetNode(), {0, height + 0.22f});
+  if (bodyCollider->size != Vec2(0)) return;
+  bodyCollider->size = {2 * bodyOffset, 0.75f * height};
+  bodyCollider->offset = {0, bodyCollider->size.y / 2};
+}
+
+void BaseUnit::OnCreate() {
+  if (hpBar) hpBar->Init(*this);
+  RegisterListener(EventID::EndGame, this, [this] { OnEndGame(); });
+}
+
+void BaseUnit::OnFixedStep() {
+  if (!isPause) Moving();
+}
+
+void BaseUnit::OnDestroy() {
+  for (Node* part : detachedParts) {
+    if (part) part->Destroy();
+  }
+}
+
+void BaseUnit::Detach(NodeArgument part) {
+  part->SetParent(GetNode().Parent());
+  if (!Contains(detachedParts, part.Get())) detachedParts.push_back(part.Get());
+}
+
+template <class Controller>
+void BaseUnit::AddController(Ref<Controller>& controller) {
+  if (controller) return;
+  controller = &GetNode().Add<Controller>();
+  controller->Initialize(*this);
+}
+
+void BaseUnit::Initialize() {
+  AddController(buffController);
+  AddController(debuffController);
+  AddController(dotController);
+  AddController(crowdController);
+  AddController(auraController);
+  AddController(shieldController);
+}
+
+void BaseUnit::Active() {
+  Show();  // First, so that a unit that was made hidden has been created before it is renewed.
+  Initialize();
+  Renew();
+  GameController::Instance().AddUnit(*this);
+  RenameObject();
+}
+
+void BaseUnit::Active(Vec2 position) {
+  SetPosition(position);
+  Active();
+  animationController->UpdateSortingOrder();
+}
+
+void BaseUnit::Renew() {
+  ResetControllers();
+  heroSkillEffect.Initialize(*this);
+  energy = GetStartingEnergy();
+  hp = GetStartingHp();
+  if (hpBar) {
+    hpBar->Reset();
+    hpBar->Deactive();
+  }
+  Tween::Kill(GetNode());
+  animationController->ActiveMeshRenderer(true);
+  totalHeal = totalShieldAbsorbDamage = totalDamageDealt = 0;
+  heroKills = 0;
+  isPause = false;
+  ResetAction(true);
+  animationController->ClearState();
+}
+
+void BaseUnit::OnBeginBattle() {
+  hp = GetStartingHp();
+  UpdateHealthBar();
+}
+
+void BaseUnit::ResetAction(bool isClearTarget) {
+  if (isDead()) return;
+  if (isClearTarget) SetTarget(nullptr);
+  isMoving = false;
+  isAttacking = false;
+  animationController->Reset();
+  ActiveHpAndCollider(true);
+}
+
+void BaseUnit::ResetControllers() {
+  RemoveBuffs();
+  RemoveDebuffs();
+}
+
+void BaseUnit::RemoveBuffs() {
+  buffController->Reset();
+  shieldController->Reset();
+  ReloadStats();
+}
+
+void BaseUnit::RemoveDebuffs() {
+  debuffController->Reset();
+  crowdController->Reset();
+  dotController->Reset();
+  ReloadStats();
+}
+
+void BaseUnit::Pause() {
+  isPause = true;
+  animationController->Pause();
+  if (hpBar) hpBar->Pause();
+  Tween::Pause(GetNode());
+}
+
+void BaseUnit::Resume() {
+  isPause = false;
+  if (!crowdController->isFrozen()) animationController->Resume();
+  if (hpBar) hpBar->Resume();
+  Tween::Resume(GetNode());
+}
+
+bool BaseUnit::IsTweening() const { return IsTweeningInside(GetNode()); }
+
+Routine BaseUnit::UnpausedSeconds(float seconds) {
+  do {
+    co_await Seconds(seconds);
+  } while (isPause);
+}
+
+Routine BaseUnit::Repeat(int times, float interval, std::function<void()> step) {
+  while (times > 0) {
+    if (!isPause) {
+      step();
+      --times;
+    }
+    co_await Seconds(interval);
+  }
+}
+
+bool BaseUnit::IsDue(double& lastTime, float interval) {
+  if (Time::Now() - lastTime < interval) return false;
+  lastTime = Time::Now();
+  return true;
+}
+
+// What the unit may do.
+
+bool BaseUnit::isTeamA() const { return Tag() == StaticValue::TAG_TEAM_A; }
+float BaseUnit::hpPercent() const { return stats.maxHp > 0 ? Clamp01(hp / stats.maxHp) : 0; }
+bool BaseUnit::isTargetable() const { return !isDead() && bodyCollider->IsActive(); }
+bool BaseUnit::isDamageable() const { return BaseUnit::isTargetable(); }
+bool BaseUnit::isDisableChangeState() const { return isDead() || crowdController->isKnocked(); }
+bool BaseUnit::isEnableMove() const { return crowdController && !crowdController->isDisableMove(); }
+bool BaseUnit::isEnableAttack() const { return crowdController && !crowdController->isDisableAttack(); }
+bool BaseUnit::isEnableSkill() const { return crowdController && !crowdController->isDisableSkill(); }
+
+bool BaseUnit::isEnableFaceDirection() const {
+  return state != BattleState::Skill && crowdController && !crowdController->isHardCC();
+}
+
+// Stats.
+
+void BaseUnit::ReloadStats() {
+  modifiers.clear();
+  LoadPermanentModifiers();
+  LoadDurationModifiers();
+  CalculateCurrentStats();
+}
+
+void BaseUnit::AddModifier(const std::vector<StatModifier>& more) { Append(modifiers, more); }
+
+void BaseUnit::LoadPermanentModifiers() {
+  const BaseMode& mode = CurrentMode();
+  AddModifier(mode.GetPassiveTeamModifiers(*this));
+  AddModifier(mode.GetModeModifiers(*this));
+  AddModifier(mode.relic().GetModifiers(*this));
+  if (isTeamA() && DynamicValue::teamA) AddModifier(DynamicValue::teamA->GetModifiers());
+  if (mode.isDualMode()) AddDualModeModifiers();
+}
+
+void BaseUnit::AddDualModeModifiers() {
+  using enum StatModifierType;
+  AddModifier({{ScaleAttackSpeed, 0.75f}, {HealReceive, -0.5f}, {ControlResistance, 0.3f}});
+  if (!isTeamA() && DynamicValue::teamB) AddModifier(DynamicValue::teamB->GetModifiers());
+}
+
+void BaseUnit::LoadDurationModifiers() {
+  buffController->RemainModifiers();
+  debuffController->RemainModifiers();
+  auraController->RemainModifiers();
+  shieldController->RemainModifiers();
+}
+
+// Animation.
+
+void BaseUnit::OnEvent(const std::string& event, std::function<void()> handler) {
+  eventHandlers[event] = std::move(handler);
+}
+
+void BaseUnit::OnAnimEnd(const std::string& anim, std::function<void()> handler) {
+  animEndHandlers[anim] = std::move(handler);
+}
+
+void BaseUnit::EndSkillAfter(const std::string& anim) {
+  OnAnimEnd(anim, [this] { ResetAction(true); });
+}
+
+void BaseUnit::EndSkillAfter(std::initializer_list<int> skillIndices) {
+  for (const int index : skillIndices) EndSkillAfter(animationController->AnimSkill(index));
+}
+
+void BaseUnit::OnAnimationEventExecute(const std::string& event) {
+  if (event == animationController->eventAttack) ReleaseNormalAttack();
+  RunHandler(eventHandlers, event);
+}
+
+void BaseUnit::OnAnimationComplete(const std::string& anim) {
+  if (anim == animationController->animDie) {
+    Deactive();
+  } else if (anim == animationController->animAttack) {
+    EndAttack();
+  }
+  RunHandler(animEndHandlers, anim);
+}
+
+// The state machine.
+
+void BaseUnit::UpdateBehavior() {
+  if (isPause || !isTargetable()) return;
+  UpdateBattleState();
+  animationController->UpdateSortingOrder();
+}
+
+void BaseUnit::UpdateBattleState() {
+  FaceToTarget();
+  switch (state) {
+    case BattleState::None: return ChangeState(BattleState::Idle);
+    case BattleState::Idle: return UpdateIdle();
+    case BattleState::Move: return UpdateMove();
+    case BattleState::Attack: return UpdateAttack();
+    case BattleState::Fear: return UpdateFear();
+    default: return;
+  }
+}
+
+void BaseUnit::SetState(BattleState newState) {
+  const bool endsCast = state == BattleState::Skill && newState != BattleState::Skill;
+  state = newState;
+  if (endsCast) OnSkillEnd();
+}
+
+void BaseUnit::ChangeState(BattleState newState, bool isForceChange) {
+  if (isDisableChangeState() || (newState == state && !isForceChange)) return;
+  SetState(newState);
+  switch (newState) {
+    case BattleState::Idle: return BeginIdle();
+    case BattleState::Move: return BeginMove();
+    case BattleState::Attack:
+      return crowdController->isDisableAttack() ? ChangeState(BattleState::Idle) : BeginAttack();
+    case BattleState::AdjustPosition: return BeginAdjustPosition(isHigherYAxis);
+    default: return;
+  }
+}
+
+void BaseUnit::AttackWhenRested() { ChangeState(isAttacking ? BattleState::Idle : BattleState::Attack); }
+
+// Movement.
+
+void BaseUnit::BeginIdle() {
+  StopMove();
+  animationController->PlayAnimIdle();
+}
+
+void BaseUnit::BeginMove() {
+  isMoving = true;
+  animationController->PlayAnimMove();
+}
+
+void BaseUnit::StopMove() { isMoving = false; }
+
+void BaseUnit::Walk(Vec2 direction) {
+  if (SqrLength(direction) == 0) return;
+  rigid->MovePosition(Position() + direction * (stats.moveSpeed * Time::FixedDelta()));
+  animationController->SetTimeScaleAnimMoveBySpeed();
+}
+
+Vec2 BaseUnit::DirectionBeside(const BaseUnit& other, float gap) const {
+  const Vec2 offset = other.Position() - Position();
+  return Normalized({offset.x > 0 ? offset.x - gap : offset.x + gap, offset.y});
+}
+
+void BaseUnit::BeginFollowMainHero() {
+  SetTarget(nullptr);
+  isFollowingMainHero = true;
+  isMoving = true;
+}
+
+bool BaseUnit::AdjustPositionWithAlly() {
+  return IsCrowdedBy(Filtered(GetAliveAllies(), [](BaseUnit* ally) { return ally->IsActive(); }), kCrowdingDistance);
+}
+
+bool BaseUnit::IsCrowdedBy(const UnitList& others, float distance) {
+  const BaseUnit* nearest = NearestTo(Position(), Without(others, this));
+  if (!nearest || nearest->state == BattleState::Move || nearest->state == BattleState::AdjustPosition) return false;
+  if (SqrDistance(Position(), nearest->Position()) > distance * distance) return false;
+  isHigherYAxis = Position().y > nearest->Position().y;
+  return true;
+}
+
+void BaseUnit::BeginAdjustPosition(bool isUpwards) {
+  if (!isEnableMove()) return;
+  animationController->PlayAnimMove();
+  const Vec2 step =
+      Vec2(isFacingRight() ? 1 : -1, isUpwards ? 1 : -1) * StaticValue::OFFSET_ADJUST_POSITION_NEAR_TARGET;
+  rigid->TweenTo(Position() + step, Length(step) * kAdjustTimeFactor / stats.moveSpeed).OnComplete(this, [this] {
+    if (state == BattleState::AdjustPosition) ChangeState(BattleState::Idle);
+  });
+}
+
+}  // namespace qm
