@@ -13,6 +13,13 @@
 
 namespace qm {
 
+class BaseGameEventData;
+struct CampaignInvestmentData;
+struct ChallengeDifficultyData;
+struct LevelInvestmentData;
+struct PiggyBankLevelData;
+struct StoreData;
+
 NAMED_ENUM(BuildMode, Developer, Production);
 
 /// The configuration of this build, from `assets/Config/GameConfig.json`. Remote configuration, tests and the
@@ -65,12 +72,21 @@ class GameConfig {
   int intervalAd = 0;  ///< Battles between two interstitials; below 1 there are none.
   bool enableBanner = false;
 
+  // Each of these has a table of its own. They are only declared here, so include the header of each that you use.
+  std::vector<std::shared_ptr<const BaseGameEventData>> eventData;
+  std::vector<ChallengeDifficultyData> challengeDifficulties;
+  std::shared_ptr<const CampaignInvestmentData> campaignInvestmentData;
+  std::shared_ptr<const LevelInvestmentData> levelInvestmentData;
+  std::vector<PiggyBankLevelData> piggyBankLevels;
+  std::vector<StoreData> stores;
+
   FIELDS(version, buildMode, isPremiumVersion, linkGameAndroid, linkGameAndroidPremium, linkCommunity, linkSupport,
          enableTutorial, enableVip, enableChooseHero, enableSkillSimulator, activeEvents, eventLegionWarHeroes,
          cheatHeroRarity, cheatHeroLevel, cheatGearRarity, cheatGearLevel, totalCampaignMaps, campaignStageId, gold,
          gems, dust, expHero, defaultAvatarGame, colorRed, colorGreen, colorBlue, colorTaunted, stageUnlockAd,
          intervalAd, enableBanner)
 
+  const BaseGameEventData* GetEventData(GameEvent id) const;
   const std::string& GetLinkGame() const;
   bool IsRemoveInterstitialAd() const;
   bool IsRemoveBannerAd() const;

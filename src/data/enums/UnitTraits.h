@@ -12,4 +12,9 @@ NAMED_ENUM(EnemyCategory, Balance, Tanker, DamageDealer, Boss);
 NAMED_ENUM(DamageType, Physical, Magical);
 NAMED_ENUM(Gender, None, Male, Female);
 
+/// Their heroes are scarce, and have prices and evolution needs of their own.
+constexpr bool IsSpecialFaction(FactionType faction) {
+  return faction == FactionType::Dark || faction == FactionType::Light;
+}
+
 }  // namespace qm

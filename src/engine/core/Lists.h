@@ -45,6 +45,34 @@ auto FindIf(List& list, Predicate matches) -> decltype(&*std::begin(list)) {
 }
 
 template <class List, class Predicate>
+auto FindLastIf(List& list, Predicate matches) -> decltype(&*std::begin(list)) {
+  for (auto item = std::rbegin(list); item != std::rend(list); ++item) {
+    if (std::invoke(matches, *item)) return &*item;
+  }
+  return nullptr;
+}
+
+/// The first item whose `key` is `wanted`.
+template <class List, class Key, class Value>
+auto FindBy(List& list, Key key, const Value& wanted) {
+  return FindIf(list, [&](const auto& item) { return std::invoke(key, item) == wanted; });
+}
+
+/// Points into the list; null for an index outside it.
+template <class List>
+auto ItemAt(List& list, int index) {
+  return HasIndex(list, index) ? &list[index] : nullptr;
+}
+
+/// False if the list has the item already.
+template <class Item>
+bool AddUnique(std::vector<Item>& list, const Item& item) {
+  if (Contains(list, item)) return false;
+  list.push_back(item);
+  return true;
+}
+
+template <class List, class Predicate>
 bool AnyOf(const List& list, Predicate matches) {
   return FindIf(list, matches) != nullptr;
 }

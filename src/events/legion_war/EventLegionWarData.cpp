@@ -1,0 +1,53 @@
+#include "events/legion_war/EventLegionWarData.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "data/GameConfig.h"
+#include "engine/core/Lists.h"
+#include "engine/core/Random.h"
+#include "events/GameEventUtils.h"
+#include "foundation/MasterInfo.h"
+
+namespace qm {
+namespace {
+
+void UpdateEventHeroes(RewardDetailHero& hero) {
+  constexpr HeroID kTableHeroes[] = {HeroID::Aurora, HeroID::Nephara};
+  const std::vector<HeroID>& featured = GameConfig::Instance().eventLegionWarHeroes;
+  if (!MasterInfo::isFetchedConfig() || Count(featured) < Count(kTableHeroes)) return;
+  if (featured[0] == kTableHeroes[0] && featured[1] == kTableHeroes[1]) return;
+  if (const int place = IndexOf(kTableHeroes, hero.id); place >= 0) hero.id = featured[place];
+  hero.rarity = Rarity::Elite;
+}
+
+}  // namespace
+
+REGISTER(EventLegionWarData)
+
+const EventLegionWarData& EventLegionWarData::Get() {
+  return dynamic_cast<const EventLegionWarData&>(*GameEventUtils::GetEventData(GameEvent::LEGION_WAR));
+}
+
+int EventLegionWarData::GetLegionMaxHp(int level) {
+  constexpr int kHpByLevel[] = {10, 10, 15, 20, 20, 25};
+  return kHpByLevel[std::clamp(level, 1, Count(kHpByLevel)) - 1];
+}
+
+int EventLegionWarData::RollDamage() {
+  constexpr std::pair<float, int> kDamageUpTo[] = {{0.02f, 8}, {0.1f, 3}, {0.25f, 2}, {0.75f, 1}};
+  const float luck = Random::Value();
+  for (const auto& [bound, damage] : kDamageUpTo) {
+    if (luck <= bound) return damage;
+  }
+  return 0;
+}
+
+std::optional<RewardData> EventLegionWarData::GetRewardByIndex(int index) const {
+  if (!HasIndex(poolRewards, index)) return std::nullopt;
+  RewardData reward = poolRewards[index].reward;
+  if (reward.hero) UpdateEventHeroes(*reward.hero);
+  return reward;
+}
+
+}  // namespace qm

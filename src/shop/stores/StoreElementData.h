@@ -1,0 +1,22 @@
+#pragma once
+
+#include "data/enums/HeroID.h"
+#include "engine/core/Fields.h"
+
+namespace qm {
+
+NAMED_ENUM(StoreType, Standard, Barracks, Arena, Maze, Conquest);
+NAMED_ENUM(StorePeriod, Daily, Weekly);
+
+/// What one slot of a store has in stock. Entry i of a stock always belongs to slot i.
+struct StoreElementData {
+  static constexpr int kNothing = -1;
+
+  StoreType storeId = StoreType::Standard;
+  int indexReward = 0;  ///< Into the slot's pool, or `kNothing`.
+  bool soldOut = false;
+  HeroID heroId = HeroID::None;  ///< Stored, but never set.
+  FIELDS(storeId, indexReward, soldOut, heroId)
+};
+
+}  // namespace qm

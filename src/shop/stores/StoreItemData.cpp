@@ -1,0 +1,43 @@
+#include "shop/stores/StoreItemData.h"
+
+#include <algorithm>
+
+#include "data/GameData.h"
+#include "data/campaign/UserCampaignData.h"
+#include "engine/core/Lists.h"
+#include "shop/UserPurchaseData.h"
+
+namespace qm {
+namespace {
+
+int StageId() { return GameData::userData->campaign->stageId; }
+
+}  // namespace
+
+REGISTER(StoreStandard_Dust)
+REGISTER(StoreStandard_Gear)
+
+std::optional<RewardData> StoreItemData::GetHeroes(int index, StoreType storeType) const {
+  const HeroID* hero = ItemAt(GameData::userData->purchases->GetStoreHeroes(storeType), index);
+  if (!hero) return std::nullopt;
+  const bool isElite = receiveData.hero && receiveData.hero->rarity == Rarity::Elite;
+  return RewardData::Hero(*hero, isElite ? Rarity::Elite : Rarity::Rare);
+}
+
+int StoreStandard_Dust::GetQuantity() {
+  constexpr int kDustByMap[] = {10, 50, 100, 250, 500};
+  return kDustByMap[std::clamp(CampaignUtils::GetMapIndex(StageId() - 1), 0, Count(kDustByMap) - 1)];
+}
+
+Rarity StoreStandard_Gear::GetRarityByCampaign() {
+  if (StageId() >= STAGE_UNLOCK_GEAR_MYTHIC) return Rarity::Mythical;
+  if (StageId() >= STAGE_UNLOCK_GEAR_LEGENDARY) return Rarity::Legendary;
+  return StageId() >= STAGE_UNLOCK_GEAR_ELITE ? Rarity::Elite : Rarity::Rare;
+}
+
+int StoreStandard_Gear::GetPrice() const {
+  constexpr Rarity kPriced[] = {Rarity::Common, Rarity::Rare, Rarity::Elite, Rarity::Legendary, Rarity::Mythical};
+  return priceByRarity[IndexOf(kPriced, GetRarityByCampaign())];
+}
+
+}  // namespace qm

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "data/items/RewardData.h"
+
+namespace qm {
+
+/// The prices and rolls of the tavern. A roll neither charges nor grants nor counts: its banner does.
+namespace SummonUtils {
+
+inline constexpr int DAILY_LIMIT_SUMMON_BY_ADS = 3;
+inline constexpr int COST_GEM_SUMMON_REGULAR_X1 = 300;
+inline constexpr int COST_GEM_SUMMON_REGULAR_X10 = 2700;
+inline constexpr float REGULAR_SUMMON_RATE_RARE = 0.437f;
+inline constexpr float REGULAR_SUMMON_RATE_ELITE = 0.0461f;
+inline constexpr float ADS_SUMMON_RATE_RARE = 0.4469f;
+inline constexpr float ADS_SUMMON_RATE_ELITE = 0.0241f;
+/// The share of Dark and Light among elites.
+inline constexpr float SUMMON_RATE_FACTION_SPECIAL = 0.2f;
+inline constexpr int SUMMON_ACCUMULATE_GUARANTEE = 100;
+inline constexpr int SUMMON_X10_GUARANTEE_ELITE = 4;
+
+// A draw from a pool without heroes adds nothing, so a list can be shorter than `times`.
+
+/// The player's first six tenfold summons roll at a tenth of the elite rate.
+std::vector<RewardData> GetRegularSummonRewards(int times);
+std::vector<RewardData> GetAdSummonRewards(int times);
+std::vector<RewardData> GetFactionSummonRewards(FactionType faction, int times);
+
+/// Dark and Light are possible only with `isAllFactions`.
+FactionType GetSummonFaction(bool isAllFactions);
+/// Human, Nature and Beast take turns by the day.
+FactionType GetTodayFaction();
+/// The elite soulstones that the player's counted summons have earned; the quantity may be 0.
+RewardData GetAccumulationReward();
+
+}  // namespace SummonUtils
+
+}  // namespace qm
