@@ -5,7 +5,8 @@ namespace qm {
 void DynamicValue::Reset() {
   gameMode = GameMode::Prototype;
   campaignMode = CampaignMode::Standard;
-  lastPlayedCampaignStage = staminaConsume = controlHeroId = 0;
+  lastPlayedCampaignStage = staminaConsume = 0;
+  controlHeroId = HeroID::None;
   challengeDifficultyIndex = lastChallengeMazeIndex = lastChallengeLabyrinthIndex = -1;
   isAutoSkill = isUsingDynamicJoystick = false;
   teamA = teamB = nullptr;

@@ -26,7 +26,7 @@ struct DynamicValue {
   static inline std::shared_ptr<TeamData> teamA;  ///< The player's side.
   static inline std::shared_ptr<TeamData> teamB;
   static inline HeroID trialHero = HeroID::None;
-  static inline int controlHeroId = 0;  ///< A battle id.
+  static inline HeroID controlHeroId = HeroID::None;  ///< Who was steered last.
   static inline int lastChallengeMazeIndex = -1;
   static inline int lastChallengeLabyrinthIndex = -1;
   static inline std::shared_ptr<PlayerArenaData> localPlayerArenaData;

@@ -1,0 +1,127 @@
+#include "battle/core/input/ButtonSkill.h"
+
+#include "battle/core/input/SkillInput.h"
+#include "battle/core/input/SkillSimulator.h"
+#include "battle/core/skills/BaseSkillData.h"
+#include "battle/core/skills/SkillController.h"
+#include "battle/core/unit/BaseHero.h"
+#include "data/GameConfig.h"
+#include "engine/core/Format.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "foundation/DynamicValue.h"
+#include "foundation/EventDispatcher.h"
+
+namespace qm {
+
+REGISTER(JoystickSkill)
+REGISTER(ButtonSkill)
+
+void JoystickSkill::OnCreate() { buttonSkill = GetNode().GetInParents<ButtonSkill>(); }
+
+void JoystickSkill::OnPointerDown(const PointerEvent& event) {
+  Joystick::OnPointerDown(event);
+  isDragged = false;
+}
+
+void JoystickSkill::OnDrag(const PointerEvent& event) {
+  Joystick::OnDrag(event);
+  isDragged = IsShown();
+}
+
+void JoystickSkill::OnFrame() {
+  if (!isDragged || !buttonSkill->hero->isControlling) return;
+  SkillSimulator* simulator = buttonSkill->skillController->simulator;
+  if (!simulator) return;
+  simulator->Simulate(Direction());
+  preview = &simulator->GetNode();
+  preview->Show();
+}
+
+void JoystickSkill::OnPointerUp(const PointerEvent& event) {
+  // A press can outlast the joystick, which goes when the hero casts the skill by itself.
+  if (IsShown()) {
+    const SkillActionType action = isDragged ? SkillActionType::Simulate : SkillActionType::Click;
+    RequestSkill(*buttonSkill->hero, buttonSkill->index, action, isDragged ? Direction() : Vec2(0));
+  }
+  Joystick::OnPointerUp(event);
+  EndAiming();
+}
+
+void JoystickSkill::OnHide() {
+  Joystick::OnHide();
+  EndAiming();
+}
+
+void JoystickSkill::EndAiming() {
+  isDragged = false;
+  if (preview) preview->Hide();
+  preview = nullptr;
+}
+
+void ButtonSkill::OnCreate() {
+  buttonComponent->OnClick(this, &ButtonSkill::OnClick);
+  RegisterListener(EventID::BeginCooldownSkill, this, &ButtonSkill::OnBeginCooldownSkill);
+}
+
+void ButtonSkill::Load(BaseHero& owner, int skillIndex, int level) {
+  routineCooldown.Stop();
+  hero = &owner;
+  index = skillIndex;
+  skillController = owner.skillControllers.at(index);
+
+  groupActive->SetActive(!IsPassive());
+  groupPassive->SetActive(IsPassive());
+  (IsPassive() ? iconPassive : iconActive)->SetPicture(skillController->skillData->icon);
+  SetLock(level < 1);
+  Show();
+  CheckCooldown();
+}
+
+bool ButtonSkill::IsPassive() const { return skillController->skillData->isPassive; }
+
+void ButtonSkill::SetLock(bool isOn) {
+  isLock = isOn;
+  objLockActive->SetActive(isLock);
+  objLockPassive->SetActive(isLock);
+  ActiveButton(false);
+  objCooldown->Hide();
+}
+
+void ButtonSkill::CheckCooldown() {
+  if (!isLock) Restart(routineCooldown, RoutineCooldown());
+}
+
+void ButtonSkill::ActiveButton(bool isOn) {
+  // Lucius's lesson teaches the plain tap.
+  const bool isTapLesson = DynamicValue::gameMode == GameMode::Tutorial && hero->battleData.id == HeroID::Lucius;
+  const bool isAimed = GameConfig::Instance().enableSkillSimulator && !isTapLesson;
+  const bool isLive = !IsPassive() && (isOn || isTapLesson);
+  buttonComponent->SetActive(isLive && !isAimed);
+  joystick->SetActive(isLive && isAimed);
+}
+
+void ButtonSkill::SetReady(bool isOn) {
+  ActiveButton(isOn);
+  objCooldown->SetActive(!isOn);
+}
+
+void ButtonSkill::OnClick() { RequestSkill(*hero, index, SkillActionType::Click); }
+
+void ButtonSkill::OnBeginCooldownSkill(int skillIndex) {
+  if (skillIndex == index) CheckCooldown();
+}
+
+Routine ButtonSkill::RoutineCooldown() {
+  SetReady(skillController->IsCooldownDone());
+  while (!skillController->IsCooldownDone()) {
+    const float seconds = skillController->GetRemainingCooldownTime();
+    imgCooldown->SetFill(seconds, skillController->cooldown);
+    txCooldown->SetText(seconds < 1 ? Format("{0:f1}", seconds) : std::to_string(TruncateToInt(seconds)));
+    co_await NextFrame();
+  }
+  SetReady(true);
+}
+
+}  // namespace qm

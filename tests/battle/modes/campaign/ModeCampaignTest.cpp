@@ -1,0 +1,143 @@
+#include "battle/modes/campaign/ModeCampaign.h"
+
+#include "battle/core/stats/TeamData.h"
+#include "battle/core/unit/BaseBoss.h"
+#include "battle/modes/hud/UIGamePlay.h"
+#include "data/GameData.h"
+#include "data/campaign/UserCampaignData.h"
+#include "data/items/ItemUtils.h"
+#include "engine/ui/Toggle.h"
+#include "foundation/DynamicValue.h"
+#include "support/BattleTest.h"
+
+namespace qm {
+namespace {
+
+class ModeCampaignTest : public BattleTest {
+ protected:
+  static UserCampaignData& Progress() { return *GameData::userData->campaign; }
+  static const CampaignStageData& Stage(int id) { return *GameData::staticData->campaign->GetStageData(id); }
+  static int FindStage(int from, bool hasBoss) {
+    while ((Stage(from).idBoss != EnemyID::None) != hasBoss) from = CampaignUtils::GetNextStageId(from);
+    return from;
+  }
+
+  ModeCampaign& Enter(int stageId, int heroLevel = 200) {
+    Progress().stageId = stageId;
+    DynamicValue::gameMode = GameMode::Campaign;
+    DynamicValue::lastPlayedCampaignStage = stageId;
+    DynamicValue::staminaConsume = 8;
+    DynamicValue::teamA = std::make_shared<TeamData>();
+    for (const int slot : {2, 0})
+      DynamicValue::teamA->slots.push_back({slot, {HeroID::Kenji, Rarity::Mythical, heroLevel}});
+    LoadScene("Game");
+    Step();
+    return dynamic_cast<ModeCampaign&>(Mode());
+  }
+
+  bool RunToEnd() {
+    const bool hasEnded = RunUntil([&] { return Mode().isEndMode; }, 240);
+    Step();
+    return hasEnded;
+  }
+
+  static UnitList Enemies() { return GameController::Instance().GetAliveUnits(false, false); }
+  static int64_t Have(ItemType type) { return ItemUtils::GetQuantityHave(type); }
+};
+
+TEST_F(ModeCampaignTest, AWinPaysStaminaGrantsRewardsAndAdvances) {
+  const int64_t gold = Have(ItemType::GOLD);
+  ModeCampaign& mode = Enter(101);
+  ASSERT_TRUE(RunToEnd());
+  EXPECT_TRUE(mode.isTeamAWin);
+  EXPECT_EQ(Have(ItemType::GOLD) - gold, Stage(101).gold);
+  EXPECT_EQ(LoggedEvents("spend_resource").size(), 1u);
+  EXPECT_EQ(Progress().stageId, 102);
+  EXPECT_EQ(Progress().rankingStageId, 101);
+  EXPECT_EQ(Progress().rankingTime, mode.battleTimer);
+  EXPECT_EQ(LoggedEvents("stage_hero").size(), 2u);
+  RunFor(5);
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(ModeCampaignTest, ALossCostsNothing) {
+  const int64_t stamina = Have(ItemType::STAMINA);
+  ModeCampaign& mode = Enter(901, 1);
+  ASSERT_TRUE(RunToEnd());
+  EXPECT_FALSE(mode.isTeamAWin);
+  EXPECT_EQ(Have(ItemType::STAMINA), stamina);
+  EXPECT_EQ(Progress().stageId, 901);
+}
+
+TEST_F(ModeCampaignTest, ARankingWinOnlySetsTheRecord) {
+  DynamicValue::campaignMode = CampaignMode::Ranking;
+  const int64_t gold = Have(ItemType::GOLD);
+  Enter(105).EndGame(true);
+  Step();
+  EXPECT_EQ(Have(ItemType::GOLD), gold);
+  EXPECT_EQ(Progress().stageId, 105);
+  EXPECT_EQ(Progress().rankingStageId, 105);
+  EXPECT_EQ(LoggedEvents("stage_start").size(), 1u);
+  EXPECT_TRUE(LoggedEvents("stage_end").empty());
+}
+
+TEST_F(ModeCampaignTest, WavesKilledAsTheyEnterStillLeadToOneBoss) {
+  ModeCampaign& mode = Enter(FindStage(101, true));
+  BaseBoss* boss = nullptr;
+  const auto killAllButTheBoss = [&] {
+    for (BaseUnit* enemy : Enemies()) {
+      boss = dynamic_cast<BaseBoss*>(enemy);
+      if (!boss) enemy->Die();
+    }
+    return boss != nullptr;
+  };
+  ASSERT_TRUE(RunUntil(killAllButTheBoss, 60));
+  const int clock = mode.battleTimer;
+  RunFor(3);
+  EXPECT_EQ(Enemies().size(), 1u);
+  EXPECT_EQ(mode.battleTimer, clock);
+
+  ASSERT_TRUE(RunUntil([&] { return boss->isTargetable(); }));
+  mode.PauseUnits(true);
+  RunFor(4.5f);
+  EXPECT_GE(Enemies().size(), 5u) << "The minions have come.";
+  boss->Die();
+  ASSERT_TRUE(RunToEnd());
+  EXPECT_TRUE(mode.isTeamAWin);
+}
+
+TEST_F(ModeCampaignTest, TimeRunsOutOnlyBeyondTheFirstMap) {
+  for (const auto& [stageId, ends] : {std::pair(105, false), std::pair(205, true)}) {
+    ModeCampaign& mode = Enter(stageId);
+    RunFor(3.5f);
+    mode.battleTimer = 180;
+    RunFor(2.1f);
+    EXPECT_EQ(mode.isEndMode, ends) << stageId;
+    EXPECT_FALSE(mode.isTeamAWin);
+  }
+}
+
+TEST_F(ModeCampaignTest, TheHudUnlocksWithTheCampaign) {
+  const struct {
+    int stageId;
+    bool hasAuto, hasCamera, hasPause, hasSpeed;
+  } kCases[] = {{101, false, false, false, false},
+                {201, true, true, false, false},
+                {215, true, true, true, false},
+                {216, true, true, true, true}};
+  for (const auto& [stageId, hasAuto, hasCamera, hasPause, hasSpeed] : kCases) {
+    SCOPED_TRACE(stageId);
+    Enter(stageId);
+    const UIGamePlay& hud = UIGamePlay::Instance();
+    EXPECT_FALSE(hud.uiContent->IsActive());
+    RunFor(3.1f);
+    EXPECT_TRUE(IsTextShown("03:00"));
+    EXPECT_EQ(hud.toggleAutoSkill->IsActive(), hasAuto);
+    EXPECT_EQ(hud.btCamera->IsActive(), hasCamera);
+    EXPECT_EQ(hud.btPause->IsActive(), hasPause);
+    EXPECT_EQ(hud.toggleSpeedX2->IsActive(), hasSpeed);
+  }
+}
+
+}  // namespace
+}  // namespace qm

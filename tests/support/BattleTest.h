@@ -1,0 +1,20 @@
+#pragma once
+
+#include "driver/battle/Skirmish.h"
+#include "support/GameTest.h"
+
+namespace qm {
+
+/// A game with a battle in it:
+///
+///     BaseHero& kenji = AddHero(HeroID::Kenji, {.level = 61, .isIdle = true});
+///     BaseEnemy& dummy = AddDummy({1, 0});
+///     ASSERT_TRUE(CastByDrag(kenji, 0, {1, 0}));
+///     EXPECT_TRUE(RunUntil([&] { return dummy.totalDamageTaken > 0; }));
+class BattleTest : public GameTest, public Skirmish {
+ protected:
+  using Skirmish::RunFor;
+  using Skirmish::RunUntil;
+};
+
+}  // namespace qm
