@@ -1,0 +1,92 @@
+// Reading the save, and setting it up.
+
+#include <ostream>
+
+#include "data/GameData.h"
+#include "data/campaign/StaticCampaignData.h"
+#include "data/campaign/UserCampaignData.h"
+#include "data/heroes/UserHeroData.h"
+#include "data/items/ItemUtils.h"
+#include "data/profile/UserProfileData.h"
+#include "driver/Driver.h"
+#include "engine/scene/World.h"
+#include "foundation/Game.h"
+
+namespace qm {
+namespace {
+
+constexpr HeroID kStarterHero = HeroID::Kenji;
+constexpr Rarity kStarterRarity = Rarity::Rare;
+/// Long enough for the fade into the lobby.
+constexpr float kArrivalSeconds = 1.5f;
+
+Json ValueInSave(const std::string& pointer) {
+  const Json save = GameData::userData->Serialize();
+  const Json* value = pointer == "/" ? &save : save.FindPointer(pointer);
+  return value ? *value : Json();
+}
+
+void Get(Driver& driver, const Arguments& arguments) { driver.output << ValueInSave(arguments.Word(0)).Dump() << '\n'; }
+
+void Expect(Driver&, const Arguments& arguments) {
+  const Json actual = ValueInSave(arguments.Word(0));
+  const Json expected = Json::TryParse(arguments.Rest(1)).value_or(Json(arguments.Rest(1)));
+  if (actual != expected) throw StepError("it is " + actual.Dump());
+}
+
+UserHero& AddHero(HeroID id, Rarity rarity) {
+  const std::shared_ptr<UserHero> hero = GameData::userData->heroes->ReceiveNewHero(id, rarity, "");
+  if (!hero) throw StepError("that hero is not in the tables");
+  return *hero;
+}
+
+void ChooseStarterHero() {
+  UserHeroData& heroes = *GameData::userData->heroes;
+  if (heroes.starterHero != HeroID::None) return;
+  heroes.RevealHero(kStarterHero, false);
+  AddHero(kStarterHero, kStarterRarity);
+  GameData::userData->profile->ChangeAvatar(kStarterHero);
+  heroes.SetStarterHero(kStarterHero);
+}
+
+void NewGame(Driver& driver, const Arguments&) {
+  if (World::SceneName().empty()) Game::Current().Launch();
+  driver.Run("until btTapToPlay 60", "newgame");
+  ChooseStarterHero();
+  for (TutorialType type : EnumValues<TutorialType>()) {
+    if (type != TutorialType::None) GameData::userData->profile->SetCompleteTutorial(type);
+  }
+  driver.Run("tap btTapToPlay", "newgame");
+  driver.Wait(kArrivalSeconds);
+}
+
+void Give(Driver&, const Arguments& arguments) {
+  ItemUtils::Receive(arguments.Enum<ItemType>(0), arguments.Integer(1), "");
+}
+
+void Hero(Driver&, const Arguments& arguments) {
+  UserHeroData& heroes = *GameData::userData->heroes;
+  heroes.RevealHero(arguments.Enum<HeroID>(0), false);
+  AddHero(arguments.Enum<HeroID>(0), arguments.Enum<Rarity>(1)).level = SaturateToInt(arguments.Integer(2));
+  heroes.isOrderByLevel = false;
+}
+
+void Stage(Driver&, const Arguments& arguments) {
+  const int stageId = SaturateToInt(arguments.Integer(0));
+  if (!GameData::staticData->campaign->GetStageData(stageId)) throw StepError("there is no such stage");
+  UserCampaignData& campaign = *GameData::userData->campaign;
+  campaign.stageId = stageId;
+  campaign.isPassedStage = false;
+  campaign.isDataChanged = true;
+}
+
+}  // namespace
+
+REGISTER_COMMAND(Get, "get /json/pointer", "print a part of the save")
+REGISTER_COMMAND(Expect, "expect /json/pointer VALUE", "fail unless it has that value; null if it is absent")
+REGISTER_COMMAND(NewGame, "newgame", "from launch to the lobby, with a starter hero and every tutorial done")
+REGISTER_COMMAND(Give, "give ITEM N", "such as: give GOLD 5000")
+REGISTER_COMMAND(Hero, "hero ID RARITY LEVEL", "such as: hero Bella Elite 40")
+REGISTER_COMMAND(Stage, "stage ID", "make it the next stage of the campaign, such as 214")
+
+}  // namespace qm
