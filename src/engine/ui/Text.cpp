@@ -61,6 +61,10 @@ void Text::SetFontSize(float value) {
 
 void Text::SetAlign(Align value) { align = value; }
 
+void Text::SetAlign(TextAlign value) {
+  align = value == TextAlign::Left ? Align::Start : value == TextAlign::Right ? Align::End : Align::Center;
+}
+
 bool Text::Overflows() {
   UpdateLayout();
   return !text.empty() && FittedBlock().Overflows();

@@ -30,6 +30,7 @@ class Text : public Widget {
   const std::string& GetText();
   void SetFontSize(float value);
   void SetAlign(Align value);
+  void SetAlign(TextAlign value);
   /// True if it does not fit even at the least size.
   bool Overflows();
   /// How wide another text would be on one line, at the size at which this one is shown.

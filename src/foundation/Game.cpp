@@ -1,0 +1,175 @@
+#include "foundation/Game.h"
+
+#include <random>
+#include <thread>
+
+#include "data/GameConfig.h"
+#include "data/GameData.h"
+#include "engine/scene/Prefab.h"
+#include "engine/text/RichText.h"
+#include "engine/ui/Button.h"
+#include "foundation/AudioManager.h"
+#include "foundation/DebugCustom.h"
+#include "foundation/DynamicValue.h"
+#include "foundation/MasterInfo.h"
+#include "foundation/RemoteConfigManager.h"
+#include "foundation/StaticValue.h"
+#include "foundation/localize/LocalizeManager.h"
+#include "foundation/time/PingManager.h"
+#include "foundation/time/TimeManager.h"
+#include "foundation/trackers/TrackerController.h"
+#include "foundation/ui/UIManager.h"
+#include "platform/Analytics.h"
+#include "platform/Clock.h"
+#include "platform/DataFolder.h"
+#include "platform/Desktop.h"
+#include "platform/Http.h"
+#include "platform/RemoteConfig.h"
+#include "platform/SqlitePreferences.h"
+
+namespace qm {
+namespace {
+
+constexpr std::string_view kConfigOverrideFile = "remote_config.json";
+
+Game* current = nullptr;
+
+/// A run must not depend on an earlier one in the same process.
+void ForgetSession() {
+  GameData::Reset();
+  GameConfig::Reset();
+  DynamicValue::Reset();
+  MasterInfo::SHOULD_UPDATE_VERSION = MasterInfo::FORCE_UPDATE_VERSION = MasterInfo::SAVE_DATA_VERSION = 0;
+}
+
+template <class Manager>
+Manager& CreateLasting() {
+  Manager& manager = Manager::Instance();
+  manager.GetNode().KeepAcrossScenes();
+  return manager;
+}
+
+}  // namespace
+
+Game::Game(GameOptions startOptions) : options(std::move(startOptions)) {
+  while (options.serverUrl.ends_with('/')) options.serverUrl.pop_back();
+  ProvideServices();
+  world = std::make_unique<World>(options.seed ? *options.seed : std::random_device()());
+  ForgetSession();
+  CreateManagers();
+  current = this;
+}
+
+Game::~Game() {
+  Guarded([this] { Save(); });
+  world.reset();
+  current = nullptr;
+}
+
+Game& Game::Current() {
+  DebugCustom::Assert(current != nullptr, "No game is running.");
+  return *current;
+}
+
+void Game::Launch() {
+  World::LoadScene(StaticValue::SCENE_ROOT);
+  if (!damagedSave) return;
+  UIManager::ShowNotice(
+      {.content = Localize("Your save could not be read, so a new game begins.\nThe damaged file was kept as {0}.",
+                           EscapeRichText(damagedSave->filename().string())),
+       .isLocalizeContent = false});
+}
+
+void Game::LoadWithoutLogin() {
+  GameData::staticData->Load();
+  MasterInfo::remoteConfig().Apply(FileRemoteConfig(DataFile(kConfigOverrideFile)).Read());
+  MasterInfo::time().SetFetched(Service<Clock>().UtcNow());
+  GameData::userData->Load();
+}
+
+void Game::Step(float seconds) {
+  Http& http = Service<Http>();
+  // Headless frames would outrun any server, so they keep to real time while an answer is due.
+  if (!options.hasWindow && http.IsWaiting()) std::this_thread::sleep_for(std::chrono::duration<float>(seconds));
+  if (manualClock) manualClock->Advance(TimeSpan::FromSeconds(seconds));
+  http.Deliver();
+  world->Step(seconds);
+}
+
+void Game::Run(float seconds) {
+  for (double left = seconds; left > 1e-4;) {
+    const float frame = 1.f / static_cast<float>(Time::TargetFrameRate());
+    Step(frame);
+    left -= frame;
+  }
+}
+
+void Game::SkipTime(TimeSpan span) {
+  DebugCustom::Assert(manualClock != nullptr, "Only a clock that was given a start time can be moved.");
+  manualClock->Advance(span);
+}
+
+bool Game::Save() {
+  GameData::userData->Save(true);
+  return Service<Preferences>().Flush();
+}
+
+void Game::SetInBackground(bool isInBackground) {
+  if (TrackerController::Exists()) TrackerController::Instance().OnApplicationPause(isInBackground);
+}
+
+bool Game::IsQuitting() const { return world->IsQuitting(); }
+
+void Game::ProvideServices() {
+  ProvidePreferences();
+  if (options.startTime) {
+    manualClock = &services.Provide<Clock, ManualClock>(*options.startTime);
+  } else {
+    services.Provide<Clock, SystemClock>();
+  }
+  if (options.hasWindow) {
+    services.Provide<Desktop, SdlDesktop>();
+  } else {
+    services.Provide<Desktop>();
+  }
+  if (options.serverUrl.empty()) {
+    services.Provide<RemoteConfig, FileRemoteConfig>(DataFile(kConfigOverrideFile));
+  } else {
+    services.Provide<RemoteConfig, ServerRemoteConfig>(options.serverUrl + "/config");
+  }
+  services.Provide<Http, ThreadedHttp>();
+  services.Provide<Analytics, LocalAnalytics>(DataFile("analytics.jsonl"));
+}
+
+void Game::ProvidePreferences() {
+  if (options.dataFolder.empty()) {
+    services.Provide<Preferences>();
+    return;
+  }
+  services.Provide<DataFolder>(options.dataFolder);
+  damagedSave = services.Provide<Preferences, SqlitePreferences>(DataFile("save.db")).SetAsideFile();
+}
+
+void Game::CreateManagers() {
+  CreateLasting<LocalizeManager>();
+  CreateLasting<AudioManager>();
+  CreateLasting<RemoteConfigManager>();
+  TimeManager& time = CreateLasting<TimeManager>();
+  PingManager& ping = CreateLasting<PingManager>();
+  if (!options.serverUrl.empty()) {
+    time.urlBackEnd = ping.defaultUrl = options.serverUrl + "/time";
+    time.urlOpen = options.serverUrl + "/";
+  }
+  Prefab("UI/Shared/UIManager").Instantiate(World::PersistentRoot());
+  Pressable::SetSoundHook([](std::string_view name) {
+    if (!current) return;
+    const std::optional<SoundType> type = ParseEnum<SoundType>(name);
+    type ? AudioManager::PlaySfx(*type) : AudioManager::PlaySfx(name);
+  });
+}
+
+std::filesystem::path Game::DataFile(std::string_view name) const {
+  return options.dataFolder.empty() ? std::filesystem::path() : options.dataFolder / name;
+}
+
+}  // namespace qm

@@ -1,0 +1,100 @@
+#include "foundation/login/Login.h"
+
+#include "data/GameConfig.h"
+#include "data/GameData.h"
+#include "data/heroes/UserHeroData.h"
+#include "data/items/ItemUtils.h"
+#include "data/profile/UserProfileData.h"
+#include "engine/scene/Prefab.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "events/UserEventData.h"
+#include "foundation/DynamicValue.h"
+#include "foundation/FirebaseAnalyticsHelper.h"
+#include "foundation/MasterInfo.h"
+#include "foundation/RemoteConfigManager.h"
+#include "foundation/StaticValue.h"
+#include "foundation/localize/Localize.h"
+#include "foundation/time/TimeManager.h"
+#include "foundation/trackers/TrackerController.h"
+#include "foundation/ui/UIManager.h"
+#include "progression/vip/VipUtils.h"
+
+namespace qm {
+
+REGISTER(Login)
+
+namespace {
+
+constexpr int kLoadingFrames = 100;
+
+}  // namespace
+
+void Login::StartWithHero(HeroID id) {
+  GameData::userData->profile->ChangeAvatar(id);
+  GameData::userData->heroes->SetStarterHero(id);
+  ItemUtils::Receive(RewardData::Hero(id, Rarity::Rare), false, false, "");
+}
+
+std::string_view Login::PrepareNextScene() {
+  const GameConfig& config = GameConfig::Instance();
+  if (GameData::userData->heroes->starterHero != HeroID::None) return StaticValue::SCENE_LOBBY;
+  if (config.enableTutorial && config.enableChooseHero) {
+    // TODO(online): DBService::Logout.
+    return StaticValue::SCENE_STARTER_HERO;
+  }
+  StartWithHero(HeroID::Lucius);
+  return config.enableTutorial ? StaticValue::SCENE_TUTORIAL : StaticValue::SCENE_LOBBY;
+}
+
+void Login::BeginSession() {
+  DynamicValue::lastVipLevel = VipUtils::GetCurrentVipLevel();
+  GameData::userData->events->CheckTimeEvents();
+  FirebaseAnalyticsHelper::LogEvent("tap_to_play");
+  if (GameData::userData->isNewUser()) Service<Analytics>().SendAttributionEvent("af_first_open");
+  TrackerController::Instance();
+}
+
+void Login::OnCreate() { btTapToPlay->OnClick(this, &Login::ClickBtTapToPlay); }
+
+void Login::OnFirstFrame() {
+  GameData::staticData->Load();
+  MasterInfo::remoteConfig().Fetch({this, &Login::OnConfigFetched});
+}
+
+void Login::OnConfigFetched(bool success) {
+  if (!success || !MasterInfo::CheckForceUpdate()) LoadTimeAndUserData();
+}
+
+void Login::LoadTimeAndUserData() {
+  MasterInfo::time().FetchWithRetry({this, [this] { Start(LoadUserData()); }});
+}
+
+Routine Login::LoadUserData() {
+  GameData::userData->Load();
+  imgLoading->Show();
+  for (int frame = 1; frame <= kLoadingFrames; ++frame) {
+    imgLoading->SetFill(frame, kLoadingFrames);
+    txLoading->SetText(Format("{0}...{1:p0}", Localize("Loading"), imgLoading->fillAmount));
+    co_await NextFrame();
+  }
+  co_await RealSeconds(1);
+  OnLoadDone();
+}
+
+void Login::OnLoadDone() {
+  imgLoading->Hide();
+  btTapToPlay->Show();
+  // TODO(online): if DBService::isLoggedIn, DBService::Authenticate again with no callback.
+}
+
+void Login::ClickBtTapToPlay() {
+  BeginSession();
+  const std::string_view scene = PrepareNextScene();
+  // TODO(lobby): drop this test once the lobby, starter-hero and tutorial scenes exist.
+  if (!Prefab::Exists("Scenes/" + std::string(scene))) return UIManager::ShowComingSoon();
+  UIManager::FadeToLoadScene(scene);
+}
+
+}  // namespace qm

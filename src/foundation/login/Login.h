@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string_view>
+
+#include "data/enums/HeroID.h"
+#include "engine/scene/Component.h"
+
+namespace qm {
+
+class Button;
+class Image;
+class Text;
+
+/// The title screen. It loads the tables, the remote configuration, the time and the save, in that order, and then
+/// waits for the tap that leads into the game.
+class Login final : public Component {
+ public:
+  /// Gives the player that hero as the first one, and as the avatar.
+  static void StartWithHero(HeroID id);
+  /// Hands out the starter hero where the player is not to choose one, and names the scene that follows the title.
+  static std::string_view PrepareNextScene();
+  /// All that the tap to play does, short of leaving the title screen.
+  static void BeginSession();
+
+  void OnCreate() override;
+  void OnFirstFrame() override;
+
+ private:
+  void OnConfigFetched(bool success);
+  void LoadTimeAndUserData();
+  Routine LoadUserData();
+  void OnLoadDone();
+  void ClickBtTapToPlay();
+
+  Ref<Button> btTapToPlay;
+  Ref<Image> imgLoading;
+  Ref<Text> txLoading;
+  FIELDS(btTapToPlay, imgLoading, txLoading)
+};
+
+}  // namespace qm

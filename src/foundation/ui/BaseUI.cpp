@@ -1,0 +1,24 @@
+#include "foundation/ui/BaseUI.h"
+
+#include "foundation/ui/UIManager.h"
+
+namespace qm {
+
+REGISTER(BaseUI)
+
+void BaseUI::Close() {
+  Hide();
+  if (isLoadFromResources) UIManager::HideUI(*this);
+}
+
+void BaseUI::Back() {
+  if (isBackable) Close();
+}
+
+bool BaseUI::IsBackable() const { return IsActive(); }
+
+void BaseUI::ListenOnClose() {
+  if (IsActive()) Close();
+}
+
+}  // namespace qm

@@ -1,0 +1,172 @@
+#include "foundation/ui/UIManager.h"
+
+#include <algorithm>
+
+#include "data/items/ItemUtils.h"
+#include "engine/scene/Prefab.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Widget.h"
+#include "foundation/DebugCustom.h"
+#include "foundation/ui/popups/PopupNotice.h"
+#include "foundation/ui/popups/PopupReward.h"
+#include "foundation/ui/popups/PopupToastMessage.h"
+#include "foundation/ui/popups/PopupWaiting.h"
+#include "foundation/ui/popups/Tooltips.h"
+
+namespace qm {
+
+REGISTER(UIManager)
+
+namespace {
+
+constexpr std::string_view UI_PREFAB_PATH = "UI/";
+constexpr int SORTING_ORDER_STEP = 20;
+constexpr int kBaseSortingOrder = 5;
+constexpr float kShieldSeconds = 10;
+/// So near to either end, a fade counts as having reached it.
+constexpr float kFadeMargin = 0.05f;
+
+}  // namespace
+
+Ref<BaseUI> UIManager::LoadUI(std::string_view key, ScreenOptions options) {
+  UIManager& manager = Instance();
+  const Ref<BaseUI> screen = manager.FindOrCreate(key);
+  if (!screen) {
+    DebugCustom::LogError("UI key not found={0}", key);
+    ShowComingSoon();
+    return nullptr;
+  }
+  screen->isBackable = options.isBackable;
+  screen->isPoolingWhenClose = options.isPoolingWhenClose;
+  screen->isOverlay = options.isOverlay;
+  screen->isLoadFromResources = true;
+  manager.BringToFront(*screen);
+  screen->Show();
+  return screen;
+}
+
+void UIManager::HideUI(BaseUI& screen) {
+  UIManager& manager = Instance();
+  std::vector<Ref<BaseUI>>& open = manager.OpenScreens();
+  const bool wasOnTop = !open.empty() && open.back() == &screen;
+  if (std::erase(open, &screen) == 0) return;
+
+  if (wasOnTop && screen.isPoolingWhenClose) {
+    screen.GetNode().SetParent(manager.groupScreenOverlayUI, Node::Keep::LocalPose);
+  } else {
+    manager.cachedUIs.erase(screen.Name());
+    screen.GetNode().Destroy();
+  }
+}
+
+bool UIManager::CanBack() {
+  UIManager& manager = Instance();
+  return !manager.isFading &&
+         (!manager.OpenScreens().empty() || manager.waiting->IsActive() || manager.notice->IsActive() ||
+          manager.reward->IsActive() || manager.tooltips->IsActive());
+}
+
+void UIManager::Back() {
+  UIManager& manager = Instance();
+  if (manager.tooltips->IsActive()) return manager.tooltips->Close();
+
+  const std::vector<Ref<BaseUI>>& open = manager.OpenScreens();
+  if (std::ranges::any_of(open, [](BaseUI* screen) { return screen->isOverlay; })) {
+    if (open.back()->isOverlay) open.back()->Back();
+  } else if (manager.notice->IsBackable()) {
+    manager.notice->Back();
+  } else if (manager.reward->IsBackable()) {
+    manager.reward->Back();
+  } else if (!open.empty()) {
+    open.back()->Back();
+  }
+}
+
+void UIManager::ActiveShield(bool isOn, float delayDeactive) {
+  UIManager& manager = Instance();
+  manager.shieldUI->SetActive(isOn);
+  manager.shieldRelease.Stop();
+  if (!isOn) return;
+  manager.shieldRelease =
+      manager.Delay(RealSeconds(delayDeactive > 0 ? delayDeactive : kShieldSeconds), [] { ActiveShield(false); });
+}
+
+void UIManager::Fade(FadeColor color, float fadingSpeedToMax, float fadingSpeedBackToMin, Callback<> toMaxCallback,
+                     Callback<> toMinCallback) {
+  UIManager& manager = Instance();
+  if (manager.isFading) return;
+  manager.imgFade->color = color == FadeColor::White ? Color::White() : Color::Black();
+  manager.Start(manager.RunFade(fadingSpeedToMax, fadingSpeedBackToMin, toMaxCallback, toMinCallback));
+}
+
+void UIManager::FadeToLoadScene(std::string_view sceneName, Callback<> actionBeforeLoad) {
+  const auto load = [name = std::string(sceneName), actionBeforeLoad] {
+    actionBeforeLoad();
+    if (!name.empty()) World::LoadScene(name);
+  };
+  Fade(FadeColor::Black, 7, 1, {&Instance(), load});
+}
+
+void UIManager::ShowRewards(std::vector<RewardData> rewards, bool playSfx, bool shorten) {
+  Instance().Delay(EndOfFrame(), [rewards = std::move(rewards), playSfx, shorten] {
+    Instance().reward->Open(shorten ? ItemUtils::Shorten(rewards) : rewards, playSfx);
+  });
+}
+
+Ref<BaseUI> UIManager::FindOrCreate(std::string_view key) {
+  Ref<BaseUI>& screen = cachedUIs[std::string(key)];
+  if (screen) {
+    screen->GetNode().SetParent(nullptr, Node::Keep::LocalPose);
+  } else if (const Prefab prefab = Prefab::Find(std::string(UI_PREFAB_PATH).append(key))) {
+    screen = &prefab.InstantiateHidden<BaseUI>();
+    screen->GetNode().SetName(std::string(key));
+  }
+  return screen;
+}
+
+/// Orders follow from the screens that are open, so a screen gives its step back however and whenever it goes.
+void UIManager::BringToFront(BaseUI& screen) {
+  int order = kBaseSortingOrder;
+  for (BaseUI* open : OpenScreens()) {
+    const Canvas* canvas = open->Get<Canvas>();
+    if (canvas && open->isOverlay == screen.isOverlay) order = std::max(order, canvas->sortingOrder);
+  }
+  if (Canvas* canvas = screen.Get<Canvas>()) {
+    canvas->sortingLayer = screen.isOverlay ? SortingLayer::ScreenOverlay : SortingLayer::PopupOverlay;
+    canvas->sortingOrder = order + SORTING_ORDER_STEP;
+  }
+  std::erase(activeUIs, &screen);
+  activeUIs.push_back(&screen);
+}
+
+std::vector<Ref<BaseUI>>& UIManager::OpenScreens() {
+  std::erase_if(activeUIs, [](const Ref<BaseUI>& screen) { return !screen; });
+  return activeUIs;
+}
+
+Routine UIManager::RunFade(float speedToMax, float speedBackToMin, Callback<> toMaxCallback, Callback<> toMinCallback) {
+  isFading = true;
+  ActiveShield(true);
+  imgFade->Show();
+  for (imgFade->alpha = 0; imgFade->alpha < 1 - kFadeMargin; imgFade->alpha += speedToMax * Time::RealDelta()) {
+    co_await NextFrame();
+  }
+  imgFade->alpha = 1;
+  toMaxCallback();
+  for (; imgFade->alpha > kFadeMargin; imgFade->alpha -= speedBackToMin * Time::RealDelta()) co_await NextFrame();
+
+  isFading = false;
+  imgFade->Hide();
+  ActiveShield(false);
+  toMinCallback();
+}
+
+void UIManager::DelayShielded(float seconds, std::function<void()> action) {
+  ActiveShield(true);
+  Delay(RealSeconds(seconds), [action = std::move(action)] {
+    ActiveShield(false);
+    action();
+  });
+}
+
+}  // namespace qm

@@ -1,0 +1,130 @@
+// The manager's short cuts to the screens of other features.
+
+#include "data/GameData.h"
+#include "data/campaign/UserCampaignData.h"
+#include "data/items/ItemData.h"
+#include "data/items/ItemUtils.h"
+#include "foundation/AudioManager.h"
+#include "foundation/DynamicValue.h"
+#include "foundation/MasterInfo.h"
+#include "foundation/localize/Localize.h"
+#include "foundation/ui/UIManager.h"
+#include "shop/UserPurchaseData.h"
+
+namespace qm {
+namespace {
+
+constexpr int kFirstStageWithOffers = 201;
+constexpr float kSecondsBetweenOffers = 120;
+
+struct Recommendation {
+  std::string_view key;
+  bool& wasShown;
+  bool isDue;
+};
+
+bool IsAnySubscriptionReady(const UserPurchaseData& purchases) {
+  for (const SubscriptionPackID id : EnumValues<SubscriptionPackID>()) {
+    if (purchases.IsSubscriptionReadyClaim(id)) return true;
+  }
+  return false;
+}
+
+/// The most urgent first.
+std::vector<Recommendation> Recommendations() {
+  const UserPurchaseData& purchases = *GameData::userData->purchases;
+  const bool hasTime = MasterInfo::isFetchedTime();
+  return {
+      {UIKey::PACKAGE_COMPLETE_CAMPAIGN, DynamicValue::isRecommendBundleCampaign,
+       purchases.IsAnyCampaignBundleActivating()},
+      {UIKey::PACKAGE_WELCOME, DynamicValue::isRecommendWelcomePack,
+       hasTime && purchases.GetPurchasedTimes(OfferPackageID::WELCOME) == 0},
+      {UIKey::PACKAGE_SUBSCRIPTION, DynamicValue::isRecommendSubscription,
+       hasTime && IsAnySubscriptionReady(purchases)},
+      {UIKey::PIGGY_BANK, DynamicValue::isRecommendPiggyBank, hasTime && purchases.IsPiggyBankReadyToSmash()},
+  };
+}
+
+std::string CrystalQuestion(int price) {
+  const std::string question = Localize("Do you want to proceed?");
+  const ItemData* crystal = GameData::staticData->items->GetData(ItemType::CRYSTAL);
+  if (!crystal) return question;
+  const std::string cost = Format("<color=purple>{0} {1}</color>", price, crystal->GetName());
+  return Localize("To complete with this purchase, it will require {0}.", cost) + "\n\n" + question;
+}
+
+void PayCrystals(int price, std::string_view source, std::string_view sourceId, const Callback<>& onPaid) {
+  if (ItemUtils::GetQuantityHave(ItemType::CRYSTAL) < price) {
+    UIManager::LoadUI(UIKey::SHOP_CRYSTAL);
+    return UIManager::ShowToastMessageError(MessageErrorType::INSUFFICIENT_RESOURCES);
+  }
+  ItemUtils::Consume(ItemType::CRYSTAL, price, source, sourceId);
+  AudioManager::PlaySfx(SoundType::Purchase);
+  onPaid();
+}
+
+}  // namespace
+
+void UIManager::ShowCardChoice(ItemType, int, bool) {
+  LoadUI(UIKey::ITEM_CHOICE);  // TODO(bag): load it as LRewardChoiceQuantity and open it with the arguments.
+}
+
+void UIManager::ShowInfoGear(std::shared_ptr<UserGear>, bool, bool) {
+  LoadUI(UIKey::GEAR_INFO);  // TODO(gear): open it as LGearInfo with the gear; show btSell only if asked.
+}
+
+void UIManager::ShowInfoGear(const BattleGearData&, bool isOverlay) {
+  LoadUI(UIKey::GEAR_INFO,
+         {.isOverlay = isOverlay});  // TODO(gear): open it as LGearInfo with the snapshot; hide btSell.
+}
+
+void UIManager::OpenPrepareBattle(PrepareBattleMode, bool isOverlay) {
+  // TODO(prepare-battle): set LPrepareBattle::uiType.
+  LoadUI(UIKey::PREPARE_BATTLE, {.isOverlay = isOverlay});
+}
+
+void UIManager::OpenStore(StoreType) {
+  if (!MasterInfo::CheckTime()) return;
+  // TODO(store): set LStore::curStore.
+  LoadUI(UIKey::STORE);
+}
+
+void UIManager::ConfirmPurchaseByCrystal(std::vector<RewardData> rewards, int priceCrystal, std::string source,
+                                         std::string sourceId, Callback<> callback) {
+  if (!rewards.empty()) {
+    LoadUI(UIKey::CONFIRM_PURCHASE);  // TODO(shop): load it as LConfirmPurchase and call ConfirmByCrystal.
+    return;
+  }
+  // A caller that has gone could not hand out the goods, so nothing is paid for it.
+  const Owner owner = callback ? callback.GetOwner() : Owner::Forever();
+  ShowNotice({.content = CrystalQuestion(priceCrystal),
+              .isLocalizeContent = false,
+              .popupType = PopupNoticeType::YesNo,
+              .yesCallback = {owner, [=] { PayCrystals(priceCrystal, source, sourceId, callback); }}});
+}
+
+void UIManager::RevealNewHeroes(float delay) {
+  // TODO(summon): do nothing while LSummon::isOpening.
+  if (DynamicValue::revealHeroes.empty()) return;
+  Instance().DelayShielded(delay, [] {
+    if (DynamicValue::revealHeroes.empty()) return;
+    LoadUI(UIKey::REVEAL_HERO);  // TODO(reveal): load it as LRevealHero and open it with the first of the list.
+  });
+}
+
+void UIManager::ShowRecommendPopups() {
+  if (GameData::userData->campaign->stageId < kFirstStageWithOffers) return;
+  if (Time::RealNow() - DynamicValue::lastTimeShowRecommendPopups < kSecondsBetweenOffers) return;
+
+  for (const Recommendation& offer : Recommendations()) {
+    if (offer.wasShown || !offer.isDue) continue;
+    offer.wasShown = true;
+    DynamicValue::lastTimeShowRecommendPopups = static_cast<float>(Time::RealNow());
+    return Instance().DelayShielded(0.5f, [key = offer.key] {
+      LoadUI(key);
+      if (key != UIKey::PACKAGE_COMPLETE_CAMPAIGN) AudioManager::PlaySfx(SoundType::Notify);
+    });
+  }
+}
+
+}  // namespace qm

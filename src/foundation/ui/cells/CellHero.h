@@ -1,0 +1,77 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "data/enums/HeroID.h"
+#include "data/enums/Rarity.h"
+#include "engine/scene/Component.h"
+
+namespace qm {
+
+class Button;
+class Image;
+class Text;
+class UserHero;
+struct HeroDataModel;
+
+struct CellHeroData {
+  CellHeroData() = default;
+  CellHeroData(HeroID sourceId, Rarity rarity, int level) : sourceId(sourceId), rarity(rarity), level(level) {}
+  explicit CellHeroData(const HeroDataModel& model);
+  explicit CellHeroData(std::shared_ptr<UserHero> hero);
+
+  int cellIndex = -1;
+  HeroID sourceId = HeroID::None;
+  Rarity rarity = Rarity::Common;
+  int level = 0;
+  /// When set, it is shown as it is now, in place of the three above.
+  std::shared_ptr<UserHero> userHeroData;
+
+  bool isNotify = false;
+  bool isSelected = false;
+  bool isLocked = false;
+  bool isDead = false;
+  bool isFooded = false;  ///< Chosen as material for an evolution.
+  bool isArrowUp = false;
+  bool isMaxed = false;
+  bool isShowHp = false;
+  bool isShowEnergy = false;
+  float hpRemaining = 0;  ///< From 0 to 1, like the energy.
+  float energyRemaining = 0;
+  /// Without one the cell lets taps through.
+  Callback<CellHeroData&> clickAction;
+};
+
+/// A hero's portrait with faction, level, stars and marks: "UI/Cells/CellHero".
+class CellHero final : public Component {
+ public:
+  /// Shares the record, so that a screen can change its marks and then refresh. Null hides the cell.
+  void Load(std::shared_ptr<CellHeroData> data, bool showLevel = true);
+  void Load(CellHeroData data, bool showLevel = true);
+  void ReloadInfo();
+  /// Only the marks and the bars.
+  void ReloadState();
+  /// Reloads the cell if it is shown.
+  void RefreshCellView();
+  void SetAnimated(bool isOn);
+  void OnCreate() override;
+
+  std::shared_ptr<CellHeroData> cellData;
+  bool showLevel = true;
+  Ref<Button> buttonComponent;
+  Ref<Text> txLevel;
+  Ref<Node> objNotify, objSelected, objLocked, objDead, objFooded, objArrowUp, objMax;
+
+ private:
+  void ShowHero(const CellHeroData& hero, bool isSharedLevel);
+  void OnClick();
+
+  Ref<Node> groupInfo, groupUnknown;
+  Ref<Image> bgCell, icFaction, icHero, barHp, barEnergy;
+  std::vector<Ref<Node>> stars;
+  FIELDS(buttonComponent, txLevel, objNotify, objSelected, objLocked, objDead, objFooded, objArrowUp, objMax, groupInfo,
+         groupUnknown, bgCell, icFaction, icHero, barHp, barEnergy, stars)
+};
+
+}  // namespace qm

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "data/items/RewardData.h"
+#include "engine/scene/Component.h"
+
+namespace qm {
+
+class Button;
+class CellGear;
+class CellHero;
+class CellHeroFragment;
+class Image;
+class Text;
+
+/// Any reward or cost with its count; a tap tells what it is. "UI/Cells/CellReward", at any `size`.
+class CellReward final : public Component {
+ public:
+  /// None hides the cell.
+  void Load(std::optional<RewardData> reward, bool isClickable = true);
+  /// A few words along the top, until the next `Load`.
+  void SetNote(std::string_view note);
+  void SetNotify(bool isOn) { objNotify->SetActive(isOn); }
+  void SetTick(bool isOn) { objTick->SetActive(isOn); }
+  void OnClick();
+  void OnCreate() override;
+
+  std::optional<RewardData> rewardData;
+  Ref<Button> buttonComponent;
+  Ref<Text> txQuantity, txNote;
+  Ref<Node> objTick, objNotify;
+  Ref<Image> icItem;
+  Ref<CellHero> cellHero;
+  Ref<CellHeroFragment> cellHeroFragment;
+  Ref<CellGear> cellGear;
+
+ private:
+  void ShowPicture(const RewardData& reward);
+  void CheckNote();
+
+  FIELDS(buttonComponent, txQuantity, txNote, objTick, objNotify, icItem, cellHero, cellHeroFragment, cellGear)
+};
+
+}  // namespace qm

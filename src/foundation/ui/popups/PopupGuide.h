@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "foundation/ui/BaseUI.h"
+
+namespace qm {
+
+class Text;
+
+/// A numbered list of rules. Its template extends "UI/Shared/PopupGuide" with hidden texts named "templateGuides".
+class PopupGuide : public BaseUI {
+ public:
+  /// An empty line is skipped, and its number with it.
+  void LoadGuides();
+  void OnShow() override { LoadGuides(); }
+
+ private:
+  Ref<Text> txGuide;
+  std::vector<Ref<Text>> templateGuides;
+  FIELDS(txGuide, templateGuides)
+};
+
+}  // namespace qm

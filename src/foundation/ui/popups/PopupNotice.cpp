@@ -1,0 +1,42 @@
+#include "foundation/ui/popups/PopupNotice.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+
+namespace qm {
+
+REGISTER(PopupNotice)
+
+void PopupNotice::OnCreate() {
+  btnYes->OnClick(this, [this] { Answer(shown.yesCallback); });
+  btnNo->OnClick(this, [this] { Answer(shown.noCallback); });
+  btClose->OnClick(this, [this] { Answer(shown.closeCallback); });
+}
+
+void PopupNotice::Show(Notice notice) {
+  shown = std::move(notice);
+  isBackable = shown.isBackable;
+  txTitle->SetText(shown.title);
+  textYes->SetText(shown.labelYes);
+  textNo->SetText(shown.labelNo);
+  textContent->SetText(shown.content);
+  textContent->SetAlign(shown.textAnchor);
+  btnNo->SetActive(shown.popupType != PopupNoticeType::Yes);
+  btClose->SetActive(shown.popupType == PopupNoticeType::YesNoClose);
+  SetActive(true);
+  scrollContent->SetScroll(0);
+}
+
+void PopupNotice::Close() {
+  shown = {};
+  BaseUI::Close();
+}
+
+/// Closes first, so that the callback may show the next notice.
+void PopupNotice::Answer(Callback<> callback) {
+  Close();
+  callback();
+}
+
+}  // namespace qm

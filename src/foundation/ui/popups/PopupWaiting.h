@@ -1,0 +1,20 @@
+#pragma once
+
+#include "foundation/ui/BaseUI.h"
+
+namespace qm {
+
+/// Blocks input at once, and shows its spinner only when the wait turns out to be long. See `UIManager::ShowWaiting`.
+class PopupWaiting final : public BaseUI {
+ public:
+  /// It gives up `timeOut` seconds after the spinner has appeared, so that a lost answer cannot lock the game.
+  void Show(int timeOut);
+  void Close() override;
+
+ private:
+  Routine DelayShow(int timeOut);
+
+  RoutineHandle wait;
+};
+
+}  // namespace qm
