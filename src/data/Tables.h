@@ -22,7 +22,7 @@ void LoadRows(std::string_view path, std::vector<Row>& rows) {
 /// The first row whose `key` is `wanted`; otherwise null, and a log line of `notFound` and the key.
 template <class Rows, class Member, class Key>
 auto FindRow(const Rows& rows, Member key, Key wanted, std::string_view notFound) {
-  const auto* row = FindIf(rows, [&](const auto& candidate) { return std::invoke(key, candidate) == wanted; });
+  const auto* row = FindBy(rows, key, wanted);
   if (!row) DebugCustom::LogError("{0}{1}", notFound, wanted);
   return row;
 }

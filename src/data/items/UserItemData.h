@@ -12,7 +12,12 @@ namespace qm {
 /// The inventory. Features go through `ItemUtils`; only the live events set their own items here.
 class UserItemData final : public BaseUserData {
  public:
-  using Quantities = OrderedMap<ItemType, std::int64_t>;
+  struct Quantities : OrderedMap<ItemType, std::int64_t> {
+    using OrderedMap::OrderedMap;
+
+    /// Passes over keys that are no numbers: one stray key must not cost the whole inventory.
+    void ReadJson(const Json& json, const FieldReader& reader);
+  };
 
   Quantities consumables;
   std::int64_t stamina = StaticValue::STAMINA_MAX;

@@ -1,0 +1,67 @@
+#include "data/GameData.h"
+
+#include "data/GameConfig.h"
+#include "data/campaign/UserCampaignData.h"
+#include "data/profile/UserProfileData.h"
+#include "engine/scene/Time.h"
+#include "foundation/Extensions.h"
+#include "foundation/MasterInfo.h"
+#include "foundation/time/TimeManager.h"
+
+namespace qm {
+namespace {
+
+constexpr int kFirstBackupStage = 201;
+constexpr int kFirstBackupLevel = 2;
+constexpr double kSecondsBetweenChecks = 30;
+/// Far enough back for the first check of a run to pass.
+constexpr double kNeverChecked = -60;
+
+}  // namespace
+
+std::unique_ptr<StaticGameData> GameData::staticData = std::make_unique<StaticGameData>();
+std::shared_ptr<UserData> GameData::userData = std::make_shared<UserData>();
+bool GameData::isRequestingSaveData = false;
+double GameData::lastTimeCheckSave = kNeverChecked;
+
+void GameData::Reset() {
+  staticData = std::make_unique<StaticGameData>();
+  userData = std::make_shared<UserData>();
+  UserData::isDisableSaveDataLocal = false;
+  isRequestingSaveData = false;
+  lastTimeCheckSave = kNeverChecked;
+}
+
+void GameData::SaveDataToServer(bool forceSave) {
+  if (CanBackUp() && (forceSave || IsBackupDue())) RequestSaveData();
+}
+
+bool GameData::CanBackUp() {
+  const bool isLoggedIn = false;  // TODO(online): ask DBService.
+  // TODO(lobby): no backup while LSettings::isOpening.
+  return isLoggedIn && !isRequestingSaveData && MasterInfo::isFetchedConfig() &&
+         GameConfig::Instance().version >= MasterInfo::SAVE_DATA_VERSION &&
+         userData->campaign->stageId >= kFirstBackupStage && userData->profile->GetAccountLevel() >= kFirstBackupLevel;
+}
+
+bool GameData::IsBackupDue() {
+  if (Time::RealNow() - lastTimeCheckSave < kSecondsBetweenChecks) return false;
+  lastTimeCheckSave = Time::RealNow();
+  const TimeSpan age = TimeManager::GetTimeNow() - Extensions::ToDateTime(userData->profile->lastTimeBackUp);
+  return age.TotalSeconds() >= intervalBackup;
+}
+
+void GameData::RequestSaveData(std::function<void(bool)> callback) {
+  isRequestingSaveData = true;
+  const auto done = [callback = std::move(callback)](bool success) {
+    if (success) {
+      userData->profile->SaveTimeBackUpData();
+      userData->profile->SaveDataToServer();
+    }
+    if (callback) Guarded([&] { callback(success); });
+    isRequestingSaveData = false;
+  };
+  done(false);  // TODO(online): hand `done` to DBService::SaveUserData instead.
+}
+
+}  // namespace qm

@@ -1,0 +1,71 @@
+#include "data/UserData.h"
+#include "data/campaign/UserCampaignData.h"
+#include "data/heroes/UserHeroData.h"
+#include "data/items/UserItemData.h"
+#include "data/profile/UserAdData.h"
+#include "data/profile/UserProfileData.h"
+#include "engine/core/Format.h"
+#include "engine/core/Strings.h"
+#include "foundation/Extensions.h"
+#include "foundation/time/TimeManager.h"
+#include "platform/Analytics.h"
+#include "shop/UserPurchaseData.h"
+
+namespace qm {
+namespace {
+
+constexpr double kVipPointsPerDollar = 65;
+
+std::string DescribeCurrency(std::string_view label, const UserItemData& items, ItemType type) {
+  return Format("{0}={1}, earned={2:n0}, spent={3:n0}", label, items.consumables.GetOr(type), items.GetTotalEarn(type),
+                items.GetTotalSpend(type));
+}
+
+std::string DescribeEvolvedHeroes(const UserHeroData& heroes) {
+  OrderedMap<std::string, int> counts;
+  for (const auto& hero : heroes.acquiredHeroes) {
+    if (hero && hero->rarity > Rarity::Elite) ++counts[ToString(hero->rarity)];
+  }
+  return "Heroes=" + ToJson(counts).Dump();
+}
+
+}  // namespace
+
+void UserData::TrackUserProperties() const {
+  Analytics& analytics = Service<Analytics>();
+  const auto set = [&](std::string_view name, const auto& value) {
+    analytics.SetUserProperty(name, Format("{0}", value));
+  };
+  // TODO(online): set "player_id" to DBService::GetUserId() unless that is empty.
+  set("ads_count", ads->totalAdWatched);
+  set("appsflyer_id", analytics.AttributionId());
+  set("created_timestamp", RoundToLong(profile->firstTimeLogin));
+  set("hero_owned", heroes->GetUniqueAcquiredHeroes());
+  set("iap_count", purchases->totalPurchased);
+  set("iap_revenue", RoundToInt(purchases->totalRevenue));
+  set("level", profile->GetAccountLevel());
+  set("max_stage", campaign->stageId);
+  set("remaining_gold", items->GetQuantityHave(ItemType::GOLD));
+  set("remaining_gems", items->GetQuantityHave(ItemType::GEMS));
+  set("remaining_crystal", items->GetQuantityHave(ItemType::CRYSTAL));
+  set("remaining_stamina", items->GetQuantityHave(ItemType::STAMINA));
+  set("total_gold_earn", items->GetTotalEarn(ItemType::GOLD));
+  set("total_gem_earn", items->GetTotalEarn(ItemType::GEMS));
+}
+
+std::string UserData::LogEditor() const {
+  const DateTime firstLogin = Extensions::ToDateTime(profile->firstTimeLogin);
+  std::vector<std::string> lines{
+      "userName=" + profile->userName,
+      Format("firstDay={0} | days={1}", firstLogin.ToString(), (TimeManager::GetTimeNow() - firstLogin).Days()),
+      Format("vipPoints={0:n0} ~ {1}$ | isPaid={2}", profile->vipPoints,
+             RoundToInt(profile->vipPoints / kVipPointsPerDollar), purchases->isPaid),
+      DescribeCurrency("gold", *items, ItemType::GOLD),
+      DescribeCurrency("gem", *items, ItemType::GEMS),
+  };
+  for (const auto& [type, quantity] : items->consumables) lines.push_back(Format("{0}={1:n0}", type, quantity));
+  lines.push_back(DescribeEvolvedHeroes(*heroes));
+  return Join(lines, "\n");
+}
+
+}  // namespace qm

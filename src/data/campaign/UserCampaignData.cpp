@@ -1,0 +1,113 @@
+#include "data/campaign/UserCampaignData.h"
+
+#include <algorithm>
+
+#include "data/GameConfig.h"
+#include "data/GameData.h"
+#include "data/campaign/StaticCampaignData.h"
+#include "data/profile/UserProfileData.h"
+#include "foundation/DebugCustom.h"
+#include "foundation/Extensions.h"
+#include "foundation/MasterInfo.h"
+#include "foundation/time/TimeManager.h"
+#include "platform/Analytics.h"
+#include "progression/vip/VipUtils.h"
+
+namespace qm {
+
+REGISTER(UserCampaignData)
+
+namespace {
+
+using namespace CampaignUtils;
+
+constexpr int kLastAttributedStage = 110;
+constexpr int kFirstIdleStage = 102;
+
+}  // namespace
+
+std::string_view UserCampaignData::GetDataKey() const { return UserData::DATA_KEY_CAMPAIGN; }
+
+void UserCampaignData::InitData() {
+  stageId = GameConfig::Instance().campaignStageId;
+  isDataChanged = true;
+}
+
+void UserCampaignData::RefreshNewDay() {
+  BaseUserData::RefreshNewDay();
+  dailyPlayed = 0;
+}
+
+void UserCampaignData::ValidateStage() {
+  const int mapIndex = std::clamp(GetMapIndex(stageId), 0, GameConfig::Instance().totalCampaignMaps - 1);
+  const CampaignMapData* map = GameData::staticData->campaign->GetMapData(mapIndex);
+  if (!map) return;
+  const int nearest = std::clamp(stageId, GetStageId(mapIndex, 0), GetStageId(mapIndex, map->numberStages - 1));
+  if (nearest == stageId) return;
+  DebugCustom::LogError("Invalid stage id={0}", stageId);
+  isPassedStage = nearest < stageId;
+  stageId = nearest;
+  isDataChanged = true;
+}
+
+void UserCampaignData::Play() {
+  ++dailyPlayed;
+  isDataChanged = true;
+}
+
+void UserCampaignData::WinStage() {
+  if (stageId <= kLastAttributedStage) {
+    Service<Analytics>().SendAttributionEvent(Format("af_complete_stage_{0}", GetStageIndex(stageId) + 1));
+  }
+  isPassedStage = IsLastStageInMap(stageId);
+  if (!isPassedStage) stageId = GetNextStageId(stageId);
+  UnlockAfkRewards();
+  isDataChanged = true;
+}
+
+void UserCampaignData::NextMap() {
+  stageId = GetNextStageId(stageId);
+  isPassedStage = false;
+  isDataChanged = true;
+}
+
+void UserCampaignData::UnlockAfkRewards() {
+  if (!MasterInfo::isFetchedTime() || canReceiveAfkRewards || stageId < kFirstIdleStage) return;
+  const double firstLogin = GameData::userData->profile->firstTimeLogin;
+  canReceiveAfkRewards = true;
+  lastTimeGetAfkRewards =
+      firstLogin != StaticValue::defaultDateMiliseconds ? firstLogin : TimeManager::GetMilisecondsNow();
+  isDataChanged = true;
+}
+
+int UserCampaignData::GetMaxMinuteAfk() const {
+  return StaticValue::MAX_IDLE_TIME_BY_MINUTES + 60 * VipUtils::GetAfkMaxHourBonus();
+}
+
+double UserCampaignData::GetAfkTimeInSeconds() const {
+  const TimeSpan away = TimeManager::GetTimeNow() - Extensions::ToDateTime(lastTimeGetAfkRewards);
+  return std::clamp(away, TimeSpan(), TimeSpan::FromMinutes(GetMaxMinuteAfk())).TotalSeconds();
+}
+
+void UserCampaignData::ClaimAfkRewards() {
+  ++afkClaimed;
+  ResetAfkTime();
+}
+
+void UserCampaignData::ResetAfkTime() {
+  lastTimeGetAfkRewards = TimeManager::GetMilisecondsNow();
+  isDataChanged = true;
+}
+
+void UserCampaignData::SetRankingData(int bestStageId, int seconds) {
+  rankingStageId = bestStageId;
+  rankingTime = seconds;
+  isDataChanged = true;
+}
+
+void UserCampaignData::ClaimGift() {
+  isClaimedGift = true;
+  isDataChanged = true;
+}
+
+}  // namespace qm

@@ -1,0 +1,38 @@
+#include "data/profile/UserSettingData.h"
+
+#include <algorithm>
+
+#include "data/GameData.h"
+#include "data/campaign/UserCampaignData.h"
+
+namespace qm {
+
+REGISTER(UserSettingData)
+
+std::string_view UserSettingData::GetDataKey() const { return UserData::DATA_KEY_SETTING; }
+
+void UserSettingData::ValidateData() {
+  if (speedX2 && GameData::userData->campaign->stageId < CampaignUtils::STAGE_UNLOCK_SPEED_X2) ToggleSpeedX2(false);
+}
+
+void UserSettingData::ChangeCameraType() {
+  cameraType = (std::clamp(cameraType, 0, kCameraTypes - 1) + 1) % kCameraTypes;
+  isDataChanged = true;
+}
+
+void UserSettingData::ToggleDynamicJoystick(bool isOn) {
+  dynamicJoystick = isOn;
+  isDataChanged = true;
+}
+
+void UserSettingData::ToggleAutoSkill(bool isOn) {
+  autoSkill = isOn;
+  isDataChanged = true;
+}
+
+void UserSettingData::ToggleSpeedX2(bool isOn) {
+  speedX2 = isOn;
+  isDataChanged = true;
+}
+
+}  // namespace qm
