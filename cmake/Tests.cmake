@@ -5,6 +5,7 @@ quillmoor_sources(test_sources tests)
 quillmoor_program(quillmoor-tests SOURCES ${test_sources} LIBRARIES driver GTest::gmock)
 target_include_directories(quillmoor-tests PRIVATE tests)
 target_precompile_headers(quillmoor-tests PRIVATE tests/Precompiled.h)
+add_dependencies(quillmoor-tests quillmoor-server)
 
 # Each test runs in a process of its own.
 gtest_discover_tests(quillmoor-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)

@@ -21,6 +21,7 @@
 #include "foundation/ui/UIManager.h"
 #include "platform/Analytics.h"
 #include "platform/Clock.h"
+#include "platform/Cloud.h"
 #include "platform/DataFolder.h"
 #include "platform/Desktop.h"
 #include "platform/Http.h"
@@ -134,8 +135,10 @@ void Game::ProvideServices() {
   }
   if (options.serverUrl.empty()) {
     services.Provide<RemoteConfig, FileRemoteConfig>(DataFile(kConfigOverrideFile));
+    services.Provide<Cloud, EmbeddedCloud>(options.dataFolder);
   } else {
     services.Provide<RemoteConfig, ServerRemoteConfig>(options.serverUrl + "/config");
+    services.Provide<Cloud, RemoteCloud>(options.dataFolder, options.serverUrl);
   }
   services.Provide<Http, ThreadedHttp>();
   services.Provide<Analytics, LocalAnalytics>(DataFile("analytics.jsonl"));

@@ -1,0 +1,108 @@
+#include "platform/Cloud.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <iterator>
+#include <regex>
+
+#include "engine/scene/World.h"
+#include "platform/Http.h"
+#include "platform/backend/Backend.h"
+#include "platform/backend/SqliteDatabase.h"
+
+namespace qm {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct StoredSession {
+  std::string address;
+  Session session;
+  FIELDS(address, session)
+};
+
+void AnswerLater(Callback<BackendReply> onReply, BackendReply reply) {
+  World::Post({onReply.GetOwner(), [onReply, reply = std::move(reply)] { onReply(reply); }});
+}
+
+/// The token is as good as the password, so nobody else may read the file even for a moment.
+void WritePrivately(const fs::path& path, const std::string& text) {
+  std::ofstream file(path);
+  std::error_code error;
+  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, error);
+  if (error || !(file << text).flush()) fmt::print(stderr, "The sign-in cannot be stored in {}.\n", path.string());
+}
+
+}  // namespace
+
+Cloud::Cloud(const fs::path& dataFolder, std::string backendAddress)
+    : sessionFile(dataFolder.empty() ? fs::path() : dataFolder / "session.json"), address(std::move(backendAddress)) {
+  std::ifstream file(sessionFile);
+  const auto stored = TryFromJsonText<StoredSession>(std::string(std::istreambuf_iterator<char>(file), {}));
+  if (stored && stored->address == address && !stored->session.token.empty()) session = stored->session;
+}
+
+void Cloud::Send(BackendRequest request, Callback<BackendReply> onReply) {
+  const bool hasPassword = !request.password.empty();
+  if (hasPassword && !CanCarryPasswords())
+    return AnswerLater(onReply, {ReplyStatus::Forbidden, "The line is not encrypted."});
+  if (session && !hasPassword) request.token = session->token;
+  const auto receive = [this, onReply, token = request.token](const BackendReply& reply) {
+    if (reply.status == ReplyStatus::NotSignedIn && session && session->token == token) SetSession(std::nullopt);
+    onReply(reply);
+  };
+  Transmit(ToJson(request).Dump(), {this, receive});
+}
+
+void Cloud::BeginSession(Session begun) { SetSession(std::move(begun)); }
+
+void Cloud::SignOut() {
+  if (!session) return;
+  Send({.operation = Operation::SignOut});
+  SetSession(std::nullopt);
+}
+
+void Cloud::SetSession(std::optional<Session> next) {
+  session = std::move(next);
+  if (sessionFile.empty()) return;
+  WritePrivately(sessionFile, session ? ToJson(StoredSession{address, *session}).Dump() : "");
+}
+
+EmbeddedCloud::EmbeddedCloud(fs::path folder) : Cloud(folder, ""), dataFolder(std::move(folder)) {}
+
+EmbeddedCloud::~EmbeddedCloud() = default;
+
+Backend& EmbeddedCloud::GetBackend() {
+  if (!backend) backend = std::make_unique<Backend>(OpenSqliteDatabase(dataFolder));
+  return *backend;
+}
+
+void EmbeddedCloud::Transmit(std::string requestText, Callback<BackendReply> onReply) {
+  try {
+    AnswerLater(onReply, GetBackend().Handle(requestText));
+  } catch (const std::runtime_error& unopened) {
+    fmt::print(stderr, "{}\n", unopened.what());
+    AnswerLater(onReply, {ReplyStatus::Failed});
+  }
+}
+
+bool RemoteCloud::CanCarryPasswords() const {
+  static const std::regex kLoopback(R"(http://(localhost|127(\.\d{1,3}){3}|\[::1\])(:\d+)?(/.*)?)");
+  return url.starts_with("https://") || std::regex_match(url, kLoopback);
+}
+
+void RemoteCloud::Transmit(std::string requestText, Callback<BackendReply> onReply) {
+  const auto readReply = [onReply](const HttpResponse& response) {
+    // What does not read as JSON came from something else on the way, whatever its status says.
+    const std::optional<Json> result = Json::TryParse(response.body);
+    onReply(result ? BackendReply{static_cast<ReplyStatus>(response.status), *result} : BackendReply());
+  };
+  Service<Http>().Send({.url = url + "/api",
+                        .method = "POST",
+                        .headers = {{"Content-Type", "application/json"}},
+                        .body = std::move(requestText)},
+                       {onReply.GetOwner(), readReply});
+}
+
+}  // namespace qm

@@ -1,0 +1,281 @@
+#include "platform/Cloud.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <thread>
+
+#include "platform/Http.h"
+#include "support/TestServer.h"
+
+namespace qm {
+namespace {
+
+using enum Operation;
+using testing::ElementsAre;
+
+constexpr const char* kPassword = "correct horse";
+
+NAMED_ENUM(Hosting, Embedded, ServerOnSqlite, ServerOnPostgres);
+
+/// One contract for the three ways to run the back end.
+class CloudTest : public testing::TestWithParam<Hosting> {
+ protected:
+  CloudTest() {
+    services.Provide<Http, ThreadedHttp>();
+    storage = {"--data-dir", folder.Path()};
+    if (GetParam() == Hosting::ServerOnPostgres)
+      Append(storage, std::vector<std::string>{"--database", postgres.emplace().Url()});
+    if (GetParam() != Hosting::Embedded) server.emplace(storage);
+  }
+
+  Cloud& Connect() {
+    if (server) return *clients.emplace_back(std::make_unique<RemoteCloud>("", server->Url()));
+    std::filesystem::remove(folder.Path() / "session.json");
+    return *clients.emplace_back(std::make_unique<EmbeddedCloud>(folder.Path()));
+  }
+  Cloud& SignUpAs(const std::string& name) {
+    Cloud& client = Connect();
+    const BackendReply reply = Ask(client, {.operation = SignUp, .accountName = name, .password = kPassword});
+    client.BeginSession(TryFromJsonText<Session>(reply.result.Dump()).value());
+    return client;
+  }
+  static std::string IdOf(const Cloud& client) { return client.CurrentSession()->userId; }
+
+  void WaitUntil(const std::function<bool()>& isMet) {
+    while (!isMet()) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      Service<Http>().Deliver();
+      world.Step(0.01f);
+    }
+  }
+  BackendReply Ask(Cloud& client, BackendRequest request) {
+    std::optional<BackendReply> answer;
+    client.Send(std::move(request), {&client, [&](const BackendReply& reply) { answer = reply; }});
+    EXPECT_FALSE(answer) << "An answer must wait for a later frame.";
+    WaitUntil([&] { return answer.has_value(); });
+    return *answer;
+  }
+  int Operate(std::vector<std::string> arguments) {
+    Append(arguments, storage);
+    return TestServer::Operate(arguments);
+  }
+  int AddGiftcode(const std::string& code) {
+    std::ofstream(folder.Path() / "code.json") << R"({"limitUses": 100, "rewards": []})";
+    return Operate({"add-giftcode", code, folder.Path() / "code.json"});
+  }
+  static BackendRequest CountUse() {
+    return {.operation = Increment, .path = {"giftcodes", "welcome"}, .field = "totalUses"};
+  }
+  int64_t UsesCounted() { return Ask(Connect(), {Get, {"giftcodes", "welcome"}}).result["totalUses"].AsInteger(); }
+
+  TemporaryFolder folder;
+  std::vector<std::string> storage;
+  std::optional<ThrowawayPostgres> postgres;
+  std::optional<TestServer> server;
+  Services services;
+  World world;
+  std::vector<std::unique_ptr<Cloud>> clients;
+};
+
+TEST_P(CloudTest, SignsInByPasswordAndSlowsGuessing) {
+  Cloud& ann = SignUpAs("Ann");
+  Cloud& other = Connect();
+  const auto signIn = [&](const char* password) {
+    return Ask(other, {.operation = SignIn, .accountName = "ANN", .password = password});
+  };
+  EXPECT_EQ(Ask(other, {.operation = SignUp, .accountName = "ann", .password = kPassword}).status,
+            ReplyStatus::NameTaken);
+  EXPECT_EQ(signIn(kPassword).result["userId"], Json(IdOf(ann)));
+
+  int guesses = 0;
+  while (guesses < 12 && signIn("wrong guess").status == ReplyStatus::NotSignedIn) ++guesses;
+  EXPECT_THAT(guesses, testing::AllOf(testing::Ge(5), testing::Lt(12)));
+
+  const Session ended = *ann.CurrentSession();
+  ASSERT_TRUE(Ask(ann, {SignOut}).IsOk());
+  EXPECT_EQ(Ask(ann, {Get, {"users", ended.userId}}).status, ReplyStatus::NotSignedIn);
+  EXPECT_FALSE(ann.CurrentSession());
+}
+
+TEST_P(CloudTest, StoresReplacesAndQueriesDocuments) {
+  const char* kEntries[] = {R"({"stageId":620,"time":300})", R"({"stageId":700,"time":500})",
+                            R"({"stageId":620,"time":250,"name":"Ánh'; --"})"};
+  for (const char* entry : kEntries) {
+    Cloud& player = SignUpAs(Format("player{0}", clients.size()));
+    ASSERT_TRUE(
+        Ask(player, {Set, {"campaign_ranking", IdOf(player)}, Json::Parse(R"({"stageId":1,"time":1,"old":true})")})
+            .IsOk());
+    ASSERT_TRUE(Ask(player, {Set, {"campaign_ranking", IdOf(player)}, Json::Parse(entry)}).IsOk());
+  }
+  Cloud& stranger = Connect();
+  const auto find = [&](qm::Query query) {
+    const Json found =
+        Ask(stranger, {.operation = Operation::Query, .path = {"campaign_ranking"}, .query = query}).result;
+    return Mapped(found.AsArray(), [](const Json& document) { return document.Dump(); });
+  };
+  EXPECT_THAT(find({.orderBy = {{"stageId", true}, {"time", false}}}),
+              ElementsAre(kEntries[1], kEntries[2], kEntries[0]));
+  EXPECT_THAT(find({.orderBy = {{"stageId", false}, {"time", true}}, .atLeast = 620, .limit = 1}),
+              ElementsAre(kEntries[0]));
+  EXPECT_THAT(find({.orderBy = {{"stageId", true}, {"time", false}}, .below = 700}),
+              ElementsAre(kEntries[2], kEntries[0]));
+  EXPECT_TRUE(Ask(stranger, {Get, {"campaign_ranking", "nobody"}}).result.IsNull());
+}
+
+TEST_P(CloudTest, EnforcesTheRights) {
+  Cloud &ann = SignUpAs("ann"), &eve = SignUpAs("eve"), &admin = SignUpAs("admin"), &stranger = Connect();
+  ASSERT_EQ(Operate({"add-admin", "admin"}), 0);
+  ASSERT_EQ(AddGiftcode("Welcome"), 0);
+  EXPECT_NE(AddGiftcode("welcome"), 0);
+  const Json entry = Json::MakeObject({{"elo", 1000}, {"time", 1}});
+  const Json save = Json::Parse(R"({"profile":{"userName":"Ann"}})");
+  const DocumentPath annsSave = {"users", IdOf(ann)};
+  const DocumentPath annsEntry = {"arena", "week", "ranking", IdOf(ann)};
+  const DocumentPath evesEntry = {"arena", "week", "ranking", IdOf(eve)};
+  const DocumentPath annsRecords = {"arena", "week", "ranking", IdOf(ann), "records"};
+  const DocumentPath evesBlock = {"blocked_users", IdOf(eve)};
+  const BackendRequest search = {
+      .operation = Operation::Query, .path = {"users"}, .query = {.where = "profile.userName", .equals = "Ann"}};
+  using enum ReplyStatus;
+
+  const struct {
+    const char* what;
+    Cloud& caller;
+    BackendRequest request;
+    ReplyStatus status;
+  } kSteps[] = {
+      {"write one's save", ann, {Set, annsSave, save}, Ok},
+      {"write one's entry", ann, {Set, annsEntry, entry}, Ok},
+      {"read a save signed out", stranger, {Get, annsSave}, NotSignedIn},
+      {"read another's save", eve, {Get, annsSave}, Forbidden},
+      {"write another's save", eve, {Set, annsSave, save}, Forbidden},
+      {"write another's save as administrator", admin, {Set, annsSave, save}, Forbidden},
+      {"delete another's save", eve, {Delete, annsSave}, Forbidden},
+      {"search the saves", eve, search, Forbidden},
+      {"write another's entry", eve, {Set, annsEntry, entry}, Forbidden},
+      {"pass for another", eve, {Set, evesEntry, Json::MakeObject({{"elo", 1}, {"userId", IdOf(ann)}})}, Forbidden},
+      {"delete an entry", ann, {Delete, annsEntry}, Forbidden},
+      {"change the defender's Elo", eve, {Update, annsEntry, 990, "elo"}, Ok},
+      {"change another field", eve, {Update, annsEntry, 1, "power"}, Forbidden},
+      {"make the Elo a text", eve, {Update, annsEntry, "high", "elo"}, Malformed},
+      {"change a missing entry", ann, {Update, evesEntry, 990, "elo"}, NotFound},
+      {"leave a battle record", eve, {Add, annsRecords, entry}, Ok},
+      {"leave one signed out", stranger, {Add, annsRecords, entry}, NotSignedIn},
+      {"list the gift codes", admin, {Operation::Query, {"giftcodes"}}, Forbidden},
+      {"write a gift code", eve, {Set, {"giftcodes", "mine"}, entry}, Forbidden},
+      {"set a code's counter", eve, {Update, {"giftcodes", "welcome"}, 0, "totalUses"}, Forbidden},
+      {"raise a code's limit", eve, {Increment, {"giftcodes", "welcome"}, {}, "limitUses"}, Forbidden},
+      {"leave the collection", eve, {Get, {"giftcodes", "../users/" + IdOf(ann)}}, Malformed},
+      {"invent a collection", eve, {Set, {"notes", IdOf(eve)}, entry}, NotFound},
+      {"block somebody", ann, {Set, evesBlock, entry}, Forbidden},
+      {"block as administrator", admin, {Set, evesBlock, entry}, Ok},
+      {"see one's own block", eve, {Get, evesBlock}, Ok},
+      {"unblock oneself", eve, {Delete, evesBlock}, Forbidden},
+      {"write a save while blocked", eve, {Set, {"users", IdOf(eve)}, save}, Forbidden},
+      {"write an entry while blocked", eve, {Set, evesEntry, entry}, Forbidden},
+      {"attack while blocked", eve, {Update, annsEntry, 0, "elo"}, Forbidden},
+  };
+  for (const auto& [what, caller, request, status] : kSteps)
+    EXPECT_EQ(ToString(Ask(caller, request).status), ToString(status)) << what;
+
+  EXPECT_EQ(Ask(stranger, {Get, annsEntry}).result["elo"], Json(990));
+  EXPECT_EQ(Ask(admin, search).result, Json::MakeArray({save}));
+  EXPECT_TRUE(Ask(admin, {Delete, annsSave}).IsOk());
+  EXPECT_TRUE(Ask(ann, {Get, annsSave}).result.IsNull());
+}
+
+TEST_P(CloudTest, CountsAGiftCodeExactlyWhenManyUseItAtOnce) {
+  constexpr int kClients = 32;
+  ASSERT_EQ(AddGiftcode("welcome"), 0);
+  std::optional<TestServer> second;  // Two servers share the one database.
+  if (server) second.emplace(storage);
+  int answers = 0;
+  for (int index = 0; index < kClients; ++index) {
+    Cloud& client =
+        second && index % 2 ? *clients.emplace_back(std::make_unique<RemoteCloud>("", second->Url())) : Connect();
+    client.Send(CountUse(), {&client, [&](const BackendReply&) { ++answers; }});
+  }
+  WaitUntil([&] { return answers == kClients; });
+  EXPECT_EQ(UsesCounted(), kClients);
+}
+
+class RemoteCloudTest : public CloudTest {};
+
+TEST_P(RemoteCloudTest, LosesNoAcknowledgedWriteWhenKilledUnderLoad) {
+  ASSERT_EQ(AddGiftcode("welcome"), 0);
+  Cloud& client = Connect();
+  int acknowledged = 0;
+  int busyLanes = 8;
+  std::function<void()> sendNext = [&] {
+    client.Send(CountUse(), {&client, [&](const BackendReply& reply) {
+                               if (!reply.IsOk()) return void(--busyLanes);
+                               if (++acknowledged == 60) server->Kill();
+                               sendNext();
+                             }});
+  };
+  for (int lane = 0; lane < busyLanes; ++lane) sendNext();
+  WaitUntil([&] { return busyLanes == 0; });
+
+  server.emplace(storage);
+  EXPECT_GE(acknowledged, 60);
+  EXPECT_GE(UsesCounted(), acknowledged);
+}
+
+TEST_P(RemoteCloudTest, RefusesBadBodiesAndGoesOn) {
+  const std::pair<std::string, int> kBodies[] = {
+      {"", 400},
+      {"{\"operation\":", 400},
+      {R"({"operation":99})", 400},
+      {R"({"operation":4,"path":"users"})", 400},
+      {std::string(50000, '['), 400},
+      {std::string((4 << 20) + 1, ' '), 413},
+  };
+  for (const auto& [body, expected] : kBodies) {
+    std::optional<int> status;
+    Service<Http>().Send({.url = server->Url() + "/api", .method = "POST", .body = body},
+                         {Owner::Forever(), [&](const HttpResponse& response) { status = response.status; }});
+    WaitUntil([&] { return status.has_value(); });
+    EXPECT_EQ(status, expected) << body.substr(0, 40);
+  }
+  EXPECT_TRUE(Ask(Connect(), {Get, {"giftcodes", "none"}}).IsOk());
+}
+
+std::string NameOf(const testing::TestParamInfo<Hosting>& info) { return ToString(info.param); }
+
+INSTANTIATE_TEST_SUITE_P(, CloudTest, testing::ValuesIn(EnumValues<Hosting>()), NameOf);
+INSTANTIATE_TEST_SUITE_P(, RemoteCloudTest, testing::Values(Hosting::ServerOnSqlite, Hosting::ServerOnPostgres),
+                         NameOf);
+
+class SecureCloudTest : public CloudTest {};
+INSTANTIATE_TEST_SUITE_P(, SecureCloudTest, testing::Values(Hosting::ServerOnSqlite), NameOf);
+
+TEST_P(SecureCloudTest, SendsPasswordsOnlyOverTlsOrToThisMachine) {
+  for (const char* url : {"https://example.org", "http://localhost:8080", "http://127.0.0.1", "http://[::1]:1/game"}) {
+    EXPECT_TRUE(RemoteCloud("", url).CanCarryPasswords()) << url;
+  }
+  for (const char* url : {"http://example.org", "http://localhost.example.org", "http://127.0.0.1@example.org"}) {
+    RemoteCloud client("", url);
+    EXPECT_EQ(Ask(client, {.operation = SignIn, .accountName = "ann", .password = kPassword}).status,
+              ReplyStatus::Forbidden)
+        << url;
+  }
+}
+
+TEST_P(SecureCloudTest, TalksTlsOnlyWithATrustedCertificate) {
+  const std::string certificate = folder.Path() / "certificate.pem";
+  const std::string key = folder.Path() / "key.pem";
+  ASSERT_EQ(ChildProcess({"openssl", "req", "-x509", "-newkey", "ed25519", "-nodes", "-subj", "/CN=127.0.0.1",
+                          "-addext", "subjectAltName=IP:127.0.0.1", "-out", certificate, "-keyout", key})
+                .End(0),
+            0);
+  Append(storage, std::vector<std::string>{"--certificate", certificate, "--key", key});
+  server.emplace(storage);
+
+  EXPECT_EQ(Ask(Connect(), {Get, {"giftcodes", "none"}}).status, ReplyStatus::Unreachable);
+  setenv("SSL_CERT_FILE", certificate.c_str(), 1);
+  EXPECT_TRUE(Ask(Connect(), {Get, {"giftcodes", "none"}}).IsOk());
+}
+
+}  // namespace
+}  // namespace qm
