@@ -11,12 +11,12 @@
 #include "driver/Driver.h"
 #include "engine/scene/World.h"
 #include "foundation/Game.h"
+#include "foundation/login/Login.h"
 
 namespace qm {
 namespace {
 
 constexpr HeroID kStarterHero = HeroID::Kenji;
-constexpr Rarity kStarterRarity = Rarity::Rare;
 /// Long enough for the fade into the lobby.
 constexpr float kArrivalSeconds = 1.5f;
 
@@ -34,19 +34,11 @@ void Expect(Driver&, const Arguments& arguments) {
   if (actual != expected) throw StepError("it is " + actual.Dump());
 }
 
-UserHero& AddHero(HeroID id, Rarity rarity) {
-  const std::shared_ptr<UserHero> hero = GameData::userData->heroes->ReceiveNewHero(id, rarity, "");
-  if (!hero) throw StepError("that hero is not in the tables");
-  return *hero;
-}
-
 void ChooseStarterHero() {
   UserHeroData& heroes = *GameData::userData->heroes;
   if (heroes.starterHero != HeroID::None) return;
   heroes.RevealHero(kStarterHero, false);
-  AddHero(kStarterHero, kStarterRarity);
-  GameData::userData->profile->ChangeAvatar(kStarterHero);
-  heroes.SetStarterHero(kStarterHero);
+  Login::StartWithHero(kStarterHero);
 }
 
 void NewGame(Driver& driver, const Arguments&) {
@@ -66,8 +58,11 @@ void Give(Driver&, const Arguments& arguments) {
 
 void Hero(Driver&, const Arguments& arguments) {
   UserHeroData& heroes = *GameData::userData->heroes;
-  heroes.RevealHero(arguments.Enum<HeroID>(0), false);
-  AddHero(arguments.Enum<HeroID>(0), arguments.Enum<Rarity>(1)).level = SaturateToInt(arguments.Integer(2));
+  const auto id = arguments.Enum<HeroID>(0);
+  heroes.RevealHero(id, false);
+  const std::shared_ptr<UserHero> hero = heroes.ReceiveNewHero(id, arguments.Enum<Rarity>(1), "");
+  if (!hero) throw StepError("that hero is not in the tables");
+  hero->level = SaturateToInt(arguments.Integer(2));
   heroes.isOrderByLevel = false;
 }
 
