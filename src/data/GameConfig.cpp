@@ -1,9 +1,13 @@
 #include "data/GameConfig.h"
 
 #include "data/GameData.h"
+#include "data/Tables.h"
 #include "data/campaign/UserCampaignData.h"
+#include "events/BaseGameEventData.h"
 #include "modes/challenges/ChallengeDifficultyData.h"
 #include "progression/vip/VipUtils.h"
+#include "shop/offers/CampaignInvestmentData.h"
+#include "shop/offers/LevelInvestmentData.h"
 #include "shop/offers/PiggyBankLevelData.h"
 #include "shop/stores/StoreData.h"
 
@@ -13,6 +17,12 @@ namespace {
 GameConfig LoadConfig() {
   GameConfig config;
   LoadTable("Config/GameConfig.json", config);
+  LoadTable("Scriptable Objects/Events.json", config.eventData);
+  LoadTable("Scriptable Objects/ChallengeDifficulties.json", config.challengeDifficulties);
+  LoadTable("Scriptable Objects/Shop/CampaignInvestment.json", config.campaignInvestmentData);
+  LoadTable("Scriptable Objects/Shop/LevelInvestment.json", config.levelInvestmentData);
+  LoadTable("Scriptable Objects/Shop/PiggyBank.json", config.piggyBankLevels);
+  LoadTable("Scriptable Objects/Shop/Stores.json", config.stores);
   return config;
 }
 
@@ -24,6 +34,11 @@ GameConfig& GameConfig::Instance() {
 }
 
 void GameConfig::Reset() { Instance() = LoadConfig(); }
+
+const BaseGameEventData* GameConfig::GetEventData(GameEvent id) const {
+  const auto* settings = FindRow(eventData, &BaseGameEventData::id, id, "[GetEventData] Not found=");
+  return settings ? settings->get() : nullptr;
+}
 
 const std::string& GameConfig::GetLinkGame() const {
   return isPremiumVersion ? linkGameAndroidPremium : linkGameAndroid;

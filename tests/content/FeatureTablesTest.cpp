@@ -1,0 +1,74 @@
+#include <algorithm>
+
+#include "data/items/ItemData.h"
+#include "data/units/StaticUnitData.h"
+#include "engine/core/Assets.h"
+#include "events/login/LoginCalendars.h"
+#include "modes/challenges/ChallengeDifficultyData.h"
+#include "modes/challenges/arena/ModeArenaData.h"
+#include "modes/challenges/faction_boss/ModeFactionBossData.h"
+#include "modes/challenges/raids/RaidModeData.h"
+#include "modes/maze_conquest/maze/ModeMazeData.h"
+#include "progression/bounty/StaticBountyData.h"
+#include "progression/vip/VipData.h"
+#include "shop/stores/StoreData.h"
+#include "support/FeatureTest.h"
+
+namespace qm {
+namespace {
+
+using FeatureTablesTest = FeatureTest;
+
+/// Finds the rewards by their shape, so that a new table is checked without being listed here.
+void CollectRewards(const Json& json, std::vector<RewardData>& rewards) {
+  if (json.IsArray()) {
+    for (const Json& item : json.AsArray()) CollectRewards(item, rewards);
+  } else if (json.Find("quantity") && json["type"].IsString() && ParseEnum<ItemType>(json["type"].AsString())) {
+    ReadField(rewards.emplace_back(), json, FieldReader(FieldReader::Mode::Table, "reward"));
+  } else if (json.IsObject()) {
+    for (const Json::Member& member : json.AsObject()) CollectRewards(member.value, rewards);
+  }
+}
+
+TEST_F(FeatureTablesTest, EveryRewardOfEveryTableCanBeGranted) {
+  // The legion war's two stand-ins are replaced by the heroes of the run, and `None` by a store's or the starter.
+  constexpr HeroID kStandIns[] = {HeroID::None, HeroID::Aurora, HeroID::Nephara};
+  for (const std::string& file : Assets::List("Scriptable Objects", ".json")) {
+    std::vector<RewardData> rewards;
+    CollectRewards(ReadJsonAsset(file), rewards);
+    for (const RewardData& reward : rewards) {
+      SCOPED_TRACE(file + " " + ToString(reward.type));
+      if (reward.hero && Contains(kStandIns, reward.hero->id)) continue;
+      EXPECT_GT(reward.quantity, 0);
+      EXPECT_NE(reward.GetTitle(), "");
+    }
+  }
+}
+
+TEST_F(FeatureTablesTest, ListsByDifficultyAreComplete) {
+  const size_t difficulties = GameConfig::Instance().challengeDifficulties.size();
+  const StaticGameModeData& modes = *Tables().gameModes;
+  for (GameMode raid : {GameMode::Gold, GameMode::Gems, GameMode::HeroExp}) {
+    EXPECT_EQ(modes.GetModeData<RaidModeData>(raid)->rewardValues.size(), difficulties);
+  }
+  EXPECT_EQ(modes.GetModeData<ModeGemsData>(GameMode::Gems)->enemyDamage.size(), difficulties);
+  EXPECT_EQ(modes.GetModeData<ModeGearData>(GameMode::Gears)->gearDropData.size(), difficulties);
+  EXPECT_EQ(modes.GetModeData<ModeFactionBossData>(GameMode::FactionBoss)->fragments.size(), difficulties);
+}
+
+TEST_F(FeatureTablesTest, LaddersAndPoolsKeepTheOrderThatTheRulesAssume) {
+  for (const ArenaRankData& rank : ModeArenaData::Get().ranks)
+    EXPECT_EQ(ModeArenaData::Get().GetTier(rank.minElo), rank.tier);
+  for (const VipData& level : *Tables().vip) EXPECT_FALSE(level.rewards.empty());
+  for (const BountyLevelData& level : Tables().bounties->levels) {
+    EXPECT_NEAR(SumOf(level.rateQuestByRarity, std::identity()), 1, 0.001);
+  }
+  for (const StoreData& store : GameConfig::Instance().stores) {
+    for (const StoreSlotData& slot : store.slots)
+      EXPECT_TRUE(std::ranges::is_sorted(slot.poolItems, {}, &StoreItemData::stageUnlock));
+  }
+  EXPECT_EQ(Count(*Tables().login30Day), UserProfileData::kLoginCycleDays);
+}
+
+}  // namespace
+}  // namespace qm
