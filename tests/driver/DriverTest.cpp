@@ -1,0 +1,75 @@
+#include "driver/Driver.h"
+
+#include <gmock/gmock.h>
+
+#include "driver/Sight.h"
+#include "engine/core/Assets.h"
+#include "engine/ui/Button.h"
+#include "support/GameTest.h"
+
+namespace qm {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class DriverTest : public GameTest {
+ protected:
+  Node& Show(const std::string& widgets) {
+    return Prefab::Define("Test/driven", "<canvas>" + widgets + "</canvas>").Instantiate();
+  }
+  std::string FailureOf(std::string_view script) {
+    try {
+      Driver().Run(script);
+    } catch (const StepError& error) {
+      return error.what();
+    }
+    return {};
+  }
+};
+
+TEST_F(DriverTest, TapsByNameOrTextAndScrollsToTheTarget) {
+  Node& root = Show(
+      R"(<scroll inset="0"><input name="name"/><box height="3000"/><button name="btBuy" text="Buy now"/></scroll>)");
+  int clicks = 0;
+  root.GetInChildren<Button>()->OnClick(&root, [&] { ++clicks; });
+  EXPECT_EQ(FailureOf("tap btBuy\ntap \"Buy\"\n# a note\ntap name\ntype \"Sir Quill\"\nuntil \"Sir Quill\""), "");
+  EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(DriverTest, AFailedStepNamesItsLineAndTheReason) {
+  Show(R"(<button name="under"/><dim name="cover"/><button name="off" top="0" interactable="false"/>)");
+  EXPECT_THAT(FailureOf("wait 0.1\ntap under"), HasSubstr("script:2: tap under: it is covered by"));
+  EXPECT_THAT(FailureOf("tap off"), HasSubstr("disabled"));
+  EXPECT_THAT(FailureOf("until nothing 1"), HasSubstr("did not appear"));
+  EXPECT_THAT(FailureOf("wait soon"), HasSubstr("not a number"));
+  ReportError("boom");
+  EXPECT_THAT(FailureOf("wait 0"), HasSubstr("boom"));
+}
+
+TEST_F(DriverTest, SetsUpAndChecksTheSave) {
+  EXPECT_EQ(FailureOf("newgame\nstage 214\nhero Bella Elite 40\nexpect /campaign/stageId 214\n"
+                      "expect /heroes/acquiredHeroes/1/level 40"),
+            "");
+  EXPECT_THAT(FailureOf("expect /campaign/stageId 101"), HasSubstr("it is 214"));
+}
+
+TEST_F(DriverTest, TheAuditFindsFaultsOfLayout) {
+  Show(R"(<text width="60" height="20" text="far too many words for this"/>
+          <row width="100"><box size="200"/></row>
+          <button top="-40"/>
+          <tapArea size="40"/>)");
+  EXPECT_THAT(Sight::AuditLayout(), ElementsAre(HasSubstr("does not fit"), HasSubstr("spills"),
+                                                HasSubstr("off the screen"), HasSubstr("too small")));
+}
+
+TEST_F(DriverTest, TheGalleryOfTheThemePassesTheAuditAndTheMonkey) {
+  Assets::AddOverlay(std::filesystem::canonical(Assets::Root()).parent_path() / "tests/content");
+  Node& gallery = Prefab("Gallery").Instantiate();
+  EXPECT_EQ(FailureOf("audit\nmonkey 100"), "");
+  gallery.Find("popup")->Show();
+  EXPECT_EQ(FailureOf("wait 1\naudit"), "");
+}
+
+}  // namespace
+}  // namespace qm
