@@ -63,7 +63,6 @@ class SkirmishMode : public Base, public SkirmishRules {
   }
 
   Prefab prefabMap;
-  FIELDS(prefabMap)
 
  protected:
   Prefab GetMapPrefab() override { return prefabMap; }
@@ -95,6 +94,8 @@ class SkirmishSolo final : public SkirmishMode<BaseMode> {
     if (!starterHeroes.empty()) SetControllingHero(starterHeroes.front()->battleId, false);
     BaseMode::StartGame();
   }
+
+  FIELDS(prefabMap)
 };
 
 class SkirmishDual final : public SkirmishMode<BaseModeDual> {
@@ -102,6 +103,8 @@ class SkirmishDual final : public SkirmishMode<BaseModeDual> {
     isFightingBoss = AnyOf(teamB(), [](BaseUnit* unit) { return dynamic_cast<BaseBossDual*>(unit) != nullptr; });
     BeginFight();
   }
+
+  FIELDS(prefabMap)
 };
 
 REGISTER(SkirmishSolo)

@@ -4,7 +4,6 @@
 
 #include "battle/core/map/CameraController.h"
 #include "engine/core/Random.h"
-#include "engine/render/Sprite.h"
 #include "engine/tween/Tween.h"
 
 namespace qm {

@@ -3,11 +3,9 @@
 #include <vector>
 
 #include "data/enums/SpawnArea.h"
-#include "engine/scene/Component.h"
+#include "engine/render/Sprite.h"
 
 namespace qm {
-
-class Sprite;
 
 /// A battlefield: its walls, the box that the camera's view stays in, and where units start.
 class BaseMap : public Component {

@@ -3,6 +3,7 @@
 #include "battle/core/map/BaseMap.h"
 #include "battle/core/map/CameraController.h"
 #include "battle/core/presentation/FxController.h"
+#include "battle/core/stats/TeamData.h"
 #include "battle/core/unit/BaseBoss.h"
 #include "battle/core/unit/BaseHero.h"
 #include "battle/modes/campaign/UIModeCampaign.h"
@@ -10,6 +11,7 @@
 #include "data/GameData.h"
 #include "data/campaign/UserCampaignData.h"
 #include "data/items/ItemUtils.h"
+#include "data/profile/UserProfileData.h"
 #include "engine/core/Lists.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Toggle.h"
@@ -19,6 +21,8 @@
 #include "foundation/EventDispatcher.h"
 #include "foundation/FirebaseAnalyticsHelper.h"
 #include "foundation/ui/UIManager.h"
+#include "online/DBService.h"
+#include "online/models/CampaignRankingData.h"
 #include "shop/UserPurchaseData.h"
 #include "shop/offers/BundleCampaignData.h"
 
@@ -45,6 +49,21 @@ constexpr int kFewestMinions = 4;
 constexpr int kMostMinions = 6;
 
 bool IsRankingBattle() { return DynamicValue::campaignMode == CampaignMode::Ranking; }
+
+/// The player's record, with the team that has just set it.
+CampaignRankingData GetRankingData() {
+  std::vector<SlotData> slots = DynamicValue::teamA->slots;
+  SortBy(slots, &SlotData::index);
+  const auto summarise = [](const SlotData& slot) {
+    return HeroDataModelMinimized{slot.battleData.id, slot.battleData.level, slot.battleData.rarity};
+  };
+  return {.userId = DBService::Instance().GetUserId(),
+          .profile = GameData::userData->profile->GetProfileDataModel(),
+          .stageId = GameData::userData->campaign->rankingStageId,
+          .time = GameData::userData->campaign->rankingTime,
+          .power = RoundToInt(DynamicValue::teamA->GetBattlePower()),
+          .heroes = Mapped(slots, summarise)};
+}
 
 }  // namespace
 
@@ -308,7 +327,7 @@ void ModeCampaign::SaveRankingData() const {
 
   const int openFrom = CampaignUtils::STAGE_UNLOCK_CAMPAIGN_RANKING;
   if (openFrom == 0 || stageId < std::max(openFrom, CampaignUtils::CAMPAIGN_STAGE_RANKING)) return;
-  // TODO(online): if signed in, DBService::SaveCampaignRanking(GetRankingData()).
+  if (DBService::Instance().isAuthenticated()) DBService::Instance().SaveCampaignRanking(GetRankingData());
 }
 
 void ModeCampaign::TrackingModeEnd(ModeTrackingState state) {
