@@ -6,7 +6,7 @@ set -euo pipefail
 folder=$(mktemp -d)
 game=$folder/installed/bin/quillmoor
 pid=
-trap '[[ -z $pid ]] || kill "$pid" 2> /dev/null; rm -rf "$folder"' EXIT
+trap '[[ -z $pid ]] || kill "$pid" 2> /dev/null || true; rm -rf "$folder"' EXIT
 export XDG_DATA_HOME=$folder/data SDL_AUDIODRIVER=none
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER QUILLMOOR_SERVER
 
@@ -14,6 +14,11 @@ fail() {
   echo "FAILED: $1" >&2
   cat "$folder/errors" >&2
   exit 1
+}
+
+wait_or_fail() {
+  ((SECONDS < 120)) && [[ ! -s $folder/errors ]] && kill -0 "$pid" 2> /dev/null || fail "$1"
+  sleep 0.5
 }
 
 expect_refusal() {
@@ -26,21 +31,22 @@ expect_refusal() {
 cmake --install "$1" --prefix "$folder/installed" > /dev/null
 "$game" --version | grep -q '^Quillmoor [0-9]'
 
-expect_refusal "no display" env -u DISPLAY XDG_RUNTIME_DIR="$folder" "$game"
+expect_refusal "no display" env -u DISPLAY "$game"
 mv "$folder/installed/share" "$folder/away"
 expect_refusal "files are missing" "$game"
 mv "$folder/away" "$folder/installed/share"
 
 "$game" 2> "$folder/errors" &
 pid=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quillmoor$') || fail "no window opened"
+until window=$(xdotool search --onlyvisible --name '^Quillmoor$'); do
+  wait_or_fail "no window opened"
+done
 
 # In a wide window the click lands only if the letterbox is allowed for.
-xdotool windowmove "$window" 0 0 windowsize --sync "$window" 1000 640
+xdotool windowmove "$window" 0 0 windowsize "$window" 1000 640
 until grep -rqs tap_to_play "$XDG_DATA_HOME/quillmoor"; do
-  ((SECONDS < 180)) && kill -0 "$pid" || fail "clicking did not start the game"
-  xdotool mousemove --window "$window" 500 540 click 1
-  sleep 0.5
+  xdotool mousemove 500 540 click 1
+  wait_or_fail "clicking did not start the game"
 done
 
 kill -TERM "$pid"
