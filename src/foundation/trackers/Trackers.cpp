@@ -2,6 +2,7 @@
 
 #include "data/GameData.h"
 #include "data/items/UserItemData.h"
+#include "data/profile/LLevelUp.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/Extensions.h"
 #include "foundation/StaticValue.h"
@@ -38,7 +39,7 @@ void TrackerLevel::OpenLevelUp() {
   UIManager::ActiveShield(false);
   const std::optional<LevelUpData> data = std::exchange(levelUpData, std::nullopt);
   if (!data) return;
-  UIManager::LoadUI(UIKey::LEVEL_UP);  // TODO(level-up): load it as LLevelUp and open it with the data.
+  UIManager::LoadUI<LLevelUp>(UIKey::LEVEL_UP)->Open(*data);
 }
 
 void TrackerStamina::Reload() {

@@ -1,0 +1,249 @@
+#include "data/UserData.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "data/GameData.h"
+#include "data/campaign/UserCampaignData.h"
+#include "data/gears/UserGearData.h"
+#include "data/heroes/UserHeroData.h"
+#include "data/items/ItemUtils.h"
+#include "data/items/UserItemData.h"
+#include "data/modes/UserChallengeData.h"
+#include "data/profile/UserAdData.h"
+#include "data/profile/UserProfileData.h"
+#include "data/profile/UserSettingData.h"
+#include "foundation/EventDispatcher.h"
+#include "platform/Preferences.h"
+#include "support/GameTest.h"
+
+namespace qm {
+namespace {
+
+using enum ItemType;
+
+UserData& Save() { return *GameData::userData; }
+Preferences& Store() { return Service<Preferences>(); }
+
+/// Makes a variant of `value` for each place in it, with `poison` in that place.
+std::vector<Json> Poisoned(const Json& value, const Json& poison) {
+  std::vector<Json> variants{poison};
+  if (value.IsObject()) {
+    for (const auto& [key, member] : value.AsObject()) {
+      for (Json& variant : Poisoned(member, poison)) variants.emplace_back(value).Set(key, std::move(variant));
+    }
+  } else if (value.IsArray() && !value.AsArray().empty()) {
+    for (Json& variant : Poisoned(value.AsArray()[0], poison))
+      variants.emplace_back(value).AsArray()[0] = std::move(variant);
+  }
+  return variants;
+}
+
+class UserDataTest : public GameTest {
+ protected:
+  static void PlayALittle() {
+    ItemUtils::Receive({{GOLD, 5'000'000'000},
+                        {EXP_ACCOUNT, 900},
+                        RewardData::Hero(HeroID::Kenji, Rarity::Rare, 2),
+                        RewardData::Gear(GearID::AGI_COMMON_WEAPON, 3)},
+                       false, false, "");
+    Save().campaign->stageId = 320;
+    Save().heroes->GetData(0)->ChangeGear(*Save().gears->GetData(0));
+    Save().heroes->GetData(0)->SetHpRemaining(GameMode::Maze, 0.1f);
+    Save().heroes->SaveTeam(GameMode::Campaign, {{{2, 1}, {0, 0}}});
+    Save().challenges->Play(GameMode::Gold);
+    Save().ads->WatchAdPackage(12);
+    Save().RefreshNewDay();
+    Save().ValidateData();
+    Save().Save(true);
+  }
+
+  static void Reload() {
+    GameData::userData = std::make_shared<UserData>();
+    Save().Load();
+  }
+
+  std::vector<EventID> RolloversAt(DateTime instant) {
+    struct Listener : Object {
+    } listener;
+    std::vector<EventID> events;
+    for (EventID id : {EventID::NewDay, EventID::NewWeek, EventID::NewMonth, EventID::NewYear}) {
+      RegisterListener(id, &listener, [&events, id] { events.push_back(id); });
+    }
+    SkipTime(instant - now);
+    now = instant;
+    Save().CheckNewDay();
+    return events;
+  }
+
+  DateTime now = StartTime();
+};
+
+TEST_F(UserDataTest, ANewSaveHasSeventeenStoredPartsAndItsFirstRolloverBehindIt) {
+  EXPECT_TRUE(Save().isNewUser());
+  const Json document = Save().Serialize();
+  EXPECT_EQ(Join(Mapped(document.AsObject(), &Json::Member::key), " "),
+            "profile campaign heroes items quests achievements gears purchases events ads settings challenges arena "
+            "maze conquest bounty labyrinth");
+  for (const auto& [name, part] : document.AsObject()) EXPECT_TRUE(Store().HasKey("key_user_" + name)) << name;
+  EXPECT_EQ(Save().profile->lastDayLogin, StartTime().Date().SinceEpoch().TotalMilliseconds());
+  EXPECT_EQ(Save().profile->loginMonthIndex, -1);
+  EXPECT_TRUE(Save().heroes->acquiredHeroes.empty());
+}
+
+TEST_F(UserDataTest, SurvivesARestartAndAWholeSaveRoundTrip) {
+  PlayALittle();
+  const std::string before = Save().Serialize().Dump();
+  Restart();
+  EXPECT_FALSE(Save().isNewUser());
+  EXPECT_EQ(Save().Serialize().Dump(), before);
+  EXPECT_EQ(UserData::Deserialize(Json::Parse(before))->Serialize().Dump(), before);
+
+  const Json heroes = Json::Parse(Store().GetString(UserData::DATA_KEY_HEROES));
+  EXPECT_EQ(heroes["acquiredHeroes"].AsArray()[0].Dump(),
+            R"({"id":0,"sourceId":11,"rarity":1,"level":1,"skinId":0,"isSharedLevel":false,"hp":{"52":0.1},)"
+            R"("energy":{},"mode":0,"recruitGears":[]})");
+  EXPECT_EQ(heroes["savedTeams"].Dump(), R"({"3":{"heroes":{"2":1,"0":0}}})");
+}
+
+TEST_F(UserDataTest, ToleratesAbsentAndUnknownMembersAndKeys) {
+  Store().SetString(UserData::DATA_KEY_ITEMS, R"({"novelty":[1],"consumables":{"999":1,"coins":2,"11":7}})");
+  Reload();
+  EXPECT_EQ(Save().items->consumables, (UserItemData::Quantities{{GEMS, 7}}));
+  EXPECT_EQ(Save().items->stamina, 240);
+}
+
+TEST_F(UserDataTest, AnUnreadablePartIsSetAsideAndCostsNoOtherPart) {
+  PlayALittle();
+  const Json intact = Save().Serialize();
+  for (const auto& [name, part] : intact.AsObject()) {
+    const std::string key = "key_user_" + name;
+    const std::string wronglyTyped =
+        Json(part).Set(part.AsObject()[0].key, Json::MakeArray({Json::MakeArray()})).Dump();
+    for (const std::string& text : {part.Dump().substr(0, part.Dump().size() / 2), wronglyTyped, std::string("null")}) {
+      SCOPED_TRACE(key + " = " + text);
+      for (const auto& [other, stored] : intact.AsObject()) Store().SetString("key_user_" + other, stored.Dump());
+      Store().SetString(key, text);
+      Reload();
+      Save().Save(true);
+      EXPECT_EQ(Store().GetString(key + "_unreadable"), text);
+      EXPECT_EQ(Save().isNewUser(), name == "profile");
+      const Json loaded = Save().Serialize();
+      for (const char* other : {"profile", "campaign", "heroes", "items", "gears"}) {
+        if (other != name) EXPECT_EQ(loaded[other], intact[other]) << other;
+      }
+    }
+  }
+}
+
+TEST_F(UserDataTest, NoValueOutOfRangeBreaksTheLoadOrTheNextDay) {
+  PlayALittle();
+  const Json intact = Save().Serialize();
+  SkipTime(TimeSpan::FromDays(40));
+  UserData::isDisableSaveDataLocal = true;
+  for (const Json& poison : {Json(), Json(-7), Json(2'000'000'000), Json(-1e300)}) {
+    for (const Json& document : Poisoned(intact, poison)) {
+      const std::shared_ptr<UserData> save = UserData::Deserialize(document);
+      if (!save) continue;
+      GameData::userData = save;
+      save->ValidateData();
+      save->CheckNewDay();
+      save->heroes->CheckTeamPower();
+      ASSERT_EQ(TakeErrorReports(), std::vector<std::string>{}) << document.Dump();
+    }
+  }
+}
+
+TEST_F(UserDataTest, AHeroThatTheTablesLackIsDroppedButItsTextIsKept) {
+  const std::string text = R"({"acquiredHeroes":[{"id":0,"sourceId":9999},{"id":1,"sourceId":11,"rarity":3}]})";
+  Store().SetString(UserData::DATA_KEY_HEROES, text);
+  Reload();
+  EXPECT_EQ(Save().heroes->revealedHeroes, std::vector{HeroID::Kenji});
+  EXPECT_EQ(Save().heroes->highestRarity, Rarity::Elite);
+  EXPECT_EQ(Store().GetString("key_user_heroes_unreadable"), text);
+}
+
+TEST_F(UserDataTest, SavesAtMostOnceASecondAndNeverWhileSigningOut) {
+  const auto storedAds = [] { return Json::Parse(Store().GetString(UserData::DATA_KEY_ADS))["totalSpin"].AsInteger(); };
+  Save().ads->WatchAdSpin();
+  RunFor(0.5f);
+  Save().Save(false);
+  EXPECT_EQ(storedAds(), 0);
+  RunFor(0.6f);
+  Save().Save(false);
+  EXPECT_EQ(storedAds(), 1);
+
+  Save().ads->WatchAdSpin();
+  UserData::isDisableSaveDataLocal = true;
+  Save().Save(true);
+  EXPECT_EQ(storedAds(), 1);
+}
+
+TEST_F(UserDataTest, RollsOverFromTheYearDownToTheDay) {
+  using enum EventID;
+  Save().challenges->Play(GameMode::Gold);
+  EXPECT_EQ(RolloversAt({2025, 3, 12, 23, 59}), std::vector<EventID>{});
+  EXPECT_EQ(RolloversAt({2025, 3, 13, 0, 1}), std::vector{NewDay});
+  EXPECT_EQ(Save().challenges->GetDailyPlayed(GameMode::Gold), 0);
+  EXPECT_EQ(Save().challenges->GetTotalPlay(GameMode::Gold), 1);
+  EXPECT_EQ(RolloversAt({2025, 3, 31}), (std::vector{NewWeek, NewDay}));
+  EXPECT_EQ(RolloversAt({2025, 4, 1}), (std::vector{NewMonth, NewDay}));
+  EXPECT_EQ(RolloversAt({2026, 4, 1}), (std::vector{NewYear, NewMonth, NewWeek, NewDay}));
+}
+
+TEST_F(UserDataTest, AReplacedSaveLivesUntilItsSuccessorIsLoaded) {
+  PlayALittle();
+  const std::weak_ptr<UserData> old = GameData::userData;
+  UserData::ReplaceWithNewData(
+      UserData::Deserialize(Json::Parse(R"({"items":{"consumables":{"11":42}},"settings":{"speedX2":true}})")));
+  EXPECT_EQ(ItemUtils::GetQuantityHave(GEMS), 42) << "the tables are still there";
+  EXPECT_FALSE(old.expired());
+  EXPECT_NE(Save().LogEditor().find("gold=0, earned=0, spent=0\ngem=42"), std::string::npos);
+
+  Save().Load();
+  EXPECT_TRUE(old.expired());
+  EXPECT_FALSE(Save().settings->speedX2) << "not unlocked yet";
+  Restart();
+  EXPECT_EQ(ItemUtils::GetQuantityHave(GEMS), 42);
+}
+
+TEST_F(UserDataTest, AKilledGameLeavesAllPartsFromOneFlush) {
+  // Every round changes three parts in step, so a torn save shows as counts that disagree.
+  const auto playForever = [this](int readyPipe) {
+    Restart();
+    if (write(readyPipe, "!", 1) != 1) _exit(1);
+    for (;;) {
+      ItemUtils::Receive({{DUST, 3}, RewardData::Fragments({HeroID::Kenji}, 1)}, false, false, "");
+      ItemUtils::Consume(DUST, 2, "");
+      Save().campaign->ClaimAfkRewards();
+      Save().Save(true);
+    }
+  };
+  RandomSource moments(7);
+  game.reset();
+  for (int round = 0; round < 200; ++round) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) playForever(ready[1]);
+    close(ready[1]);
+    char signal = 0;
+    EXPECT_EQ(read(ready[0], &signal, 1), 1) << "the save of the round before did not load";
+    close(ready[0]);
+    usleep(moments.Range(0, 12'000));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+  }
+  // The counts only ever grow together, so a tear in any round would have lasted.
+  Restart();
+  const int rounds = Save().campaign->afkClaimed;
+  EXPECT_GT(rounds, 0);
+  EXPECT_EQ(ItemUtils::GetQuantityHave(DUST), rounds);
+  EXPECT_EQ(Save().heroes->GetQuantityFragmentHave(HeroID::Kenji), rounds);
+}
+
+}  // namespace
+
+}  // namespace qm

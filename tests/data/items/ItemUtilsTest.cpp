@@ -1,0 +1,118 @@
+#include "data/items/ItemUtils.h"
+
+#include "data/GameData.h"
+#include "data/campaign/CampaignUtils.h"
+#include "data/gears/StaticGearData.h"
+#include "data/gears/UserGearData.h"
+#include "data/heroes/UserHeroData.h"
+#include "data/items/ItemData.h"
+#include "data/items/UserItemData.h"
+#include "data/profile/UserProfileData.h"
+#include "data/units/HeroData.h"
+#include "support/GameTest.h"
+
+namespace qm {
+namespace {
+
+using enum ItemType;
+using namespace ItemUtils;
+using Rewards = std::vector<RewardData>;
+
+class ItemUtilsTest : public GameTest {
+ protected:
+  static Rewards Grant(const Rewards& rewards) { return Receive(rewards, false, false, "test"); }
+  static Rewards Use(ItemType type, int count) {
+    return GameData::staticData->items->GetData(type)->GetUseRewards(count);
+  }
+
+  UserData& save = *GameData::userData;
+};
+
+TEST_F(ItemUtilsTest, MergesLikeEntriesAndLeavesTheCallersListAlone) {
+  const Rewards rewards{{DUST, 100}, {CRYSTAL, 5}, {DUST, 50}};
+  const Rewards booked = Grant(rewards);
+  EXPECT_EQ(Mapped(booked, &RewardData::type), (std::vector{DUST, CRYSTAL}));
+  Grant(rewards);
+  EXPECT_EQ(GetQuantityHave(DUST), 300);
+
+  const RewardData rare = RewardData::Hero(HeroID::Bull, Rarity::Rare);
+  const RewardData anyFragments = RewardData::Fragments({}, 5);
+  EXPECT_EQ(Count(Shorten({rare, RewardData::Hero(HeroID::Bull, Rarity::Elite), rare, anyFragments, anyFragments})), 4);
+}
+
+TEST_F(ItemUtilsTest, LargeQuantitiesNeverWrap) {
+  constexpr std::int64_t kHuge = 6'000'000'000;
+  Grant({{DUST, kHuge}, {VIP_POINT, kHuge}, RewardData::Fragments({HeroID::Kayn}, kHuge)});
+  Consume(DUST, kHuge - 1, "test");
+  EXPECT_EQ(GetQuantityHave(DUST), 1);
+  EXPECT_EQ(GetQuantityHave(VIP_POINT), INT32_MAX);
+  EXPECT_EQ(save.heroes->GetQuantityFragmentHave(HeroID::Kayn), INT32_MAX);
+  Receive(DUST, INT64_MAX, "test");
+  EXPECT_EQ(GetQuantityHave(DUST), INT64_MAX);
+  EXPECT_EQ(Use(TIME_MACHINE_GOLD_8, 1'000'000)[0].quantity, 1'000'000LL * CampaignUtils::GetIdleGold(8));
+}
+
+TEST_F(ItemUtilsTest, SpendsWithoutLookingAndReportsOnlyWithASource) {
+  Receive(DUST, 30, "");
+  Consume(DUST, 50, "test", "7");
+  EXPECT_FALSE(save.items->consumables.contains(DUST));
+  EXPECT_EQ(save.items->GetTotalSpend(DUST), 50);
+  EXPECT_EQ(Count(LoggedEvents("earn_resource")), 0);
+  EXPECT_EQ(Count(LoggedEvents("spend_resource")), 1);
+  Receive(CRYSTAL, 60, "buy_crystal", "", "com.quillmoor.crystal.60");
+  EXPECT_NE(LoggedEvents("buy_resource").at(0).find("com.quillmoor.crystal.60"), std::string::npos);
+}
+
+TEST_F(ItemUtilsTest, ExperienceUpToALevelIsWhatTheAccountLacks) {
+  const std::int64_t gems = GetQuantityHave(GEMS);
+  Grant({{EXP_ACCOUNT, 5}});
+  Grant({{EXP_ACCOUNT_TO_LEVEL, 3}});
+  EXPECT_EQ(save.profile->GetAccountLevel(), 3);
+  EXPECT_EQ(save.profile->GetAccountLevelProgress(), 0);
+  EXPECT_EQ(GetQuantityHave(GEMS), gems + 20);
+  EXPECT_TRUE(Grant({{EXP_ACCOUNT_TO_LEVEL, 3}}).empty());
+  EXPECT_FALSE(save.items->consumables.contains(EXP_ACCOUNT_TO_LEVEL));
+}
+
+TEST_F(ItemUtilsTest, DrawsRandomRewardsOnceAndBooksWhatItShows) {
+  const Rewards booked = Grant({RewardData::RandomGear(GearSlotType::Boots, Rarity::ElitePlus, 2),
+                                RewardData::Fragments({.faction = FactionType::Beast, .isElite = true}, 9),
+                                RewardData::Hero(HeroID::Monk, Rarity::Rare, 3), RewardData(HERO, 1)});
+  for (int id : {0, 1}) {
+    const UserGear& gear = *save.gears->GetData(id);
+    EXPECT_EQ(gear.gearData()->slot, GearSlotType::Boots);
+    EXPECT_EQ(gear.gearData()->rarity, Rarity::Elite);
+    EXPECT_EQ(gear.subOpts, booked[id].gear->data.subOpts);
+  }
+  const HeroID drawn = booked[2].heroFragment->id;
+  EXPECT_EQ(std::pair(TierOf(drawn), FactionOf(drawn)), std::pair(Tier::SSR, FactionType::Beast));
+  EXPECT_EQ(save.heroes->GetQuantityFragmentHave(drawn), 9);
+  EXPECT_EQ(Count(save.heroes->acquiredHeroes), 3);
+}
+
+TEST_F(ItemUtilsTest, ItemsTurnIntoRewards) {
+  EXPECT_EQ(Use(STAMINA_PACK, 3)[0].quantity, 90);
+  const Rewards heroes = Use(HERO_SOULSTONE_ELITE, 179);
+  ASSERT_EQ(Count(heroes), 2);
+  EXPECT_EQ(heroes[0].hero->rarity, Rarity::Elite);
+  EXPECT_EQ(FactionOf(Use(CARD_RANDOM_SR_NATURE, 1).at(0).hero->id), FactionType::Nature);
+  EXPECT_TRUE(Use(DUST, 100).empty());
+}
+
+TEST_F(ItemUtilsTest, StaminaReturnsOnlyBelowTheCap) {
+  const auto staminaAfter = [this](double seconds) {
+    SkipTime(TimeSpan::FromSeconds(seconds));
+    return GetQuantityHave(STAMINA);
+  };
+  Receive(STAMINA, 10, "");
+  EXPECT_EQ(staminaAfter(3600), 250);
+  Consume(STAMINA, 150, "");
+  EXPECT_EQ(staminaAfter(119), 100) << "the hour at the cap does not count";
+  EXPECT_EQ(staminaAfter(131), 102);
+  EXPECT_EQ(staminaAfter(115), 102) << "the ten seconds left over are dropped";
+  EXPECT_EQ(staminaAfter(86'400), 240);
+}
+
+}  // namespace
+
+}  // namespace qm

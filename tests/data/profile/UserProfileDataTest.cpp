@@ -1,0 +1,85 @@
+#include "data/profile/UserProfileData.h"
+
+#include "data/GameData.h"
+#include "data/profile/StaticAccountLevelData.h"
+#include "data/profile/UserSettingData.h"
+#include "support/GameTest.h"
+
+namespace qm {
+namespace {
+
+class UserProfileDataTest : public GameTest {
+ protected:
+  void NextDay() {
+    SkipTime(TimeSpan::FromDays(1));
+    GameData::userData->CheckNewDay();
+  }
+
+  UserProfileData& profile = *GameData::userData->profile;
+};
+
+TEST_F(UserProfileDataTest, TheCalendarMovesOnlyPastClaimedDays) {
+  NextDay();
+  EXPECT_EQ(std::pair(profile.loginMonthIndex, profile.loginDayIndex), std::pair(0, 0));
+
+  profile.loginDayIndex = 29;
+  profile.PurchaseLoginBattlePass();
+  profile.ClaimAllRewards();
+  EXPECT_EQ(Count(profile.claimedBattlePassRewards), 30);
+  EXPECT_EQ(profile.GetDayClaimedLogin(), 30);
+  NextDay();
+  EXPECT_EQ(std::pair(profile.loginMonthIndex, profile.loginDayIndex), std::pair(1, 0));
+  EXPECT_FALSE(profile.isPurchasedBattlePass);
+  EXPECT_TRUE(profile.claimedBattlePassRewards.empty());
+}
+
+TEST_F(UserProfileDataTest, StarterRewardsCountCalendarDays) {
+  EXPECT_TRUE(profile.IsReady7Day(0));
+  EXPECT_FALSE(profile.IsReady7Day(1));
+  SkipTime(TimeSpan::FromHours(13));
+  EXPECT_TRUE(profile.IsReady7Day(1));
+  profile.Claim7DayRewards(1);
+  EXPECT_FALSE(profile.IsReady7Day(1));
+}
+
+TEST_F(UserProfileDataTest, AsksForARatingOnceADayAndThreeTimesInAll) {
+  for (int day = 0; day < 3; ++day) {
+    EXPECT_TRUE(profile.IsAvailableShowRate());
+    profile.ShowPopupRate();
+    EXPECT_FALSE(profile.IsAvailableShowRate());
+    NextDay();
+  }
+  EXPECT_FALSE(profile.IsAvailableShowRate());
+}
+
+TEST_F(UserProfileDataTest, ExperienceEndsAtTheTopLevel) {
+  profile.ReceiveExpAccount(INT32_MAX);
+  profile.ReceiveExpAccount(INT32_MAX);
+  EXPECT_EQ(profile.exp, GameData::staticData->accountLevels->MaxExp());
+  EXPECT_EQ(profile.GetAccountLevelProgress(), 1);
+}
+
+TEST_F(UserProfileDataTest, TellsTheAgeOfTheBackup) {
+  EXPECT_EQ(profile.GetNoteBackup(), "We have not synced your data to the server yet.");
+  profile.SaveTimeBackUpData();
+  EXPECT_EQ(profile.GetNoteBackup(), "Last time backed up data: 1m ago");
+  SkipTime(TimeSpan::FromMinutes(150));
+  EXPECT_EQ(profile.GetNoteBackup(), "Last time backed up data: 2h ago");
+
+  profile.lastTimeBackUp += 1e9;
+  profile.ValidateData();
+  EXPECT_EQ(profile.GetNoteBackup(), "Last time backed up data: 1h ago") << "one in the future is due at once";
+}
+
+TEST_F(UserProfileDataTest, TheCameraStepsRound) {
+  UserSettingData& settings = *GameData::userData->settings;
+  for (const auto& [from, to] : {std::pair(0, 1), {2, 0}, {7, 0}, {-2, 1}}) {
+    settings.cameraType = from;
+    settings.ChangeCameraType();
+    EXPECT_EQ(settings.cameraType, to) << from;
+  }
+}
+
+}  // namespace
+
+}  // namespace qm
