@@ -7,6 +7,7 @@
 #include "foundation/Extensions.h"
 #include "foundation/MasterInfo.h"
 #include "foundation/time/TimeManager.h"
+#include "online/DBService.h"
 
 namespace qm {
 namespace {
@@ -37,9 +38,8 @@ void GameData::SaveDataToServer(bool forceSave) {
 }
 
 bool GameData::CanBackUp() {
-  const bool isLoggedIn = false;  // TODO(online): ask DBService.
   // TODO(lobby): no backup while LSettings::isOpening.
-  return isLoggedIn && !isRequestingSaveData && MasterInfo::isFetchedConfig() &&
+  return DBService::Instance().isLoggedIn() && !isRequestingSaveData && MasterInfo::isFetchedConfig() &&
          GameConfig::Instance().version >= MasterInfo::SAVE_DATA_VERSION &&
          userData->campaign->stageId >= kFirstBackupStage && userData->profile->GetAccountLevel() >= kFirstBackupLevel;
 }
@@ -61,7 +61,7 @@ void GameData::RequestSaveData(std::function<void(bool)> callback) {
     if (callback) Guarded([&] { callback(success); });
     isRequestingSaveData = false;
   };
-  done(false);  // TODO(online): hand `done` to DBService::SaveUserData instead.
+  DBService::Instance().SaveUserData({Owner::Forever(), done});
 }
 
 }  // namespace qm

@@ -8,6 +8,7 @@
 #include "engine/core/Strings.h"
 #include "foundation/Extensions.h"
 #include "foundation/time/TimeManager.h"
+#include "online/DBService.h"
 #include "platform/Analytics.h"
 #include "shop/UserPurchaseData.h"
 
@@ -36,7 +37,7 @@ void UserData::TrackUserProperties() const {
   const auto set = [&](std::string_view name, const auto& value) {
     analytics.SetUserProperty(name, Format("{0}", value));
   };
-  // TODO(online): set "player_id" to DBService::GetUserId() unless that is empty.
+  if (DBService::Instance().isLoggedIn()) set("player_id", DBService::Instance().GetUserId());
   set("ads_count", ads->totalAdWatched);
   set("appsflyer_id", analytics.AttributionId());
   set("created_timestamp", RoundToLong(profile->firstTimeLogin));

@@ -196,6 +196,7 @@ class Expansion {
   Attributes FillIn(const Markup& markup) const {
     Attributes attributes = markup.attributes;
     Take(attributes, "params");
+    Take(attributes, "abstract");
     std::erase_if(attributes, [this](const Attribute& attribute) { return IsLeftOpen(attribute); });
     for (Attribute& attribute : attributes) {
       for (const Attribute& parameter : parameters) {

@@ -19,6 +19,7 @@
 #include "foundation/time/TimeManager.h"
 #include "foundation/trackers/TrackerController.h"
 #include "foundation/ui/UIManager.h"
+#include "online/DBService.h"
 #include "progression/vip/VipUtils.h"
 
 namespace qm {
@@ -41,7 +42,7 @@ std::string_view Login::PrepareNextScene() {
   const GameConfig& config = GameConfig::Instance();
   if (GameData::userData->heroes->starterHero != HeroID::None) return StaticValue::SCENE_LOBBY;
   if (config.enableTutorial && config.enableChooseHero) {
-    // TODO(online): DBService::Logout.
+    DBService::Instance().Logout();
     return StaticValue::SCENE_STARTER_HERO;
   }
   StartWithHero(HeroID::Lucius);
@@ -86,7 +87,7 @@ Routine Login::LoadUserData() {
 void Login::OnLoadDone() {
   imgLoading->Hide();
   btTapToPlay->Show();
-  // TODO(online): if DBService::isLoggedIn, DBService::Authenticate again with no callback.
+  if (DBService::Instance().isLoggedIn()) DBService::Instance().Authenticate();
 }
 
 void Login::ClickBtTapToPlay() {

@@ -1,0 +1,133 @@
+#include "online/DBService.h"
+
+#include <gmock/gmock.h>
+
+#include "data/GameData.h"
+#include "data/UserData.h"
+#include "data/items/ItemUtils.h"
+#include "driver/Driver.h"
+#include "foundation/ui/UIManager.h"
+#include "modes/challenges/arena/PlayerArenaData.h"
+#include "online/models/CampaignRankingData.h"
+#include "platform/Cloud.h"
+#include "platform/backend/Backend.h"
+#include "support/GameTest.h"
+#include "support/TestServer.h"
+
+namespace qm {
+namespace {
+
+using testing::ElementsAre;
+
+class DBServiceTest : public GameTest {
+ protected:
+  static DBService& Online() { return DBService::Instance(); }
+
+  /// Runs the game until the operation answers, and gives the answer's last value.
+  template <class... Args, class Begin>
+  auto Await(Begin begin) {
+    std::optional<std::tuple<std::remove_cvref_t<Args>...>> answer;
+    begin(Callback<Args...>(Owner::Forever(), [&](Args... args) { answer.emplace(args...); }));
+    RunUntil([&] { return answer.has_value(); });
+    return std::get<sizeof...(Args) - 1>(answer.value());
+  }
+
+  void SignIn(std::string_view name, std::string_view button) {
+    ASSERT_TRUE(Await<bool>([&](auto done) {
+      Online().Login(LoginProvider::Facebook, done);
+      Driver().Run(
+          Format("tap inputAccountName\ntype \"{0}\"\ntap inputPassword\ntype \"long enough\"\ntap {1}", name, button));
+    }));
+    ASSERT_TRUE(Await<bool>([](auto done) { Online().Authenticate(LoginProvider::Facebook, done); }));
+    UIManager::ShowWaiting(false);
+  }
+  void Rank(int stageId, int time) {
+    EXPECT_TRUE(Await<bool>([=](auto done) {
+      Online().SaveCampaignRanking({.userId = Online().GetUserId(), .stageId = stageId, .time = time}, done);
+    }));
+  }
+  std::vector<int> RankedTimes() {
+    return Mapped(Await<const std::vector<CampaignRankingData>&>([](auto done) { Online().GetCampaignRanking(done); }),
+                  &CampaignRankingData::time);
+  }
+  bool BackUp() {
+    return Await<bool>([](auto done) { Online().SaveUserData(done); });
+  }
+};
+
+TEST_F(DBServiceTest, TwoGamesShareASaveAndARankingThroughAServer) {
+  const TemporaryFolder serverFolder;
+  TestServer server({"--data-dir", serverFolder.Path()});
+  options.serverUrl = server.Url();
+  Restart();
+  EXPECT_FALSE(BackUp());
+  SignIn("ann", "btCreateAccount");
+  ItemUtils::Receive(RewardData(ItemType::GOLD, 12345), false, false, "");
+  const Json backedUp = GameData::userData->Serialize();
+  EXPECT_TRUE(BackUp());
+  Rank(620, 170);
+
+  const TemporaryFolder otherDevice;
+  options.dataFolder = otherDevice.Path();
+  Restart();
+  EXPECT_FALSE(Online().isLoggedIn());
+  SignIn("bob", "btCreateAccount");
+  Rank(620, 90);
+  EXPECT_THAT(RankedTimes(), ElementsAre(90, 170));
+  Online().Logout();
+  SignIn("ann", "btSignIn");
+  const std::string text =
+      Await<bool, const std::string&>([](auto done) { Online().GetUserData(Online().GetUserId(), done); });
+  EXPECT_EQ(DBService::SerializeToUserData(text)->Serialize().Dump(), backedUp.Dump());
+
+  server.Kill();
+  EXPECT_FALSE(BackUp());
+  EXPECT_TRUE(Online().isLoggedIn());
+  game.reset();
+}
+
+TEST_F(DBServiceTest, TheSheetExplainsARefusalAndReportsGivingUp) {
+  EXPECT_FALSE(Await<bool>([](auto done) {
+    Online().Login(LoginProvider::Facebook, done);
+    Driver().Run(
+        "tap inputAccountName\ntype \"ann\"\ntap inputPassword\ntype \"long enough\"\ntap btSignIn\n"
+        "until \"The account name or the password is wrong.\"\naudit\ntap btClose");
+  }));
+  EXPECT_FALSE(Online().isLoggedIn());
+}
+
+TEST_F(DBServiceTest, ASignInSurvivesARestartAndABoardIsCached) {
+  SignIn("ann", "btCreateAccount");
+  Restart();
+  Rank(620, 170);
+  EXPECT_THAT(RankedTimes(), ElementsAre(170));
+  Rank(620, 90);
+  EXPECT_THAT(RankedTimes(), ElementsAre(170));
+  game->Step(DBService::INTERVAL_QUERY_RANK_CAMPAIGN);
+  EXPECT_THAT(RankedTimes(), ElementsAre(90));
+}
+
+TEST_F(DBServiceTest, FindsOpponentsUpwardsThenDownwards) {
+  for (const int elo : {900, 1200, 1000, 950}) {
+    Online().Logout();
+    SignIn(Format("elo{0}", elo), "btCreateAccount");
+    PlayerArenaData entry{.userId = Online().GetUserId(), .elo = elo};
+    ASSERT_TRUE(Await<bool>([&](auto done) { Online().SavePlayerArenaData(entry, "week", done); }));
+  }
+  const auto opponents =
+      Await<const std::vector<PlayerArenaData>&>([](auto done) { Online().FindArenaOpponents(1000, "week", done); });
+  EXPECT_THAT(Mapped(opponents, &PlayerArenaData::elo), ElementsAre(1000, 1200, 950, 900));
+}
+
+TEST_F(DBServiceTest, AGiftCodeIsOnePathSegment) {
+  dynamic_cast<EmbeddedCloud&>(Service<Cloud>()).GetBackend().AddGiftcode("welcome", Json::MakeObject());
+  const auto input = [this](const char* code) {
+    return Await<const std::string&>([=](auto done) { Online().InputGiftcode(code, done); });
+  };
+  EXPECT_TRUE(Await<bool>([](auto done) { Online().UseGiftcodeDone("welcome", done); }));
+  EXPECT_EQ(input("welcome"), R"({"code":"welcome","totalUses":1})");
+  for (const char* code : {"other", "", "..", "../giftcodes/welcome", "welcome/"}) EXPECT_EQ(input(code), "") << code;
+}
+
+}  // namespace
+}  // namespace qm
