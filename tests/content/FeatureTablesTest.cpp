@@ -9,7 +9,9 @@
 #include "modes/challenges/faction_boss/ModeFactionBossData.h"
 #include "modes/challenges/raids/RaidModeData.h"
 #include "modes/maze_conquest/maze/ModeMazeData.h"
+#include "progression/achievements/AchievementData.h"
 #include "progression/bounty/StaticBountyData.h"
+#include "progression/quests/StaticQuestData.h"
 #include "progression/vip/VipData.h"
 #include "shop/stores/StoreData.h"
 #include "support/FeatureTest.h"
@@ -43,6 +45,16 @@ TEST_F(FeatureTablesTest, EveryRewardOfEveryTableCanBeGranted) {
       EXPECT_NE(reward.GetTitle(), "");
     }
   }
+}
+
+TEST_F(FeatureTablesTest, EveryDescriptionIsFilledIn) {
+  std::vector<std::string> texts = Mapped(Tables().dailyQuests->quests, &QuestData::GetDescription);
+  for (const auto& block : ModeMazeData::Get().blocks) texts.push_back(block->GetDescription());
+  for (const auto& relic : Tables().relics->inventory) texts.push_back(relic->GetDescription(relic->GetMaxLevel()));
+  for (const AchievementData& achievement : *Tables().achievements) {
+    for (int step = 0; step < Count(achievement.steps); ++step) texts.push_back(achievement.GetDescription(step));
+  }
+  for (const std::string& text : texts) EXPECT_TRUE(!text.empty() && text.find('{') == std::string::npos) << text;
 }
 
 TEST_F(FeatureTablesTest, ListsByDifficultyAreComplete) {

@@ -1,9 +1,9 @@
 #include "events/legion_war/EventLegionWarData.h"
 
-#include <algorithm>
-#include <utility>
+#include <array>
 
 #include "data/GameConfig.h"
+#include "data/Tables.h"
 #include "engine/core/Lists.h"
 #include "engine/core/Random.h"
 #include "events/GameEventUtils.h"
@@ -30,17 +30,16 @@ const EventLegionWarData& EventLegionWarData::Get() {
 }
 
 int EventLegionWarData::GetLegionMaxHp(int level) {
-  constexpr int kHpByLevel[] = {10, 10, 15, 20, 20, 25};
-  return kHpByLevel[std::clamp(level, 1, Count(kHpByLevel)) - 1];
+  constexpr std::array kHpByLevel{10, 10, 15, 20, 20, 25};
+  return NearestEntry(kHpByLevel, level - 1);
 }
 
 int EventLegionWarData::RollDamage() {
-  constexpr std::pair<float, int> kDamageUpTo[] = {{0.02f, 8}, {0.1f, 3}, {0.25f, 2}, {0.75f, 1}};
-  const float luck = Random::Value();
-  for (const auto& [bound, damage] : kDamageUpTo) {
-    if (luck <= bound) return damage;
-  }
-  return 0;
+  constexpr struct {
+    float upTo;
+    int damage;
+  } kDamageByLuck[] = {{0.02f, 8}, {0.1f, 3}, {0.25f, 2}, {0.75f, 1}, {1, 0}};
+  return BandOf(kDamageByLuck, Random::Value()).damage;
 }
 
 std::optional<RewardData> EventLegionWarData::GetRewardByIndex(int index) const {

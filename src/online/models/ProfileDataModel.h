@@ -4,16 +4,20 @@
 
 #include "data/enums/HeroID.h"
 #include "engine/core/Fields.h"
+#include "engine/text/RichText.h"
 
 namespace qm {
 
-/// The face that a player shows to others. `userName` may come from outside: escape it before it goes into rich text.
+/// The face that a player shows to others.
 struct ProfileDataModel {
   std::string userName;
   HeroID avatarId = HeroID::None;
   int level = 0;
   int vipPoints = 0;
   FIELDS(userName, avatarId, level, vipPoints)
+
+  /// The name is written by another player, so this is the only form of it that may go into a label.
+  std::string GetDisplayName() const { return EscapeRichText(userName); }
 };
 
 }  // namespace qm

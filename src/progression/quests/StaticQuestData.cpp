@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/GameData.h"
+#include "data/Tables.h"
 #include "engine/core/Lists.h"
 #include "foundation/DebugCustom.h"
 #include "foundation/localize/Localize.h"
@@ -33,9 +34,7 @@ const StaticQuestData& StaticQuestData::OfPeriod(bool isDaily) {
 }
 
 const QuestData* StaticQuestData::GetData(QuestID id) const {
-  const QuestData* quest = FindBy(quests, &QuestData::detail, id);
-  if (!quest) DebugCustom::LogError("Not found mission={0}", id);
-  return quest;
+  return FindRow(quests, &QuestData::detail, id, "Not found mission=");
 }
 
 int StaticQuestData::GetMaxPoint() const {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "data/GameData.h"
+#include "data/Tables.h"
 #include "data/items/ItemUtils.h"
 #include "engine/core/Lists.h"
 #include "foundation/DebugCustom.h"
@@ -36,9 +37,8 @@ void UserQuest::Complete() {
 }
 
 std::shared_ptr<UserQuest> QuestProgression::GetData(QuestID id) const {
-  if (const auto* quest = FindBy(quests, &UserQuest::id, id)) return *quest;
-  DebugCustom::LogError("Not found type={0}", id);
-  return nullptr;
+  const auto* quest = FindRow(quests, &UserQuest::id, id, "Not found type=");
+  return quest ? *quest : nullptr;
 }
 
 void QuestProgression::ValidateData() {

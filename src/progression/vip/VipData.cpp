@@ -1,7 +1,7 @@
 #include "progression/vip/VipData.h"
 
+#include "data/Tables.h"
 #include "engine/core/Lists.h"
-#include "foundation/DebugCustom.h"
 #include "foundation/Extensions.h"
 #include "foundation/localize/Localize.h"
 #include "progression/vip/VipUtils.h"
@@ -82,10 +82,6 @@ bool VipData::IsNew(VipBenefitType type) const {
   return !below || !Grants(*below, type);
 }
 
-const VipData* StaticVipData::GetData(int id) const {
-  const VipData* level = FindBy(*this, &VipData::id, id);
-  if (!level) DebugCustom::LogError("Vip id not found={0}", id);
-  return level;
-}
+const VipData* StaticVipData::GetData(int id) const { return FindRow(*this, &VipData::id, id, "Vip id not found="); }
 
 }  // namespace qm

@@ -1,14 +1,12 @@
 #include "shop/offers/BundleCampaignData.h"
 
+#include "data/Tables.h"
 #include "engine/core/Lists.h"
-#include "foundation/DebugCustom.h"
 
 namespace qm {
 
 const BundleCampaignData* StaticBundleCampaignData::GetData(int mapIndex) const {
-  const BundleCampaignData* bundle = FindBy(*this, &BundleCampaignData::mapIndex, mapIndex);
-  if (!bundle) DebugCustom::LogError("[StaticBundleCampaignData] Not found={0}", mapIndex);
-  return bundle;
+  return FindRow(*this, &BundleCampaignData::mapIndex, mapIndex, "[StaticBundleCampaignData] Not found=");
 }
 
 bool StaticBundleCampaignData::IsMapHasBundle(int mapIndex) const {

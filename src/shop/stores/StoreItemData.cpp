@@ -1,8 +1,7 @@
 #include "shop/stores/StoreItemData.h"
 
-#include <algorithm>
-
 #include "data/GameData.h"
+#include "data/Tables.h"
 #include "data/campaign/UserCampaignData.h"
 #include "engine/core/Lists.h"
 #include "shop/UserPurchaseData.h"
@@ -25,8 +24,11 @@ std::optional<RewardData> StoreItemData::GetHeroes(int index, StoreType storeTyp
 }
 
 int StoreStandard_Dust::GetQuantity() {
-  constexpr int kDustByMap[] = {10, 50, 100, 250, 500};
-  return kDustByMap[std::clamp(CampaignUtils::GetMapIndex(StageId() - 1), 0, Count(kDustByMap) - 1)];
+  constexpr struct {
+    int upTo;
+    int dust;
+  } kDustByStage[] = {{200, 10}, {300, 50}, {400, 100}, {500, 250}, {600, 500}};
+  return BandOf(kDustByStage, StageId()).dust;
 }
 
 Rarity StoreStandard_Gear::GetRarityByCampaign() {

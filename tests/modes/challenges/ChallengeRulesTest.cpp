@@ -72,6 +72,11 @@ TEST_F(ArenaTest, AnotherPlayersEntryCountsOnlyItsRealSlots) {
   EXPECT_EQ(entry.GetDailyPlayed(), 0);
 }
 
+TEST_F(ArenaTest, AnotherPlayersNameIsNeverMarkup) {
+  const ProfileDataModel profile{.userName = "<size=900>Ada</color>"};
+  EXPECT_EQ(PlainText(profile.GetDisplayName()), profile.userName);
+}
+
 TEST_F(WorldBossTest, ChestsAreAtLeastTwoAndTurnHighGradeAfterTwelve) {
   const int normalGold = CampaignUtils::GetIdleGold(0.3f);
   EXPECT_EQ(ModeWorldBossData::GetRewards(0)[0].quantity, 2 * normalGold);

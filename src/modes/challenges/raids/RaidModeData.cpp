@@ -1,9 +1,8 @@
 #include "modes/challenges/raids/RaidModeData.h"
 
-#include <algorithm>
-
 #include "data/GameConfig.h"
 #include "data/GameData.h"
+#include "data/Tables.h"
 #include "data/campaign/StaticCampaignData.h"
 #include "data/campaign/UserCampaignData.h"
 #include "engine/core/Lists.h"
@@ -37,8 +36,7 @@ int RaidModeData::GetEnemyLevel(int difficultyIndex) const {
 
 std::vector<RewardData> RaidModeData::PreviewOf(ItemType currency, int difficultyIndex) const {
   if (rewardValues.empty()) return {};
-  const int value = rewardValues[std::clamp(difficultyIndex, 0, Count(rewardValues) - 1)];
-  return {{ItemType::EXP_ACCOUNT, GetExpAccountReward()}, {currency, value}};
+  return {{ItemType::EXP_ACCOUNT, GetExpAccountReward()}, {currency, NearestEntry(rewardValues, difficultyIndex)}};
 }
 
 std::vector<RewardData> ModeGoldData::GetDisplayRewards(int difficultyIndex) const {

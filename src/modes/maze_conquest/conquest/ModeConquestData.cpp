@@ -3,6 +3,7 @@
 #include <array>
 
 #include "data/GameData.h"
+#include "data/Tables.h"
 #include "data/campaign/UserCampaignData.h"
 #include "engine/core/Lists.h"
 #include "engine/core/Random.h"
@@ -72,9 +73,8 @@ ConquestStageProgression ModeConquestData::CreateStageData(int index) const {
 }
 
 const ConquestMissionData* ModeConquestData::GetMissionData(ConquestMissionID id) const {
-  if (const auto* mission = FindBy(missions, &ConquestMissionData::id, id)) return mission->get();
-  DebugCustom::LogError("Conquest mission null={0}", id);
-  return nullptr;
+  const auto* mission = FindRow(missions, &ConquestMissionData::id, id, "Conquest mission null=");
+  return mission ? mission->get() : nullptr;
 }
 
 const ConquestMissionData* ModeConquestData::RandomMission(int poolIndex, bool isStageBoss,

@@ -1,7 +1,7 @@
 #include "modes/maze_conquest/relics/RelicData.h"
 
+#include "data/Tables.h"
 #include "engine/core/Lists.h"
-#include "foundation/DebugCustom.h"
 #include "foundation/Extensions.h"
 #include "foundation/localize/Localize.h"
 
@@ -42,15 +42,12 @@ void StaticRelicData::Load() {
 }
 
 const RelicData* StaticRelicData::GetData(RelicID id) const {
-  if (const auto* relic = FindBy(inventory, &RelicData::id, id)) return relic->get();
-  DebugCustom::LogError("Relic data null={0}", id);
-  return nullptr;
+  const auto* relic = FindRow(inventory, &RelicData::id, id, "Relic data null=");
+  return relic ? relic->get() : nullptr;
 }
 
 const RelicLevelData* StaticRelicData::GetLevelData(int level) const {
-  const RelicLevelData* data = FindBy(levels, &RelicLevelData::level, level);
-  if (!data) DebugCustom::LogError("Relic level data null={0}", level);
-  return data;
+  return FindRow(levels, &RelicLevelData::level, level, "Relic level data null=");
 }
 
 }  // namespace qm
