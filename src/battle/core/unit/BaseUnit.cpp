@@ -327,7 +327,9 @@ void BaseUnit::ChangeState(BattleState newState, bool isForceChange) {
   }
 }
 
-void BaseUnit::AttackWhenRested() { ChangeState(isAttacking ? BattleState::Idle : BattleState::Attack); }
+void BaseUnit::AttackWhenRested() {
+  if (state != BattleState::Attack) ChangeState(isAttacking ? BattleState::Idle : BattleState::Attack);
+}
 
 // Movement.
 

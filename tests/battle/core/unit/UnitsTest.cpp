@@ -76,11 +76,14 @@ TEST_F(UnitsTest, AnEnemyComesBackWholeForASecondLife) {
   foe->Die();
   ASSERT_TRUE(RunUntil([&] { return !foe->IsActive(); }));
   foe->Active(1, At({1, 0}));
-  const float normalHp = foe->hp;
   RunFor(2);
   EXPECT_NE(foe->battleId, firstId);
   EXPECT_TRUE(foe->isTargetable());
   EXPECT_EQ(foe->hpPercent(), 1);
+}
+
+TEST_F(UnitsTest, AnEliteHasTenTimesTheHp) {
+  const float normalHp = AddFoe({}).hp;
   EXPECT_FLOAT_EQ(AddFoe({.type = EnemyType::Elite}).hp, 10 * normalHp);
 }
 
