@@ -49,6 +49,8 @@ void HeroKenji::HideAllFxAndItems() {
   smoke->Hide();
 }
 
+void HeroKenji::OnSkillEnd() { hitboxDash->Deactive(); }
+
 void HeroKenji::DeactiveHitBoxes() { ActiveDashCyclone(false); }
 
 // The cyclone.

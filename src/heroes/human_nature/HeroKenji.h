@@ -86,6 +86,7 @@ class HeroKenji : public BaseHeroMelee {
   bool IsTimeAutoSkill_1() override;
   bool IsTimeAutoSkill_2() override { return IsTargetInRange(skRadius_2); }
   void LoadPermanentModifiers() override;
+  void OnSkillEnd() override;
   void DeactiveHitBoxes() override;
 
  private:

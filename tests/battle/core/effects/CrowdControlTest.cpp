@@ -142,6 +142,22 @@ TEST_F(CrowdControlTest, AUnitFrightenedInMidChaseRunsAway) {
   EXPECT_GT(Distance(chaser.Position(), hero->Position()), before);
 }
 
+TEST_F(CrowdControlTest, NoHailOfControlsLeavesAFighterStuck) {
+  const Fighter fighter{.level = 21, .modifiers = {{StatModifierType::ScaleMaxHp, 1e4f}}, .autoCasts = true};
+  OpenField({.mode = GameMode::Arena});
+  const UnitList fighters = {&AddHero(HeroID::Kenji, fighter), &AddHero(HeroID::Kenji, fighter),
+                             &AddRival(HeroID::Kenji, fighter), &AddRival(HeroID::Kenji, fighter)};
+  for (int round = 0; round < 400; ++round) {
+    const CrowdControlType type = Random::Pick(EnumValues<CrowdControlType>());
+    RandomUnit(fighters)->crowdController->TakeCC({RandomUnit(fighters), type, Random::Range(0.1f, 1.f), 1, 1});
+    RunFor(0.15f);
+  }
+  RunFor(2);
+  for (BaseUnit* unit : fighters) {
+    EXPECT_TRUE(RunUntil([&] { return unit->state == BattleState::Attack && unit->isTargetable(); }, 10));
+  }
+}
+
 TEST_F(CrowdControlTest, AControlledUnitStillFallsAndLeavesTheField) {
   for (const CrowdControlType type : {Freeze, KnockDown, KnockUp, Hex}) {
     BaseEnemy& victim = AddIdleFoe({2, 1});
