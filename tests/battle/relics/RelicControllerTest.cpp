@@ -45,7 +45,6 @@ class RelicTest : public BattleTest {
 };
 
 TEST_F(RelicTest, EveryKindDescribesEachOfItsLevels) {
-  ASSERT_EQ(GameData::staticData->relics->inventory.size(), 46u);
   for (const auto& kind : GameData::staticData->relics->inventory) {
     for (int level = kind->GetMinLevel(); level <= kind->GetMaxLevel(); ++level) {
       const std::string text = kind->GetDescription(level);

@@ -5,6 +5,7 @@
 #include "data/profile/UserSettingData.h"
 #include "engine/core/Format.h"
 #include "engine/core/Lists.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "foundation/AudioManager.h"
@@ -53,6 +54,10 @@ class LPause final : public BaseUI {
     btReplay->SetActive(Contains(kReplayableModes, CurrentMode().type));
     txStamina->SetText(Format("x{0}", ReplayCost()));
     txStamina->GetNode().Parent()->SetActive(btReplay->IsActiveSelf() && ReplayCost() > 0);
+  }
+
+  void OnFrame() override {
+    if (Input::WasPressed(Key::Back)) Close();
   }
 
  private:
