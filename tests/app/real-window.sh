@@ -9,6 +9,8 @@ pid=
 trap '[[ -z $pid ]] || kill "$pid" 2> /dev/null || true; rm -rf "$folder"' EXIT
 export XDG_DATA_HOME=$folder/data SDL_AUDIODRIVER=none
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER QUILLMOOR_SERVER
+# The graphics driver and D-Bus keep memory past their unloading. The headless tests look for leaks of ours.
+export ASAN_OPTIONS=detect_leaks=0
 
 fail() {
   echo "FAILED: $1" >&2
