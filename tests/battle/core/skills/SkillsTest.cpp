@@ -19,6 +19,14 @@ TEST(SkillLevels, GrowWithTheHerosLevel) {
   }
 }
 
+TEST_F(SkillsTest, ADescriptionTakesTheArgumentsOfItsLevel) {
+  OpenDuel();
+  const BaseSkillData& cyclone = *hero->skillControllers[0]->skillData;
+  EXPECT_NE(cyclone.GetDescription(2).find("for 1 s"), std::string::npos);
+  EXPECT_NE(cyclone.GetDescription(3).find("20%"), std::string::npos);
+  EXPECT_EQ(cyclone.GetDescription(4), "");
+}
+
 TEST_F(SkillsTest, HasteShortensACooldownDownToASecond) {
   OpenDuel();
   hero->stats.haste = 25;
