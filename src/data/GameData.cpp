@@ -51,14 +51,14 @@ bool GameData::IsBackupDue() {
   return age.TotalSeconds() >= intervalBackup;
 }
 
-void GameData::RequestSaveData(std::function<void(bool)> callback) {
+void GameData::RequestSaveData(Callback<bool> callback) {
   isRequestingSaveData = true;
   const auto done = [callback = std::move(callback)](bool success) {
     if (success) {
       userData->profile->SaveTimeBackUpData();
       userData->profile->SaveDataToServer();
     }
-    if (callback) Guarded([&] { callback(success); });
+    callback(success);
     isRequestingSaveData = false;
   };
   DBService::Instance().SaveUserData({Owner::Forever(), done});

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 
 #include "data/StaticGameData.h"
 #include "data/UserData.h"
+#include "engine/core/Signal.h"
 
 namespace qm {
 
@@ -22,7 +22,7 @@ class GameData {
 
   /// Backs the save up online if the player is signed in, far enough into the game and, unless forced, due.
   static void SaveDataToServer(bool forceSave);
-  static void RequestSaveData(std::function<void(bool success)> callback = {});
+  static void RequestSaveData(Callback<bool> callback = {});
 
  private:
   static bool CanBackUp();

@@ -141,11 +141,12 @@ TEST_F(UserDataTest, NoValueOutOfRangeBreaksTheLoadOrTheNextDay) {
   PlayALittle();
   const Json intact = Save().Serialize();
   SkipTime(TimeSpan::FromDays(40));
-  UserData::isDisableSaveDataLocal = true;
+  int loaded = 0;
   for (const Json& poison : {Json(), Json(-7), Json(2'000'000'000), Json(-1e300)}) {
     for (const Json& document : Poisoned(intact, poison)) {
       const std::shared_ptr<UserData> save = UserData::Deserialize(document);
       if (!save) continue;
+      ++loaded;
       GameData::userData = save;
       save->ValidateData();
       save->CheckNewDay();
@@ -153,6 +154,7 @@ TEST_F(UserDataTest, NoValueOutOfRangeBreaksTheLoadOrTheNextDay) {
       ASSERT_EQ(TakeErrorReports(), std::vector<std::string>{}) << document.Dump();
     }
   }
+  EXPECT_GT(loaded, 500);
 }
 
 TEST_F(UserDataTest, AHeroThatTheTablesLackIsDroppedButItsTextIsKept) {

@@ -4,7 +4,9 @@
 
 #include "data/GameData.h"
 #include "data/UserData.h"
+#include "data/campaign/UserCampaignData.h"
 #include "data/items/ItemUtils.h"
+#include "data/profile/UserProfileData.h"
 #include "driver/Driver.h"
 #include "foundation/ui/UIManager.h"
 #include "modes/challenges/arena/PlayerArenaData.h"
@@ -105,6 +107,29 @@ TEST_F(DBServiceTest, ASignInSurvivesARestartAndABoardIsCached) {
   EXPECT_THAT(RankedTimes(), ElementsAre(170));
   game->Step(DBService::INTERVAL_QUERY_RANK_CAMPAIGN);
   EXPECT_THAT(RankedTimes(), ElementsAre(90));
+}
+
+TEST_F(DBServiceTest, BacksUpHourlyOnceThePlayerIsFarEnough) {
+  UserData& save = *GameData::userData;
+  const auto backsUp = [&](bool isForced) {
+    save.profile->savedDataToday = false;
+    GameData::SaveDataToServer(isForced);
+    return RunUntil([&] { return save.profile->savedDataToday; }, 2);
+  };
+  SignIn("ann", "btCreateAccount");
+  save.campaign->stageId = 201;
+  EXPECT_FALSE(backsUp(true)) << "at account level 1";
+  ItemUtils::Receive(ItemType::EXP_ACCOUNT_TO_LEVEL, 2, "");
+  EXPECT_TRUE(backsUp(false));
+  RunFor(30);
+  EXPECT_FALSE(backsUp(false)) << "within the hour";
+  SkipTime(TimeSpan::FromHours(1));
+  EXPECT_FALSE(backsUp(false)) << "within 30 seconds of the last check";
+  RunFor(30);
+  EXPECT_TRUE(backsUp(false));
+  EXPECT_TRUE(backsUp(true));
+  save.campaign->stageId = 120;
+  EXPECT_FALSE(backsUp(true)) << "on the first map";
 }
 
 TEST_F(DBServiceTest, FindsOpponentsUpwardsThenDownwards) {
