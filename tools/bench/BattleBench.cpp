@@ -16,11 +16,14 @@ constexpr int kHeroes = 5;
 constexpr int kWaveSize = 12;
 constexpr float kFrameSeconds = 1.f / 60;
 
+struct LoadedGame : Game {
+  LoadedGame() : Game({.seed = 1, .startTime = DateTime()}) { LoadWithoutLogin(); }
+};
+
 /// Five heroes who cannot fall, against a new wave whenever the last one has.
 class EndlessBattle {
  public:
   explicit EndlessBattle(int waveSize) : waveSize(waveSize) {
-    game.LoadWithoutLogin();
     const Fighter hero{.level = 100, .modifiers = {{StatModifierType::ScaleMaxHp, 1e6f}}, .autoCasts = true};
     for (int count = 0; count < kHeroes; ++count) skirmish.AddHero(HeroID::Kenji, hero);
     skirmish.Begin();
@@ -47,7 +50,7 @@ class EndlessBattle {
     }
   }
 
-  Game game{{.seed = 1, .startTime = DateTime()}};
+  LoadedGame game;
   Skirmish skirmish;
   int waveSize;
 };

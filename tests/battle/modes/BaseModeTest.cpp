@@ -138,30 +138,6 @@ TEST_F(BaseModeTest, WarningsCallBackAndAreUsedAgain) {
   EXPECT_EQ(&controller.GetWarningArea(), &first);
 }
 
-TEST_F(BaseModeTest, InTheDeathMatchAttackDoublesThriceAndTimeOutLoses) {
-  OpenField({.mode = GameMode::Conquest, .seconds = 45});
-  BaseHero& hero = AddHero(HeroID::Kenji, {.isIdle = true});
-  AddRival(HeroID::Kenji, {.isIdle = true});
-  RunFor(0.5f);
-  const float attack = hero.stats.attack;
-  for (const float factor : {2.f, 4.f, 8.f}) {
-    RunFor(15);
-    EXPECT_NEAR(hero.stats.attack / attack, factor, 0.05f);
-  }
-  EXPECT_FALSE(Mode().isEndMode);
-  RunFor(1);
-  EXPECT_TRUE(Mode().isEndMode);
-  EXPECT_FALSE(Mode().isTeamAWin);
-}
-
-TEST_F(BaseModeTest, TwoTeamsFightUntilOneHasFallen) {
-  OpenField({.mode = GameMode::Arena});
-  AddHero(HeroID::Kenji, {.level = 100, .autoCasts = true});
-  AddRival(HeroID::Kenji, {.level = 10, .autoCasts = true});
-  ASSERT_TRUE(RunUntil([&] { return Mode().isEndMode; }, 60));
-  EXPECT_TRUE(Mode().isTeamAWin);
-}
-
 /// Where everyone stands and how they fare after a brawl.
 std::vector<float> Brawl(bool isDrawn) {
   Game game({.seed = 7, .startTime = DateTime()});

@@ -104,7 +104,6 @@ void ModeCampaign::Intro() {
     BaseMode::StartGame();
     Start(RoutineValidate());
     CheckTutorials();
-    // TODO(ads): TrackerController::ShowAdBanner.
   });
 }
 

@@ -6,6 +6,8 @@
 #include "data/GameData.h"
 #include "data/campaign/UserCampaignData.h"
 #include "data/items/ItemUtils.h"
+#include "data/profile/UserSettingData.h"
+#include "driver/Driver.h"
 #include "engine/ui/Toggle.h"
 #include "foundation/DynamicValue.h"
 #include "support/BattleTest.h"
@@ -58,6 +60,15 @@ TEST_F(ModeCampaignTest, AWinPaysStaminaGrantsRewardsAndAdvances) {
   EXPECT_EQ(LoggedEvents("stage_hero").size(), 2u);
   RunFor(5);
   EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(ModeCampaignTest, EveryStageComesToAnEnd) {
+  GameData::userData->settings->autoSkill = true;
+  for (int stageId = 101, previous = 0; stageId != previous;
+       previous = std::exchange(stageId, CampaignUtils::GetNextStageId(stageId))) {
+    Enter(stageId, 40 + 20 * (stageId / 100));
+    ASSERT_TRUE(RunToEnd()) << stageId;
+  }
 }
 
 TEST_F(ModeCampaignTest, ALossCostsNothing) {
@@ -115,6 +126,16 @@ TEST_F(ModeCampaignTest, TimeRunsOutOnlyBeyondTheFirstMap) {
     EXPECT_EQ(mode.isEndMode, ends) << stageId;
     EXPECT_FALSE(mode.isTeamAWin);
   }
+}
+
+TEST_F(ModeCampaignTest, AReplayStartsTheStageAfreshAndFreeOfCharge) {
+  const int64_t stamina = Have(ItemType::STAMINA);
+  const Ref<BaseMode> first = &Enter(205);
+  Driver().Run("until btPause\ntap btPause\ntap btReplay");
+  ASSERT_TRUE(RunUntil([&] { return !first; }, 5));
+  RunFor(3.5f);
+  EXPECT_EQ(Mode().battleTimer, 1);
+  EXPECT_EQ(Have(ItemType::STAMINA), stamina);
 }
 
 TEST_F(ModeCampaignTest, TheHudUnlocksWithTheCampaign) {
