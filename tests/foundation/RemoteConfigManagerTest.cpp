@@ -1,0 +1,60 @@
+#include "foundation/RemoteConfigManager.h"
+
+#include <fstream>
+
+#include "data/GameConfig.h"
+#include "events/GameEventUtils.h"
+#include "foundation/MasterInfo.h"
+#include "support/GameTest.h"
+
+namespace qm {
+namespace {
+
+class RemoteConfigManagerTest : public GameTest {
+ protected:
+  RemoteConfigManagerTest() { RestartUnloaded(); }
+  static bool Apply(std::string_view json) { return MasterInfo::remoteConfig().Apply(Json::Parse(json)); }
+};
+
+TEST_F(RemoteConfigManagerTest, TheFileInTheDataFolderOverridesAndIsAppliedBeforeTheAnswerOnALaterFrame) {
+  std::ofstream(dataFolder.Path() / "remote_config.json") << R"({"version_save_data_android": 44})";
+  std::optional<int> versionAtAnswer;
+  MasterInfo::remoteConfig().Fetch({Owner::Forever(), [&](bool) { versionAtAnswer = MasterInfo::SAVE_DATA_VERSION; }});
+  EXPECT_FALSE(versionAtAnswer);
+  Step();
+  EXPECT_EQ(versionAtAnswer, 44);
+}
+
+TEST_F(RemoteConfigManagerTest, AppliesValuesAlsoWhenTheyComeAsText) {
+  const std::vector<HeroID> heroes = GameConfig::Instance().eventLegionWarHeroes;
+  EXPECT_TRUE(Apply(R"({"admins": "[\"ada\"]", "legion_war_heroes": [11], "banner_android": 2,
+                        "interstitial_android": "3", "time_event_legion_war": 1700000000000})"));
+  EXPECT_EQ(MasterInfo::remoteConfig().admins, std::vector<std::string>{"ada"});
+  EXPECT_EQ(GameConfig::Instance().eventLegionWarHeroes, heroes);
+  EXPECT_FALSE(GameConfig::Instance().enableBanner);
+  EXPECT_EQ(GameConfig::Instance().intervalAd, 3);
+  EXPECT_EQ(GameEventUtils::TIME_START_LEGION_WAR, 1.7e12);
+}
+
+TEST_F(RemoteConfigManagerTest, AnUnreadableNumberFailsTheFetchButAnUnreadableListDoesNot) {
+  EXPECT_FALSE(Apply(R"({"event_duration": "soon"})"));
+  EXPECT_FALSE(MasterInfo::isFetchedConfig());
+  EXPECT_TRUE(Apply(R"({"testers": 5, "event_duration": 4})"));
+  EXPECT_EQ(GameEventUtils::DURATION_BY_DAYS, 4);
+}
+
+TEST_F(RemoteConfigManagerTest, TheGatesSayWhyTheyRefuse) {
+  EXPECT_FALSE(MasterInfo::CheckGameVersion());
+  EXPECT_EQ(ToastText(), "Unable to connect. Please check your network connection.");
+
+  game->LoadWithoutLogin();
+  MasterInfo::FORCE_UPDATE_VERSION = GameConfig::Instance().version;
+  EXPECT_TRUE(MasterInfo::FullCheck());
+  MasterInfo::SHOULD_UPDATE_VERSION = GameConfig::Instance().version + 1;
+  EXPECT_FALSE(MasterInfo::FullCheck());
+  EXPECT_EQ(ToastText(), "Please update the lastest game version!");
+  EXPECT_FALSE(MasterInfo::CheckForceUpdate());
+}
+
+}  // namespace
+}  // namespace qm

@@ -1,0 +1,93 @@
+#include "foundation/login/Login.h"
+
+#include "data/GameConfig.h"
+#include "data/GameData.h"
+#include "data/heroes/UserHeroData.h"
+#include "foundation/MasterInfo.h"
+#include "foundation/ui/UIManager.h"
+#include "platform/Desktop.h"
+#include "support/GameTest.h"
+#include "support/LoopbackServer.h"
+
+namespace qm {
+namespace {
+
+class LoginTest : public GameTest {
+ protected:
+  void Launch(std::string serverUrl = {}) {
+    game.reset();
+    std::filesystem::remove(dataFolder.Path() / "save.db");
+    options.serverUrl = std::move(serverUrl);
+    RestartUnloaded();
+    game->Launch();
+  }
+
+  bool Awaits(std::string_view text) {
+    const bool isShown = RunUntil([text] { return IsTextShown(text); });
+    RunFor(0.5f);
+    return isShown;
+  }
+
+  LoopbackServer server;
+};
+
+TEST_F(LoginTest, ReachesTapToPlayWithoutANetwork) {
+  Launch();
+  ASSERT_TRUE(Awaits("Loading...50%"));
+  ASSERT_TRUE(Awaits("Tap to play"));
+  EXPECT_TRUE(MasterInfo::FullCheck());
+  Tap("btTapToPlay");
+  EXPECT_EQ(LoggedEvents("tap_to_play").size(), 1u);
+  EXPECT_EQ(LoggedEvents("af_first_open").size(), 1u);
+}
+
+TEST_F(LoginTest, AServerThatTalksNonsenseGivesTheRetryNoticeAndAFailedConfigurationStaysUnfetched) {
+  server.Answer("/config", {"<html>"});
+  server.Answer("/time", {"<html>"});
+  Launch(server.Url());
+  ASSERT_TRUE(Awaits("Retry"));
+  Tap("btnYes");
+  ASSERT_TRUE(Awaits("Retry"));
+
+  server.Answer("/time", {"2031-05-06T07:00:00Z"});
+  Tap("btnYes");
+  EXPECT_TRUE(Awaits("Tap to play"));
+  EXPECT_FALSE(MasterInfo::isFetchedConfig());
+}
+
+TEST_F(LoginTest, AForcedUpdateStopsAtItsNotice) {
+  server.Answer("/config", {R"({"version_force_update_android": 1000000})"});
+  server.Answer("/time", {"2031-05-06T07:00:00Z"});
+  Launch(server.Url());
+  ASSERT_TRUE(Awaits("A new version is available.\nPlease update game!"));
+  UIManager::Back();
+  RunFor(6);
+  EXPECT_FALSE(MasterInfo::isFetchedTime());
+
+  Tap("btnYes");
+  EXPECT_EQ(Service<Desktop>().openedUrls.size(), 1u);
+  EXPECT_TRUE(game->IsQuitting());
+}
+
+TEST_F(LoginTest, TheSwitchesDecideWhereANewPlayerGoesAndAReturningOneGoesToTheLobby) {
+  struct Case {
+    bool enableTutorial, enableChooseHero;
+    std::string_view scene;
+    HeroID starter;
+  };
+  for (const Case& row : {Case{false, true, "Lobby", HeroID::Lucius}, Case{true, true, "StarterHero", HeroID::None},
+                          Case{true, false, "Tutorial", HeroID::Lucius}}) {
+    UserHeroData& heroes = *GameData::userData->heroes;
+    heroes.starterHero = HeroID::None;
+    GameConfig::Instance().enableTutorial = row.enableTutorial;
+    GameConfig::Instance().enableChooseHero = row.enableChooseHero;
+    EXPECT_EQ(Login::PrepareNextScene(), row.scene);
+    EXPECT_EQ(heroes.starterHero, row.starter);
+  }
+  const std::size_t held = GameData::userData->heroes->acquiredHeroes.size();
+  EXPECT_EQ(Login::PrepareNextScene(), "Lobby");
+  EXPECT_EQ(GameData::userData->heroes->acquiredHeroes.size(), held);
+}
+
+}  // namespace
+}  // namespace qm

@@ -1,0 +1,89 @@
+#include "foundation/ui/cells/CellReward.h"
+
+#include <algorithm>
+
+#include "data/GameConfig.h"
+#include "data/campaign/CampaignUtils.h"
+#include "engine/scene/Prefab.h"
+#include "engine/ui/Interface.h"
+#include "engine/ui/Text.h"
+#include "foundation/Extensions.h"
+#include "foundation/ui/cells/CellHero.h"
+#include "foundation/ui/widgets/FactionFilter.h"
+#include "foundation/ui/widgets/Motions.h"
+#include "support/GameTest.h"
+
+namespace qm {
+namespace {
+
+class CellsTest : public GameTest {
+ protected:
+  template <class Cell>
+  Cell& Make(std::string_view path) {
+    return Prefab(path).Instantiate<Cell>(Prefab::Define("Holder", "<canvas/>").Instantiate());
+  }
+
+  static auto ShownStars() {
+    return std::ranges::count_if(Interface::Widgets(), [](Widget* widget) { return widget->Name() == "stars"; });
+  }
+};
+
+TEST_F(CellsTest, ARewardShowsItsCountAndNote) {
+  struct Case {
+    RewardData reward;
+    std::string count;
+    bool hasNote = false;
+  };
+  const Case cases[] = {
+      {{ItemType::TIME_MACHINE_DUST_8, 1}, "1", true},
+      {{ItemType::GOLD_IDLE, 2}, Extensions::ToStringNumberShort(CampaignUtils::GetIdleGold(2))},
+      {RewardData::Hero(HeroID::Lucius, Rarity::Rare), ""},
+      {RewardData::Hero(HeroID::Lucius, Rarity::Rare, 2), "2"},
+      {RewardData::Fragments({}, 1), "1"},
+      {RewardData::RandomGear(GearSlotType::Weapon, Rarity::Elite), ""},
+  };
+  CellReward& cell = Make<CellReward>("UI/Cells/CellReward");
+  for (const Case& row : cases) {
+    cell.Load(row.reward);
+    EXPECT_EQ(cell.txQuantity->GetText(), row.count) << ToString(row.reward.type);
+    EXPECT_EQ(IsTextShown("8 Hours"), row.hasNote) << ToString(row.reward.type);
+  }
+
+  GameConfig::Instance().enableVip = false;
+  cell.Load(RewardData(ItemType::VIP_POINT, 5));
+  EXPECT_FALSE(cell.IsActive());
+}
+
+TEST_F(CellsTest, AHeroShowsAscendedStarsAndHandsItsRecordToTheClick) {
+  CellHero& cell = Make<CellHero>("UI/Cells/CellHero");
+  cell.Load(CellHeroData(HeroID::Lucius, Rarity::MythicalPlus, 1));
+  EXPECT_EQ(ShownStars(), 0);
+
+  CellHeroData hero(HeroID::Lucius, Rarity::Ascended_3, 250);
+  hero.clickAction = {&cell, [](CellHeroData& clicked) { clicked.isSelected = true; }};
+  cell.Load(hero);
+  EXPECT_EQ(ShownStars(), 3);
+  EXPECT_TRUE(IsTextShown("Lv.250"));
+  Tap("icHero");
+  cell.RefreshCellView();
+  EXPECT_TRUE(cell.objSelected->IsActive());
+}
+
+TEST_F(CellsTest, TheFactionFilterReportsOnlyChanges) {
+  std::vector<FactionType> chosen;
+  FactionFilter& filter = Make<FactionFilter>("UI/Widgets/FactionFilter");
+  filter.Init({&filter, [&](FactionType faction) { chosen.push_back(faction); }});
+  for (const char* button : {"btFactionAll", "btFactionBeast", "btFactionBeast", "btFactionAll"}) Tap(button);
+  EXPECT_EQ(chosen, (std::vector{FactionType::Beast, FactionType::None}));
+}
+
+TEST_F(CellsTest, ASinglePulseEndsWhereItBegan) {
+  Node& node = Node::Create("pulse");
+  node.Add<PingPongScale>().PlayAnimation(false);
+  EXPECT_TRUE(RunUntil([&] { return node.LocalScale().x == 1.3f; }));
+  RunFor(1);
+  EXPECT_EQ(node.LocalScale(), Vec2(1));
+}
+
+}  // namespace
+}  // namespace qm
