@@ -30,6 +30,11 @@ namespace {
 
 constexpr int kLoadingFrames = 100;
 
+void HandleApiFailed() {
+  DBService::Instance().Logout();
+  UIManager::ShowWaiting(false);
+}
+
 }  // namespace
 
 void Login::StartWithHero(HeroID id) {
@@ -57,7 +62,10 @@ void Login::BeginSession() {
   TrackerController::Instance();
 }
 
-void Login::OnCreate() { btTapToPlay->OnClick(this, &Login::ClickBtTapToPlay); }
+void Login::OnCreate() {
+  btTapToPlay->OnClick(this, &Login::ClickBtTapToPlay);
+  btFacebook->OnClick(this, &Login::ClickBtFacebook);
+}
 
 void Login::OnFirstFrame() {
   GameData::staticData->Load();
@@ -96,6 +104,36 @@ void Login::ClickBtTapToPlay() {
   // TODO(lobby): drop this test once the lobby, starter-hero and tutorial scenes exist.
   if (!Prefab::Exists("Scenes/" + std::string(scene))) return UIManager::ShowComingSoon();
   UIManager::FadeToLoadScene(scene);
+}
+
+void Login::ClickBtFacebook() {
+  UIManager::ShowWaiting(true);
+  DBService::Instance().Login(LoginProvider::Facebook, {this, &Login::OnSignedIn});
+}
+
+void Login::OnSignedIn(bool success) {
+  if (!success) return HandleApiFailed();
+  DBService::Instance().Authenticate(LoginProvider::Facebook, {this, &Login::OnAuthenticated});
+}
+
+void Login::OnAuthenticated(bool success) {
+  if (!success) return HandleApiFailed();
+  DBService::Instance().GetUserData(DBService::Instance().GetUserId(), {this, &Login::OnOnlineSaveRead});
+}
+
+void Login::OnOnlineSaveRead(bool success, const std::string& json) {
+  if (!success || json.empty()) {
+    if (success) UIManager::ShowToastMessage("No save data exists.");
+    return HandleApiFailed();
+  }
+  if (std::shared_ptr<UserData> restored = DBService::SerializeToUserData(json)) {
+    UserData::ReplaceWithNewData(std::move(restored));
+    UIManager::ShowWaiting(false);
+    UIManager::FadeToLoadScene(StaticValue::SCENE_LOGIN);
+  } else {
+    HandleApiFailed();
+    ClickBtTapToPlay();
+  }
 }
 
 }  // namespace qm

@@ -31,11 +31,17 @@ class Login final : public Component {
   Routine LoadUserData();
   void OnLoadDone();
   void ClickBtTapToPlay();
+  void ClickBtFacebook();
+  void OnSignedIn(bool success);
+  void OnAuthenticated(bool success);
+  void OnOnlineSaveRead(bool success, const std::string& json);
 
   Ref<Button> btTapToPlay;
+  /// Signs in and restores the online save. The template keeps it hidden: players sign in from the settings.
+  Ref<Button> btFacebook;
   Ref<Image> imgLoading;
   Ref<Text> txLoading;
-  FIELDS(btTapToPlay, imgLoading, txLoading)
+  FIELDS(btTapToPlay, btFacebook, imgLoading, txLoading)
 };
 
 }  // namespace qm

@@ -3,8 +3,10 @@
 #include "data/GameConfig.h"
 #include "data/GameData.h"
 #include "data/heroes/UserHeroData.h"
+#include "driver/Driver.h"
 #include "foundation/MasterInfo.h"
 #include "foundation/ui/UIManager.h"
+#include "online/DBService.h"
 #include "platform/Desktop.h"
 #include "support/GameTest.h"
 #include "support/LoopbackServer.h"
@@ -67,6 +69,39 @@ TEST_F(LoginTest, AForcedUpdateStopsAtItsNotice) {
   Tap("btnYes");
   EXPECT_EQ(Service<Desktop>().openedUrls.size(), 1u);
   EXPECT_TRUE(game->IsQuitting());
+}
+
+TEST_F(LoginTest, SigningInRestoresTheOnlineSaveOrSignsOutAgainWhenThereIsNone) {
+  const auto signIn = [](std::string_view button) {
+    Driver().Run(Format("tap inputAccountName\ntype ann\ntap inputPassword\ntype longenough\ntap {0}", button));
+  };
+  const auto pressHiddenButton = [] {
+    World::SceneRoot().Find("btFacebook")->Show();
+    Driver().Run("tap btFacebook");
+  };
+  Launch();
+  ASSERT_TRUE(Awaits("Tap to play"));
+  pressHiddenButton();
+  signIn("btCreateAccount");
+  ASSERT_TRUE(Awaits("No save data exists."));
+  DBService& online = DBService::Instance();
+  EXPECT_FALSE(online.isLoggedIn());
+
+  bool isBackedUp = false;
+  const auto backUp = [&](bool) { online.SaveUserData({&online, [&](bool success) { isBackedUp = success; }}); };
+  GameData::userData->heroes->starterHero = HeroID::Kenji;
+  online.Login(LoginProvider::Facebook,
+               {&online, [&](bool) { online.Authenticate(LoginProvider::Facebook, {&online, backUp}); }});
+  signIn("btSignIn");
+  ASSERT_TRUE(RunUntil([&] { return isBackedUp; }));
+  UIManager::ShowWaiting(false);
+  online.Logout();
+
+  GameData::userData->heroes->starterHero = HeroID::None;
+  pressHiddenButton();
+  signIn("btSignIn");
+  ASSERT_TRUE(Awaits("Loading...50%"));
+  EXPECT_EQ(GameData::userData->heroes->starterHero, HeroID::Kenji);
 }
 
 TEST_F(LoginTest, TheSwitchesDecideWhereANewPlayerGoesAndAReturningOneGoesToTheLobby) {

@@ -8,7 +8,7 @@ namespace qm {
 REGISTER(Tooltips)
 
 void Tooltips::Show(std::string_view content, Vec2 position, TextAlign textAnchor) {
-  constexpr float kAbovePointer = 36;
+  constexpr float kAbovePointer = 60;
   Hide();
   isShowDone = false;
   textContent->SetText(content);
