@@ -74,6 +74,7 @@ Game& Game::Current() {
 
 void Game::Launch() {
   World::LoadScene(StaticValue::SCENE_ROOT);
+  Step(0);  // The boot scene has nothing to show, so the first frame on the screen is the title.
   if (!damagedSave) return;
   UIManager::ShowNotice(
       {.content = Localize("Your save could not be read, so a new game begins.\nThe damaged file was kept as {0}.",
