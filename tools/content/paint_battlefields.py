@@ -121,7 +121,8 @@ def ocean(s):
     s.far.scatter([n.ripple("#a5ecff")], 34, 480, 590, 0.5)
     s.far.row([b.lighthouse(), moved(b.ship(), 0, 0, 0.6)], 4, 480, 0.72, offset=0.7)
     s.near.row([n.rock("#9aa0b5")], 8, 432, 1.1, offset=0.2)
-    s.near.row([n.islet() + prop for prop in (n.palm(), b.hut(), n.palm("#6fc84a"), b.ship())], 8, 384, 0.95, offset=0.1)
+    stranded = (n.palm(), b.hut(), n.palm("#6fc84a"), b.ship())
+    s.near.row([n.islet() + prop for prop in stranded], 8, 384, 0.95, offset=0.1)
     s.ground.land(48, 10, 9, ("#dcc08a", "#dcc08a"), [("#7fe6ea", 44), ("#ffffff", 16)])
     s.ground.land(100, 16, 5, ("#fbe9b5", "#f0d494", "#e8c888"))
     s.ground.scatter([n.ripple("#e8cf94"), n.patch("#fff3cc", 0.35), n.pebbles("#e2c68c")], 56, 180, 930)
@@ -196,7 +197,8 @@ def death(s):
     s.near.row([b.railing()], 21, 420, 1.1)
     s.near.row([n.dead_tree("#54426a"), b.crypt(wisp), n.dead_tree("#463a60"), b.column("#9094b8", 110)], 8, 430, 1.05)
     paint_road(s.ground, ("#3f5f70", "#262f52"), ("#77749a", "#5a5680"))
-    s.ground.scatter([b.cobbles("#7c799e"), b.cobbles("#67648c"), n.crack("#5f5b84"), n.patch("#9fd0c8", 0.1)], 50, 350, 750)
+    s.ground.scatter([b.cobbles("#7c799e"), b.cobbles("#67648c"), n.crack("#5f5b84"), n.patch("#9fd0c8", 0.1)],
+                     50, 350, 750)
     s.ground.haze("#2a2458", 0.2)
     props = [b.headstone(), b.grave_cross(), b.headstone(), b.skull(), moved(n.dead_tree("#54426a"), 0, 0, 0.4)]
     dress_verges(s.ground, [n.tuft("#2a3f58"), n.tuft("#588088"), n.pebbles("#4a5878")], [*props, b.bone()], 26)
