@@ -19,6 +19,7 @@ void DynamicValue::Reset() {
   lastTimeShowRecommendPopups = 0;
   isRecommendLogin = isRecommend7Day = isRecommendBundleCampaign = false;
   isRecommendWelcomePack = isRecommendSubscription = isRecommendPiggyBank = false;
+  tappedLobbyButtons.clear();
 }
 
 }  // namespace qm

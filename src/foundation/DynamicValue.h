@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "data/enums/GameMode.h"
@@ -44,6 +46,8 @@ struct DynamicValue {
   static inline bool isRecommendWelcomePack = false;
   static inline bool isRecommendSubscription = false;
   static inline bool isRecommendPiggyBank = false;
+  /// By name: the side buttons that have been tapped in this run.
+  static inline std::set<std::string> tappedLobbyButtons;
 };
 
 }  // namespace qm

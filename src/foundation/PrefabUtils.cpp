@@ -22,7 +22,8 @@ Prefab GetHeroPrefab(HeroID sourceId, int skinId) {
 }
 
 Prefab GetHeroLobbyPrefab(HeroID sourceId, int skinId) {
-  return Find("GetHeroLobbyPrefab", PATH_PREFAB_HEROES_LOBBY, ToInt(sourceId), skinId);
+  const Prefab own = Find("GetHeroLobbyPrefab", PATH_PREFAB_HEROES_LOBBY, ToInt(sourceId), skinId);
+  return own ? own : Prefab("Prefabs/Heroes/Lobby/hero-lobby");
 }
 
 Prefab GetEnemyPrefab(EnemyID id) { return Find("GetEnemyPrefab", PATH_PREFAB_ENEMIES_INGAME, ToInt(id)); }

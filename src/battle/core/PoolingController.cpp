@@ -3,8 +3,10 @@
 #include "battle/core/presentation/BaseFx.h"
 #include "battle/core/projectiles/BaseBullet.h"
 #include "battle/core/unit/BaseEnemy.h"
+#include "data/units/HeroData.h"
 #include "foundation/DebugCustom.h"
 #include "foundation/PrefabUtils.h"
+#include "lobby/widgets/HeroLobby.h"
 
 namespace qm {
 namespace {
@@ -86,6 +88,16 @@ void PoolingController::StoreEnemy(BaseEnemy& enemy) {
   if (!pool.Contains(&enemy)) pool.Store(&enemy);
 }
 
-// TODO(lobby): GetHeroLobbyFromPool and StoreHeroLobby, once there is a HeroLobby to pool.
+HeroLobby& PoolingController::GetHeroLobbyFromPool(HeroID heroId, int skinId) {
+  const Ref<HeroLobby> stored = poolHeroLobby[{heroId, skinId}].New();
+  return stored ? *stored : PrefabUtils::GetHeroLobbyPrefab(heroId, skinId).InstantiateHidden<HeroLobby>();
+}
+
+void PoolingController::StoreHeroLobby(HeroLobby& hero) {
+  ObjectPooling<HeroLobby>& pool = poolHeroLobby[{hero.heroData->id, hero.skinId}];
+  if (!pool.Contains(&hero)) pool.Store(&hero);
+  hero.Hide();
+  hero.GetNode().SetParent(nullptr, Node::Keep::LocalPose);  // Its screen may go, and it stays for the next.
+}
 
 }  // namespace qm

@@ -14,7 +14,9 @@ class BaseBullet;
 class BaseEnemy;
 class BaseFx;
 class CombatText;
+class HeroLobby;
 class TrailBullet;
+enum class HeroID;
 
 /// Keeps what battles use up for use again. It outlives scenes; an object comes back in the state it was stored in.
 class PoolingController final : public Singleton<PoolingController> {
@@ -36,6 +38,9 @@ class PoolingController final : public Singleton<PoolingController> {
   BaseEnemy* GetEnemyFromPool(EnemyID id);
   void StoreEnemy(BaseEnemy& enemy);
 
+  HeroLobby& GetHeroLobbyFromPool(HeroID heroId, int skinId);
+  void StoreHeroLobby(HeroLobby& hero);
+
   Ref<Node> groupFx, groupTextDamage, groupBullet;
   ObjectPooling<CombatText> poolTextDamage;
 
@@ -52,6 +57,7 @@ class PoolingController final : public Singleton<PoolingController> {
   std::map<std::string, int, std::less<>> bulletIdByNames;
   int idBullet = 0;
   std::map<EnemyID, ObjectPooling<BaseEnemy>> poolEnemies;
+  std::map<std::pair<HeroID, int>, ObjectPooling<HeroLobby>> poolHeroLobby;
   std::map<int, ObjectPooling<BaseFx>> poolFx;
   std::map<int, int> activeFxInstances;
 };

@@ -80,6 +80,8 @@ int GetPreviousStageId(int curStageId) {
   return 0;
 }
 
+bool IsTownOpen() { return GameData::userData->campaign->stageId >= STAGE_UNLOCK_TOWN; }
+
 bool IsCompletedMap(int mapIndex) {
   const int current = GetMapIndex(Progress().stageId);
   if (mapIndex != current) return mapIndex < current;

@@ -17,6 +17,8 @@ inline constexpr int CAMPAIGN_STAGE_RANKING = 501;
 inline constexpr int TUTORIAL_STAGE_AUTO = 101;
 inline constexpr int TUTORIAL_STAGE_SECOND_HERO = 102;
 inline constexpr int TUTORIAL_STAGE_UPGRADE_HEROES = 103;
+inline constexpr int TUTORIAL_STAGE_IDLE_REWARDS = 104;
+inline constexpr int TUTORIAL_STAGE_SOULSTONE = 220;
 inline constexpr int DEFAULT_CAMPAIGN_STAGE_ID = 101;
 
 // A feature is open once the stage to be played next is at least its own.
@@ -47,6 +49,8 @@ int GetNextStageId(int curStageId);
 int GetPreviousStageId(int curStageId);
 
 // The rest is about the player's current stage.
+/// Most of the lobby opens with the town, after the first map.
+bool IsTownOpen();
 bool IsCompletedMap(int mapIndex);
 bool IsCompletedAllMaps();
 /// How many maps are completed.

@@ -9,6 +9,7 @@
 #include "data/enums/SummonType.h"
 #include "data/heroes/SaveTeamData.h"
 #include "data/heroes/UserHero.h"
+#include "engine/core/Lists.h"
 
 namespace qm {
 
@@ -62,6 +63,7 @@ class UserHeroData final : public BaseUserData {
   /// Without the lent ones.
   UserHeroList GetOwnHeroes() const;
   int GetUniqueAcquiredHeroes() const;
+  bool IsAnyHeroReadyToEvolve() const { return AnyOf(acquiredHeroes, &UserHero::IsReadyToEvolve); }
   /// Always a new record, also for a hero that is held already. Null for a hero that does not exist.
   std::shared_ptr<UserHero> ReceiveNewHero(HeroID sourceId, Rarity rarity, std::string_view source);
   /// Enters the hero into the gallery; `showReveal` queues the show of a first SR or SSR.

@@ -175,6 +175,10 @@ bool UserProfileData::IsReady7Day(int index) const {
   return !Contains(claimed7Day, index) && DaysBetween(ToDateTime(firstTimeLogin), TimeManager::GetTimeNow()) >= index;
 }
 
+bool UserProfileData::IsAny7DayReady() const {
+  return std::ranges::any_of(std::views::iota(0, 7), [this](int day) { return IsReady7Day(day); });
+}
+
 bool UserProfileData::IsClaimedAll7DayRewards() const { return Count(claimed7Day) >= kStarterRewardDays; }
 
 bool UserProfileData::IsCompletedTutorial(TutorialType type) const { return Contains(completedTutorials, type); }

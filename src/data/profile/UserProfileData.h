@@ -52,6 +52,7 @@ class UserProfileData final : public BaseUserData {
 
   void SetName(std::string_view newName);
   bool IsChangeNameFree() const { return nameChanges < 1; }
+  bool IsStillUnnamed() const { return userName == StaticValue::DEFAULT_NAME && IsChangeNameFree(); }
   void ChangeAvatar(HeroID id);
   ProfileDataModel GetProfileDataModel() const;
 
@@ -74,6 +75,7 @@ class UserProfileData final : public BaseUserData {
 
   void Claim7DayRewards(int index);
   bool IsReady7Day(int index) const;
+  bool IsAny7DayReady() const;
   bool IsClaimedAll7DayRewards() const;
 
   bool IsCompletedTutorial(TutorialType type) const;

@@ -15,6 +15,7 @@
 #include "foundation/time/TimeManager.h"
 #include "foundation/trackers/Trackers.h"
 #include "foundation/ui/UIManager.h"
+#include "lobby/LobbyManager.h"
 #include "platform/Preferences.h"
 
 namespace qm {
@@ -136,7 +137,7 @@ void TrackerController::RefreshCountdowns() {
 }
 
 void TrackerController::TickLobby() {
-  // TODO(lobby): LobbyManager::CheckNotifications.
+  if (LobbyManager::Exists()) LobbyManager::Instance().CheckNotifications();
   if (Time::RealNow() - lastTimeTryReconnect >= kReconnectSeconds) TryReconnect();
   PostEvent(EventID::Timer);
   GameData::SaveDataToServer(false);

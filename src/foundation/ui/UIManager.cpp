@@ -45,6 +45,8 @@ Ref<BaseUI> UIManager::LoadUI(std::string_view key, ScreenOptions options) {
   return screen;
 }
 
+bool UIManager::HasScreen(std::string_view key) { return Prefab::Exists(std::string(UI_PREFAB_PATH).append(key)); }
+
 void UIManager::HideUI(BaseUI& screen) {
   UIManager& manager = Instance();
   std::vector<Ref<BaseUI>>& open = manager.OpenScreens();

@@ -23,7 +23,6 @@ class Widget;
 struct BattleGearData;
 struct RewardData;
 enum class ItemType;
-enum class PrepareBattleMode;
 enum class StoreType;
 
 /// Opens screens by key and stacks them, routes the back key, and owns the popups that the whole game shares.
@@ -36,6 +35,7 @@ class UIManager final : public Singleton<UIManager> {
     return dynamic_cast<Screen*>(LoadUI(key, options).Get());
   }
   static Ref<BaseUI> LoadUI(std::string_view key, ScreenOptions options = {});
+  static bool HasScreen(std::string_view key);
   /// For `BaseUI::Close` only.
   static void HideUI(BaseUI& screen);
   static bool CanBack();

@@ -118,6 +118,7 @@ void UIManager::ShowRecommendPopups() {
 
   for (const Recommendation& offer : Recommendations()) {
     if (offer.wasShown || !offer.isDue) continue;
+    if (!HasScreen(offer.key)) continue;  // TODO(offers): drop this test once their screens exist.
     offer.wasShown = true;
     DynamicValue::lastTimeShowRecommendPopups = static_cast<float>(Time::RealNow());
     return Instance().DelayShielded(0.5f, [key = offer.key] {

@@ -24,6 +24,7 @@ enum class MessageErrorType {
 };
 
 enum class MessageTemplateType { PURCHASE_SUCCESS, COMEBACK_TOMORROW, COMING_SOON };
+enum class PrepareBattleMode { ADVENTURE, DUAL, BOSS };
 enum class FadeColor { White, Black };
 enum class PopupNoticeType { Yes, YesNo, YesNoClose };
 

@@ -4,6 +4,7 @@
 #include "battle/modes/BaseMode.h"
 #include "battle/modes/hud/UIGamePlay.h"
 #include "foundation/EventDispatcher.h"
+#include "lobby/tutorial/TutorialController.h"
 
 namespace qm {
 
@@ -25,7 +26,7 @@ class MapTutorial final : public BaseMap {
     if (!isCheckingTutorialMove || SqrDistance(Pupil().Position(), objGuideMove->Position()) > kArrivedSqrDistance)
       return;
     Pupil().SetPosition(objGuideMove->Position());
-    // TODO(tutorial): advance the running tutorial.
+    TutorialController::Next();
   }
 
  private:

@@ -21,6 +21,7 @@
 #include "foundation/EventDispatcher.h"
 #include "foundation/FirebaseAnalyticsHelper.h"
 #include "foundation/ui/UIManager.h"
+#include "lobby/tutorial/TutorialController.h"
 #include "online/DBService.h"
 #include "online/models/CampaignRankingData.h"
 #include "shop/UserPurchaseData.h"
@@ -123,7 +124,7 @@ void ModeCampaign::CountSecond() {
   BaseMode::CountSecond();
   if (stageData->id == CampaignUtils::TUTORIAL_STAGE_AUTO && battleTimer == kAutoSkillLessonSecond) {
     UIGamePlay::Instance().toggleAutoSkill->Show();
-    // TODO(tutorial): begin the AutoSkill lesson.
+    TutorialController::Begin(TutorialType::AutoSkill);
   }
 }
 

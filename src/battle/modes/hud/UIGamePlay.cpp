@@ -21,6 +21,7 @@
 #include "foundation/DynamicValue.h"
 #include "foundation/localize/Localize.h"
 #include "foundation/ui/UIManager.h"
+#include "lobby/tutorial/TutorialController.h"
 
 namespace qm {
 namespace {
@@ -101,7 +102,7 @@ void UIGamePlay::SetHeroButtons() {
 
 void UIGamePlay::OnClickButtonSwitchHero(int index) {
   CurrentMode().SwitchHero(index);
-  // TODO(tutorial): advance the running tutorial.
+  TutorialController::Next();
 }
 
 void UIGamePlay::UpdateHpHero(int battleId, float percent) {
@@ -155,7 +156,7 @@ void UIGamePlay::ReloadAuto() {
 }
 
 void UIGamePlay::OnToggleAutoSkill(bool isOn) {
-  // TODO(tutorial): in the campaign, advance the running tutorial.
+  if (CurrentMode().isCampaignMode()) TutorialController::Next();
   Settings().ToggleAutoSkill(isOn);
   ReloadAuto();
 }

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "data/enums/TutorialType.h"
+#include "foundation/Singleton.h"
+
+namespace qm {
+
+class Tutorial;
+
+/// Runs at most one tutorial at a time, across scenes. Each is the template "Prefabs/Tutorials/" + its type's name.
+/// Screens call `Next` whenever one of their controls that a step can point at is used, whatever tutorial runs.
+class TutorialController final : public Singleton<TutorialController> {
+ public:
+  /// False if tutorials are off, this one is completed or has no template, or another is running.
+  static bool Begin(TutorialType type);
+  /// Does nothing while no tutorial runs.
+  static void Next();
+  static void HideCurStep();
+  /// Ends the running tutorial without marking it in the profile.
+  static void SetComplete();
+  /// Marks those tutorials as completed that the player's progress has made pointless.
+  static void ValidateData();
+
+  static TutorialType curTutorialType();
+  static bool isActivating() { return curTutorialType() != TutorialType::None; }
+  static bool IsRunning(TutorialType type) { return curTutorialType() == type; }
+  static bool IsCompleted(TutorialType type);
+
+  void OnCreate() override { GetNode().KeepAcrossScenes(); }
+
+ private:
+  Ref<Tutorial> tutorialInstance;
+};
+
+}  // namespace qm

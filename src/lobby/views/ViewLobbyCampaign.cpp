@@ -1,0 +1,132 @@
+#include "lobby/views/ViewLobbyCampaign.h"
+
+#include "battle/core/stats/TeamData.h"
+#include "data/GameConfig.h"
+#include "data/GameData.h"
+#include "data/campaign/StaticCampaignData.h"
+#include "data/campaign/UserCampaignData.h"
+#include "data/heroes/UserHeroData.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextInput.h"
+#include "foundation/DynamicValue.h"
+#include "foundation/EventDispatcher.h"
+#include "foundation/MasterInfo.h"
+#include "foundation/StaticValue.h"
+#include "foundation/localize/Localize.h"
+#include "foundation/ui/UIManager.h"
+#include "lobby/HandNavigation.h"
+#include "lobby/tutorial/TutorialController.h"
+#include "online/DBService.h"
+#include "platform/Desktop.h"
+#include "platform/Preferences.h"
+
+namespace qm {
+namespace {
+
+constexpr std::string_view kTypedStageKey = "test_campaign_id";
+
+UserCampaignData& Campaign() { return *GameData::userData->campaign; }
+
+bool IsRankingOpen() {
+  const int openFrom = CampaignUtils::STAGE_UNLOCK_CAMPAIGN_RANKING;
+  return DBService::Instance().IsAdmin() ||
+         (CampaignUtils::IsTownOpen() && openFrom > 0 && Campaign().stageId >= openFrom);
+}
+
+/// The very first battle has nobody to choose from.
+void BeginBattleAlone(const UserHero& hero) {
+  const SaveTeamData team{.heroes = {{0, hero.id}}};
+  GameData::userData->heroes->SaveTeam(GameMode::Campaign, team);
+  DynamicValue::teamA = std::make_shared<TeamData>(team, GameMode::Campaign);
+  Campaign().Play();
+  PostEvent(EventID::BeginBattle, GameMode::Campaign);
+  UIManager::FadeToLoadScene(StaticValue::SCENE_GAME);
+}
+
+}  // namespace
+
+REGISTER(ViewLobbyCampaign)
+
+void ViewLobbyCampaign::BeginBattle() {
+  DynamicValue::gameMode = GameMode::Campaign;
+  const UserHeroList& roster = GameData::userData->heroes->acquiredHeroes;
+  if (TutorialController::IsRunning(TutorialType::Lobby_1) && roster.size() == 1)
+    return BeginBattleAlone(*roster.front());
+  UIManager::OpenPrepareBattle(PrepareBattleMode::ADVENTURE);
+}
+
+void ViewLobbyCampaign::OnCreate() {
+  btBattle->OnClick(this, &ViewLobbyCampaign::ClickBtBattle);
+  btNewVersion->OnClick(this, &ViewLobbyCampaign::ClickBtNewVersion);
+  btNextMap->OnClick(this, [] {
+    Campaign().NextMap();
+    UIManager::FadeToLoadScene(StaticValue::SCENE_LOBBY);
+  });
+  btRanking->OnClick(this, [] {
+    if (MasterInfo::CheckGameVersion()) UIManager::LoadUI(UIKey::CAMPAIGN_RANKING);
+  });
+  RegisterListener(EventID::ClosePopupIdleRewards, this, &ViewLobbyCampaign::ShowHandBattle);
+  HandNavigation::Offer(HandNavigationType::BattleCampaign, btBattle);
+}
+
+void ViewLobbyCampaign::OnShow() {
+  LoadProgress();
+  // TODO(live-events): refresh the row of event buttons, here and on TimeFetched.
+  // TODO(campaign-gift): show the gift's banner.
+  btNewVersion->SetActive(MasterInfo::GetAppStatus() != AppStatus::NORMAL && CampaignUtils::IsTownOpen());
+  inputFieldCampaignStage->SetActive(GameConfig::Instance().buildMode == BuildMode::Developer);
+  inputFieldCampaignStage->SetText(Service<Preferences>().GetString(kTypedStageKey, "1-1"));
+}
+
+void ViewLobbyCampaign::LoadProgress() {
+  Campaign().ValidateStage();
+  const int stageId = Campaign().stageId;
+  txStageBattle->SetText(Format("{0} {1}", Localize("Stage"), CampaignUtils::GetStageNameId(stageId)));
+  txStageBattle->SetActive(CampaignUtils::IsTownOpen());
+  const bool isMapDone = CampaignUtils::IsLastStageInMap(stageId) && Campaign().isPassedStage;
+  btBattle->SetActive(!isMapDone);
+  btNextMap->SetActive(isMapDone && !CampaignUtils::IsLastMap(stageId));
+  btRanking->SetActive(IsRankingOpen());
+  ShowHandBattle();
+}
+
+void ViewLobbyCampaign::ShowHandBattle() {
+  Delay(EndOfFrame(), [this] {
+    const bool isOnFirstMap =
+        Campaign().stageId > CampaignUtils::DEFAULT_CAMPAIGN_STAGE_ID && !CampaignUtils::IsTownOpen();
+    handBattle->SetActive(isOnFirstMap && !TutorialController::isActivating());
+  });
+}
+
+void ViewLobbyCampaign::ClickBtBattle() {
+  HandNavigation::Next();
+  if (!inputFieldCampaignStage->IsActive() || JumpToTypedStage()) {
+    DynamicValue::campaignMode = CampaignMode::Standard;
+    DynamicValue::lastPlayedCampaignStage = Campaign().stageId;
+    BeginBattle();
+  }
+  TutorialController::Next();
+}
+
+bool ViewLobbyCampaign::JumpToTypedStage() {
+  const int stageId = CampaignUtils::GetStageId(inputFieldCampaignStage->GetText());
+  if (!GameData::staticData->campaign->GetStageData(stageId)) {
+    UIManager::ShowToastMessage("There is no such stage.");
+    return false;
+  }
+  Service<Preferences>().SetString(kTypedStageKey, inputFieldCampaignStage->GetText());
+  Campaign().stageId = stageId;
+  Campaign().isPassedStage = false;
+  Campaign().isDataChanged = true;
+  return true;
+}
+
+void ViewLobbyCampaign::ClickBtNewVersion() {
+  Service<Desktop>().OpenUrl(GameConfig::Instance().GetLinkGame());
+  if (!DBService::Instance().isAuthenticated()) return;
+  UIManager::ShowWaiting(true);
+  GameData::RequestSaveData({Owner::Forever(), [](bool) { UIManager::ShowWaiting(false); }});
+}
+
+}  // namespace qm

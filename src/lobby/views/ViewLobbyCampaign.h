@@ -1,0 +1,41 @@
+#pragma once
+
+#include "lobby/LobbyManager.h"
+
+namespace qm {
+
+class Button;
+class Text;
+class TextInput;
+
+/// The lobby's main view, over the backdrop battle: where the player stands, and the way into the next fight.
+class ViewLobbyCampaign final : public LobbyView {
+ public:
+  /// Opens the preparation for the stage that `DynamicValue` names.
+  static void BeginBattle();
+
+  void OnCreate() override;
+  void OnShow() override;
+  bool IsBackable() const override { return false; }
+
+  Ref<Node> handNextMap;
+
+ private:
+  void LoadProgress();
+  void ShowHandBattle();
+  void ClickBtBattle();
+  /// In a developer build: makes the typed stage the current one.
+  bool JumpToTypedStage();
+  void ClickBtNewVersion();
+
+  Ref<Text> txStageBattle;
+  Ref<Button> btBattle;
+  Ref<Button> btNextMap;
+  Ref<Button> btRanking;
+  Ref<Button> btNewVersion;
+  Ref<Node> handBattle;
+  Ref<TextInput> inputFieldCampaignStage;
+  FIELDS(handNextMap, txStageBattle, btBattle, btNextMap, btRanking, btNewVersion, handBattle, inputFieldCampaignStage)
+};
+
+}  // namespace qm

@@ -1,0 +1,69 @@
+#include "lobby/views/ViewLobbyChallenge.h"
+
+#include "data/GameData.h"
+#include "data/campaign/UserCampaignData.h"
+#include "data/heroes/UserHeroData.h"
+#include "foundation/MasterInfo.h"
+#include "foundation/StaticValue.h"
+#include "foundation/ui/UIManager.h"
+#include "lobby/tutorial/TutorialController.h"
+#include "lobby/views/BaseBannerChallenge.h"
+#include "modes/challenges/arena/ModeArenaData.h"
+#include "modes/maze_conquest/conquest/UserModeConquestData.h"
+
+namespace qm {
+namespace {
+
+int CurrentStage() { return GameData::userData->campaign->stageId; }
+
+bool Open(std::string_view key) { return UIManager::LoadUI(key) != nullptr; }
+
+bool OpenArena() {
+  if (!MasterInfo::FullCheck()) return false;
+  if (ModeArenaData::serverStatus == GameServerStatus::Live) return Open(UIKey::ARENA);
+  UIManager::ShowToastMessageError(ToInt(ModeArenaData::serverStatus) == 1 ? MessageErrorType::SERVER_MAINTANCE
+                                                                           : MessageErrorType::DEFAULT);
+  return false;
+}
+
+}  // namespace
+
+REGISTER(ViewLobbyChallenge)
+
+bool ViewLobbyChallenge::OpenMode(GameMode mode) {
+  if (const int stageUnlock = CampaignUtils::GetStageUnlockMode(mode); CurrentStage() < stageUnlock) {
+    UIManager::ShowToastMessageUnlock(stageUnlock);
+    return false;
+  }
+  switch (mode) {
+    case GameMode::WorldBoss: return MasterInfo::CheckGameVersion() && Open(UIKey::WORLD_BOSS);
+    case GameMode::Arena: return OpenArena();
+    case GameMode::Maze: return Open(UIKey::MAZE);
+    case GameMode::Conquest:
+      return Open(GameData::userData->conquest->level != 0 ? UIKey::CONQUEST : UIKey::CONQUEST_SELECT_LEVEL);
+    case GameMode::FactionBoss: return Open(UIKey::FACTION_BOSS);
+    default: return false;
+  }
+}
+
+void ViewLobbyChallenge::OpenRaid() { Open(UIKey::RAID); }
+
+void ViewLobbyChallenge::BeginBattle() {
+  if (!GameData::userData->heroes->acquiredHeroes.empty())
+    return UIManager::OpenPrepareBattle(PrepareBattleMode::ADVENTURE);
+  UIManager::ActiveShield(false);
+  UIManager::FadeToLoadScene(StaticValue::SCENE_GAME);
+}
+
+void ViewLobbyChallenge::OnShow() {
+  for (BaseBannerChallenge* banner : banners) banner->Reload();
+  using CampaignUtils::GetStageUnlockMode;
+  if (CurrentStage() >= GetStageUnlockMode(GameMode::WorldBoss) &&
+      CurrentStage() < GetStageUnlockMode(GameMode::Maze)) {
+    TutorialController::Begin(TutorialType::UnlockWorldBoss);
+  }
+}
+
+bool ViewLobbyChallenge::CheckNotify() { return AnyOf(banners, &BaseBannerChallenge::CheckNotify); }
+
+}  // namespace qm

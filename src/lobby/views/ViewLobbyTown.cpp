@@ -1,0 +1,88 @@
+#include "lobby/views/ViewLobbyTown.h"
+
+#include "data/GameData.h"
+#include "data/campaign/UserCampaignData.h"
+#include "data/heroes/UserHeroData.h"
+#include "data/profile/UserAdData.h"
+#include "engine/ui/Button.h"
+#include "foundation/MasterInfo.h"
+#include "foundation/localize/Localize.h"
+#include "foundation/ui/UIManager.h"
+#include "lobby/HandNavigation.h"
+#include "lobby/tutorial/TutorialController.h"
+#include "progression/bounty/UserBountyData.h"
+#include "shop/summon/SummonUtils.h"
+
+namespace qm {
+namespace {
+
+constexpr int kHeroesForFountain = 5;
+
+}  // namespace
+
+REGISTER(TownBuilding)
+REGISTER(ViewLobbyTown)
+
+void TownBuilding::OnCreate() {
+  Get<Button>()->OnClick(this, &TownBuilding::OnClick);
+  HandNavigation::Offer(handType, this);
+}
+
+void TownBuilding::OnShow() {
+  BgLabel->SetActive(!isComingSoon);
+  IcLock->SetActive(isLocked());
+}
+
+bool TownBuilding::CheckNotify() {
+  Notify->SetActive(HasNews());
+  return Notify->IsActiveSelf();
+}
+
+bool TownBuilding::isLocked() const { return !isComingSoon && GameData::userData->campaign->stageId < StageUnlock(); }
+
+bool TownBuilding::Open() const {
+  if (isComingSoon) {
+    UIManager::ShowComingSoon();
+  } else if (isLocked()) {
+    UIManager::ShowToastMessageUnlock(StageUnlock());
+  } else if (id == TownBuildingID::FountainOfLife &&
+             Count(GameData::userData->heroes->GetOwnHeroes()) < kHeroesForFountain) {
+    UIManager::ShowToastMessage(
+        Localize("You need at least {0} heroes to active The Foutain of Life", kHeroesForFountain), false);
+  } else {
+    if (!needsServerTime || MasterInfo::CheckTime()) UIManager::LoadUI(opens);
+    return true;
+  }
+  return false;
+}
+
+int TownBuilding::StageUnlock() const {
+  return id == TownBuildingID::BountyQuest ? CampaignUtils::STAGE_UNLOCK_BOUNTY_QUEST : campaignStageUnlock;
+}
+
+bool TownBuilding::HasNews() const {
+  switch (id) {
+    case TownBuildingID::BountyQuest: return GameData::userData->bounty->IsNotify();
+    case TownBuildingID::Tavern: return GameData::userData->ads->dailyAdSummon < SummonUtils::DAILY_LIMIT_SUMMON_BY_ADS;
+    case TownBuildingID::Evolution: return GameData::userData->heroes->IsAnyHeroReadyToEvolve();
+    default: return false;
+  }
+}
+
+void TownBuilding::OnClick() {
+  TutorialController::Next();
+  if (id == TownBuildingID::Evolution && HandNavigation::currentType == handType) {
+    GameData::userData->heroes->RewardGuide();
+    // TODO(evolution): set LEvolution::isGuideQuestNavigation if IsAvailableRewardGuide holds.
+  }
+  HandNavigation::NextIf(handType);
+  Open();
+}
+
+bool ViewLobbyTown::OpenBuilding(TownBuildingID id) const {
+  return (*FindIf(buildings, [id](const TownBuilding* building) { return building->id == id; }))->Open();
+}
+
+bool ViewLobbyTown::CheckNotify() { return CountIf(buildings, &TownBuilding::CheckNotify) > 0; }
+
+}  // namespace qm

@@ -1,0 +1,77 @@
+#include "lobby/widgets/Header.h"
+
+#include "battle/core/stats/BattleHeroData.h"
+#include "data/GameData.h"
+#include "data/campaign/UserCampaignData.h"
+#include "data/heroes/UserHeroData.h"
+#include "data/profile/UserProfileData.h"
+#include "engine/text/RichText.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "foundation/EventDispatcher.h"
+#include "foundation/Extensions.h"
+#include "foundation/ui/UIManager.h"
+#include "lobby/LobbyManager.h"
+#include "lobby/widgets/Avatar.h"
+#include "progression/vip/VipUtils.h"
+
+namespace qm {
+
+using CampaignUtils::IsTownOpen;
+
+REGISTER(Header)
+
+void Header::OnCreate() {
+  for (const EventID change :
+       {EventID::AdjustItems, EventID::ChangeAvatar, EventID::ClaimVipFreeRewards, EventID::ChangeName}) {
+    RegisterListener(change, this, &Header::Reload);
+  }
+  RegisterListener(EventID::CloseHeroInfo, this, &Header::LoadPower);
+  RegisterListener(EventID::EvolveDone, this, &Header::LoadPower);
+  avatar->Init({this, &Header::ClickAvatar});
+  vip->Init({this, [] { UIManager::LoadUI(UIKey::VIP); }});
+  btChangeName->OnClick(this, [] { UIManager::LoadUI(UIKey::CHANGE_NAME); });
+  btBuyCrystal->OnClick(this, [this] { ClickBuy(0, "more_crystal", 10); });
+  btBuyGems->OnClick(this, [this] { ClickBuy(1, "more_gem", 9); });
+  btBuyGems->SetActive(IsTownOpen());
+}
+
+void Header::OnShow() {
+  LoadPower();
+  Reload();
+}
+
+void Header::Reload() {
+  const UserProfileData& profile = *GameData::userData->profile;
+  txName->SetText(EscapeRichText(profile.userName));
+  avatar->SetInfoLocalPlayer(true);
+  imgExp->fillAmount = profile.GetAccountLevelProgress();
+  objNotifyVipRewards->SetActive(VipUtils::IsNotifyVipRewards());
+  // The rename button stands in the badge's place.
+  btChangeName->SetActive(profile.IsStillUnnamed());
+  profile.IsStillUnnamed() ? vip->Hide() : vip->LoadCurrentVip(true);
+}
+
+void Header::LoadPower() {
+  const UserHeroList best = GameData::userData->heroes->GetTopLevelHeroes();
+  const float power = SumOf(best, [](const auto& hero) {
+    return BattleHeroData(*hero).GetStats(GameData::userData->GetTeamModifiers()).GetCombatPower();
+  });
+  txPower->SetText(Extensions::ToStringN(RoundToInt(power)));
+}
+
+void Header::ClickAvatar() {
+  if (!IsTownOpen()) return;
+  UIManager::LoadUI(UIKey::PREFERENCES);
+  LobbyManager::LogButtonClick("profile", 11);
+}
+
+void Header::ClickBuy([[maybe_unused]] int merchantTab, std::string_view logName, int logId) {
+  if (!IsTownOpen()) return UIManager::ShowToastMessageUnlock(CampaignUtils::STAGE_UNLOCK_TOWN);
+  // TODO(merchant): set ViewLobbyMerchant::curTab to merchantTab.
+  LobbyManager::Instance().OpenMenu(LobbyTab::Merchant);
+  LobbyManager::LogButtonClick(logName, logId);
+}
+
+}  // namespace qm
