@@ -1,5 +1,6 @@
 // The manager's short cuts to the screens of other features.
 
+#include "battle/modes/prepare/LPrepareBattle.h"
 #include "data/GameData.h"
 #include "data/campaign/UserCampaignData.h"
 #include "data/items/ItemData.h"
@@ -78,8 +79,8 @@ void UIManager::ShowInfoGear(const BattleGearData&, bool isOverlay) {
          {.isOverlay = isOverlay});  // TODO(gear): open it as LGearInfo with the snapshot; hide btSell.
 }
 
-void UIManager::OpenPrepareBattle(PrepareBattleMode, bool isOverlay) {
-  // TODO(prepare-battle): set LPrepareBattle::uiType.
+void UIManager::OpenPrepareBattle(PrepareBattleMode uiType, bool isOverlay) {
+  LPrepareBattle::uiType = uiType;
   LoadUI(UIKey::PREPARE_BATTLE, {.isOverlay = isOverlay});
 }
 

@@ -47,7 +47,7 @@ void HeroLobby::InitModel(HeroID id, HeroLobbyType modelType, NodeArgument paren
   GetNode().SetLocalScale(kScales[ToInt(type)]);
   Get<Widget>()->SetOffset({0, 0});
   buttonComponent->SetActive(static_cast<bool>(onClick));
-  skeletonGraphic->SetFigure(heroData->figure());
+  skeletonGraphic->SetFigure(Format("hero-{0}", ToInt(id)));
   skeletonGraphic->SetFacingRight(isFacingRight);
   icFaction->SetPicture(heroData->factionData()->icon);
   icRole->SetPicture(heroData->roleData()->icon);

@@ -110,17 +110,6 @@ class SkirmishDual final : public SkirmishMode<BaseModeDual> {
 REGISTER(SkirmishSolo)
 REGISTER(SkirmishDual)
 
-Skirmish::Skirmish() {
-  // TODO(enemies): drop these stand-ins once every enemy and boss has its template.
-  for (const EnemyData& enemy : GameData::staticData->units->enemies) {
-    const std::string path = Format("Prefabs/Enemies/enemy-{0:00}", ToInt(enemy.id));
-    const bool isBoss = ToInt(enemy.id) >= 1000;
-    if (Prefab::Exists(path)) continue;
-    Prefab::Define(path, Format(R"(<use template="Prefabs/Units/{0}" figure="{1}" enemyId="{2}"/>)",
-                                isBoss ? "boss" : "enemy-melee", isBoss ? "enemy-1002" : "hero-11", enemy.id));
-  }
-}
-
 void Skirmish::OpenField(const SkirmishOptions& options) {
   const bool isDual = options.mode >= GameMode::PrototypeDual;
   const std::string map = !options.map.empty() ? options.map : isDual ? "Prefabs/Maps/map-dual" : "Prefabs/Maps/map-1";

@@ -45,8 +45,6 @@ struct Fighter {
 /// or result. For tests and benchmarks; see docs/battle.md.
 class Skirmish {
  public:
-  Skirmish();
-
   /// Opens an empty field. Adding the first unit does so with the defaults.
   void OpenField(const SkirmishOptions& options = {});
 

@@ -8,6 +8,7 @@
 #include "battle/core/unit/BaseHero.h"
 #include "battle/modes/campaign/UIModeCampaign.h"
 #include "battle/modes/hud/UIGamePlay.h"
+#include "battle/modes/results/LWin.h"
 #include "data/GameData.h"
 #include "data/campaign/UserCampaignData.h"
 #include "data/items/ItemUtils.h"
@@ -302,9 +303,8 @@ void ModeCampaign::CalculateResult(bool isWin, float delay) {
   if (!IsRankingBattle()) AdvanceCampaign();
 }
 
-void ModeCampaign::OpenWinPopup(const std::vector<RewardData>&) {
-  // TODO(results): hand the rewards to LWin::Open.
-  UIManager::LoadUI(UIKey::WIN, {.isBackable = false});
+void ModeCampaign::OpenWinPopup(const std::vector<RewardData>& rewards) {
+  UIManager::LoadUI<LWin>(UIKey::WIN, {.isBackable = false})->Open(rewards);
 }
 
 void ModeCampaign::AdvanceCampaign() const {

@@ -2,8 +2,6 @@
 
 #include "battle/core/map/BaseMap.h"
 #include "battle/core/map/CameraController.h"
-#include "battle/core/presentation/FxController.h"
-#include "battle/core/unit/BaseEnemy.h"
 #include "battle/core/unit/BaseHero.h"
 #include "data/GameData.h"
 #include "data/campaign/UserCampaignData.h"
@@ -41,24 +39,6 @@ std::vector<HeroID> HeroesOnShow() {
 }  // namespace
 
 REGISTER(ModeLobby)
-
-void ModeEndlessWaves::SpawnEnemyWave(float delay) {
-  if (enemyQuantityMax <= 0) return;
-  Delay(delay, [this] {
-    remainingEnemies = Random::Range(enemyQuantityMin, enemyQuantityMax + 1);
-    for (int count = 0; count < remainingEnemies; ++count) {
-      const Vec2 point = PickSpawnPoint();
-      FxController::Instance().ShowFxSpawnEnemy(point, {this, [this, point] {
-                                                          SpawnEnemy(Random::Pick(poolEnemyByCurMap), GetEnemyLevel(),
-                                                                     point, EnemyType::Normal);
-                                                        }});
-    }
-  });
-}
-
-void ModeEndlessWaves::OnEnemyDie(int battleId) {
-  if (RemoveEnemy(battleId) && --remainingEnemies <= 0) SpawnEnemyWave(secondsBetweenWaves);
-}
 
 void ModeLobby::OnCreate() {
   BaseMode::OnCreate();

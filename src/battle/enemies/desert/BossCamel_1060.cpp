@@ -1,0 +1,69 @@
+#include "battle/enemies/CampaignBoss.h"
+
+namespace qm {
+namespace {
+
+/// A spear master who throws, slashes, and whirls about as a sandstorm.
+class BossCamel_1060 final : public CampaignBoss {
+ public:
+  void OnCreate() override {
+    CampaignBoss::OnCreate();
+    AddSkill(cooldownSpear, Play(0), WhenInAttackRange());
+    AddSkill(cooldownKungfu, Bound(&BossCamel_1060::BeginKungfu), WhenInAttackRange());
+    AddSkill(cooldownCyclone, Bound(&BossCamel_1060::BeginCyclone), WhenInAttackRange());
+    HitOnTouch(*spear, SkillHit(2), impactAttack);
+    OnEvent(eventKungfu, &BossCamel_1060::Kungfu);
+    EndSkillAfter({0, 1});
+  }
+
+ private:
+  void ReleaseSkill() override {
+    if (ThrowAtFarthest(*spear, 2)) PlaySfx(sfxThrowSpear);
+  }
+
+  void BeginKungfu() {
+    kungfuHits = 0;
+    animationController->PlayAnimSkill(1);
+  }
+
+  /// The first slash only opens the area.
+  void Kungfu() {
+    hitBoxKungfu->ApplyDamage(SkillHit(totalKungfuDamage).Split(totalKungfuHits), impactAttack);
+    PlaySfxAttack();
+    PlaySfx(sfxKungfu);
+    if (++kungfuHits > 1) return;
+    Carry(*hitBoxKungfu, fxSlash);
+    TurnToTarget(hitBoxKungfu);
+    Shake();
+  }
+
+  void BeginCyclone() {
+    animationController->PlayAnimSkill(2, true);
+    Carry(*hitBoxCyclone, fxCyclone);
+    PlaySfx(audioCyclone, true);
+    const AttackData tick = SkillHit(totalDamageCyclone).Split(RoundToInt(cycloneDuration / intervalDamageCyclone));
+    Start(Roam(4, 3.3f, cycloneDuration, [this, tick] {
+      if (IsDue(lastTimeDamageCyclone, intervalDamageCyclone)) hitBoxCyclone->ApplyDamage(tick, impactAttack);
+    }));
+  }
+
+  int kungfuHits = 0;
+  double lastTimeDamageCyclone = 0;
+
+  float cooldownSpear = 7, cooldownKungfu = 9, cooldownCyclone = 12;
+  int totalKungfuHits = 4;
+  float totalKungfuDamage = 3;
+  float cycloneDuration = 4, totalDamageCyclone = 4, intervalDamageCyclone = 0.25f;
+  std::string eventKungfu = "kungfu";
+  Ref<HitBoxDamage> spear, hitBoxKungfu, hitBoxCyclone;
+  Ref<ParticleEffect> fxSlash, fxCyclone;
+  Sound sfxThrowSpear, sfxKungfu, audioCyclone;
+  FIELDS(cooldownSpear, cooldownKungfu, cooldownCyclone, totalKungfuHits, totalKungfuDamage, cycloneDuration,
+         totalDamageCyclone, intervalDamageCyclone, eventKungfu, spear, hitBoxKungfu, hitBoxCyclone, fxSlash, fxCyclone,
+         sfxThrowSpear, sfxKungfu, audioCyclone)
+};
+
+REGISTER(BossCamel_1060)
+
+}  // namespace
+}  // namespace qm

@@ -1,0 +1,65 @@
+#include "battle/enemies/CampaignBoss.h"
+
+namespace qm {
+namespace {
+
+/// Throws his mace and charges after it, and sneezes a cloud that silences.
+class BossPig_1020 final : public CampaignBoss {
+ public:
+  void OnCreate() override {
+    CampaignBoss::OnCreate();
+    AddSkill(cooldownCharge,
+             [this] { AimCharge(chargeRange) ? animationController->PlayAnimSkill(0) : CancelSkill(); });
+    AddSkill(cooldownPoison, Bound(&BossPig_1020::BeginPoison), WhenInAttackRange());
+    HitOnTouch(*mace, SkillHit(1.5f), impactAttack, sfxMaceImpact);
+    HitOnTouch(*hitBoxCharge, SkillHit(1.5f).WithCC(KnockedDown()));
+    OnEvent(eventCharge, &BossPig_1020::Charge);
+    OnEvent(eventPoison, &BossPig_1020::Poison);
+    EndSkillAfter({1});
+    Detach(fxPoison);
+  }
+
+ private:
+  void ReleaseSkill() override {
+    const BaseUnit* victim = FarthestWithin(chargeRange);
+    const Vec2 aim = victim ? victim->BodyCenter() : skillPoint;
+    Throw(*mace, firePoint->Position(), Normalized(aim - firePoint->Position()) * kThrowDistance, 2);
+    PlaySfx(sfxThrowMace);
+  }
+
+  void Charge() {
+    Carry(*hitBoxCharge, fxCharge);
+    Rush(animCharge, chargeRange, sfxCharge).OnComplete(this, [this] { ResetAction(true); });
+  }
+
+  void BeginPoison() {
+    if (!target) return CancelSkill();
+    skillPoint = target->Position();
+    Face(skillPoint);
+    animationController->PlayAnimSkill(1);
+  }
+
+  void Poison() {
+    fxSneeze->Play();
+    fxPoison->PlayAt(skillPoint);
+    hitBoxPoison->Active(skillPoint);
+    PlaySfx(sfxSneezeCast);
+    Delay(0.2f,
+          [this] { Land(*hitBoxPoison, SkillHit(2).WithCC({this, CrowdControlType::Silent, 4}), sfxSneezeGrounded); });
+  }
+
+  float cooldownCharge = 9, cooldownPoison = 8;
+  float chargeRange = 5;
+  std::string animCharge = "charge", eventCharge = "charge", eventPoison = "poison";
+  Ref<HitBoxDamage> mace, hitBoxCharge, hitBoxPoison;
+  Ref<ParticleEffect> fxCharge, fxSneeze, fxPoison;
+  Sound sfxThrowMace, sfxMaceImpact, sfxCharge, sfxSneezeCast, sfxSneezeGrounded;
+  FIELDS(cooldownCharge, cooldownPoison, chargeRange, animCharge, eventCharge, eventPoison, mace, hitBoxCharge,
+         hitBoxPoison, fxCharge, fxSneeze, fxPoison, sfxThrowMace, sfxMaceImpact, sfxCharge, sfxSneezeCast,
+         sfxSneezeGrounded)
+};
+
+REGISTER(BossPig_1020)
+
+}  // namespace
+}  // namespace qm

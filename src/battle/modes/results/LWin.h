@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "data/items/RewardData.h"
+#include "engine/audio/Sound.h"
+#include "foundation/ui/BaseUI.h"
+
+namespace qm {
+
+class Button;
+class ListView;
+class Text;
+
+/// The victory popup. The mode has granted the rewards already.
+class LWin final : public BaseUI {
+ public:
+  void OnCreate() override;
+  void OnShow() override;
+  void Open(std::vector<RewardData> granted);
+
+ private:
+  void LoadCampaign();
+  void LoadWayOn(int stageId);
+  void LoadRetry();
+  void ShowRecommendPopups();
+  void ClickBtHome();
+  void ClickBtNext();
+  void ClickBtRetry();
+  void Replay();
+
+  std::vector<RewardData> rewards;
+
+  Sound sfxWin;
+  Ref<Button> btHome, btNext, btRetry;
+  Ref<Node> handHome, handNext, boxStamina, btStatistics, uiCampaign, objNoRewardRanking;
+  Ref<Text> txStaminaRetry, txCampaignStage, txCampaignTime;
+  Ref<ListView> scrollRect;
+  FIELDS(sfxWin, btHome, btNext, btRetry, handHome, handNext, boxStamina, btStatistics, uiCampaign, objNoRewardRanking,
+         txStaminaRetry, txCampaignStage, txCampaignTime, scrollRect)
+};
+
+}  // namespace qm

@@ -1,0 +1,26 @@
+#include "battle/modes/showcase/ModeEndlessWaves.h"
+
+#include "battle/core/presentation/FxController.h"
+#include "battle/core/unit/BaseEnemy.h"
+
+namespace qm {
+
+void ModeEndlessWaves::SpawnEnemyWave(float delay) {
+  if (enemyQuantityMax <= 0) return;
+  Delay(delay, [this] {
+    remainingEnemies = Random::Range(enemyQuantityMin, enemyQuantityMax + 1);
+    for (int count = 0; count < remainingEnemies; ++count) {
+      const Vec2 point = PickSpawnPoint();
+      FxController::Instance().ShowFxSpawnEnemy(point, {this, [this, point] {
+                                                          SpawnEnemy(Random::Pick(poolEnemyByCurMap), GetEnemyLevel(),
+                                                                     point, EnemyType::Normal);
+                                                        }});
+    }
+  });
+}
+
+void ModeEndlessWaves::OnEnemyDie(int battleId) {
+  if (RemoveEnemy(battleId) && --remainingEnemies <= 0) SpawnEnemyWave(secondsBetweenWaves);
+}
+
+}  // namespace qm

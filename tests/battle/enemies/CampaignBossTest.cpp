@@ -1,0 +1,69 @@
+#include "battle/core/unit/BaseBoss.h"
+#include "battle/core/unit/BaseHero.h"
+#include "support/BattleTest.h"
+
+namespace qm {
+namespace {
+
+/// One boss against three sturdy heroes who only stand there.
+class CampaignBossTest : public BattleTest, public testing::WithParamInterface<int> {
+ protected:
+  void SetUp() override {
+    BattleTest::SetUp();
+    for (const Vec2& at : {Vec2{-0.8f, 0}, Vec2{-1.6f, 0.3f}, Vec2{-2, -0.5f}}) {
+      const Fighter sturdy{.level = 100, .at = at, .isIdle = true, .modifiers = {{StatModifierType::ScaleMaxHp, 1000}}};
+      heroes.push_back(&AddHero(HeroID::Kenji, sturdy));
+    }
+  }
+
+  BaseBoss& AddBoss() {
+    return AddEnemy<BaseBoss>(static_cast<EnemyID>(GetParam()), {.level = 30, .at = Vec2{0.6f, 0}});
+  }
+
+  double DamageTaken() const {
+    double total = 0;
+    for (const BaseHero* hero : heroes) total += hero->totalDamageTaken;
+    return total;
+  }
+
+  std::vector<BaseHero*> heroes;
+};
+
+TEST_P(CampaignBossTest, EverySkillEndsAndTheBossFightsOn) {
+  BaseBoss& boss = AddBoss();
+  RunFor(0.2f);
+  ASSERT_GT(boss.SkillCount(), 0);
+  for (int skill = 0; skill < boss.SkillCount(); ++skill) {
+    SCOPED_TRACE(skill);
+    boss.CastSkill(skill);
+    ASSERT_TRUE(RunUntil([&] { return boss.state != BattleState::Skill; }));
+    const double before = DamageTaken();
+    EXPECT_TRUE(RunUntil([&] { return DamageTaken() > before; }));
+    ASSERT_TRUE(RunUntil([&] { return boss.state != BattleState::Skill; }));
+  }
+}
+
+TEST_P(CampaignBossTest, KilledInTheMiddleOfASkillItSoonDoesNoMoreHarm) {
+  int skillCount = 1;
+  for (int skill = 0; skill < skillCount; ++skill) {
+    SCOPED_TRACE(skill);
+    BaseBoss& boss = AddBoss();
+    skillCount = boss.SkillCount();
+    RunFor(0.2f);
+    boss.CastSkill(skill);
+    RunFor(1);
+    for (BaseUnit* enemy : GameController::Instance().GetAliveUnits(false, false)) enemy->Die();
+    RunFor(12);
+    const double before = DamageTaken();
+    RunFor(3);
+    EXPECT_EQ(DamageTaken(), before);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bosses, CampaignBossTest,
+                         testing::Values(1000, 1001, 1002, 1020, 1021, 1022, 1040, 1041, 1042, 1043, 1060, 1061, 1062,
+                                         1063, 1080, 1081, 1082, 1083),
+                         testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace qm
