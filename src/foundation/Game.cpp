@@ -27,6 +27,9 @@
 #include "platform/Http.h"
 #include "platform/RemoteConfig.h"
 #include "platform/SqlitePreferences.h"
+#include "platform/ads/HouseAds.h"
+#include "platform/store/DemoStore.h"
+#include "shop/ads/MaxAdController.h"
 
 namespace qm {
 namespace {
@@ -142,6 +145,8 @@ void Game::ProvideServices() {
     services.Provide<Cloud, RemoteCloud>(options.dataFolder, options.serverUrl);
   }
   services.Provide<Http, ThreadedHttp>();
+  services.Provide<AppStore, DemoStore>();
+  services.Provide<AdNetwork, HouseAds>();
   services.Provide<Analytics, LocalAnalytics>(DataFile("analytics.jsonl"));
 }
 
@@ -158,6 +163,7 @@ void Game::CreateManagers() {
   CreateLasting<LocalizeManager>();
   CreateLasting<AudioManager>();
   CreateLasting<RemoteConfigManager>();
+  Node::Create("MediationAds").Add<MaxAdController>();
   TimeManager& time = CreateLasting<TimeManager>();
   PingManager& ping = CreateLasting<PingManager>();
   if (!options.serverUrl.empty()) {

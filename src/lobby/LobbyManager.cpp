@@ -20,6 +20,7 @@
 #include "lobby/views/ViewLobbyCampaign.h"
 #include "lobby/views/ViewLobbyChallenge.h"
 #include "progression/vip/VipUtils.h"
+#include "shop/purchases/InAppPurchaseController.h"
 
 namespace qm {
 namespace {
@@ -95,6 +96,7 @@ void LobbyManager::LogButtonClick(std::string_view name, int id) {
 }
 
 void LobbyManager::OnCreate() {
+  InAppPurchaseController::Instance();  // Delivers what an earlier run left pending.
   RegisterListener(EventID::CompleteTutorial, this, &LobbyManager::OnCompleteTutorial);
   RegisterListener(EventID::AdjustItems, this, &LobbyManager::CheckVipLevelUp);
   Time::SetScale(1);

@@ -17,6 +17,7 @@
 #include "foundation/ui/UIManager.h"
 #include "lobby/LobbyManager.h"
 #include "platform/Preferences.h"
+#include "shop/ads/MediationAds.h"
 
 namespace qm {
 namespace {
@@ -48,8 +49,13 @@ bool TrackerController::ShowLevelUp(float delay) {
 void TrackerController::ShowInterstitialAdEndBattle() {
   const GameConfig& config = GameConfig::Instance();
   if (config.IsRemoveInterstitialAd() || ++DynamicValue::countShowInterstitial < config.intervalAd) return;
-  // TODO(ads): show "interstitial_win_mode_" + mode number (source id: the campaign stage, else 0); Finished zeroes the
-  // count.
+  const GameMode mode = DynamicValue::gameMode;
+  const auto onResult = [](ShowResultADS result) {
+    if (result == ShowResultADS::Finished) DynamicValue::countShowInterstitial = 0;
+  };
+  MediationAds::Instance().ShowInterstitialAd(Format("interstitial_win_mode_{0}", ToInt(mode)),
+                                              mode == GameMode::Campaign ? DynamicValue::lastPlayedCampaignStage : 0,
+                                              {Owner::Forever(), onResult});
 }
 
 void TrackerController::OnApplicationPause(bool isPaused) {

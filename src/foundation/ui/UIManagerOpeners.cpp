@@ -11,6 +11,8 @@
 #include "foundation/localize/Localize.h"
 #include "foundation/ui/UIManager.h"
 #include "shop/UserPurchaseData.h"
+#include "shop/purchases/LConfirmPurchase.h"
+#include "shop/summon/LSummon.h"
 
 namespace qm {
 namespace {
@@ -93,8 +95,9 @@ void UIManager::OpenStore(StoreType) {
 void UIManager::ConfirmPurchaseByCrystal(std::vector<RewardData> rewards, int priceCrystal, std::string source,
                                          std::string sourceId, Callback<> callback) {
   if (!rewards.empty()) {
-    LoadUI(UIKey::CONFIRM_PURCHASE);  // TODO(shop): load it as LConfirmPurchase and call ConfirmByCrystal.
-    return;
+    return LoadUI<LConfirmPurchase>(UIKey::CONFIRM_PURCHASE)
+        ->ConfirmByCrystal(std::move(rewards), priceCrystal, std::move(source), std::move(sourceId),
+                           std::move(callback));
   }
   // A caller that has gone could not hand out the goods, so nothing is paid for it.
   const Owner owner = callback ? callback.GetOwner() : Owner::Forever();
@@ -105,8 +108,7 @@ void UIManager::ConfirmPurchaseByCrystal(std::vector<RewardData> rewards, int pr
 }
 
 void UIManager::RevealNewHeroes(float delay) {
-  // TODO(summon): do nothing while LSummon::isOpening.
-  if (DynamicValue::revealHeroes.empty()) return;
+  if (LSummon::isOpening || DynamicValue::revealHeroes.empty()) return;
   Instance().DelayShielded(delay, [] {
     if (DynamicValue::revealHeroes.empty()) return;
     LoadUI(UIKey::REVEAL_HERO);  // TODO(reveal): load it as LRevealHero and open it with the first of the list.

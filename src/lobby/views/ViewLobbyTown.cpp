@@ -11,7 +11,7 @@
 #include "lobby/HandNavigation.h"
 #include "lobby/tutorial/TutorialController.h"
 #include "progression/bounty/UserBountyData.h"
-#include "shop/summon/SummonUtils.h"
+#include "shop/summon/LTavern.h"
 
 namespace qm {
 namespace {
@@ -63,7 +63,7 @@ int TownBuilding::StageUnlock() const {
 bool TownBuilding::HasNews() const {
   switch (id) {
     case TownBuildingID::BountyQuest: return GameData::userData->bounty->IsNotify();
-    case TownBuildingID::Tavern: return GameData::userData->ads->dailyAdSummon < SummonUtils::DAILY_LIMIT_SUMMON_BY_ADS;
+    case TownBuildingID::Tavern: return LTavern::IsNotify();
     case TownBuildingID::Evolution: return GameData::userData->heroes->IsAnyHeroReadyToEvolve();
     default: return false;
   }

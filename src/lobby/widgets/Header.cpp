@@ -15,6 +15,7 @@
 #include "lobby/LobbyManager.h"
 #include "lobby/widgets/Avatar.h"
 #include "progression/vip/VipUtils.h"
+#include "shop/merchant/ViewLobbyMerchant.h"
 
 namespace qm {
 
@@ -32,8 +33,8 @@ void Header::OnCreate() {
   avatar->Init({this, &Header::ClickAvatar});
   vip->Init({this, [] { UIManager::LoadUI(UIKey::VIP); }});
   btChangeName->OnClick(this, [] { UIManager::LoadUI(UIKey::CHANGE_NAME); });
-  btBuyCrystal->OnClick(this, [this] { ClickBuy(0, "more_crystal", 10); });
-  btBuyGems->OnClick(this, [this] { ClickBuy(1, "more_gem", 9); });
+  btBuyCrystal->OnClick(this, [this] { ClickBuy(MerchantTab::Featured, "more_crystal", 10); });
+  btBuyGems->OnClick(this, [this] { ClickBuy(MerchantTab::Gems, "more_gem", 9); });
   btBuyGems->SetActive(IsTownOpen());
 }
 
@@ -67,10 +68,9 @@ void Header::ClickAvatar() {
   LobbyManager::LogButtonClick("profile", 11);
 }
 
-void Header::ClickBuy([[maybe_unused]] int merchantTab, std::string_view logName, int logId) {
+void Header::ClickBuy(MerchantTab tab, std::string_view logName, int logId) {
   if (!IsTownOpen()) return UIManager::ShowToastMessageUnlock(CampaignUtils::STAGE_UNLOCK_TOWN);
-  // TODO(merchant): set ViewLobbyMerchant::curTab to merchantTab.
-  LobbyManager::Instance().OpenMenu(LobbyTab::Merchant);
+  ViewLobbyMerchant::Open(tab);
   LobbyManager::LogButtonClick(logName, logId);
 }
 

@@ -9,6 +9,7 @@ class Button;
 class Image;
 class Text;
 class VipBadge;
+enum class MerchantTab;
 
 /// The top of the lobby: who the player is, how strong, and how rich.
 class Header final : public Component {
@@ -20,8 +21,7 @@ class Header final : public Component {
   void Reload();
   void LoadPower();
   void ClickAvatar();
-  /// `merchantTab` is where the merchant's view opens.
-  void ClickBuy(int merchantTab, std::string_view logName, int logId);
+  void ClickBuy(MerchantTab tab, std::string_view logName, int logId);
 
   Ref<Avatar> avatar;
   Ref<VipBadge> vip;

@@ -6,9 +6,11 @@
 #include "data/GameData.h"
 #include "data/heroes/UserHeroData.h"
 #include "data/items/ItemData.h"
+#include "data/items/ItemUtils.h"
 #include "data/units/StaticUnitData.h"
 #include "engine/core/Lists.h"
 #include "engine/core/Random.h"
+#include "foundation/DebugCustom.h"
 #include "foundation/StaticValue.h"
 #include "foundation/time/TimeManager.h"
 
@@ -17,7 +19,6 @@ namespace qm {
 namespace SummonUtils {
 namespace {
 
-constexpr int kTenfold = 10;
 constexpr int kBeginnerTenfolds = 6;
 constexpr float kBeginnerRateElite = 0.00461f;
 constexpr FactionType kCommonFactions[] = {FactionType::Human, FactionType::Nature, FactionType::Beast};
@@ -47,6 +48,18 @@ std::vector<RewardData> Roll(int times, Rates rates, std::optional<FactionType> 
   return heroes;
 }
 
+auto FindRarity(std::vector<RewardData>& heroes, Rarity rarity) {
+  return std::ranges::find(heroes, rarity, [](const RewardData& reward) { return reward.hero->rarity; });
+}
+
+/// The Elite takes the place of a Rare, so a roll of Commons alone stays as it is.
+void GuaranteeElite(std::vector<RewardData>& heroes, FactionType faction) {
+  if (const auto rare = FindRarity(heroes, Rarity::Rare); rare != heroes.end()) {
+    *rare = RewardData::Hero(GameData::staticData->units->heroes.GetRandomHeroID(Tier::SSR, faction), Rarity::Elite);
+  }
+  Random::Shuffle(heroes);
+}
+
 }  // namespace
 
 std::vector<RewardData> GetRegularSummonRewards(int times) {
@@ -60,6 +73,43 @@ std::vector<RewardData> GetAdSummonRewards(int times) {
 
 std::vector<RewardData> GetFactionSummonRewards(FactionType faction, int times) {
   return Roll(times, {REGULAR_SUMMON_RATE_ELITE, REGULAR_SUMMON_RATE_RARE}, faction);
+}
+
+std::vector<RewardData> SummonNormal(int times) {
+  const UserHeroData& roster = *GameData::userData->heroes;
+  std::vector<RewardData> heroes = GetRegularSummonRewards(times);
+  const bool isDue = !roster.isSummonedX10 || roster.summonNormalX10 % SUMMON_X10_GUARANTEE_ELITE == 2;
+  if (times >= kTenfold && isDue && FindRarity(heroes, Rarity::Elite) == heroes.end()) {
+    DebugCustom::Log("[SummonNormal] Guarantee Elite");
+    GuaranteeElite(heroes, FactionType::None);
+  }
+  return heroes;
+}
+
+std::vector<RewardData> SummonFaction(FactionType faction, int times) {
+  std::vector<RewardData> heroes = GetFactionSummonRewards(faction, times);
+  if (times >= kTenfold && GameData::userData->heroes->summonFactionX10 % SUMMON_X10_GUARANTEE_ELITE == 3) {
+    DebugCustom::Log("[SummonFaction] Guarantee Elite");
+    GuaranteeElite(heroes, faction);
+  }
+  return heroes;
+}
+
+std::vector<RewardData> GrantHeroes(std::vector<RewardData> heroes) {
+  UserHeroData& roster = *GameData::userData->heroes;
+  const auto isDismissed = [&](const RewardData& reward) {
+    return roster.isAutoRetire && TierOf(reward.hero->id) == Tier::R;
+  };
+  std::vector<RewardData> refund;
+  if (const int dismissed = static_cast<int>(std::erase_if(heroes, isDismissed)); dismissed > 0) {
+    refund = {{ItemType::TOKEN_HERO, dismissed * StaticValue::RETIRE_COMMON_HERO_TOKEN},
+              {ItemType::DUST, dismissed * StaticValue::RETIRE_COMMON_HERO_DUST}};
+    heroes.insert(heroes.end(), refund.begin(), refund.end());
+    roster.AccumulateAcquiredHeroes(dismissed);
+    roster.AccumulateRetireHeroes(dismissed);
+  }
+  ItemUtils::Receive(heroes, false, false, "auto_retire_rewards");
+  return refund;
 }
 
 FactionType GetSummonFaction(bool isAllFactions) {

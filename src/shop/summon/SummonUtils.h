@@ -6,9 +6,10 @@
 
 namespace qm {
 
-/// The prices and rolls of the tavern. A roll neither charges nor grants nor counts: its banner does.
+/// The prices and rolls of the tavern. A roll neither charges nor grants nor counts: its banner sees to that.
 namespace SummonUtils {
 
+inline constexpr int kTenfold = 10;
 inline constexpr int DAILY_LIMIT_SUMMON_BY_ADS = 3;
 inline constexpr int COST_GEM_SUMMON_REGULAR_X1 = 300;
 inline constexpr int COST_GEM_SUMMON_REGULAR_X10 = 2700;
@@ -27,6 +28,13 @@ inline constexpr int SUMMON_X10_GUARANTEE_ELITE = 4;
 std::vector<RewardData> GetRegularSummonRewards(int times);
 std::vector<RewardData> GetAdSummonRewards(int times);
 std::vector<RewardData> GetFactionSummonRewards(FactionType faction, int times);
+
+// The rolls of the two paid banners, with the Elite that some tenfold summons are sure to bring.
+std::vector<RewardData> SummonNormal(int times);
+std::vector<RewardData> SummonFaction(FactionType faction, int times);
+
+/// Adds summoned heroes to the roster. Gives what was paid in place of those that were dismissed automatically.
+std::vector<RewardData> GrantHeroes(std::vector<RewardData> heroes);
 
 /// Dark and Light are possible only with `isAllFactions`.
 FactionType GetSummonFaction(bool isAllFactions);

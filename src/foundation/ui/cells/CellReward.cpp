@@ -48,6 +48,12 @@ CellGearData ToCellData(const RewardDetailGear& gear) {
 
 void CellReward::OnCreate() { buttonComponent->OnClick(this, &CellReward::OnClick); }
 
+void CellReward::LoadAll(const std::vector<Ref<CellReward>>& cells, const std::vector<RewardData>& rewards) {
+  for (size_t index = 0; index < cells.size(); ++index) {
+    cells[index]->Load(index < rewards.size() ? std::optional(rewards[index]) : std::nullopt);
+  }
+}
+
 void CellReward::Load(std::optional<RewardData> reward, bool isClickable) {
   rewardData = std::move(reward);
   SetNotify(false);

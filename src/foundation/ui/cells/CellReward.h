@@ -18,6 +18,9 @@ class Text;
 /// Any reward or cost with its count; a tap tells what it is. "UI/Cells/CellReward", at any `size`.
 class CellReward final : public Component {
  public:
+  /// The first cells show the rewards in order, and the others are hidden.
+  static void LoadAll(const std::vector<Ref<CellReward>>& cells, const std::vector<RewardData>& rewards);
+
   /// None hides the cell.
   void Load(std::optional<RewardData> reward, bool isClickable = true);
   /// A few words along the top, until the next `Load`.

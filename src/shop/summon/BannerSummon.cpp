@@ -1,0 +1,159 @@
+#include "shop/summon/BannerSummon.h"
+
+#include <algorithm>
+
+#include "data/GameData.h"
+#include "data/heroes/UserHeroData.h"
+#include "data/items/ItemUtils.h"
+#include "data/profile/UserAdData.h"
+#include "data/units/FactionData.h"
+#include "data/units/HeroData.h"
+#include "data/units/StaticUnitData.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "foundation/EventDispatcher.h"
+#include "foundation/Extensions.h"
+#include "foundation/localize/Localize.h"
+#include "foundation/ui/UIKey.h"
+#include "foundation/ui/UIManager.h"
+#include "lobby/HandNavigation.h"
+#include "lobby/tutorial/TutorialController.h"
+#include "shop/ads/MediationAds.h"
+#include "shop/summon/LSummon.h"
+#include "shop/summon/SummonUtils.h"
+
+namespace qm {
+namespace {
+
+using namespace SummonUtils;
+
+constexpr std::string_view FORMAT_GUIDE = "Summons a hero of {0} faction";
+
+bool Holds(ItemType type, int quantity) { return ItemUtils::GetQuantityHave(type) >= quantity; }
+
+bool TrySpend(ItemType type, int quantity, std::string_view source) {
+  if (!Holds(type, quantity)) return false;
+  ItemUtils::Consume(type, quantity, source);
+  return true;
+}
+
+bool TryPayNormalSummon(int times) {
+  const int gems = times == 1 ? COST_GEM_SUMMON_REGULAR_X1 : COST_GEM_SUMMON_REGULAR_X10;
+  return TrySpend(ItemType::SCROLL_SUMMON_NORMAL, times, "summon_normal") ||
+         TrySpend(ItemType::GEMS, gems, "summon_normal");
+}
+
+void OpenDismissal() {
+  // TODO(dismissal): set LHeroDismissal::curTab to 0.
+  UIManager::LoadUI(UIKey::HERO_DISMISSAL);
+}
+
+}  // namespace
+
+REGISTER(BannerSummonNormal)
+REGISTER(BannerSummonFaction)
+REGISTER(BannerSummonAd)
+
+bool BaseBannerSummon::IsEnoughHeroSlots(int summons) {
+  const UserHeroData& roster = *GameData::userData->heroes;
+  if (Count(roster.GetOwnHeroes()) + summons <= roster.GetSlotCapacity()) return true;
+  UIManager::ShowNotice({.content = "Your hero slots are full!",
+                         .popupType = PopupNoticeType::YesNo,
+                         .labelYes = "Retire Heroes",
+                         .yesCallback = {Owner::Forever(), OpenDismissal}});
+  return false;
+}
+
+void BaseBannerSummon::Present(const std::vector<RewardData>& heroes, int times, SummonType type, FactionType faction) {
+  UIManager::LoadUI<LSummon>(UIKey::SUMMON)->Open(faction, heroes);
+  GameData::userData->heroes->AccumulateSummon(times, type);
+  PostEvent(EventID::SummonDone, times);
+}
+
+void BannerSummonNormal::OnCreate() {
+  txGemX1->SetText(std::to_string(COST_GEM_SUMMON_REGULAR_X1));
+  txGemX10->SetText(std::to_string(COST_GEM_SUMMON_REGULAR_X10));
+  btSummonX1->OnClick(this, [this] { ClickBtSummon(1); });
+  btSummonX10->OnClick(this, [this] { ClickBtSummon(kTenfold); });
+  HandNavigation::Offer(HandNavigationType::TavernSummonX1, btSummonX1);
+}
+
+void BannerSummonNormal::ClickBtSummon(int times) {
+  const bool isTutorialSummon = TutorialController::IsRunning(TutorialType::Summon);
+  if (isTutorialSummon && times > 1) return;
+  TutorialController::Next();
+  HandNavigation::Next();
+  if (!IsEnoughHeroSlots(times)) return;
+  if (!TryPayNormalSummon(times)) return UIManager::ShowToastMessageError(MessageErrorType::NOT_ENOUGH_GEMS);
+  Present(isTutorialSummon ? std::vector{RewardData::Hero(HeroID::Kayn, Rarity::Elite)} : SummonNormal(times), times,
+          SummonType::Normal);
+  CheckScrolls();
+}
+
+void BannerSummonNormal::CheckScrolls() {
+  groupScrollX1->SetActive(Holds(ItemType::SCROLL_SUMMON_NORMAL, 1));
+  groupGemX1->SetActive(!groupScrollX1->IsActiveSelf());
+  groupScrollX10->SetActive(Holds(ItemType::SCROLL_SUMMON_NORMAL, kTenfold));
+  groupGemX10->SetActive(!groupScrollX10->IsActiveSelf());
+}
+
+void BannerSummonFaction::OnCreate() {
+  btSummonX1->OnClick(this, [this] { ClickBtSummon(1); });
+  btSummonX10->OnClick(this, [this] { ClickBtSummon(kTenfold); });
+}
+
+void BannerSummonFaction::OnShow() {
+  ListenWhileShown(EventID::NewDay, this, &BannerSummonFaction::SetBanner);
+  SetBanner();
+}
+
+void BannerSummonFaction::SetBanner() {
+  todayFaction = GetTodayFaction();
+  const FactionData& faction = *GameData::staticData->units->factions.GetData(todayFaction);
+  imgBanner->SetPicture(faction.summonBanner);
+  imgEmblem->SetPicture(faction.icon);
+  txGuide->SetText(Localize(FORMAT_GUIDE, faction.GetFactionName()));
+  const auto best = GameData::staticData->units->heroes.GetPoolHeroes(Tier::SSR, todayFaction);
+  for (int index = 0; index < Count(imgHeroes); ++index) {
+    imgHeroes[index]->SetPicture(index < Count(best) ? Picture::Find(best[index]->figure()) : Picture());
+  }
+}
+
+void BannerSummonFaction::ClickBtSummon(int times) const {
+  if (!IsEnoughHeroSlots(times)) return;
+  if (!TrySpend(ItemType::SCROLL_SUMMON_FACTION, times, "summon_faction")) {
+    return UIManager::ShowToastMessageError(MessageErrorType::INSUFFICIENT_RESOURCES);
+  }
+  Present(SummonFaction(todayFaction, times), times, SummonType::Faction, todayFaction);
+}
+
+int BannerSummonAd::Remaining() {
+  return std::max(0, DAILY_LIMIT_SUMMON_BY_ADS - GameData::userData->ads->dailyAdSummon);
+}
+
+void BannerSummonAd::OnCreate() { btSummon->OnClick(this, &BannerSummonAd::ClickBtSummon); }
+
+void BannerSummonAd::OnShow() {
+  ListenWhileShown(EventID::NewDay, this, &BannerSummonAd::CheckRemaining);
+  CheckRemaining();
+}
+
+void BannerSummonAd::CheckRemaining() {
+  txRemaining->SetText(Format("{0}/{1}", Remaining(), DAILY_LIMIT_SUMMON_BY_ADS));
+  Extensions::Active(*btSummon, Remaining() > 0, ColorButton::Orange);
+  objNotify->SetActive(Remaining() > 0);
+}
+
+void BannerSummonAd::ClickBtSummon() {
+  if (!IsEnoughHeroSlots(1)) return;
+  MediationAds::WatchForReward("rewarded_daily_summon", 0, {this, &BannerSummonAd::SummonSuccess});
+}
+
+void BannerSummonAd::SummonSuccess() {
+  GameData::userData->ads->WatchAdSummon();
+  Present(GetAdSummonRewards(1), 1, SummonType::WatchAds);
+  CheckRemaining();
+}
+
+}  // namespace qm
