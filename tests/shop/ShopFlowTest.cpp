@@ -167,6 +167,13 @@ TEST_F(ShopFlowTest, AutomaticDismissalPaysForCommonHeroes) {
   EXPECT_EQ(Have(TOKEN_HERO), 640);
 }
 
+TEST_F(ShopFlowTest, ClaimingPaysForEachFullHundredOfSummons) {
+  Player().heroes->summonAccumulation = 250;
+  Play("open ui_tavern\ntap btClaimAccumulate");
+  EXPECT_EQ(Have(HERO_SOULSTONE_ELITE), 120);
+  EXPECT_TRUE(IsTextShown("50/100"));
+}
+
 TEST_F(ShopFlowTest, TooFewCrystalsLeadToTheCrystalShop) {
   const auto gems = Have(GEMS);
   UIManager::ConfirmPurchaseByCrystal({{GEMS, 60}}, 60, "test", "");
