@@ -7,6 +7,8 @@
 #include "foundation/Extensions.h"
 #include "foundation/MasterInfo.h"
 #include "foundation/time/TimeManager.h"
+#include "lobby/settings/AccountLink.h"
+#include "lobby/settings/LSettings.h"
 #include "online/DBService.h"
 
 namespace qm {
@@ -38,7 +40,7 @@ void GameData::SaveDataToServer(bool forceSave) {
 }
 
 bool GameData::CanBackUp() {
-  // TODO(lobby): no backup while LSettings::isOpening.
+  if (LSettings::isOpening || AccountLink::IsUnderWay()) return false;
   return DBService::Instance().isLoggedIn() && !isRequestingSaveData && MasterInfo::isFetchedConfig() &&
          GameConfig::Instance().version >= MasterInfo::SAVE_DATA_VERSION &&
          userData->campaign->stageId >= kFirstBackupStage && userData->profile->GetAccountLevel() >= kFirstBackupLevel;

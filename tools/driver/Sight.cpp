@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Assets.h"
 #include "engine/core/Strings.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/DrawList.h"
@@ -123,6 +124,11 @@ std::vector<std::string> AuditLayout() {
     if (!fault.empty()) faults.push_back(widget->GetNode().Parent()->Path() + '/' + Describe(*widget) + ' ' + fault);
   }
   return faults;
+}
+
+std::vector<std::string> ScreenKeys() {
+  const auto paths = Filtered(Assets::List("UI", ".xml"), [](const auto& path) { return path.starts_with("UI/ui_"); });
+  return Mapped(paths, [](const std::string& path) { return std::filesystem::path(path).stem().string(); });
 }
 
 }  // namespace qm::Sight

@@ -31,6 +31,9 @@ std::string Tree();
 /// the screen or too small.
 std::vector<std::string> AuditLayout();
 
+/// Every template "UI/ui_*" is a screen, so a new one is audited and timed just by being there.
+std::vector<std::string> ScreenKeys();
+
 }  // namespace Sight
 
 }  // namespace qm

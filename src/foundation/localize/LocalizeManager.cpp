@@ -63,6 +63,8 @@ std::optional<LanguageTable> LocalizeManager::ParseTable(std::string_view json) 
   return table;
 }
 
+bool LocalizeManager::HasTable(LanguageID language) { return Assets::Exists(PathOf(language)); }
+
 void LocalizeManager::OnCreate() {
   if (DebugCustom::IsEnabled()) LoadDefaultLanguage();
   LoadNewLanguage(static_cast<LanguageID>(Service<Preferences>().GetInt(DATA_KEY_LANGUAGE, ToInt(GetLanguageID()))));

@@ -29,6 +29,7 @@ class LocalizeManager final : public Singleton<LocalizeManager> {
   static std::string GetLocalizeText(std::string_view key, bool isToUpper = false);
   /// A missing or broken table gives English. Storing the choice and posting `ChangeLanguage` is up to the caller.
   static void LoadNewLanguage(LanguageID newLanguage);
+  static bool HasTable(LanguageID language);
   static LanguageID curLanguage() { return Instance().language; }
   /// The desktop's language.
   static LanguageID GetLanguageID();

@@ -10,6 +10,7 @@
 #include "foundation/MasterInfo.h"
 #include "foundation/localize/Localize.h"
 #include "foundation/ui/UIManager.h"
+#include "lobby/bag/LRewardChoiceQuantity.h"
 #include "shop/UserPurchaseData.h"
 #include "shop/purchases/LConfirmPurchase.h"
 #include "shop/summon/LSummon.h"
@@ -68,8 +69,8 @@ void PayCrystals(int price, std::string_view source, std::string_view sourceId, 
 
 }  // namespace
 
-void UIManager::ShowCardChoice(ItemType, int, bool) {
-  LoadUI(UIKey::ITEM_CHOICE);  // TODO(bag): load it as LRewardChoiceQuantity and open it with the arguments.
+void UIManager::ShowCardChoice(ItemType itemType, int maxUse, bool isPreview) {
+  LoadUI<LRewardChoiceQuantity>(UIKey::ITEM_CHOICE)->Open(itemType, maxUse, isPreview);
 }
 
 void UIManager::ShowInfoGear(std::shared_ptr<UserGear>, bool, bool) {

@@ -1,0 +1,122 @@
+#include "lobby/bag/LBag.h"
+
+#include "data/gears/UserGear.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "foundation/EventDispatcher.h"
+#include "foundation/EventID.h"
+#include "foundation/StaticValue.h"
+#include "foundation/ui/UIKey.h"
+#include "foundation/ui/UIManager.h"
+#include "foundation/ui/cells/CellGear.h"
+#include "foundation/ui/cells/CellReward.h"
+#include "lobby/bag/BagUtils.h"
+#include "lobby/bag/LItemInfo.h"
+#include "lobby/tutorial/TutorialController.h"
+
+namespace qm {
+
+class CellBag final : public Component {
+ public:
+  void OnCreate() override { buttonComponent->OnClick(this, &CellBag::OnClick); }
+
+  /// Null makes it an empty place.
+  void SetData(const CellBagData* held) {
+    constexpr float kEmptyAlpha = 0.3f;
+    data = held ? std::optional(*held) : std::nullopt;
+    buttonComponent->interactable = held != nullptr;
+    buttonComponent->alpha = held ? 1 : kEmptyAlpha;
+    if (!held) return cellReward->Hide();
+    cellReward->Load(held->rwData, false);
+    cellReward->SetNotify(held->isNotify);
+    if (held->uGearData) cellReward->cellGear->SetEquippedHero(held->uGearData->equippedHeroId);
+  }
+
+ private:
+  void OnClick() {
+    TutorialController::Next();
+    if (data->uGearData) {
+      UIManager::ShowInfoGear(data->uGearData, true, true);  // TODO(gear): call CheckEnhance and CheckLock.
+    } else {
+      UIManager::LoadUI<LItemInfo>(UIKey::ITEM_INFO)->Open(GetNode().GetInParents<LBag>(), data->rwData);
+    }
+  }
+
+  std::optional<CellBagData> data;
+
+  Ref<Button> buttonComponent;
+  Ref<CellReward> cellReward;
+  FIELDS(buttonComponent, cellReward)
+};
+
+/// A tab of the bag: whole rows of cells, and enough of them to fill the shelf.
+class ViewBag : public Component {
+ protected:
+  void ShowCells(std::vector<CellBagData> cells) {
+    constexpr int kLeastRows = 8;
+    const int rows = std::max(kLeastRows, (Count(cells) + scroller->columns - 1) / scroller->columns);
+    scroller->Show<CellBag>(this, rows * scroller->columns,
+                            [cells = std::move(cells)](CellBag& cell, int i) { cell.SetData(ItemAt(cells, i)); });
+    scroller->SetScroll(0);
+  }
+
+ private:
+  Ref<ListView> scroller;
+  FIELDS(scroller)
+};
+
+class ViewBagMisc final : public ViewBag {
+ public:
+  void OnShow() override {
+    ListenWhileShown(EventID::UseItemInBag, this, &ViewBagMisc::ReloadCells);
+    ReloadCells();
+  }
+
+ private:
+  void ReloadCells() { ShowCells(BagUtils::GetMiscCells(TutorialController::isActivating())); }
+};
+
+class ViewBagGear final : public ViewBag {
+ public:
+  void OnCreate() override {
+    btMultiSell->OnClick(this, [] { UIManager::LoadUI(UIKey::GEAR_SELL); });
+  }
+
+  void OnShow() override {
+    ListenWhileShown(EventID::EnhanceGear, this, &ViewBagGear::ReloadCells);
+    ListenWhileShown(EventID::SellGears, this, &ViewBagGear::ReloadCells);
+    ReloadCells();
+  }
+
+ private:
+  void ReloadCells() {
+    std::vector<CellBagData> cells = BagUtils::GetGearCells();
+    txCapacity->SetText(Format("{0}/{1}", Count(cells), StaticValue::MAX_CAPACITY_GEARS_BAG));
+    ShowCells(std::move(cells));
+  }
+
+  Ref<Text> txCapacity;
+  Ref<Button> btMultiSell;
+  FIELDS(txCapacity, btMultiSell)
+};
+
+REGISTER(CellBag)
+REGISTER(ViewBagMisc)
+REGISTER(ViewBagGear)
+REGISTER(LBag)
+
+void LBag::OnCreate() { groupToggle->onSelected.Connect(this, &LBag::OnSwitchTab); }
+
+void LBag::OnShow() {
+  ListenWhileShown(EventID::ShowHeroFromGearInfo, this, &BaseUI::ListenOnClose);
+  groupToggle->Select(curViewIndex);
+}
+
+void LBag::OnSwitchTab(int index) {
+  curViewIndex = index;
+  for (int tab = 0; Node * view : tabViews) view->SetActive(tab++ == index);
+}
+
+}  // namespace qm

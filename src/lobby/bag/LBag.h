@@ -1,0 +1,27 @@
+#pragma once
+
+#include "foundation/ui/BaseUI.h"
+
+namespace qm {
+
+class ToggleGroup;
+
+/// Everything that the player holds and that is not a hero. It changes nothing itself; the popups that it opens do.
+class LBag final : public BaseUI {
+ public:
+  static constexpr int kGearTab = 1;
+  /// The tab that was shown last, with which the bag opens.
+  static inline int curViewIndex = 0;
+
+  void OnCreate() override;
+  void OnShow() override;
+
+ private:
+  void OnSwitchTab(int index);
+
+  Ref<ToggleGroup> groupToggle;
+  std::vector<Ref<Node>> tabViews;
+  FIELDS(groupToggle, tabViews)
+};
+
+}  // namespace qm

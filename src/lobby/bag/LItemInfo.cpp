@@ -1,0 +1,92 @@
+#include "lobby/bag/LItemInfo.h"
+
+#include "data/GameData.h"
+#include "data/enums/ItemType.h"
+#include "data/items/ItemData.h"
+#include "engine/core/Saturating.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "foundation/ui/UIKey.h"
+#include "foundation/ui/UIManager.h"
+#include "foundation/ui/cells/CellReward.h"
+#include "foundation/ui/widgets/QuantityPicker.h"
+#include "lobby/LobbyManager.h"
+#include "lobby/bag/BagUtils.h"
+#include "lobby/bag/LBag.h"
+#include "lobby/tutorial/TutorialController.h"
+#include "shop/stores/StoreElementData.h"
+
+namespace qm {
+namespace {
+
+void OpenInTown(std::string_view key) {
+  LobbyManager::Instance().OpenMenu(LobbyTab::Town);
+  UIManager::LoadUI(key);
+}
+
+void OpenStore(StoreType store) {
+  LobbyManager::Instance().OpenMenu(LobbyTab::Town);
+  UIManager::OpenStore(store);
+}
+
+void OpenPlaceToSpend(ItemType type) {
+  switch (type) {
+    case ItemType::SCROLL_SUMMON_NORMAL:
+    case ItemType::SCROLL_SUMMON_FACTION: OpenInTown(UIKey::TAVERN); break;
+    case ItemType::TICKET_SPIN_NORMAL: UIManager::LoadUI(UIKey::SPIN_NORMAL); break;
+    case ItemType::TICKET_SPIN_GOLDEN: UIManager::LoadUI(UIKey::SPIN_GOLDEN); break;
+    case ItemType::TOKEN_MANA_SHARD: OpenInTown(UIKey::PENTAGRAM); break;
+    case ItemType::TOKEN_HERO: OpenStore(StoreType::Barracks); break;
+    case ItemType::TOKEN_ARENA: OpenStore(StoreType::Arena); break;
+    case ItemType::TOKEN_MAZE: OpenStore(StoreType::Maze); break;
+    default: break;
+  }
+}
+
+bool IsUseable(ItemType type) {
+  if (type == ItemType::HERO_FRAGMENTS) return true;
+  const ItemData* item = GameData::staticData->items->GetData(type);
+  return item && item->isUseable;
+}
+
+}  // namespace
+
+REGISTER(LItemInfo)
+
+void LItemInfo::OnCreate() { btUse->OnClick(this, &LItemInfo::ClickBtUse); }
+
+void LItemInfo::Open(Ref<LBag> bag, const RewardData& held) {
+  bagController = bag;
+  rwData = held;
+  cellReward->Load(held, false);
+  txName->SetText(held.GetTitle());
+  txDescription->SetText(held.GetDescription());
+  btUse->SetActive(IsUseable(held.type));
+  const int cost = BagUtils::GetCostOfUse(held.type);
+  groupUseInput->SetActive(cost > 0);
+  const int maxUse = cost > 0 ? SaturateToInt(held.quantity) / cost : 0;
+  groupUseInput->Load(maxUse, maxUse);
+}
+
+void LItemInfo::ClickBtUse() {
+  if (BagUtils::GetCostOfUse(rwData.type) < 1) return LeadToItsUse();
+  const int uses = SaturateToInt(groupUseInput->Quantity());
+  if (uses < 1) return;
+  if (rwData.type != ItemType::HERO_FRAGMENTS) TutorialController::Next();
+  if (!BagUtils::HasRoomToUse(rwData.type, uses)) {
+    return UIManager::ShowToastMessageError(MessageErrorType::HERO_SLOT_FULL);
+  }
+  Close();
+  BagUtils::Use(rwData, uses);
+}
+
+void LItemInfo::LeadToItsUse() {
+  Close();
+  if (rwData.type == ItemType::CARD_RANDOM_SSR_SELECT_FACTION) {
+    return UIManager::ShowCardChoice(rwData.type, SaturateToInt(rwData.quantity), false);
+  }
+  OpenPlaceToSpend(rwData.type);
+  if (bagController) bagController->Close();
+}
+
+}  // namespace qm

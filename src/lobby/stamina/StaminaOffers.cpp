@@ -1,0 +1,56 @@
+#include "lobby/stamina/StaminaOffers.h"
+
+#include "data/GameData.h"
+#include "data/enums/ItemType.h"
+#include "data/items/ItemData.h"
+#include "data/items/ItemUtils.h"
+#include "data/items/RewardData.h"
+#include "data/profile/UserAdData.h"
+#include "foundation/StaticValue.h"
+#include "shop/UserPurchaseData.h"
+
+namespace qm {
+namespace {
+
+void GrantStamina(std::int64_t quantity, std::string_view source) {
+  ItemUtils::Receive(RewardData(ItemType::STAMINA, quantity), true, true, source);
+}
+
+}  // namespace
+
+void StaminaOffers::UsePacks(std::int64_t packs) {
+  constexpr std::string_view kSource = "use_stamina_pack";
+  GrantStamina(packs * GameData::staticData->items->GetData(ItemType::STAMINA_PACK)->value, kSource);
+  ItemUtils::Consume(ItemType::STAMINA_PACK, packs, kSource);
+}
+
+int StaminaOffers::GetAdsLeft() {
+  constexpr int kLimit = StaticValue::DAILY_LIMIT_WATCH_AD_STAMINA;
+  return std::clamp(kLimit - GameData::userData->ads->dailyAdStamina, 0, kLimit);
+}
+
+void StaminaOffers::RewardAd() {
+  GrantStamina(STAMINA_WATCH_AD, "");
+  GameData::userData->ads->WatchAdStamina();
+}
+
+int StaminaOffers::GetPurchasesLeft() {
+  return std::max(Count(COST_GEM_SPEND_BUY_STAMINA) - GameData::userData->purchases->dailyBuyStamina, 0);
+}
+
+std::optional<int> StaminaOffers::GetPriceGems() {
+  const int* price = ItemAt(COST_GEM_SPEND_BUY_STAMINA, GameData::userData->purchases->dailyBuyStamina);
+  return price ? std::optional(*price) : std::nullopt;
+}
+
+bool StaminaOffers::BuyWithGems() {
+  constexpr std::string_view kSource = "spend_gems_exchange_stamina";
+  const std::optional<int> price = GetPriceGems();
+  if (!price || ItemUtils::GetQuantityHave(ItemType::GEMS) < *price) return false;
+  GrantStamina(STAMINA_SPEND_GEMS, kSource);
+  ItemUtils::Consume(ItemType::GEMS, *price, kSource);
+  GameData::userData->purchases->DailyBuyStamina();
+  return true;
+}
+
+}  // namespace qm

@@ -1,0 +1,255 @@
+#include <fstream>
+
+#include "data/GameConfig.h"
+#include "data/GameData.h"
+#include "data/Tables.h"
+#include "data/enums/GearID.h"
+#include "data/enums/HeroID.h"
+#include "data/enums/ItemType.h"
+#include "data/gears/UserGearData.h"
+#include "data/heroes/UserHeroData.h"
+#include "data/items/UserItemData.h"
+#include "data/profile/UserProfileData.h"
+#include "data/units/HeroData.h"
+#include "data/units/StaticUnitData.h"
+#include "driver/Driver.h"
+#include "engine/core/Assets.h"
+#include "foundation/AudioManager.h"
+#include "foundation/EventDispatcher.h"
+#include "foundation/EventID.h"
+#include "foundation/localize/LocalizeManager.h"
+#include "foundation/ui/UIManager.h"
+#include "lobby/bag/BagUtils.h"
+#include "lobby/settings/LSettings.h"
+#include "lobby/stamina/StaminaOffers.h"
+#include "online/DBService.h"
+#include "platform/Desktop.h"
+#include "platform/Service.h"
+#include "support/FeatureTest.h"
+
+namespace qm {
+namespace {
+
+using enum ItemType;
+
+class LobbyPopupsTest : public FeatureTest {
+ protected:
+  LobbyPopupsTest() {
+    RestartUnloaded();
+    Play("newgame");
+  }
+
+  static void Play(std::string_view script) { Driver().Run(script); }
+  static int Heroes() { return Count(Player().heroes->acquiredHeroes); }
+
+  void DismissRewards() {
+    RunFor(1.5f);
+    UIManager::Back();
+    RunFor(0.5f);
+  }
+
+  static void TapInBag(ItemType type) {
+    const auto types = Mapped(BagUtils::GetMiscCells(false), [](const auto& cell) { return cell.rwData.type; });
+    Play(Format("open ui_bag\ntap ui_bag/cell{0}\nwait 0.5\naudit", IndexOf(types, type)));
+  }
+
+  static void SignIn(std::string_view button) {
+    Play(
+        Format("open ui_settings\ntap btLoginFacebook\ntap inputAccountName\ntype \"wanderer\"\n"
+               "tap inputPassword\ntype \"long enough\"\ntap {0}",
+               button));
+  }
+};
+
+TEST_F(LobbyPopupsTest, StaminaComesFromPacksAndFromGemsAtRisingPrices) {
+  const std::int64_t before = Have(STAMINA);
+  Give(STAMINA_PACK, 4);
+  Give(GEMS, 1000 - Have(GEMS));
+  Play("open ui_buy_stamina");
+  for (const int gemsLeft : {900, 750, 550, 300, 0}) {
+    Play("tap btSpendGems");
+    DismissRewards();
+    EXPECT_EQ(Have(GEMS), gemsLeft);
+  }
+  Play("gone btSpendGems\ntap btMinus\ntap btUsePack\ngone ui_buy_stamina");
+  EXPECT_EQ(Have(STAMINA), before + 5 * 60 + 3 * 30);
+  EXPECT_EQ(Have(STAMINA_PACK), 1);
+
+  PassDays(1);
+  EXPECT_EQ(StaminaOffers::GetPriceGems(), 100);
+  EXPECT_FALSE(StaminaOffers::BuyWithGems());
+}
+
+TEST_F(LobbyPopupsTest, ThreeAdsADayPayStamina) {
+  const std::int64_t before = Have(STAMINA);
+  Player().profile->vipPoints = 100'000'000;
+  Play("open ui_buy_stamina");
+  for (int ad = 0; ad < 3; ++ad) {
+    Play("tap btWatchAd");
+    DismissRewards();
+  }
+  EXPECT_TRUE(IsTextShown("Daily Limit: 0/3"));
+  EXPECT_THROW(Play("tap btWatchAd"), StepError);
+  EXPECT_EQ(Have(STAMINA), before + 3 * 40);
+}
+
+TEST_F(LobbyPopupsTest, OnlyTheFirstValidNameIsFree) {
+  for (const char* refused : {"", "ab", "12345", "two words"}) {
+    Play(Format("open ui_change_name\ntap inputFieldName\ntype \"{0}\"\ntap btFree\ntap btClose", refused));
+    EXPECT_TRUE(Player().profile->IsStillUnnamed()) << refused;
+  }
+  Play("open ui_settings\ntap ui_settings/btChangeName\ntap inputFieldName\ntype \"1234a\"\ntap btFree");
+  EXPECT_EQ(Player().profile->userName, "1234a");
+
+  Give(CRYSTAL, 59);
+  Play(
+      "tap ui_settings/btChangeName\ntap inputFieldName\ntype \"Wren\"\ntap btBuyTicket\nuntil ui_shop_crystal\nkey "
+      "Back");
+  EXPECT_EQ(Player().profile->userName, "1234a");
+  Give(CRYSTAL, 1);
+  Play("tap btBuyTicket");
+  EXPECT_EQ(Player().profile->userName, "Wren");
+  EXPECT_EQ(Have(CRYSTAL), 0);
+}
+
+TEST_F(LobbyPopupsTest, AnAvatarMustBeRevealedAndConfirmed) {
+  const HeroID before = Player().profile->avatarId;
+  Player().heroes->revealedHeroes.clear();
+  EXPECT_THROW(Play("open ui_preferences\ntap cell2"), StepError);
+  Play("tap btClose\nlategame\nopen ui_preferences\ntap cell2");
+  EXPECT_EQ(Player().profile->avatarId, before);
+  Play("tap tabFrame\ntap btConfirm");
+  EXPECT_NE(Player().profile->avatarId, before);
+}
+
+TEST_F(LobbyPopupsTest, OnlyFiveStarsOpenTheStorePage) {
+  Play("open ui_rate\ntap btRate");
+  EXPECT_FALSE(Player().profile->isRated);
+  Play("tap star5\ntap star4\ntap btRate");
+  EXPECT_TRUE(Player().profile->isRated);
+  EXPECT_TRUE(Service<Desktop>().openedUrls.empty());
+  Play("open ui_rate\ntap star5\ntap btRate");
+  EXPECT_EQ(Count(Service<Desktop>().openedUrls), 1);
+}
+
+TEST_F(LobbyPopupsTest, SoundAndLanguageAreKept) {
+  const TemporaryFolder content;
+  const std::filesystem::path tables = content.Path() / LocalizeManager::PATH_LOCALIZE_FILES;
+  std::filesystem::create_directories(tables);
+  std::ofstream(tables / LocalizeManager::FileName(LanguageID::French)) << R"({"Settings": "Options"})";
+  Assets::AddOverlay(content.Path());
+
+  Play("open ui_settings\ntap toggleMusic\ntap btLanguage\nkey Back\ntap btLanguage\ntap French\ntap btConfirm");
+  Play("gone ui_settings");
+  Restart();
+  EXPECT_TRUE(AudioManager::isMuteMusic());
+  EXPECT_FALSE(AudioManager::isMuteSfx());
+  EXPECT_EQ(LocalizeManager::curLanguage(), LanguageID::French);
+}
+
+TEST_F(LobbyPopupsTest, SigningOutStartsAfreshAndSigningInBringsTheSaveBack) {
+  const std::int64_t goldBefore = Have(GOLD);
+  Give(GOLD, 777);
+  SignIn("btCreateAccount");
+  Play("tap ui_create_name/btConfirm\nuntil btLogout\naudit\ntap btCopyId");
+  EXPECT_FALSE(Player().profile->IsStillUnnamed());
+  EXPECT_EQ(Service<Desktop>().Clipboard(), DBService::Instance().GetUserId());
+
+  Play("tap btLogout\ntap btnYes\nuntil btTapToPlay 20");
+  EXPECT_FALSE(DBService::Instance().isLoggedIn());
+  EXPECT_EQ(Heroes(), 0);
+  EXPECT_EQ(Have(GOLD), GameConfig::Instance().gold);
+  EXPECT_EQ(Have(GEMS), GameConfig::Instance().gems);
+  EXPECT_EQ(Player().campaign->stageId, GameConfig::Instance().campaignStageId);
+
+  Play("newgame");
+  SignIn("btSignIn");
+  Play("tap btnYes\nuntil btTapToPlay 20");
+  Restart();
+  EXPECT_EQ(Have(GOLD), goldBefore + 777);
+}
+
+TEST_F(LobbyPopupsTest, NoBackupStartsBeforeThePlayerHasAnsweredTheSignIn) {
+  SignIn("btCreateAccount");
+  Play("tap ui_create_name/btClose\ntap btClose\nlategame");
+  DBService::Instance().Logout();
+  const auto triesBackup = [this] {
+    const double before = Player().profile->lastTimeBackUp;
+    GameData::SaveDataToServer(true);
+    return RunUntil([&] { return Player().profile->lastTimeBackUp != before; }, 3);
+  };
+
+  SignIn("btSignIn");
+  Play("until btnYes");
+  PostEvent(EventID::ReloadSceneLogin);
+  ASSERT_FALSE(LSettings::isOpening);
+  EXPECT_FALSE(triesBackup());
+  Play("key Back\nwait 0.2");
+  EXPECT_TRUE(triesBackup());
+}
+
+TEST_F(LobbyPopupsTest, EachKindOfItemPaysAndIsSpentByWholeUses) {
+  struct Case {
+    ItemType type;
+    int held, left, newHeroes;
+    ItemType pays = NONE;
+  };
+  for (const Case& row : {Case{STAMINA_PACK, 2, 0, 0, STAMINA}, Case{TIME_MACHINE_GOLD_2, 3, 0, 0, GOLD},
+                          Case{HERO_SOULSTONE_ELITE, 130, 10, 2}, Case{CARD_RANDOM_SR_BEAST, 3, 0, 3}}) {
+    SCOPED_TRACE(ToString(row.type));
+    for (const HeroData& hero : Tables().units->heroes) Player().heroes->RevealHero(hero.id, false);
+    Give(row.type, row.held);
+    const int heroesBefore = Heroes();
+    const std::int64_t paidBefore = Have(row.pays);
+    TapInBag(row.type);
+    Play("tap btUse");
+    DismissRewards();
+    EXPECT_EQ(Have(row.type), row.left);
+    EXPECT_EQ(Heroes(), heroesBefore + row.newHeroes);
+    EXPECT_EQ(Have(row.pays) > paidBefore, row.pays != NONE);
+    Play("tap btBack");
+  }
+}
+
+TEST_F(LobbyPopupsTest, FragmentsAndCardsNeedFreeHeroSlots) {
+  Player().heroes->ReceiveFragments(HeroID::Kenji, 130);
+  TapInBag(HERO_FRAGMENTS);
+  Play("tap btUse");
+  DismissRewards();
+  EXPECT_EQ(Player().heroes->GetQuantityFragmentHave(HeroID::Kenji), 10);
+  EXPECT_EQ(Heroes(), 3);
+
+  const int cards = Player().heroes->GetSlotCapacity() - Heroes() + 1;
+  Give(CARD_RANDOM_SR_HUMAN, cards);
+  Play("tap btBack");
+  TapInBag(CARD_RANDOM_SR_HUMAN);
+  Play("tap btUse\nuntil ui_item_info");
+  EXPECT_EQ(Have(CARD_RANDOM_SR_HUMAN), cards);
+  EXPECT_TRUE(BagUtils::HasRoomToUse(CARD_RANDOM_SR_HUMAN, cards - 1));
+  EXPECT_TRUE(BagUtils::HasRoomToUse(HERO_SOULSTONE_RARE, cards));
+}
+
+TEST_F(LobbyPopupsTest, ChoiceCardsAreSpreadOverThePoolAndScrollsLeadToTheTavern) {
+  Give(CARD_RANDOM_SSR_SELECT_FACTION, 2);
+  Give(SCROLL_SUMMON_NORMAL, 1);
+  TapInBag(CARD_RANDOM_SSR_SELECT_FACTION);
+  Play("tap btUse\ntap cell2/btMinus\ntap cell0/btAdd\ntap cell1/btAdd\ntap cell2/btAdd\naudit\ntap btUse");
+  DismissRewards();
+  EXPECT_EQ(Have(CARD_RANDOM_SSR_SELECT_FACTION), 0);
+  EXPECT_EQ(Have(CARD_RANDOM_SSR_HUMAN), 1);
+  EXPECT_EQ(Have(CARD_RANDOM_SSR_NATURE), 1);
+  EXPECT_EQ(Have(CARD_RANDOM_SSR_BEAST), 0);
+
+  TapInBag(SCROLL_SUMMON_NORMAL);
+  Play("tap btUse\nuntil ui_tavern\ngone ui_bag");
+}
+
+TEST_F(LobbyPopupsTest, ATutorialFindsTheSoulstonesFirst) {
+  for (ItemType type : {HERO_SOULSTONE_RARE, DUST, HERO_SOULSTONE_ELITE}) Give(type, 60);
+  EXPECT_EQ(BagUtils::GetMiscCells(true).front().rwData.type, HERO_SOULSTONE_ELITE);
+  EXPECT_EQ(BagUtils::GetMiscCells(false).front().rwData.type, DUST);
+}
+
+}  // namespace
+
+}  // namespace qm

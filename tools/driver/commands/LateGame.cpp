@@ -1,0 +1,68 @@
+#include "data/GameConfig.h"
+#include "data/GameData.h"
+#include "data/GameUtils.h"
+#include "data/campaign/StaticCampaignData.h"
+#include "data/campaign/UserCampaignData.h"
+#include "data/enums/ItemType.h"
+#include "data/enums/Rarity.h"
+#include "data/gears/StaticGearData.h"
+#include "data/gears/UserGearData.h"
+#include "data/heroes/UserHeroData.h"
+#include "data/items/ItemData.h"
+#include "data/items/UserItemData.h"
+#include "data/profile/UserProfileData.h"
+#include "data/units/HeroData.h"
+#include "data/units/StaticUnitData.h"
+#include "driver/Driver.h"
+#include "foundation/EventDispatcher.h"
+#include "foundation/EventID.h"
+#include "foundation/StaticValue.h"
+
+namespace qm {
+namespace {
+
+constexpr int kHeroes = 500;
+constexpr std::int64_t kTenDigits = 9'876'543'210;
+constexpr int kLateExp = 100'000'000;
+
+void FillRoster() {
+  const StaticUnitData& units = *GameData::staticData->units;
+  UserHeroData& roster = *GameData::userData->heroes;
+  for (const HeroData& kind : units.heroes) {
+    roster.RevealHero(kind.id, false);
+    roster.ReceiveFragments(kind.id, 2 * StaticValue::HERO_FRAGMENT_EXCHANGE);
+  }
+  while (Count(roster.acquiredHeroes) < kHeroes) {
+    const HeroData& kind = Random::Pick(units.heroes);
+    const Rarity rarity = std::min(Random::Pick(units.rarities).type, kind.GetMaxUpgradeRarity());
+    roster.ReceiveNewHero(kind.id, rarity, "")->level = units.GetRarityData(rarity)->maxLevelUpgrade;
+  }
+  roster.MarkOrderChanged();
+}
+
+void FillBag() {
+  UserGearData& gears = *GameData::userData->gears;
+  while (Count(gears.acquiredGears) < StaticValue::MAX_CAPACITY_GEARS_BAG) {
+    const GearData& kind = Random::Pick(GameData::staticData->gears->inventory);
+    gears.ReceiveNewGear({kind.id, kind.rarityData()->maxLevel - 1});
+  }
+  for (const auto& item : *GameData::staticData->items) {
+    const bool isCurrency = Contains(std::array{ItemType::GOLD, ItemType::GEMS, ItemType::CRYSTAL}, item->type);
+    if (item->showInBag || isCurrency) GameData::userData->items->SetQuantity(item->type, kTenDigits);
+  }
+}
+
+void LateGame(Driver& driver, const Arguments&) {
+  FillRoster();
+  FillBag();
+  GameData::userData->profile->userName = std::string(GameUtils::NICKNAME_MAX_LENGTH, 'W');
+  GameData::userData->profile->exp = kLateExp;
+  driver.Run(Format("stage {0}01", GameConfig::Instance().totalCampaignMaps), "lategame");
+  PostEvent(EventID::AdjustItems);
+}
+
+}  // namespace
+
+REGISTER_COMMAND(LateGame, "lategame", "the last map, 500 heroes, 300 gears, ten-digit amounts and the widest name")
+
+}  // namespace qm
