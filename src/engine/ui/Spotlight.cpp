@@ -15,6 +15,11 @@ namespace {
 /// How far the light reaches beyond the control.
 constexpr float kMargin = 18;
 
+bool IsUnderAnotherCanvas(Widget& control) {
+  const Widget* front = Interface::HitTest(control.ScreenCenter());
+  return front && front->GetNode().GetInParents<Canvas>() != control.GetNode().GetInParents<Canvas>();
+}
+
 }  // namespace
 
 void Spotlight::SetTarget(Widget* widget) { chosen = widget; }
@@ -31,13 +36,17 @@ void Spotlight::OnLateFrame() {
     const Rect onScreen = lit->ScreenRect();
     hole = (Canvas::ScreenView() * GetNode().WorldTransform()).Inverse().Apply(onScreen);
   }
+  isAside = lit && IsUnderAnotherCanvas(*lit);
+  alpha = isAside ? 0 : 1;
   if (Node* spot = GetNode().Find("spot")) {
     spot->SetActive(lit);
     if (lit) spot->SetPosition(lit->Position());
   }
 }
 
-bool Spotlight::Contains(Vec2 point) const { return Widget::Contains(point) && !(hole && hole->Contains(point)); }
+bool Spotlight::Contains(Vec2 point) const {
+  return !isAside && Widget::Contains(point) && !(hole && hole->Contains(point));
+}
 
 void Spotlight::Draw(DrawList& list) {
   const Transform2D& transform = GetNode().WorldTransform();

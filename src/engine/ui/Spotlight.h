@@ -8,7 +8,7 @@ namespace qm {
 
 /// Dims its area in its `color` and blocks the pointer, but for a hole over one real control. It follows the control,
 /// and so does its child "spot", which is the place for a pointing hand. While the control is not shown there is no
-/// hole.
+/// hole. While another screen covers the control it steps aside, so that the player can deal with that screen.
 class Spotlight final : public Widget {
  public:
   void SetTarget(Widget* widget);
@@ -28,6 +28,7 @@ class Spotlight final : public Widget {
   Ref<Widget> chosen;
   /// In the node's own space.
   std::optional<Rect> hole;
+  bool isAside = false;
 
   FIELDS(target, rim)
 };

@@ -141,6 +141,13 @@ void UIGamePlay::LoadCardSkills(const std::vector<Ref<BaseHero>>& heroes) {
   }
 }
 
+void UIGamePlay::ShowOnlyLessons() {
+  for (NodeArgument control :
+       std::initializer_list<NodeArgument>{btPause, btCamera, toggleSpeedX2, toggleAutoSkill, groupJoysticks})
+    control->Hide();
+  uiContent->Show();
+}
+
 void UIGamePlay::LoadSkillTutorial(TutorialType type) {
   if (CurrentMode().type != GameMode::Tutorial) return;
   for (ButtonSkill* button : skillButtons) button->Hide();

@@ -41,6 +41,8 @@ class UIGamePlay final : public Singleton<UIGamePlay> {
   void ReloadSkillButtons();
   /// One card for each hero, in this order.
   void LoadCardSkills(const std::vector<Ref<BaseHero>>& heroes);
+  /// In place of `Initialize`: no control is shown until a lesson brings it in.
+  void ShowOnlyLessons();
   /// Leaves only the button of the skill that the lesson teaches.
   void LoadSkillTutorial(TutorialType type);
 
