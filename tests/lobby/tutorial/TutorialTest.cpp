@@ -74,5 +74,19 @@ TEST_F(TutorialTest, TheFirstSummonIsTaught) {
   EXPECT_FALSE(TutorialController::isActivating());
 }
 
+TEST_F(TutorialTest, TheFirstSoulstonesAreTaught) {
+  Login::StartWithHero(HeroID::Kenji);
+  SetStage(220);
+  Player().campaign->isPassedStage = true;
+  Player().profile->SetCompleteTutorial(UnlockChallenges);
+  Give(ItemType::SCROLL_SUMMON_NORMAL, 1);
+  Give(ItemType::HERO_SOULSTONE_RARE, 5);
+  Give(ItemType::HERO_SOULSTONE_ELITE, 60);
+  LoadScene("Lobby");
+  Play("until \"Open your bag\"\ntap btBag\ntap cell0\ntap btUse");
+  EXPECT_EQ(Have(ItemType::HERO_SOULSTONE_ELITE), 0);
+  EXPECT_TRUE(TutorialController::IsCompleted(UseSoulstone));
+}
+
 }  // namespace
 }  // namespace qm
