@@ -19,6 +19,7 @@
 #include "lobby/tutorial/TutorialController.h"
 #include "lobby/views/ViewLobbyCampaign.h"
 #include "lobby/views/ViewLobbyChallenge.h"
+#include "progression/vip/LVipLevelUp.h"
 #include "progression/vip/VipUtils.h"
 #include "shop/purchases/InAppPurchaseController.h"
 
@@ -248,7 +249,9 @@ void LobbyManager::CheckVipLevelUp() {
   if (!hasRisen) return UIManager::RevealNewHeroes(kPopupDelay);
   UIManager::ActiveShield(true, kPopupDelay);
   pendingVipLevelUp = Delay(kPopupDelay, [] {
-    UIManager::LoadUI(UIKey::VIP_LEVEL_UP);  // TODO(vip): open it as LVipLevelUp, and reveal new heroes when it closes.
+    UIManager::LoadUI<LVipLevelUp>(UIKey::VIP_LEVEL_UP)->Open({Owner::Forever(), [] {
+                                                                 UIManager::RevealNewHeroes(kPopupDelay);
+                                                               }});
   });
 }
 

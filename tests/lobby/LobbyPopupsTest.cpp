@@ -15,6 +15,7 @@
 #include "driver/Driver.h"
 #include "engine/core/Assets.h"
 #include "foundation/AudioManager.h"
+#include "foundation/DynamicValue.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/EventID.h"
 #include "foundation/localize/LocalizeManager.h"
@@ -25,6 +26,7 @@
 #include "online/DBService.h"
 #include "platform/Desktop.h"
 #include "platform/Service.h"
+#include "progression/vip/VipUtils.h"
 #include "support/FeatureTest.h"
 
 namespace qm {
@@ -83,6 +85,7 @@ TEST_F(LobbyPopupsTest, StaminaComesFromPacksAndFromGemsAtRisingPrices) {
 TEST_F(LobbyPopupsTest, ThreeAdsADayPayStamina) {
   const std::int64_t before = Have(STAMINA);
   Player().profile->vipPoints = 100'000'000;
+  DynamicValue::lastVipLevel = VipUtils::GetCurrentVipLevel();
   Play("open ui_buy_stamina");
   for (int ad = 0; ad < 3; ++ad) {
     Play("tap btWatchAd");

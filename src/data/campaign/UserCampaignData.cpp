@@ -91,7 +91,7 @@ double UserCampaignData::GetAfkTimeInSeconds() const {
 
 void UserCampaignData::ClaimAfkRewards() {
   ++afkClaimed;
-  ResetAfkTime();
+  isDataChanged = true;
 }
 
 void UserCampaignData::ResetAfkTime() {

@@ -35,6 +35,7 @@ class UserCampaignData final : public BaseUserData {
   void UnlockAfkRewards();
   int GetMaxMinuteAfk() const;
   double GetAfkTimeInSeconds() const;
+  /// Counts an opening of the chest. The clock runs on until the rewards are paid.
   void ClaimAfkRewards();
   void ResetAfkTime();
 

@@ -16,7 +16,9 @@
 #include "foundation/trackers/Trackers.h"
 #include "foundation/ui/UIManager.h"
 #include "lobby/LobbyManager.h"
+#include "lobby/views/ViewLobbyCampaign.h"
 #include "platform/Preferences.h"
+#include "progression/idle/ChestAfk.h"
 #include "shop/ads/MediationAds.h"
 
 namespace qm {
@@ -61,7 +63,9 @@ void TrackerController::ShowInterstitialAdEndBattle() {
 void TrackerController::OnApplicationPause(bool isPaused) {
   DebugCustom::Log(isPaused ? "OutGame" : "InGame");
   isUnfocused = isPaused;
-  if (!isPaused) disconnectTimer = 0;
+  if (isPaused) return;
+  disconnectTimer = 0;
+  if (LobbyManager::Exists()) LobbyManager::Instance().GetView<ViewLobbyCampaign>(LobbyTab::Campaign).chestAfk->Load();
 }
 
 void TrackerController::OnCreate() {

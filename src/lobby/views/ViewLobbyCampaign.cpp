@@ -20,6 +20,8 @@
 #include "online/DBService.h"
 #include "platform/Desktop.h"
 #include "platform/Preferences.h"
+#include "progression/idle/ChestAfk.h"
+#include "progression/quests/BoxGuideQuest.h"
 
 namespace qm {
 namespace {
@@ -72,6 +74,9 @@ void ViewLobbyCampaign::OnCreate() {
 
 void ViewLobbyCampaign::OnShow() {
   LoadProgress();
+  chestAfk->Load();
+  ListenWhileShown(EventID::TimeFetched, this, [this] { chestAfk->Load(); });
+  boxGuideQuest->CheckActive();
   // TODO(live-events): refresh the row of event buttons, here and on TimeFetched.
   // TODO(campaign-gift): show the gift's banner.
   btNewVersion->SetActive(MasterInfo::GetAppStatus() != AppStatus::NORMAL && CampaignUtils::IsTownOpen());

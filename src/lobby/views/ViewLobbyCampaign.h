@@ -4,7 +4,9 @@
 
 namespace qm {
 
+class BoxGuideQuest;
 class Button;
+class ChestAfk;
 class Text;
 class TextInput;
 
@@ -19,6 +21,8 @@ class ViewLobbyCampaign final : public LobbyView {
   bool IsBackable() const override { return false; }
 
   Ref<Node> handNextMap;
+  Ref<ChestAfk> chestAfk;
+  Ref<BoxGuideQuest> boxGuideQuest;
 
  private:
   void LoadProgress();
@@ -35,7 +39,8 @@ class ViewLobbyCampaign final : public LobbyView {
   Ref<Button> btNewVersion;
   Ref<Node> handBattle;
   Ref<TextInput> inputFieldCampaignStage;
-  FIELDS(handNextMap, txStageBattle, btBattle, btNextMap, btRanking, btNewVersion, handBattle, inputFieldCampaignStage)
+  FIELDS(handNextMap, chestAfk, boxGuideQuest, txStageBattle, btBattle, btNextMap, btRanking, btNewVersion, handBattle,
+         inputFieldCampaignStage)
 };
 
 }  // namespace qm

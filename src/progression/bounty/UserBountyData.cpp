@@ -1,5 +1,6 @@
 #include "progression/bounty/UserBountyData.h"
 
+#include <tuple>
 #include <utility>
 
 #include "data/GameData.h"
@@ -94,6 +95,15 @@ void UserBountyData::Refresh() {
 
 void UserBountyData::ValidateQuest() {
   std::erase_if(quests, [](const auto& quest) { return !quest || quest->IsInvalid(); });
+}
+
+std::vector<std::shared_ptr<UserBounty>> UserBountyData::GetSorted() const {
+  auto sorted = quests;
+  SortBy(sorted, [](const auto& quest) {
+    return std::tuple(quest->claimed, quest->timeBegin <= 0, quest->timeBegin, -ToInt(quest->rarity),
+                      quest->rewardType);
+  });
+  return sorted;
 }
 
 int UserBountyData::GetDailyLimit() const {

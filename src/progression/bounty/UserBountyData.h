@@ -52,6 +52,8 @@ class UserBountyData final : public BaseUserData {
   /// Replaces every quest that has no heroes on it, up to the daily limit. Nothing happens while the board is locked.
   void Refresh();
   void ValidateQuest();
+  /// As the board lists them: dispatched ones by their start, then open ones by rarity, then claimed ones.
+  std::vector<std::shared_ptr<UserBounty>> GetSorted() const;
   /// Both the size of the board and the dispatches allowed in a day.
   int GetDailyLimit() const;
   int GetBoardLevel() const;

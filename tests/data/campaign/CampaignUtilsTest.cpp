@@ -98,7 +98,7 @@ TEST_F(CampaignUtilsTest, IdleTimeCountsFromTheFirstLoginUpToTheCap) {
   EXPECT_NEAR(progress.GetAfkTimeInSeconds(), 3600, 1);
   SkipTime(TimeSpan::FromDays(2));
   EXPECT_EQ(progress.GetAfkTimeInSeconds(), 43'200);
-  progress.ClaimAfkRewards();
+  progress.ResetAfkTime();
   progress.lastTimeGetAfkRewards += 5000;
   EXPECT_EQ(progress.GetAfkTimeInSeconds(), 0);
 

@@ -72,6 +72,7 @@ void Stage(Driver&, const Arguments& arguments) {
   UserCampaignData& campaign = *GameData::userData->campaign;
   campaign.stageId = stageId;
   campaign.isPassedStage = false;
+  campaign.UnlockAfkRewards();
   campaign.isDataChanged = true;
 }
 
