@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "driver/battle/Skirmish.h"
 #include "support/GameTest.h"
 
@@ -15,6 +17,16 @@ class BattleTest : public GameTest, public Skirmish {
  protected:
   using Skirmish::RunFor;
   using Skirmish::RunUntil;
+
+  /// How many hits the unit has taken from now on.
+  const int& CountHits(BaseUnit& unit) {
+    int& hits = counters.emplace_back();
+    unit.onTakeDamage.Connect(&unit, [&hits](int, BaseUnit*, AttackType, float) { ++hits; });
+    return hits;
+  }
+
+ private:
+  std::deque<int> counters;
 };
 
 }  // namespace qm

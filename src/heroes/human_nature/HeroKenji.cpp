@@ -97,17 +97,8 @@ std::string SK_Kenji_0::GetDescription(int skillLevel) const {
 
 // The dash.
 
-bool HeroKenji::IsTimeAutoSkill_1() {
-  if (!target) return HasEnemyInRange(skRange_1);
-  return IsTargetInAttackRange() || VectorUtils::IsInRange(BodyCenter(), target->Position(), skRange_1);
-}
-
 std::optional<Vec2> HeroKenji::PickDashPoint() {
-  if (!target) {
-    const UnitList enemies = GetEnemyInRange(skRange_1);
-    SetTarget(CurrentMode().isDualMode() ? RandomUnit(enemies) : FarthestFrom(Position(), enemies));
-  }
-  if (!target) return std::nullopt;
+  if (!PickDashTarget(skRange_1)) return std::nullopt;
   return Extensions::GetRandomPointAround(target->Position(), 0.1f, 0.2f);
 }
 

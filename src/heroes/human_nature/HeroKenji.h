@@ -83,7 +83,7 @@ class HeroKenji : public BaseHeroMelee {
   void UseSkill_1() override;
   void UseSkill_2() override;
   bool IsTimeAutoSkill_0() override { return IsTargetOrEnemyInRange(skRange_0); }
-  bool IsTimeAutoSkill_1() override;
+  bool IsTimeAutoSkill_1() override { return IsTimeToDash(skRange_1); }
   bool IsTimeAutoSkill_2() override { return IsTargetInRange(skRadius_2); }
   void LoadPermanentModifiers() override;
   void OnSkillEnd() override;

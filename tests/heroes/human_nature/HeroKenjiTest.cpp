@@ -1,5 +1,3 @@
-#include <deque>
-
 #include "battle/core/SkillKit.h"
 #include "support/BattleTest.h"
 
@@ -9,15 +7,6 @@ namespace {
 class HeroKenjiTest : public BattleTest {
  protected:
   BaseHero& AddKenji(int level) { return AddHero(HeroID::Kenji, {.level = level, .at = Vec2(-2, 0), .isIdle = true}); }
-
-  /// How many hits the unit has taken from now on.
-  const int& CountHits(BaseUnit& unit) {
-    int& hits = counters.emplace_back();
-    unit.onTakeDamage.Connect(&unit, [&hits](int, BaseUnit*, AttackType, float) { ++hits; });
-    return hits;
-  }
-
-  std::deque<int> counters;
 };
 
 TEST_F(HeroKenjiTest, TheCycloneGoesItsFullRangeAndBuffsHimOnlyAtItsTopLevel) {

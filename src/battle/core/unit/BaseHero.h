@@ -121,6 +121,10 @@ class BaseHero : public BaseUnit {
   bool AimSkill(int index, const BaseUnit* autoTarget);
   /// With a target, whether that is so near; without one, whether any enemy is.
   bool IsTargetOrEnemyInRange(float range) const;
+  /// Whether a dash so long would reach the target, or without one any enemy.
+  bool IsTimeToDash(float range) const;
+  /// The target. Without one, the farthest enemy in range becomes it, or between two teams a random one.
+  BaseUnit* PickDashTarget(float range);
   /// Gives up the current action for the joystick.
   virtual void ManualMove();
 

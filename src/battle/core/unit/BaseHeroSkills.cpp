@@ -6,6 +6,7 @@
 #include "battle/core/skills/SkillController.h"
 #include "battle/core/skills/SkillUtils.h"
 #include "battle/core/unit/AnimationController.h"
+#include "battle/core/unit/UnitPicks.h"
 #include "battle/modes/BaseMode.h"
 #include "battle/modes/hud/UIGamePlay.h"
 #include "battle/relics/RelicController.h"
@@ -14,6 +15,7 @@
 #include "engine/core/Random.h"
 #include "foundation/DebugCustom.h"
 #include "foundation/EventDispatcher.h"
+#include "foundation/Extensions.h"
 #include "foundation/StaticValue.h"
 #include "foundation/localize/Localize.h"
 
@@ -111,6 +113,19 @@ bool BaseHero::AimSkill(int index, const BaseUnit* autoTarget) {
 
 bool BaseHero::IsTargetOrEnemyInRange(float range) const {
   return target ? IsTargetInRange(range) : HasEnemyInRange(range);
+}
+
+bool BaseHero::IsTimeToDash(float range) const {
+  if (!target) return HasEnemyInRange(range);
+  return IsTargetInAttackRange() || VectorUtils::IsInRange(BodyCenter(), target->Position(), range);
+}
+
+BaseUnit* BaseHero::PickDashTarget(float range) {
+  if (!target) {
+    const UnitList enemies = GetEnemyInRange(range);
+    SetTarget(CurrentMode().isDualMode() ? RandomUnit(enemies) : FarthestFrom(Position(), enemies));
+  }
+  return target;
 }
 
 // Casting.

@@ -1,0 +1,50 @@
+#include "battle/core/SkillKit.h"
+#include "support/BattleTest.h"
+
+namespace qm {
+namespace {
+
+class HeroLeonidasTest : public BattleTest {
+ protected:
+  BaseHero& AddLeonidas(int level) {
+    return AddHero(HeroID::Leonidas, {.level = level, .at = Vec2(-2, 0), .isIdle = true});
+  }
+};
+
+TEST_F(HeroLeonidasTest, TheStrikePullsLiftsAndSmashes) {
+  BaseHero& leonidas = AddLeonidas(1);
+  BaseEnemy& aside = AddDummy({2.5f, 1.9f});
+  ASSERT_TRUE(CastByDrag(leonidas, 0, {1, 0}));
+  EXPECT_TRUE(RunUntil([&] { return aside.crowdController->isKnockedUp(); }, 2));
+  EXPECT_TRUE(leonidas.isImmuneCC());
+  ASSERT_TRUE(RunUntil([&] { return leonidas.isTargetable(); }, 3));
+  EXPECT_GT(aside.totalDamageTaken, 0);
+  EXPECT_FALSE(leonidas.isImmuneCC());
+}
+
+TEST_F(HeroLeonidasTest, AStrikeThatFindsNobodyOrIsResetLeavesNoImmunity) {
+  BaseHero& leonidas = AddLeonidas(1);
+  BaseEnemy& far = AddDummy({3, 0});
+  Begin();
+  leonidas.UseSkill(0);
+  EXPECT_FALSE(leonidas.isImmuneCC());
+
+  ASSERT_TRUE(CastByDrag(leonidas, 0, {1, 0}));
+  leonidas.ResetAction(true);
+  EXPECT_FALSE(leonidas.isImmuneCC());
+  RunFor(3);
+  EXPECT_EQ(far.totalDamageTaken, 0);
+}
+
+TEST_F(HeroLeonidasTest, TheSwingHealsByAShareOfItsDamage) {
+  BaseHero& leonidas = AddLeonidas(21);
+  BaseEnemy& victim = AddDummy({-1, 0});
+  Begin();
+  leonidas.SetHp(1);
+  ASSERT_TRUE(CastByTap(leonidas, 1));
+  ASSERT_TRUE(RunUntil([&] { return victim.totalDamageTaken > 0; }, 2));
+  EXPECT_NEAR(leonidas.totalHeal, 0.3f * victim.totalDamageTaken, 1);
+}
+
+}  // namespace
+}  // namespace qm
