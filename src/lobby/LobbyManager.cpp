@@ -14,6 +14,7 @@
 #include "foundation/FirebaseAnalyticsHelper.h"
 #include "foundation/MasterInfo.h"
 #include "foundation/ui/UIManager.h"
+#include "heroes/management/ViewLobbyHero.h"
 #include "lobby/LobbyButtonGroup.h"
 #include "lobby/LobbyFooterTab.h"
 #include "lobby/tutorial/TutorialController.h"
@@ -133,7 +134,7 @@ void LobbyManager::Navigate() {
     case LobbyNavigation::CampaignReplay: return OpenCampaign(true);
     case LobbyNavigation::Heroes:
     case LobbyNavigation::Gallery:
-      // TODO(hero-tab): set ViewLobbyHero::curViewIndex to 0 for Heroes and to 1 for Gallery.
+      ViewLobbyHero::curViewIndex = navigation == LobbyNavigation::Heroes ? ViewLobbyHero::kInventory : ViewLobbyHero::kGallery;
       OpenMenu(LobbyTab::Hero);
       if (navigation == LobbyNavigation::Gallery) UIManager::LoadUI(UIKey::GALLERY_HERO);
       return;

@@ -16,6 +16,7 @@
 #include "engine/core/Saturating.h"
 #include "foundation/DebugCustom.h"
 #include "foundation/EventDispatcher.h"
+#include "foundation/Extensions.h"
 #include "foundation/ui/UIManager.h"
 #include "shop/UserPurchaseData.h"
 
@@ -157,6 +158,11 @@ Rewards Shorten(const Rewards& items) {
     }
   }
   return merged;
+}
+
+std::string DescribeCost(ItemType type, std::int64_t need) {
+  const std::int64_t have = GetQuantityHave(type);
+  return Format(have < need ? "<color=red>{0}</color>/{1}" : "{0}/{1}", Extensions::ToStringNumberShort(have), Extensions::ToStringNumberShort(need));
 }
 
 ItemType GetPaidType(ItemType type) {

@@ -12,6 +12,8 @@ namespace qm::ItemUtils {
 // is a detail of it, and `productId` is given for goods bought with money.
 
 std::int64_t GetQuantityHave(ItemType type);
+/// "have/need", with the first in red if it is too little.
+std::string DescribeCost(ItemType type, std::int64_t need);
 
 /// Resolves, merges and books the rewards, and returns what was booked.
 std::vector<RewardData> Receive(const std::vector<RewardData>& rewards, bool showPopup, bool playSfx,

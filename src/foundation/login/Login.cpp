@@ -101,7 +101,7 @@ void Login::OnLoadDone() {
 void Login::ClickBtTapToPlay() {
   BeginSession();
   const std::string_view scene = PrepareNextScene();
-  // TODO(tutorial): drop this test once the starter-hero and tutorial scenes exist.
+  // TODO(tutorial): drop this test once the tutorial scene exists.
   if (!Prefab::Exists("Scenes/" + std::string(scene))) return UIManager::ShowComingSoon();
   UIManager::FadeToLoadScene(scene);
 }

@@ -7,6 +7,11 @@ namespace qm::UIKey {
 
 inline constexpr std::string_view CHANGE_NAME = "ui_change_name";
 inline constexpr std::string_view HERO_INFO = "ui_hero_info";
+inline constexpr std::string_view HERO_STATS = "ui_hero_stats";
+inline constexpr std::string_view NEW_SKILL = "ui_new_skill";
+inline constexpr std::string_view PENTAGRAM_SELECT = "ui_pentagram_select";
+inline constexpr std::string_view EVOLUTION_DETAILS = "ui_evolution_details";
+inline constexpr std::string_view GEAR_MATERIAL = "ui_gear_material";
 inline constexpr std::string_view PREPARE_BATTLE = "ui_prepare_battle";
 inline constexpr std::string_view WORLD_BOSS = "ui_world_boss";
 inline constexpr std::string_view CAMPAIGN_RANKING = "ui_campaign_ranking";

@@ -45,6 +45,11 @@ Ref<BaseUI> UIManager::LoadUI(std::string_view key, ScreenOptions options) {
   return screen;
 }
 
+bool UIManager::IsOpen(std::string_view key) {
+  const auto cached = Instance().cachedUIs.find(key);
+  return cached != Instance().cachedUIs.end() && cached->second && cached->second->IsActive();
+}
+
 bool UIManager::HasScreen(std::string_view key) { return Prefab::Exists(std::string(UI_PREFAB_PATH).append(key)); }
 
 void UIManager::HideUI(BaseUI& screen) {

@@ -20,6 +20,7 @@ class PopupWaiting;
 class Tooltips;
 class UserGear;
 class Widget;
+class LGearInfo;
 struct BattleGearData;
 struct RewardData;
 enum class ItemType;
@@ -36,6 +37,7 @@ class UIManager final : public Singleton<UIManager> {
   }
   static Ref<BaseUI> LoadUI(std::string_view key, ScreenOptions options = {});
   static bool HasScreen(std::string_view key);
+  static bool IsOpen(std::string_view key);
   /// For `BaseUI::Close` only.
   static void HideUI(BaseUI& screen);
   static bool CanBack();
@@ -63,7 +65,7 @@ class UIManager final : public Singleton<UIManager> {
   static void ShowTooltipsItem(const RewardData& rewardData);
 
   static void ShowCardChoice(ItemType itemType, int maxUse, bool isPreview);
-  static void ShowInfoGear(std::shared_ptr<UserGear> uGear, bool showSellButton, bool linkToHeroInfo);
+  static Ref<LGearInfo> ShowInfoGear(std::shared_ptr<UserGear> uGear, bool showSellButton, bool linkToHeroInfo);
   static void ShowInfoGear(const BattleGearData& gearDetail, bool isOverlay);
   static void OpenPrepareBattle(PrepareBattleMode uiType, bool isOverlay = false);
   static void OpenStore(StoreType storeType);

@@ -5,12 +5,15 @@
 #include "data/campaign/UserCampaignData.h"
 #include "data/items/ItemData.h"
 #include "data/items/ItemUtils.h"
+#include "engine/ui/Button.h"
 #include "foundation/AudioManager.h"
 #include "foundation/DynamicValue.h"
 #include "foundation/MasterInfo.h"
 #include "foundation/localize/Localize.h"
 #include "foundation/ui/UIManager.h"
 #include "lobby/bag/LRewardChoiceQuantity.h"
+#include "heroes/management/gallery/LRevealHero.h"
+#include "heroes/management/gear/LGearInfo.h"
 #include "shop/UserPurchaseData.h"
 #include "shop/purchases/LConfirmPurchase.h"
 #include "shop/summon/LSummon.h"
@@ -73,13 +76,15 @@ void UIManager::ShowCardChoice(ItemType itemType, int maxUse, bool isPreview) {
   LoadUI<LRewardChoiceQuantity>(UIKey::ITEM_CHOICE)->Open(itemType, maxUse, isPreview);
 }
 
-void UIManager::ShowInfoGear(std::shared_ptr<UserGear>, bool, bool) {
-  LoadUI(UIKey::GEAR_INFO);  // TODO(gear): open it as LGearInfo with the gear; show btSell only if asked.
+Ref<LGearInfo> UIManager::ShowInfoGear(std::shared_ptr<UserGear> uGear, bool showSellButton, bool linkToHeroInfo) {
+  const Ref<LGearInfo> popup = LoadUI<LGearInfo>(UIKey::GEAR_INFO);
+  popup->btSell->SetActive(showSellButton);
+  popup->Open(std::move(uGear), linkToHeroInfo);
+  return popup;
 }
 
-void UIManager::ShowInfoGear(const BattleGearData&, bool isOverlay) {
-  LoadUI(UIKey::GEAR_INFO,
-         {.isOverlay = isOverlay});  // TODO(gear): open it as LGearInfo with the snapshot; hide btSell.
+void UIManager::ShowInfoGear(const BattleGearData& gearDetail, bool isOverlay) {
+  LoadUI<LGearInfo>(UIKey::GEAR_INFO, {.isOverlay = isOverlay})->Open(gearDetail);
 }
 
 void UIManager::OpenPrepareBattle(PrepareBattleMode uiType, bool isOverlay) {
@@ -109,10 +114,11 @@ void UIManager::ConfirmPurchaseByCrystal(std::vector<RewardData> rewards, int pr
 }
 
 void UIManager::RevealNewHeroes(float delay) {
-  if (LSummon::isOpening || DynamicValue::revealHeroes.empty()) return;
+  static constexpr auto isDue = [] { return !DynamicValue::revealHeroes.empty() && !IsOpen(UIKey::REVEAL_HERO); };
+  if (LSummon::isOpening || !isDue()) return;
   Instance().DelayShielded(delay, [] {
-    if (DynamicValue::revealHeroes.empty()) return;
-    LoadUI(UIKey::REVEAL_HERO);  // TODO(reveal): load it as LRevealHero and open it with the first of the list.
+    if (!isDue()) return;
+    LoadUI<LRevealHero>(UIKey::REVEAL_HERO)->Open(DynamicValue::revealHeroes.front());
   });
 }
 

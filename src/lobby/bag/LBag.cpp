@@ -12,6 +12,7 @@
 #include "foundation/ui/UIManager.h"
 #include "foundation/ui/cells/CellGear.h"
 #include "foundation/ui/cells/CellReward.h"
+#include "heroes/management/gear/LGearInfo.h"
 #include "lobby/bag/BagUtils.h"
 #include "lobby/bag/LItemInfo.h"
 #include "lobby/tutorial/TutorialController.h"
@@ -38,7 +39,9 @@ class CellBag final : public Component {
   void OnClick() {
     TutorialController::Next();
     if (data->uGearData) {
-      UIManager::ShowInfoGear(data->uGearData, true, true);  // TODO(gear): call CheckEnhance and CheckLock.
+      const Ref<LGearInfo> popup = UIManager::ShowInfoGear(data->uGearData, true, true);
+popup->CheckEnhance();
+popup->CheckLock();
     } else {
       UIManager::LoadUI<LItemInfo>(UIKey::ITEM_INFO)->Open(GetNode().GetInParents<LBag>(), data->rwData);
     }

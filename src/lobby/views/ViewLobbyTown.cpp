@@ -8,6 +8,7 @@
 #include "foundation/MasterInfo.h"
 #include "foundation/localize/Localize.h"
 #include "foundation/ui/UIManager.h"
+#include "heroes/management/evolution/LEvolution.h"
 #include "lobby/HandNavigation.h"
 #include "lobby/tutorial/TutorialController.h"
 #include "progression/bounty/UserBountyData.h"
@@ -72,8 +73,8 @@ bool TownBuilding::HasNews() const {
 void TownBuilding::OnClick() {
   TutorialController::Next();
   if (id == TownBuildingID::Evolution && HandNavigation::currentType == handType) {
+    if (GameData::userData->heroes->IsAvailableRewardGuide()) LEvolution::isGuideQuestNavigation = true;
     GameData::userData->heroes->RewardGuide();
-    // TODO(evolution): set LEvolution::isGuideQuestNavigation if IsAvailableRewardGuide holds.
   }
   HandNavigation::NextIf(handType);
   Open();

@@ -17,6 +17,7 @@
 #include "foundation/localize/Localize.h"
 #include "foundation/ui/UIKey.h"
 #include "foundation/ui/UIManager.h"
+#include "heroes/management/dismissal/LHeroDismissal.h"
 #include "lobby/HandNavigation.h"
 #include "lobby/tutorial/TutorialController.h"
 #include "shop/ads/MediationAds.h"
@@ -45,7 +46,7 @@ bool TryPayNormalSummon(int times) {
 }
 
 void OpenDismissal() {
-  // TODO(dismissal): set LHeroDismissal::curTab to 0.
+  LHeroDismissal::curTab = DismissalTab::Retire;
   UIManager::LoadUI(UIKey::HERO_DISMISSAL);
 }
 

@@ -69,7 +69,7 @@ TEST_F(TutorialTest, TheFirstSummonIsTaught) {
   Give(ItemType::SCROLL_SUMMON_NORMAL, 1);
   LoadScene("Lobby");
   Play("until \"summon scroll\"\ntap tabTown\ntap btTavern\ntap btSummonX1\nuntil \"Who could\"\ntap cardX1");
-  Play("wait 3\ntap ui_summon/btBack\nwait 3\ntap ui_tavern/btBack");
+  Play("wait 3\ntap ui_summon/btBack\nwait 3\ntap ui_reveal_hero/btBack\ntap ui_tavern/btBack");
   EXPECT_EQ(Player().heroes->summonTotal, 1);
   EXPECT_FALSE(TutorialController::isActivating());
 }

@@ -38,6 +38,11 @@ void CellHero::Load(CellHeroData data, bool showsLevel) {
   Load(std::make_shared<CellHeroData>(std::move(data)), showsLevel);
 }
 
+void CellHero::LoadRequirement(HeroID hero, const EvolutionRequirementData& requirement) {
+  Load(CellHeroData(hero, requirement.rarity, 1), false);
+  if (requirement.type == EvolutionRequirementType::SameFaction) icHero->SetPicture("UI/help");
+}
+
 void CellHero::ReloadInfo() {
   if (!cellData) return Hide();
   const std::shared_ptr<UserHero>& owned = cellData->userHeroData;

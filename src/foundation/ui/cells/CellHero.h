@@ -15,6 +15,8 @@ class Text;
 class UserHero;
 struct HeroDataModel;
 
+struct EvolutionRequirementData;
+
 struct CellHeroData {
   CellHeroData() = default;
   CellHeroData(HeroID sourceId, Rarity rarity, int level) : sourceId(sourceId), rarity(rarity), level(level) {}
@@ -49,6 +51,8 @@ class CellHero final : public Component {
   /// Shares the record, so that a screen can change its marks and then refresh. Null hides the cell.
   void Load(std::shared_ptr<CellHeroData> data, bool showLevel = true);
   void Load(CellHeroData data, bool showLevel = true);
+  /// What an evolution of that hero asks for: its own portrait for a copy, else a question mark with its faction.
+  void LoadRequirement(HeroID hero, const EvolutionRequirementData& requirement);
   void ReloadInfo();
   /// Only the marks and the bars.
   void ReloadState();

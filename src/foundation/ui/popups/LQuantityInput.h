@@ -17,8 +17,10 @@ class LQuantityInput : public BaseUI {
   virtual void Open(ItemType itemType, int maxUse, Callback<ItemType, int> actionConfirm);
   void OnCreate() override;
 
- private:
+ protected:
   void SetQuantity(int quantity);
+
+ private:
   void ClickBtConfirm();
 
   ItemType itemType = ItemType::NONE;

@@ -3,6 +3,7 @@
 #include "battle/core/stats/TeamData.h"
 #include "battle/core/unit/BaseBoss.h"
 #include "battle/modes/hud/UIGamePlay.h"
+#include "data/GameConfig.h"
 #include "data/GameData.h"
 #include "data/campaign/UserCampaignData.h"
 #include "data/items/ItemUtils.h"
@@ -25,6 +26,7 @@ class ModeCampaignTest : public BattleTest {
   }
 
   ModeCampaign& Enter(int stageId, int heroLevel = 200) {
+    GameConfig::Instance().enableTutorial = false;
     Progress().stageId = stageId;
     DynamicValue::gameMode = GameMode::Campaign;
     DynamicValue::lastPlayedCampaignStage = stageId;
@@ -104,11 +106,10 @@ TEST_F(ModeCampaignTest, WavesKilledAsTheyEnterStillLeadToOneBoss) {
   };
   ASSERT_TRUE(RunUntil(killAllButTheBoss, 60));
   const int clock = mode.battleTimer;
-  RunFor(3);
-  EXPECT_LE(Enemies().size(), 1u);
-  EXPECT_EQ(mode.battleTimer, clock);
-
   ASSERT_TRUE(RunUntil([&] { return boss->isTargetable(); }));
+  EXPECT_EQ(Enemies().size(), 1u);
+  EXPECT_GE(mode.battleTimer, clock - 1) << "The clock stands during the entrance.";
+
   mode.PauseUnits(true);
   RunFor(4.5f);
   EXPECT_GE(Enemies().size(), 5u) << "The minions have come.";

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "data/heroes/UserHeroData.h"
+#include "data/items/RewardData.h"
+
+namespace qm {
+
+class UserHero;
+
+/// The rules of taking back what went into a hero.
+namespace Dismissal {
+
+inline constexpr int kResetGems = 20;
+inline constexpr int kReverseGems = 500;
+inline constexpr int kRetireTokens = 160;
+inline constexpr int kRetireDust = 5;
+
+/// Back to level 1, with the cost of its levels refunded. The price in gems is the caller's to check.
+void Reset(UserHero& hero);
+
+std::vector<RewardData> GetRetireRewards(const UserHeroList& heroes);
+void Retire(const UserHeroList& heroes);
+
+/// Legendary and Mythical heroes, but never the best copy of a kind.
+UserHeroList GetReversible(const UserHeroList& heroes);
+std::vector<RewardData> GetReverseRewards(const UserHero& hero);
+/// Takes the hero apart into the heroes that it was made of. The price in gems is the caller's to check.
+void Reverse(const UserHero& hero);
+
+}  // namespace Dismissal
+
+}  // namespace qm

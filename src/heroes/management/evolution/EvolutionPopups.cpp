@@ -1,0 +1,99 @@
+#include "heroes/management/evolution/EvolutionPopups.h"
+
+#include "battle/core/stats/BattleHeroData.h"
+#include "battle/core/stats/Stats.h"
+#include "data/GameData.h"
+#include "data/GameUtils.h"
+#include "data/enums/UnitTraits.h"
+#include "data/heroes/UserHero.h"
+#include "data/units/RarityData.h"
+#include "data/units/StaticUnitData.h"
+#include "engine/scene/Prefab.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "foundation/Extensions.h"
+#include "foundation/localize/Localize.h"
+#include "foundation/ui/cells/CellHero.h"
+
+namespace qm {
+
+namespace {
+
+constexpr HeroID kSampleHero = HeroID::Ariel;
+
+constexpr std::string_view FORMAT_SAME_HERO_SINGULAR = "<color=#{0}>{1}</color> hero combined with one <color=#{2}>{3}</color> copy of the same hero will result in a <color=#{4}>{5}</color> copy.";
+constexpr std::string_view FORMAT_SAME_HERO_FORMULAR = "<color=#{0}>{1}</color> hero combined with two <color=#{2}>{3}</color> copies of the same hero will result in a <color=#{4}>{5}</color> copy.";
+constexpr std::string_view FORMAT_SAME_FACTION_SINGULAR = "<color=#{0}>{1}</color> hero combined with any other <color=#{2}>{3}</color> hero of the same faction will result in a <color=#{4}>{5}</color> copy of the first one.";
+constexpr std::string_view FORMAT_SAME_FACTION_FORMULAR = "<color=#{0}>{1}</color> hero combined with any other two <color=#{2}>{3}</color> heroes of the same faction will result in a <color=#{4}>{5}</color> copy of the first one.";
+
+const RarityData& Grade(Rarity rarity) { return *GameData::staticData->units->GetRarityData(rarity); }
+
+Rarity NextAfter(Rarity rarity) { return static_cast<Rarity>(ToInt(rarity) + 1); }
+
+bool IsDarkOrLight(HeroID id) { return FactionOf(id) == FactionType::Dark || FactionOf(id) == FactionType::Light; }
+
+std::string DescribeStep(Rarity rarity, const EvolutionRequirementData& requirement) {
+  const bool isOne = requirement.quantity < 2;
+  const std::string_view format = requirement.type == EvolutionRequirementType::SameHero
+                                      ? (isOne ? FORMAT_SAME_HERO_SINGULAR : FORMAT_SAME_HERO_FORMULAR)
+                                      : (isOne ? FORMAT_SAME_FACTION_SINGULAR : FORMAT_SAME_FACTION_FORMULAR);
+  const auto color = [](Rarity of) { return GameUtils::GetColorHexCode(Grade(of).textColor); };
+  const auto name = [](Rarity of) { return Grade(of).GetRarityName(); };
+  return Format(Localize(format), color(rarity), name(rarity), color(requirement.rarity), name(requirement.rarity),
+                color(NextAfter(rarity)), name(NextAfter(rarity)));
+}
+
+}  // namespace
+
+REGISTER(EvolutionColumn)
+REGISTER(PopupEvolutionDetails)
+REGISTER(ElementGuideEvolution)
+REGISTER(LEvolutionGuide)
+
+void EvolutionColumn::Load(const UserHero& hero, Rarity rarity) {
+  BattleHeroData snapshot(hero);
+  snapshot.rarity = rarity;
+  const Stats stats = snapshot.GetStats(GameData::userData->GetTeamModifiers());
+  cellHero->Load(CellHeroData(hero.sourceId, rarity, snapshot.level), false);
+  badge->SetPicture(Grade(rarity).icBadge);
+  txRarity->SetText(Grade(rarity).GetRarityName());
+  txRarity->color = Grade(rarity).textColor;
+  txMaxLevel->SetText(std::to_string(Grade(rarity).maxLevelUpgrade));
+  txHp->SetText(Extensions::ToStringN(stats.maxHp));
+  txAttack->SetText(Extensions::ToStringN(stats.attack));
+  txDefense->SetText(Extensions::ToStringN(stats.def));
+}
+
+void PopupEvolutionDetails::Open(const UserHero& hero, Callback<> confirm) {
+  before->Load(hero, hero.rarity);
+  after->Load(hero, NextAfter(hero.rarity));
+  btCancel->OnClick(this, &PopupEvolutionDetails::Back);
+  btConfirm->OnClick(this, [this, confirm = std::move(confirm)] {
+    Close();
+    confirm();
+  });
+}
+
+void ElementGuideEvolution::Initialize(Rarity rarity, HeroID heroId) {
+  const EvolutionRequirementData& requirement =
+      IsDarkOrLight(heroId) ? Grade(rarity).evolutionRequirementSpecial : Grade(rarity).evolutionRequirement;
+  if (requirement.type == EvolutionRequirementType::None) return Hide();
+  cellBefore->Load(CellHeroData(heroId, rarity, 1), false);
+  cellAfter->Load(CellHeroData(heroId, NextAfter(rarity), 1), false);
+  for (int index = 0; index < Count(cellCopies); ++index) {
+    cellCopies[index]->LoadRequirement(heroId, requirement);
+    cellCopies[index]->SetActive(index < requirement.quantity);
+  }
+  txDescription->SetText(DescribeStep(rarity, requirement));
+}
+
+void LEvolutionGuide::Open(HeroID heroId) {
+  if (heroId == HeroID::None) heroId = kSampleHero;
+  const Prefab element = Prefab::Find("UI/Heroes/EvolutionStep");
+  for (Rarity rarity = IsDarkOrLight(heroId) ? Rarity::Elite : Rarity::Rare; rarity < Rarity::Ascended_5;
+       rarity = NextAfter(rarity))
+    element.Instantiate<ElementGuideEvolution>(elements).Initialize(rarity, heroId);
+}
+
+}  // namespace qm

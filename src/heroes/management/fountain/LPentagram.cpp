@@ -1,0 +1,162 @@
+#include "heroes/management/fountain/LPentagram.h"
+
+#include "data/GameData.h"
+#include "data/enums/ItemType.h"
+#include "data/heroes/UserHero.h"
+#include "data/items/ItemUtils.h"
+#include "data/units/HeroData.h"
+#include "data/units/RarityData.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
+#include "foundation/AudioManager.h"
+#include "foundation/EventDispatcher.h"
+#include "foundation/FirebaseAnalyticsHelper.h"
+#include "foundation/StaticValue.h"
+#include "foundation/localize/Localize.h"
+#include "foundation/ui/UIManager.h"
+#include "foundation/ui/cells/CellHero.h"
+#include "heroes/management/HeroUpgrade.h"
+#include "lobby/HandNavigation.h"
+#include "lobby/HandNavigationType.h"
+#include "lobby/widgets/HeroLobby.h"
+
+namespace qm {
+
+namespace {
+
+constexpr float kDisabledAlpha = 0.7f;
+
+UserHeroData& Roster() { return *GameData::userData->heroes; }
+
+}  // namespace
+
+REGISTER(CellPentagram)
+REGISTER(PopupSelectHeroPentagram)
+REGISTER(LPentagram)
+
+void CellPentagram::OnCreate() {
+  btSlot->OnClick(this, [this] { clickAction(); });
+}
+
+void CellPentagram::SetData(const Data& data, Callback<> click) {
+  clickAction = std::move(click);
+  btSlot->alpha = data.isDisable ? kDisabledAlpha : 1;
+  plus->SetActive(!data.userHeroData && !data.isLock);
+  iconLock->SetActive(data.isLock);
+  maxLevel->SetActive(data.isMaxLevel);
+  cellHero->Load(data.userHeroData ? std::make_shared<CellHeroData>(data.userHeroData) : nullptr);
+}
+
+void PopupSelectHeroPentagram::Open(Callback<std::shared_ptr<UserHero>> confirm) {
+  const UserHeroList top = Roster().GetTopLevelHeroes();
+  candidates = Filtered(HeroUpgrade::Ranked(Roster().acquiredHeroes, false),
+                        [&](const auto& hero) { return !hero->isSharedLevel && !Contains(top, hero); });
+  scroller->Show<CellHero>(this, candidates.size(), [this](CellHero& cell, int index) {
+    CellHeroData data(candidates[index]);
+    data.isSelected = index == selected;
+    data.clickAction = {this, [this, index](CellHeroData&) {
+                          selected = index;
+                          scroller->Refresh();
+                        }};
+    cell.Load(std::move(data));
+  });
+  btConfirm->SetActive(!candidates.empty());
+  btConfirm->OnClick(this, [this, confirm = std::move(confirm)] {
+    confirm(candidates[selected]);
+    Close();
+  });
+}
+
+void LPentagram::OnShow() {
+  ListenWhileShown(EventID::HandNavigation, this, &LPentagram::OnNextHandNavigation);
+  placed = Filtered(Roster().GetOwnHeroes(), [](const auto& hero) { return hero->isSharedLevel; });
+  SortBy(placed, [](const auto& hero) { return std::pair(-ToInt(hero->rarity), hero->sourceId); });
+  placed.resize(StaticValue::MAX_CAPACITY_PENTAGON);
+  ReloadCells();
+  SetMainHeroes();
+}
+
+void LPentagram::SetMainHeroes() {
+  const UserHeroList top = Roster().GetTopLevelHeroes();
+  for (int index = 0; index < Count(top); ++index) {
+    HeroLobby::Place(top[index]->sourceId, HeroLobbyType::Pentagram, heroPositions[index]);
+    levelTexts[index]->SetText(Format(Localize("Lv.{0}"), top[index]->level));
+    levelTexts[index]->color = index == Count(top) - 1 ? Color{0, 1, 1, 1} : Color::White();
+  }
+}
+
+CellPentagram::Data LPentagram::GetSlot(int index) const {
+  if (const std::shared_ptr<UserHero>& hero = placed[index])
+    return {.userHeroData = hero, .isMaxLevel = Roster().GetSharingLevel() >= hero->rarityData()->maxLevelUpgrade};
+  const int opened = Roster().GetOpenedPentagramSlot();
+  return {.userHeroData = nullptr, .isLock = index >= opened, .isDisable = index > opened};
+}
+
+void LPentagram::ReloadCells() {
+  scroller->Show<CellPentagram>(this, placed.size(), [this](CellPentagram& cell, int index) {
+    cell.SetData(GetSlot(index), {this, [this, index] { ClickSlot(index); }});
+  });
+  txSlot->SetText(Format("{0}/{1}", Roster().GetFountainHeroes(), Roster().GetOpenedPentagramSlot()));
+}
+
+void LPentagram::ClickSlot(int index) {
+  HandNavigation::NextIf(HandNavigationType::FountainChooseHero);
+  const CellPentagram::Data slot = GetSlot(index);
+  if (slot.isDisable) {
+    UIManager::ShowToastMessage("Unlock the preceding slot first.");
+    AudioManager::PlaySfx(SoundType::Error);
+  } else if (slot.isLock) {
+    UIManager::ShowNotice(
+        {.content = Format(Localize("Spend {0} mana shards to open 1 slot?"), Roster().GetCostBuyPentagramSlot()),
+         .isLocalizeContent = false,
+         .popupType = PopupNoticeType::YesNo,
+         .yesCallback = {this, &LPentagram::OnBuySlot}});
+  } else if (slot.userHeroData) {
+    UIManager::ShowNotice({.content = "Remove this hero from the Fountain of Life?",
+                           .popupType = PopupNoticeType::YesNo,
+                           .yesCallback = {this, [this, index] { OnRemoveSlot(index); }}});
+  } else {
+    UIManager::LoadUI<PopupSelectHeroPentagram>(UIKey::PENTAGRAM_SELECT)
+        ->Open({this, [this, index](const std::shared_ptr<UserHero>& hero) { ConfirmHeroSharing(index, hero); }});
+  }
+}
+
+void LPentagram::OnBuySlot() {
+  const int price = Roster().GetCostBuyPentagramSlot();
+  if (ItemUtils::GetQuantityHave(ItemType::TOKEN_MANA_SHARD) < price)
+    return UIManager::ShowToastMessageError(MessageErrorType::INSUFFICIENT_RESOURCES);
+  if (!Roster().BuyPentagramSlot()) return;
+  ItemUtils::Consume(ItemType::TOKEN_MANA_SHARD, price, "buy_slot_fountain_of_life");
+  ReloadCells();
+  UIManager::ShowToastMessage(MessageTemplateType::PURCHASE_SUCCESS);
+}
+
+void LPentagram::OnRemoveSlot(int index) {
+  std::exchange(placed[index], nullptr)->ShareLevel(false);
+  ReloadCells();
+  AudioManager::PlaySfx(AudioTag::SFX_UNEQUIP);
+}
+
+void LPentagram::ConfirmHeroSharing(int index, const std::shared_ptr<UserHero>& hero) {
+  hero->ShareLevel(true);
+  placed[index] = hero;
+  ReloadCells();
+  Tracking();
+}
+
+void LPentagram::Tracking() const {
+  const UserHeroList& top = Roster().GetTopLevelHeroes();
+  FirebaseAnalyticsHelper::LogEvent("fountain_of_life", {{"unlocked_slots", Roster().GetFountainHeroes()},
+                                                         {"highest_hero", top.front()->sourceData()->heroName},
+                                                         {"lowest_hero", top.back()->sourceData()->heroName}});
+}
+
+void LPentagram::OnNextHandNavigation() {
+  if (HandNavigation::currentType != HandNavigationType::FountainChooseHero) return;
+  const int firstFree = IndexOf(placed, nullptr);
+  Node* cell = firstFree >= 0 && !GetSlot(firstFree).isLock ? scroller->CellAt(firstFree) : nullptr;
+  cell ? HandNavigation::Active(cell) : HandNavigation::Deactive();
+}
+
+}  // namespace qm

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "data/enums/HeroID.h"
+#include "data/enums/Rarity.h"
+#include "engine/scene/Component.h"
+
+namespace qm {
+
+class Button;
+class Image;
+class Text;
+struct HeroData;
+
+/// A hero's picture in the frame of its faction: "UI/Heroes/Card".
+class CardHeroGallery final : public Component {
+ public:
+  /// The heroes of those tiers, by id.
+  static std::vector<const HeroData*> GetHeroes(std::initializer_list<Tier> tiers);
+  static CardHeroGallery& Create(NodeArgument parent, const HeroData& hero, Callback<HeroID> clickAction);
+
+  void Highlight(bool isOn);
+  /// Darkens the card of a hero who has never joined the player.
+  void CheckAcquire();
+
+  const HeroData* data = nullptr;
+
+ private:
+  Ref<Button> button;
+  Ref<Image> bgFaction, imgFrame, heroArtwork;
+  Ref<Text> txName;
+  Ref<Node> objNotAcquired, objHighlight;
+  FIELDS(button, bgFaction, imgFrame, heroArtwork, txName, objNotAcquired, objHighlight)
+};
+
+}  // namespace qm

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "data/enums/HeroID.h"
+#include "foundation/ui/BaseUI.h"
+
+namespace qm {
+
+class Button;
+class CardHeroGallery;
+class HeroShowcase;
+class ScrollView;
+class SkillPicker;
+
+/// Any hero at its best, with a strip of cards to choose another, and a battle to try it in.
+class LGalleryHero final : public BaseUI {
+ public:
+  /// Set it before loading the screen.
+  static inline HeroID id = HeroID::None;
+
+  void OnCreate() override;
+  void OnFirstFrame() override { HighlightCard(false); }
+
+ private:
+  void Reload();
+  void HighlightCard(bool isAnimated);
+  void OnClickCard(HeroID hero);
+
+  std::vector<Ref<CardHeroGallery>> cards;
+
+  int heroLevel = 240;
+  Ref<HeroShowcase> showcase;
+  Ref<SkillPicker> skills;
+  Ref<ScrollView> groupCards;
+  Ref<Button> btTrial;
+  FIELDS(heroLevel, showcase, skills, groupCards, btTrial)
+};
+
+}  // namespace qm

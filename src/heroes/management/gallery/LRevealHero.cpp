@@ -1,0 +1,56 @@
+#include "heroes/management/gallery/LRevealHero.h"
+
+#include "data/GameData.h"
+#include "data/enums/Rarity.h"
+#include "data/units/HeroData.h"
+#include "data/units/StaticUnitData.h"
+#include "engine/ui/Button.h"
+#include "foundation/AudioManager.h"
+#include "foundation/DynamicValue.h"
+#include "foundation/ui/UIManager.h"
+#include "heroes/management/widgets/HeroShowcase.h"
+#include "heroes/management/widgets/SkillPicker.h"
+#include "lobby/widgets/HeroLobby.h"
+
+namespace qm {
+
+namespace {
+
+constexpr float kRevealSeconds = 1.1f;
+constexpr float kSecondsToNextHero = 0.1f;
+
+Rarity BadgeOf(Tier tier) {
+  return tier == Tier::R ? Rarity::Common : tier == Tier::SR ? Rarity::Rare : Rarity::Legendary;
+}
+
+}  // namespace
+
+REGISTER(LRevealHero)
+
+void LRevealHero::OnShow() { Start(Reveal()); }
+
+Routine LRevealHero::Reveal() {
+  btBackground->interactable = false;
+  co_await RealSeconds(kRevealSeconds);
+  btBackground->interactable = true;
+  AudioManager::PlaySfx(sfxReveal);
+  if (showcase->heroModel) showcase->heroModel->Perform("victory");
+}
+
+void LRevealHero::Open(HeroID hero) {
+  id = hero;
+  const HeroData* heroData = GameData::staticData->units->GetHeroData(id);
+  if (!heroData) return Close();
+  showcase->Load(*heroData, HeroLobbyType::HeroInfo);
+  showcase->ShowRarity(BadgeOf(heroData->tier()));
+  skills->Load(*heroData, heroLevel);
+  objHand->SetActive(id == HeroID::Bella);
+}
+
+void LRevealHero::Close() {
+  std::erase(DynamicValue::revealHeroes, id);
+  BaseUI::Close();
+  UIManager::RevealNewHeroes(kSecondsToNextHero);
+}
+
+}  // namespace qm

@@ -1,0 +1,109 @@
+#include "heroes/management/gear/GearEnhancement.h"
+
+#include "data/GameData.h"
+#include "data/enums/Rarity.h"
+#include "data/gears/StaticGearData.h"
+#include "data/gears/UserGear.h"
+#include "data/gears/UserGearData.h"
+#include "data/items/ItemData.h"
+#include "data/items/ItemUtils.h"
+#include "data/units/RarityData.h"
+
+namespace qm {
+
+namespace {
+
+constexpr std::string_view kSource = "gear_enhance";
+
+int ExpOf(ItemType token) { return TruncateToInt(GameData::staticData->items->GetData(token)->value); }
+
+}  // namespace
+
+const GearRarityData& GearEnhancement::Grade() const { return *uGear->gearData()->rarityData(); }
+
+std::vector<std::shared_ptr<UserGear>> GearEnhancement::GetCandidates() const {
+  auto gears = Filtered(GameData::userData->gears->acquiredGears, [this](const auto& gear) {
+    return gear != uGear && !gear->isLocked && gear->equippedHeroId == UserGear::kNobody;
+  });
+  SortBy(gears, [](const auto& gear) { return std::pair(gear->gearData()->rarity, gear->id); });
+  return gears;
+}
+
+int GearEnhancement::GetTokensLeft(ItemType token) const {
+  const Material* placed = FindBy(materials, &Material::token, token);
+  return SaturateToInt(ItemUtils::GetQuantityHave(token)) - (placed ? placed->quantity : 0);
+}
+
+int GearEnhancement::GetTokensForNextLevel(ItemType token) const {
+  return std::min(GetTokensLeft(token), CeilToInt(static_cast<double>(GetExpRemainingNextLevel()) / ExpOf(token)));
+}
+
+bool GearEnhancement::Uses(const std::shared_ptr<UserGear>& gear) const {
+  return FindBy(materials, &Material::gear, gear) != nullptr;
+}
+
+bool GearEnhancement::AddToken(ItemType token, int quantity) {
+  if (quantity < 1) return true;
+  if (Material* placed = FindBy(materials, &Material::token, token)) {
+    placed->quantity += quantity;
+    return true;
+  }
+  if (!HasFreeSlot()) return false;
+  materials.push_back({.token = token, .quantity = quantity});
+  return true;
+}
+
+bool GearEnhancement::AddGear(std::shared_ptr<UserGear> gear) {
+  if (GetCappedExp() >= Grade().MaxExp()) return false;
+  materials.push_back({.gear = std::move(gear)});
+  return true;
+}
+
+void GearEnhancement::AutoSelect() {
+  materials.clear();
+  for (const auto& gear : GetCandidates()) {
+    if (!HasFreeSlot() || gear->gearData()->rarity > Rarity::ElitePlus || !AddGear(gear)) break;
+  }
+  if (!materials.empty()) return;
+  int need = GetExpRemainingNextLevel();
+  for (const ItemType token : {ItemType::GEAR_MATERIAL_ELITE, ItemType::GEAR_MATERIAL_RARE}) {
+    const int quantity = std::min(GetTokensLeft(token), need / ExpOf(token));
+    AddToken(token, quantity);
+    need -= quantity * ExpOf(token);
+  }
+}
+
+int GearEnhancement::GetMaterialExp() const {
+  return SaturateToInt(SumOf(materials, [](const Material& material) {
+    return material.gear ? material.gear->GetMaterialExp() : int64_t{material.quantity} * ExpOf(material.token);
+  }));
+}
+
+int GearEnhancement::GetCappedExp() const {
+  return uGear->exp + std::clamp(Grade().MaxExp() - uGear->exp, 0, GetMaterialExp());
+}
+
+int GearEnhancement::GetLevelAfter() const { return Grade().GetLevelByExp(GetCappedExp()); }
+
+int GearEnhancement::GetExpRemainingNextLevel() const {
+  return GetCappedExp() < Grade().MaxExp() ? Grade().GetExpOfLevel(GetLevelAfter() + 1) - GetCappedExp() : 0;
+}
+
+void GearEnhancement::Apply() {
+  const int levelBefore = uGear->GetLevel();
+  const int goldNeed = GetGoldNeed();
+  uGear->Enhance(GetCappedExp() - uGear->exp);
+  for (const Material& material : std::exchange(materials, {})) {
+    if (material.gear) {
+      GameData::userData->gears->RemoveGear(material.gear->id);
+    } else {
+      ItemUtils::Consume(material.token, material.quantity, kSource);
+    }
+  }
+  ItemUtils::Consume(ItemType::GOLD, goldNeed, kSource);
+  for (int level = levelBefore + 1; level <= uGear->GetLevel(); ++level) {
+    if (UserGearData::IsMilestoneLevel(level)) GameData::userData->gears->AccumulateLevels(level);
+  }
+}
+
+}  // namespace qm

@@ -1,0 +1,199 @@
+#include "heroes/management/gear/LGearEnhance.h"
+
+#include "battle/core/stats/BattleGearData.h"
+#include "battle/core/stats/StatModifier.h"
+#include "battle/core/stats/StatUtils.h"
+#include "data/GameData.h"
+#include "data/gears/StaticGearData.h"
+#include "data/gears/UserGear.h"
+#include "data/gears/UserGearData.h"
+#include "data/items/ItemUtils.h"
+#include "data/items/RewardData.h"
+#include "data/units/RarityData.h"
+#include "engine/particles/ParticleEffect.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "foundation/AudioManager.h"
+#include "foundation/EventDispatcher.h"
+#include "foundation/Extensions.h"
+#include "foundation/ui/UIManager.h"
+#include "foundation/ui/cells/CellGear.h"
+#include "foundation/ui/cells/CellReward.h"
+#include "heroes/management/gear/GearDetails.h"
+#include "heroes/management/gear/GearSubOpt.h"
+#include "lobby/HandNavigation.h"
+#include "lobby/HandNavigationType.h"
+
+namespace qm {
+
+namespace {
+
+constexpr std::string_view MSG_FULL_MATERIALS = "Material slots are full";
+
+std::string DescribeMainOptGain(const UserGear& gear, int levelAfter) {
+  BattleGearData detail(gear);
+  if (levelAfter <= detail.level) return "";
+  const StatModifier before = detail.GetMainModifiers();
+  detail.level = levelAfter;
+  const float gain = detail.GetMainModifiers().value - before.value;
+  return "+" + (StatUtils::IsFlatValue(before.type) ? Extensions::ToStringN(gain) : Format("{0:p1}", gain));
+}
+
+}  // namespace
+
+REGISTER(CellGearEnhance)
+REGISTER(PopupAddGearMaterial)
+REGISTER(LGearEnhance)
+
+void CellGearEnhance::OnCreate() {
+  btCell->OnClick(this, [this] {
+// The action fills this cell anew.
+const Callback<> action = clickAction;
+action(); });
+  btCell->onHold.Connect(this, [this] {
+    if (uGear) UIManager::ShowInfoGear(uGear, false, false);
+  });
+  btCell->onRelease.Connect(this, [] { PostEvent(EventID::HideMiniPopupGearInfo); });
+}
+
+void CellGearEnhance::SetData(const GearEnhancement::Material& content, bool isSelected, Callback<> click) {
+  uGear = content.gear;
+  clickAction = std::move(click);
+  cellGear->Load(uGear ? std::optional(CellGearData(*uGear)) : std::nullopt, false);
+  cellToken->Hide();
+  if (content.token != ItemType::NONE) cellToken->Load(RewardData(content.token, content.quantity), false);
+  objSelect->SetActive(isSelected);
+}
+
+void PopupAddGearMaterial::OfferAutoAdd(int quantity) {
+  btAutoAdd->OnClick(this, [this, quantity] { SetQuantity(quantity); });
+}
+
+void LGearEnhance::OnCreate() {
+  btEnhance->OnClick(this, &LGearEnhance::ClickBtEnhance);
+  btAutoSelect->OnClick(this, [this] {
+    HandNavigation::NextIf(HandNavigationType::GearEnhanceAutoSelect);
+    plan->AutoSelect();
+    ReloadInfo();
+  });
+  btDeselect->OnClick(this, [this] {
+    plan->materials.clear();
+    ReloadInfo();
+  });
+  HandNavigation::Offer(HandNavigationType::GearEnhanceAutoSelect, btAutoSelect);
+  HandNavigation::Offer(HandNavigationType::GearEnhance, btEnhance);
+}
+
+void LGearEnhance::Open(int gearId) {
+  const std::shared_ptr<UserGear> gear = GameData::userData->gears->GetData(gearId);
+  if (!gear) return Close();
+  plan.emplace(gear);
+  LoadMainGear();
+}
+
+void LGearEnhance::LoadMainGear() {
+  details->Load(BattleGearData(*plan->uGear));
+  candidates = plan->GetCandidates();
+  scroller->Show<CellGearEnhance>(this, GearEnhancement::kTokens.size() + candidates.size(),
+                                  [this](CellGearEnhance& cell, int index) { LoadCell(cell, index); });
+  ReloadInfo();
+}
+
+void LGearEnhance::LoadCell(CellGearEnhance& cell, int index) {
+  if (HasIndex(GearEnhancement::kTokens, index)) {
+    const ItemType token = GearEnhancement::kTokens[index];
+    cell.SetData({.token = token, .quantity = plan->GetTokensLeft(token)}, false, {this, [=, this] { OnClickToken(token); }});
+  } else {
+    const std::shared_ptr<UserGear> gear = candidates[index - Count(GearEnhancement::kTokens)];
+    cell.SetData({.gear = gear}, plan->Uses(gear), {this, [=, this] { OnClickGear(gear); }});
+  }
+}
+
+void LGearEnhance::ReloadInfo() {
+  const bool isMaxed = plan->uGear->IsMaxLevel();
+  noteMaxLevel->SetActive(isMaxed);
+  groupButton->SetActive(!isMaxed);
+  groupExp->SetActive(!isMaxed);
+  LoadPreview();
+  LoadSlots();
+  scroller->Refresh();
+}
+
+void LGearEnhance::LoadSlots() {
+  for (int slot = 0; slot < Count(materialCells); ++slot) {
+    const auto empty = [this, slot] {
+      if (!HasIndex(plan->materials, slot)) return;
+      plan->materials.erase(plan->materials.begin() + slot);
+      AudioManager::PlaySfx(AudioTag::SFX_UNEQUIP);
+      ReloadInfo();
+    };
+    materialCells[slot]->SetData(HasIndex(plan->materials, slot) ? plan->materials[slot] : GearEnhancement::Material{}, false, {this, empty});
+  }
+}
+
+void LGearEnhance::LoadPreview() {
+  const GearRarityData& grade = *plan->uGear->gearData()->rarityData();
+  const int levelAfter = plan->GetLevelAfter();
+  const int shownLevel = std::min(levelAfter, grade.maxLevel - 1);
+  const int low = grade.GetExpOfLevel(shownLevel);
+  const int high = grade.GetExpOfLevel(shownLevel + 1);
+  imgExp->SetFill(plan->GetCappedExp() - low, high - low);
+  txExp->SetText(Format("{0}/{1}", int64_t{plan->uGear->exp} + plan->GetMaterialExp(), high));
+  txLevelAfter->SetText(levelAfter > 0 ? Format("+{0}", levelAfter) : "");
+  txMainOptAfter->SetText(DescribeMainOptGain(*plan->uGear, levelAfter));
+  txGoldNeed->SetText(plan->GetGoldNeed() < 1 ? "0" : ItemUtils::DescribeCost(ItemType::GOLD, plan->GetGoldNeed()));
+}
+
+void LGearEnhance::OnClickToken(ItemType token) {
+  if (plan->uGear->IsMaxLevel() || plan->GetTokensLeft(token) < 1) return;
+  const auto add = [this](ItemType type, int quantity) {
+    if (!plan->AddToken(type, quantity)) UIManager::ShowToastMessage(MSG_FULL_MATERIALS);
+    ReloadInfo();
+  };
+  const auto popup = UIManager::LoadUI<PopupAddGearMaterial>(UIKey::GEAR_MATERIAL);
+  popup->Open(token, plan->GetTokensLeft(token), {this, add});
+  popup->OfferAutoAdd(plan->GetTokensForNextLevel(token));
+}
+
+void LGearEnhance::OnClickGear(const std::shared_ptr<UserGear>& gear) {
+  if (plan->uGear->IsMaxLevel()) return;
+  if (plan->Uses(gear)) {
+    std::erase_if(plan->materials, [&](const auto& material) { return material.gear == gear; });
+  } else if (!plan->HasFreeSlot()) {
+    UIManager::ShowToastMessage(MSG_FULL_MATERIALS);
+  } else if (!plan->AddGear(gear)) {
+    UIManager::ShowToastMessage("Already at max enhancement level.");
+  }
+  ReloadInfo();
+}
+
+void LGearEnhance::ClickBtEnhance() {
+  HandNavigation::NextIf(HandNavigationType::GearEnhance);
+  if (plan->GetGoldNeed() < 1) return;
+  if (ItemUtils::GetQuantityHave(ItemType::GOLD) < plan->GetGoldNeed())
+    return UIManager::ShowToastMessageError(MessageErrorType::NOT_ENOUGH_GOLD);
+  const GearSubOpts before = plan->uGear->subOpts;
+  plan->Apply();
+  LoadMainGear();
+  ShowChangedOpts(before);
+  AudioManager::PlaySfx(AudioTag::SFX_UPGRADE_SUCCESS);
+  fxMainGearLevelUp->Play();
+  UIManager::ShowToastMessage("Enhance successfully");
+  PostEvent(EventID::EnhanceGear);
+}
+
+void LGearEnhance::ShowChangedOpts(const GearSubOpts& before) {
+  int index = 0;
+  for (const auto& [id, level] : plan->uGear->subOpts) {
+    GearSubOpt& row = *details->elementSubOpts.at(index++);
+    const int* levelBefore = before.Find(id);
+    row.objNew->SetActive(!levelBefore);
+    row.objArrowUp->SetActive(levelBefore && level > *levelBefore);
+    if (!levelBefore || level > *levelBefore) row.ShowFxUp();
+  }
+}
+
+}  // namespace qm

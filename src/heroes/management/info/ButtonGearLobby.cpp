@@ -1,0 +1,33 @@
+#include "heroes/management/info/ButtonGearLobby.h"
+
+#include "battle/core/stats/BattleGearData.h"
+#include "data/GameData.h"
+#include "data/gears/StaticGearData.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "foundation/ui/cells/CellGear.h"
+#include "lobby/HandNavigation.h"
+#include "lobby/HandNavigationType.h"
+
+namespace qm {
+
+REGISTER(ButtonGearLobby)
+
+void ButtonGearLobby::Init(GearSlotType slot, Callback<GearSlotType> clickAction) {
+  slotType = slot;
+  icSlot->SetPicture(GameData::staticData->gears->GetSlotData(slot)->iconSlot);
+  button->OnClick(this, [this, clickAction = std::move(clickAction)] {
+    clickAction(slotType);
+    if (HoldsGear()) HandNavigation::NextIf(HandNavigationType::GearInfo);
+  });
+}
+
+void ButtonGearLobby::Load(const BattleGearData* gear) {
+  cellGear->Load(gear ? std::optional(CellGearData(*gear)) : std::nullopt, false);
+}
+
+void ButtonGearLobby::SetNotify(bool isOn) { objCanEquip->SetActive(isOn); }
+
+bool ButtonGearLobby::HoldsGear() const { return cellGear->IsActive(); }
+
+}  // namespace qm

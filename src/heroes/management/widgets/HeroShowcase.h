@@ -1,0 +1,40 @@
+#pragma once
+
+#include "data/enums/HeroID.h"
+#include "data/enums/Rarity.h"
+#include "engine/scene/Component.h"
+#include "lobby/widgets/HeroLobby.h"
+
+namespace qm {
+
+class Button;
+class HeroLobby;
+class Image;
+class Text;
+struct HeroData;
+
+/// A hero on the pedestal and before the scene of its faction, with name, title, and buttons that explain its faction,
+/// attribute and role: "UI/Heroes/HeroShowcase".
+class HeroShowcase final : public Component {
+ public:
+  /// Leaves for a battle in which the hero can be tried.
+  static void BeginTrial(HeroID id);
+
+  void Load(const HeroData& hero, HeroLobbyType modelType = HeroLobbyType::HeroInfo);
+  void ShowRarity(Rarity rarity);
+  void OnCreate() override;
+
+  Ref<HeroLobby> heroModel;
+
+ private:
+  const HeroData* heroData = nullptr;
+
+  Ref<Image> bgFaction, imgBase, icRarityBadge, icFaction, icAttribute, icRole;
+  Ref<Text> txHeroName, txHeroTitle, txRarity;
+  Ref<Button> btFaction, btAttribute, btRole;
+  Ref<Node> heroPosition;
+  FIELDS(bgFaction, imgBase, icRarityBadge, icFaction, icAttribute, icRole, txHeroName, txHeroTitle, txRarity, btFaction,
+         btAttribute, btRole, heroPosition)
+};
+
+}  // namespace qm
