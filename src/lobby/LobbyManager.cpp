@@ -134,7 +134,8 @@ void LobbyManager::Navigate() {
     case LobbyNavigation::CampaignReplay: return OpenCampaign(true);
     case LobbyNavigation::Heroes:
     case LobbyNavigation::Gallery:
-      ViewLobbyHero::curViewIndex = navigation == LobbyNavigation::Heroes ? ViewLobbyHero::kInventory : ViewLobbyHero::kGallery;
+      ViewLobbyHero::curViewIndex =
+          navigation == LobbyNavigation::Heroes ? ViewLobbyHero::kInventory : ViewLobbyHero::kGallery;
       OpenMenu(LobbyTab::Hero);
       if (navigation == LobbyNavigation::Gallery) UIManager::LoadUI(UIKey::GALLERY_HERO);
       return;

@@ -162,7 +162,8 @@ Rewards Shorten(const Rewards& items) {
 
 std::string DescribeCost(ItemType type, std::int64_t need) {
   const std::int64_t have = GetQuantityHave(type);
-  return Format(have < need ? "<color=red>{0}</color>/{1}" : "{0}/{1}", Extensions::ToStringNumberShort(have), Extensions::ToStringNumberShort(need));
+  return Format(have < need ? "<color=red>{0}</color>/{1}" : "{0}/{1}", Extensions::ToStringNumberShort(have),
+                Extensions::ToStringNumberShort(need));
 }
 
 ItemType GetPaidType(ItemType type) {

@@ -31,7 +31,8 @@ bool CanWear(const UserGear& gear, const UserHero& hero, GearSlotType slot) {
 
 float GetPowerWith(const UserHero& hero, const UserGear& gear) {
   BattleHeroData trial(hero);
-  std::erase_if(trial.gears, [&](const BattleGearData& worn) { return worn.gearData()->slot == gear.gearData()->slot; });
+  std::erase_if(trial.gears,
+                [&](const BattleGearData& worn) { return worn.gearData()->slot == gear.gearData()->slot; });
   trial.gears.emplace_back(gear);
   return trial.GetStats().GetCombatPower();
 }
@@ -69,8 +70,8 @@ std::optional<TeamGate> GetClosedGate(const UserHero& hero) {
   if (hero.level < kFirstGatedLevel) return std::nullopt;
   const TeamGate gate{hero.level < kFullTeamGateLevel ? 3 : 5,
                       StaticUpgradeCostData::GetTeamLevelRequireUpgrade(hero.level + 1)};
-  const int count =
-      CountIf(GameData::userData->heroes->GetOwnHeroes(), [&](const auto& other) { return other->level >= gate.level; });
+  const int count = CountIf(GameData::userData->heroes->GetOwnHeroes(),
+                            [&](const auto& other) { return other->level >= gate.level; });
   return count < gate.heroCount ? std::optional(gate) : std::nullopt;
 }
 

@@ -78,12 +78,14 @@ void HeroInventory::ClickBtPurchaseSlot() {
     return UIManager::ShowToastMessage(
         Format(Localize("You can only purchase hero slots {0} times"), LIMIT_PURCHASE_HERO_SLOT), false);
   }
-  const std::string price = GameUtils::Colored(
-      Format("{0} {1}", GameData::userData->heroes->GetCostSlots(), Localize("Gems")), GameConfig::Instance().colorBlue);
-  UIManager::ShowNotice({.content = Format(Localize("Spend {0} to purchase {1} hero slots?"), price, SLOT_EXPAND_PER_PURCHASE),
-                         .isLocalizeContent = false,
-                         .popupType = PopupNoticeType::YesNo,
-                         .yesCallback = {this, &HeroInventory::PurchaseSlots}});
+  const std::string price =
+      GameUtils::Colored(Format("{0} {1}", GameData::userData->heroes->GetCostSlots(), Localize("Gems")),
+                         GameConfig::Instance().colorBlue);
+  UIManager::ShowNotice(
+      {.content = Format(Localize("Spend {0} to purchase {1} hero slots?"), price, SLOT_EXPAND_PER_PURCHASE),
+       .isLocalizeContent = false,
+       .popupType = PopupNoticeType::YesNo,
+       .yesCallback = {this, &HeroInventory::PurchaseSlots}});
 }
 
 void HeroInventory::PurchaseSlots() {

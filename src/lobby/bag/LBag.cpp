@@ -40,8 +40,8 @@ class CellBag final : public Component {
     TutorialController::Next();
     if (data->uGearData) {
       const Ref<LGearInfo> popup = UIManager::ShowInfoGear(data->uGearData, true, true);
-popup->CheckEnhance();
-popup->CheckLock();
+      popup->CheckEnhance();
+      popup->CheckLock();
     } else {
       UIManager::LoadUI<LItemInfo>(UIKey::ITEM_INFO)->Open(GetNode().GetInParents<LBag>(), data->rwData);
     }

@@ -63,10 +63,12 @@ void ViewDismissal::RefreshCells() {
 void ViewDismissal::ShowReturns() {
   std::vector<RewardData> returns = GetReturns();
   for (const auto& hero : selection) {
-    for (const auto& gear : hero->GetEquippedGears()) returns.push_back(RewardData::Gear(gear->sourceId, gear->GetLevel()));
+    for (const auto& gear : hero->GetEquippedGears())
+      returns.push_back(RewardData::Gear(gear->sourceId, gear->GetLevel()));
   }
   cellSelectingHero->Load(CellHeroData(selection.back()));
-  groupRewards->Show<CellReward>(this, returns.size(), [returns](CellReward& cell, int index) { cell.Load(returns[index], false); });
+  groupRewards->Show<CellReward>(this, returns.size(),
+                                 [returns](CellReward& cell, int index) { cell.Load(returns[index], false); });
 }
 
 void ViewDismissal::OnClickCellHero(const std::shared_ptr<UserHero>& hero) {
@@ -147,7 +149,9 @@ UserHeroList ViewDismissalReverse::GetCandidates(const UserHeroList& ownHeroes) 
   return Dismissal::GetReversible(ownHeroes);
 }
 
-std::vector<RewardData> ViewDismissalReverse::GetReturns() const { return Dismissal::GetReverseRewards(*selection.front()); }
+std::vector<RewardData> ViewDismissalReverse::GetReturns() const {
+  return Dismissal::GetReverseRewards(*selection.front());
+}
 
 void ViewDismissalReverse::Dismiss() { Dismissal::Reverse(*selection.front()); }
 

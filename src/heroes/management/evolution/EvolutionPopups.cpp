@@ -22,10 +22,18 @@ namespace {
 
 constexpr HeroID kSampleHero = HeroID::Ariel;
 
-constexpr std::string_view FORMAT_SAME_HERO_SINGULAR = "<color=#{0}>{1}</color> hero combined with one <color=#{2}>{3}</color> copy of the same hero will result in a <color=#{4}>{5}</color> copy.";
-constexpr std::string_view FORMAT_SAME_HERO_FORMULAR = "<color=#{0}>{1}</color> hero combined with two <color=#{2}>{3}</color> copies of the same hero will result in a <color=#{4}>{5}</color> copy.";
-constexpr std::string_view FORMAT_SAME_FACTION_SINGULAR = "<color=#{0}>{1}</color> hero combined with any other <color=#{2}>{3}</color> hero of the same faction will result in a <color=#{4}>{5}</color> copy of the first one.";
-constexpr std::string_view FORMAT_SAME_FACTION_FORMULAR = "<color=#{0}>{1}</color> hero combined with any other two <color=#{2}>{3}</color> heroes of the same faction will result in a <color=#{4}>{5}</color> copy of the first one.";
+constexpr std::string_view FORMAT_SAME_HERO_SINGULAR =
+    "<color=#{0}>{1}</color> hero combined with one <color=#{2}>{3}</color> copy of the same hero will result in a "
+    "<color=#{4}>{5}</color> copy.";
+constexpr std::string_view FORMAT_SAME_HERO_FORMULAR =
+    "<color=#{0}>{1}</color> hero combined with two <color=#{2}>{3}</color> copies of the same hero will result in a "
+    "<color=#{4}>{5}</color> copy.";
+constexpr std::string_view FORMAT_SAME_FACTION_SINGULAR =
+    "<color=#{0}>{1}</color> hero combined with any other <color=#{2}>{3}</color> hero of the same faction will result "
+    "in a <color=#{4}>{5}</color> copy of the first one.";
+constexpr std::string_view FORMAT_SAME_FACTION_FORMULAR =
+    "<color=#{0}>{1}</color> hero combined with any other two <color=#{2}>{3}</color> heroes of the same faction will "
+    "result in a <color=#{4}>{5}</color> copy of the first one.";
 
 const RarityData& Grade(Rarity rarity) { return *GameData::staticData->units->GetRarityData(rarity); }
 

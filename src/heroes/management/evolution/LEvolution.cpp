@@ -79,8 +79,9 @@ void LEvolution::ReloadCells() {
   if (isGuideQuestNavigation) {
     SortBy(filterHeroes, [](const auto& hero) { return std::pair(hero->sourceId != Roster().starterHero, hero->id); });
   } else {
-    SortByDescending(filterHeroes,
-                     [](const auto& hero) { return std::tuple(hero->IsReadyToEvolve(), hero->rarity, hero->sourceId); });
+    SortByDescending(filterHeroes, [](const auto& hero) {
+      return std::tuple(hero->IsReadyToEvolve(), hero->rarity, hero->sourceId);
+    });
   }
   scroller->Show<CellHero>(this, filterHeroes.size(), [this](CellHero& cell, int index) { cell.Load(GetCell(index)); });
   scroller->SetScroll(0);
@@ -130,7 +131,9 @@ void LEvolution::ShowMainHero() {
   if (firstFood && mainHeroData->IsReadyToEvolve()) scroller->ScrollToIndex(IndexOf(filterHeroes, *firstFood), true);
 }
 
-int LEvolution::GetFoodNeeded() const { return mainHeroData ? mainHeroData->GetNextEvolutionRequirement()->quantity : 0; }
+int LEvolution::GetFoodNeeded() const {
+  return mainHeroData ? mainHeroData->GetNextEvolutionRequirement()->quantity : 0;
+}
 
 void LEvolution::Refresh() {
   for (int slot = 0; slot < Count(cellFoodHeroes); ++slot) {
@@ -173,8 +176,9 @@ void LEvolution::ToggleFood(const std::shared_ptr<UserHero>& hero) {
 void LEvolution::ClickBtEvolve() {
   HandNavigation::NextIf(HandNavigationType::ClickButtonEvolve);
   if (isEvolving || Count(food) < GetFoodNeeded()) return;
-  UIManager::LoadUI<PopupEvolutionDetails>(UIKey::EVOLUTION_DETAILS)
-      ->Open(*mainHeroData, {this, [this] { Start(Evolve()); }});
+  UIManager::LoadUI<PopupEvolutionDetails>(UIKey::EVOLUTION_DETAILS)->Open(*mainHeroData, {this, [this] {
+                                                                                             Start(Evolve());
+                                                                                           }});
 }
 
 Routine LEvolution::Evolve() {
@@ -204,9 +208,10 @@ void LEvolution::ClickBtAuto() {
     SetMainHero(nullptr);
     UIManager::ShowRewards(std::move(outcome), false);
   };
-  UIManager::ShowNotice({.content = "Automatically evolve your <color=cyan>RARE</color> and <color=purple>ELITE</color> heroes?",
-                         .popupType = PopupNoticeType::YesNo,
-                         .yesCallback = {this, fuse}});
+  UIManager::ShowNotice(
+      {.content = "Automatically evolve your <color=cyan>RARE</color> and <color=purple>ELITE</color> heroes?",
+       .popupType = PopupNoticeType::YesNo,
+       .yesCallback = {this, fuse}});
 }
 
 void LEvolution::OnNextHandNavigation() {

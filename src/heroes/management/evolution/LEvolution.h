@@ -65,8 +65,8 @@ class LEvolution final : public BaseUI {
   Ref<ListView> scroller;
   Ref<CellHero> cellMainHero;
   std::vector<Ref<CellHero>> cellFoodHeroes;
-  FIELDS(heroPosition, groupInfo, groupCells, guide, fxSetHero, fxEvolve, sfxEvolve, sfxEvolveDone, badgeRarity, txHeroName,
-         txRarity, btEvolve, btAuto, btGuide, factionFilter, scroller, cellMainHero, cellFoodHeroes)
+  FIELDS(heroPosition, groupInfo, groupCells, guide, fxSetHero, fxEvolve, sfxEvolve, sfxEvolveDone, badgeRarity,
+         txHeroName, txRarity, btEvolve, btAuto, btGuide, factionFilter, scroller, cellMainHero, cellFoodHeroes)
 };
 
 }  // namespace qm

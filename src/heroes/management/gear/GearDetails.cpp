@@ -25,9 +25,9 @@ void GearDetails::Load(const BattleGearData& gear) {
   txMainOptValue->SetText(StatUtils::GetStatValue(gear.GetMainModifiers()));
 
   for (const Ref<GearSubOpt>& row : elementSubOpts) {
-row->HideTags();
-row->Hide();
-}
+    row->HideTags();
+    row->Hide();
+  }
   int row = 0;
   for (const auto& [id, level] : gear.subOpts) {
     if (HasIndex(elementSubOpts, row)) elementSubOpts[row++]->Load(*gear.GetSubModifiers(id), level);

@@ -54,7 +54,8 @@ void ElementGearChange::SetData(std::shared_ptr<UserGear> gear, std::shared_ptr<
   cellGear->SetEquippedHero(uGear->equippedHeroId);
   txMainOptLabel->SetText(Describe(detail.GetMainModifiers()));
   txSubOpts->SetText(DescribeSubOpts(detail));
-  txRequireLevel->SetText(Format("{0}\n{1}", Localize("Req.Level"), uGear->gearData()->rarityData()->requireLevelEquip));
+  txRequireLevel->SetText(
+      Format("{0}\n{1}", Localize("Req.Level"), uGear->gearData()->rarityData()->requireLevelEquip));
   const bool canWear = HeroUpgrade::HasLevelFor(*uGear, *uHero);
   btChange->SetActive(canWear);
   txRequireLevel->SetActive(!canWear);
@@ -79,7 +80,8 @@ void LGearChange::Open(int64_t heroId, GearSlotType slotType) {
   SortByDescending(gears, [&](const auto& gear) {
     return std::tuple(HeroUpgrade::HasLevelFor(*gear, *hero), gear->equippedHeroId, gear->gearData()->rarity);
   });
-  scroller->Show<ElementGearChange>(this, gears.size(), [=](ElementGearChange& row, int index) { row.SetData(gears[index], hero); });
+  scroller->Show<ElementGearChange>(this, gears.size(),
+                                    [=](ElementGearChange& row, int index) { row.SetData(gears[index], hero); });
 }
 
 void LGearChange::ClickBtBag() {

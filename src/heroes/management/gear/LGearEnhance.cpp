@@ -50,9 +50,10 @@ REGISTER(LGearEnhance)
 
 void CellGearEnhance::OnCreate() {
   btCell->OnClick(this, [this] {
-// The action fills this cell anew.
-const Callback<> action = clickAction;
-action(); });
+    // The action fills this cell anew.
+    const Callback<> action = clickAction;
+    action();
+  });
   btCell->onHold.Connect(this, [this] {
     if (uGear) UIManager::ShowInfoGear(uGear, false, false);
   });
@@ -105,7 +106,8 @@ void LGearEnhance::LoadMainGear() {
 void LGearEnhance::LoadCell(CellGearEnhance& cell, int index) {
   if (HasIndex(GearEnhancement::kTokens, index)) {
     const ItemType token = GearEnhancement::kTokens[index];
-    cell.SetData({.token = token, .quantity = plan->GetTokensLeft(token)}, false, {this, [=, this] { OnClickToken(token); }});
+    cell.SetData({.token = token, .quantity = plan->GetTokensLeft(token)}, false,
+                 {this, [=, this] { OnClickToken(token); }});
   } else {
     const std::shared_ptr<UserGear> gear = candidates[index - Count(GearEnhancement::kTokens)];
     cell.SetData({.gear = gear}, plan->Uses(gear), {this, [=, this] { OnClickGear(gear); }});
@@ -130,7 +132,8 @@ void LGearEnhance::LoadSlots() {
       AudioManager::PlaySfx(AudioTag::SFX_UNEQUIP);
       ReloadInfo();
     };
-    materialCells[slot]->SetData(HasIndex(plan->materials, slot) ? plan->materials[slot] : GearEnhancement::Material{}, false, {this, empty});
+    materialCells[slot]->SetData(HasIndex(plan->materials, slot) ? plan->materials[slot] : GearEnhancement::Material{},
+                                 false, {this, empty});
   }
 }
 

@@ -85,7 +85,8 @@ void LGearInfo::ClickBtSell() {
     Close();
     LGearSell::Sell({uGear});
   };
-  UIManager::ShowNotice({.content = Format(Localize("Sell this gear for <color=yellow>{0} gold</color>?"), uGear->gearData()->rarityData()->sellPrice),
+  UIManager::ShowNotice({.content = Format(Localize("Sell this gear for <color=yellow>{0} gold</color>?"),
+                                           uGear->gearData()->rarityData()->sellPrice),
                          .isLocalizeContent = false,
                          .popupType = PopupNoticeType::YesNo,
                          .yesCallback = {this, sell}});

@@ -18,7 +18,8 @@ namespace qm {
 REGISTER(LGearSell)
 
 bool LGearSell::Sell(const std::vector<std::shared_ptr<UserGear>>& gears) {
-  const int64_t total = SumOf(gears, [](const auto& gear) { return int64_t{gear->gearData()->rarityData()->sellPrice}; });
+  const int64_t total =
+      SumOf(gears, [](const auto& gear) { return int64_t{gear->gearData()->rarityData()->sellPrice}; });
   if (total < 1) return false;
   ItemUtils::Receive(RewardData(ItemType::GOLD, total), true, true, "sell_gear");
   GameData::userData->gears->RemoveGear(Mapped(gears, [](const auto& gear) { return gear->id; }));
@@ -34,7 +35,9 @@ void LGearSell::OnCreate() {
   });
 }
 
-Rarity LGearSell::GetRarityByIndex(int index) { return index == 0 ? Rarity::Common : static_cast<Rarity>(2 * index - 1); }
+Rarity LGearSell::GetRarityByIndex(int index) {
+  return index == 0 ? Rarity::Common : static_cast<Rarity>(2 * index - 1);
+}
 
 bool LGearSell::Matches(const UserGear& gear) const {
   if (gear.isLocked || gear.equippedHeroId != UserGear::kNobody) return false;

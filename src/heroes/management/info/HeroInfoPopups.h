@@ -19,9 +19,9 @@ class PopupHeroStats final : public BaseUI {
   Ref<Text> txAttack, txAttackSpeed, txCritRate, txCritDamage, txPiercePhysical, txPierceMagical, txControl, txMaxHp,
       txDef, txResistancePhysical, txResistanceMagical, txResistanceControl, txResistanceCrit, txDamageTakenReduction,
       txMoveSpeed, txHealEffect;
-  FIELDS(txAttack, txAttackSpeed, txCritRate, txCritDamage, txPiercePhysical, txPierceMagical, txControl, txMaxHp, txDef,
-         txResistancePhysical, txResistanceMagical, txResistanceControl, txResistanceCrit, txDamageTakenReduction,
-         txMoveSpeed, txHealEffect)
+  FIELDS(txAttack, txAttackSpeed, txCritRate, txCritDamage, txPiercePhysical, txPierceMagical, txControl, txMaxHp,
+         txDef, txResistancePhysical, txResistanceMagical, txResistanceControl, txResistanceCrit,
+         txDamageTakenReduction, txMoveSpeed, txHealEffect)
 };
 
 /// Announces the skill level that a hero's next level brings, and asks whether to take it.

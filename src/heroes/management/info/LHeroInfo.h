@@ -76,8 +76,8 @@ class LHeroInfo final : public BaseUI {
   Ref<Button> btPrev, btNext, btInfoStats, btResetLevel, btRetire, btEvolve, btAutoEquip, btUnequip, btTrial;
   Ref<Node> uiAcquiredHero, notifyEquip;
   Ref<ParticleEffect> fxLevelUp;
-  FIELDS(showcase, skills, levelUp, tabs, tabViews, gearElements, txPower, txLevel, txHp, txAttack, txDef, txCrit, btPrev,
-         btNext, btInfoStats, btResetLevel, btRetire, btEvolve, btAutoEquip, btUnequip, btTrial, uiAcquiredHero,
+  FIELDS(showcase, skills, levelUp, tabs, tabViews, gearElements, txPower, txLevel, txHp, txAttack, txDef, txCrit,
+         btPrev, btNext, btInfoStats, btResetLevel, btRetire, btEvolve, btAutoEquip, btUnequip, btTrial, uiAcquiredHero,
          notifyEquip, fxLevelUp)
 };
 

@@ -36,7 +36,8 @@ class LevelUpPanel final : public Component {
   Ref<Button> btLevelUp;
   Ref<Node> groupResourceRequire, objMaxLevel;
   Ref<Text> txNotice, txGoldRequire, txExpRequire, txDustRequire;
-  FIELDS(btGoToEvolve, btLevelUp, groupResourceRequire, objMaxLevel, txNotice, txGoldRequire, txExpRequire, txDustRequire)
+  FIELDS(btGoToEvolve, btLevelUp, groupResourceRequire, objMaxLevel, txNotice, txGoldRequire, txExpRequire,
+         txDustRequire)
 };
 
 }  // namespace qm

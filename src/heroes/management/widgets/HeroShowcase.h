@@ -33,8 +33,8 @@ class HeroShowcase final : public Component {
   Ref<Text> txHeroName, txHeroTitle, txRarity;
   Ref<Button> btFaction, btAttribute, btRole;
   Ref<Node> heroPosition;
-  FIELDS(bgFaction, imgBase, icRarityBadge, icFaction, icAttribute, icRole, txHeroName, txHeroTitle, txRarity, btFaction,
-         btAttribute, btRole, heroPosition)
+  FIELDS(bgFaction, imgBase, icRarityBadge, icFaction, icAttribute, icRole, txHeroName, txHeroTitle, txRarity,
+         btFaction, btAttribute, btRole, heroPosition)
 };
 
 }  // namespace qm
