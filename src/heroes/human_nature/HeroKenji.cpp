@@ -201,7 +201,8 @@ void KenjiSmoke::Init(HeroKenji& owner, float radius, int hits) {
   hitBox->radius = radius;
   const auto report = [this](bool isInside) {
     return [this, isInside](Collider& other) {
-      if (UnitOfBody(other) == hero) hero->GetInSmoke(isInside);
+      // The cloud also reports him gone while the battle is taken down, when his team may be gone already.
+      if (UnitOfBody(other) == hero && hero->IsActive()) hero->GetInSmoke(isInside);
     };
   };
   hitBox->onEnter.Connect(hero, report(true));

@@ -119,6 +119,9 @@ class BaseHero : public BaseUnit {
   /// With nothing to aim at, it gives the cast up and returns false.
   bool AimSkill(int index, std::optional<Vec2> autoPoint);
   bool AimSkill(int index, const BaseUnit* autoTarget);
+  /// Turns a cone or a half circle, and the hero, along the drag or else at the target. With neither a drag nor a
+  /// target in attack range, it gives the cast up and returns false.
+  bool AimInFront(HitBoxDamage& area);
   /// With a target, whether that is so near; without one, whether any enemy is.
   bool IsTargetOrEnemyInRange(float range) const;
   /// Whether a dash so long would reach the target, or without one any enemy.

@@ -111,6 +111,19 @@ bool BaseHero::AimSkill(int index, const BaseUnit* autoTarget) {
   return AimSkill(index, autoTarget ? std::optional(autoTarget->Position()) : std::nullopt);
 }
 
+bool BaseHero::AimInFront(HitBoxDamage& area) {
+  if (!isDraggedCast()) {
+    if (!IsTargetInAttackRange()) {
+      ResetAction(true);
+      return false;
+    }
+    skillDirection = target->BodyCenter() - BodyCenter();
+  }
+  area.GetNode().SetRotation(AngleOf(skillDirection));
+  Face(skillDirection.x > 0);
+  return true;
+}
+
 bool BaseHero::IsTargetOrEnemyInRange(float range) const {
   return target ? IsTargetInRange(range) : HasEnemyInRange(range);
 }
