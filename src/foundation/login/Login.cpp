@@ -5,7 +5,6 @@
 #include "data/heroes/UserHeroData.h"
 #include "data/items/ItemUtils.h"
 #include "data/profile/UserProfileData.h"
-#include "engine/scene/Prefab.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -101,8 +100,6 @@ void Login::OnLoadDone() {
 void Login::ClickBtTapToPlay() {
   BeginSession();
   const std::string_view scene = PrepareNextScene();
-  // TODO(tutorial): drop this test once the tutorial scene exists.
-  if (!Prefab::Exists("Scenes/" + std::string(scene))) return UIManager::ShowComingSoon();
   UIManager::FadeToLoadScene(scene);
 }
 

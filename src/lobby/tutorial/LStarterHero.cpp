@@ -37,8 +37,7 @@ void LStarterHero::ReloadHero() {
 
 void LStarterHero::ClickBtChoose() {
   Login::StartWithHero(selected);
-  // TODO(tutorial): go to the tutorial battle first.
-  UIManager::FadeToLoadScene(StaticValue::SCENE_LOBBY);
+  UIManager::FadeToLoadScene(StaticValue::SCENE_TUTORIAL);
 }
 
 }  // namespace qm

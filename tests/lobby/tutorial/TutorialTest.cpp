@@ -1,6 +1,7 @@
 #include "battle/modes/BaseMode.h"
 #include "data/heroes/UserHeroData.h"
 #include "driver/Driver.h"
+#include "engine/ui/Interface.h"
 #include "foundation/login/Login.h"
 #include "lobby/tutorial/TutorialController.h"
 #include "support/FeatureTest.h"
@@ -17,9 +18,13 @@ class TutorialTest : public FeatureTest {
   /// Waits for the guide's words, lets them be typed out, and taps on.
   static void Read(std::string_view words) { Play(Format("until \"{0}\" 60\nwait 3\ntap btnNext", words)); }
 
-  void WalkToTheSkillLesson(HeroID starter) {
+  void BeginWith(HeroID starter) {
     Login::StartWithHero(starter);
     LoadScene("Tutorial");
+    WalkToTheSkillLesson();
+  }
+
+  static void WalkToTheSkillLesson() {
     Read("A hero, at last");
     Play("until floatingJoystick\ndrag 149 1109 330 1109 3");
     Read("Well done");
@@ -32,11 +37,34 @@ class TutorialTest : public FeatureTest {
     EXPECT_TRUE(TutorialController::IsCompleted(Welcome));
   }
 
-  static void WinAndGoHome() { Play("until ui_end_win 200\nwait 3\ntap btHome"); }
+  static void WinAndGoHome() {
+    Play("until ui_end_win 200\nwait 3");
+    if (Interface::Find("ui_level_up")) Play("tap 360 1200\nwait 2");
+    Play("tap btHome");
+  }
+
+  static void PlayTheFirstStage() {
+    Read("This is the campaign");
+    Play("tap btBattle\nuntil \"Switch on AUTO\" 30\ntap toggleAutoSkill");
+    WinAndGoHome();
+  }
+
+  static void BringTheSecondHero() {
+    Play("until \"repay you\"\ntap btBattle\ntap cell1\ntap ui_prepare_battle/btBattle\nwait 3");
+    EXPECT_EQ(Player().heroes->GetSavedTeam(GameMode::Campaign).heroes.size(), 2u);
+  }
+
+  static void LevelUpAsTaught() {
+    Play("until \"Choose your hero\"\ntap cell0\nuntil \"Keep tapping\"");
+    for (int level = 1; level < 10; ++level) Play("tap btLevelUp");
+    Play("until \"that power\"\ntap ui_hero_info/btBack");
+    EXPECT_EQ(Player().heroes->GetData(0)->level, 10);
+    EXPECT_FALSE(TutorialController::isActivating());
+  }
 };
 
 TEST_F(TutorialTest, TheFirstBattleAcceptsOnlyTheSuggestedAim) {
-  WalkToTheSkillLesson(HeroID::Kenji);
+  BeginWith(HeroID::Kenji);
   Play("drag 609 1157 609 1050 0.4");
   EXPECT_EQ(ToastText(), "Please use the skill in the suggested direction.");
   Play("wait 10");
@@ -47,20 +75,43 @@ TEST_F(TutorialTest, TheFirstBattleAcceptsOnlyTheSuggestedAim) {
 
 TEST_F(TutorialTest, WithoutAimingATapEndsTheSkillLesson) {
   GameConfig::Instance().enableSkillSimulator = false;
-  WalkToTheSkillLesson(HeroID::Kenji);
+  BeginWith(HeroID::Kenji);
   Play("tap skill0");
   ExpectToReachTheLobby();
 }
 
-TEST_F(TutorialTest, TheFirstTwoStagesAreTaught) {
+TEST_F(TutorialTest, AnEarlyDefeatLeadsToLevelling) {
   Login::StartWithHero(HeroID::Kenji);
-  LoadScene("Lobby");
-  Read("This is the campaign");
-  Play("tap btBattle\nuntil \"Switch on AUTO\" 30\ntap toggleAutoSkill");
+  SetStage(103);
+  Play("open ui_end_lose\nuntil \"lose heart\"\ntap btNavigationLevelUp");
+  LevelUpAsTaught();
+}
+
+TEST_F(TutorialTest, ANewPlayerIsLedFromTheTitleToTheFirstLevelUp) {
+  RestartUnloaded();
+  game->Launch();
+  Play("until btTapToPlay 60\ntap btTapToPlay\nuntil btChoose\ntap \"Kenji\"\ntap btChoose");
+  WalkToTheSkillLesson();
+  Play("drag 609 1157 700 1157 0.4");
+  ExpectToReachTheLobby();
+  PlayTheFirstStage();
+  BringTheSecondHero();
   WinAndGoHome();
-  Play("until \"repay you\"\ntap btBattle\ntap cell1\ntap ui_prepare_battle/btBattle\nwait 3");
-  EXPECT_EQ(Player().heroes->GetSavedTeam(GameMode::Campaign).heroes.size(), 2u);
-  EXPECT_FALSE(TutorialController::isActivating());
+  Play("until \"are tougher\"\ntap tabHeroes");
+  LevelUpAsTaught();
+}
+
+TEST_F(TutorialTest, TheIdleChestIsTaught) {
+  Play("newgame");
+  Player().profile->completedTutorials.clear();
+  SetStage(104);
+  Player().campaign->isPassedStage = true;
+  Player().campaign->UnlockAfkRewards();
+  PassHours(1);
+  LoadScene("Lobby");
+  Play("until \"keep fighting\"\ntap chestAfk\nuntil \"all yours\"\ntap btConfirm");
+  EXPECT_EQ(Player().campaign->afkClaimed, 1);
+  EXPECT_TRUE(TutorialController::IsCompleted(IdleRewards));
 }
 
 TEST_F(TutorialTest, TheFirstSummonIsTaught) {
@@ -69,7 +120,9 @@ TEST_F(TutorialTest, TheFirstSummonIsTaught) {
   Give(ItemType::SCROLL_SUMMON_NORMAL, 1);
   LoadScene("Lobby");
   Play("until \"summon scroll\"\ntap tabTown\ntap btTavern\ntap btSummonX1\nuntil \"Who could\"\ntap cardX1");
-  Play("wait 3\ntap ui_summon/btBack\nwait 3\ntap ui_reveal_hero/btBack\ntap ui_tavern/btBack");
+  Play(
+      "wait 3\ntap ui_summon/btBack\nuntil ui_reveal_hero\ntap ui_reveal_hero/btBack\nuntil \"Come back\"\ntap "
+      "ui_tavern/btBack");
   EXPECT_EQ(Player().heroes->summonTotal, 1);
   EXPECT_FALSE(TutorialController::isActivating());
 }
