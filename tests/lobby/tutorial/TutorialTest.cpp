@@ -63,16 +63,6 @@ class TutorialTest : public FeatureTest {
   }
 };
 
-TEST_F(TutorialTest, TheFirstBattleAcceptsOnlyTheSuggestedAim) {
-  BeginWith(HeroID::Kenji);
-  Play("drag 609 1157 609 1050 0.4");
-  EXPECT_EQ(ToastText(), "Please use the skill in the suggested direction.");
-  Play("wait 10");
-  EXPECT_EQ(Count(CurrentMode().teamB()), 3);
-  Play("drag 609 1157 700 1157 0.4");
-  ExpectToReachTheLobby();
-}
-
 TEST_F(TutorialTest, WithoutAimingATapEndsTheSkillLesson) {
   GameConfig::Instance().enableSkillSimulator = false;
   BeginWith(HeroID::Kenji);
@@ -87,12 +77,36 @@ TEST_F(TutorialTest, AnEarlyDefeatLeadsToLevelling) {
   LevelUpAsTaught();
 }
 
-TEST_F(TutorialTest, ANewPlayerIsLedFromTheTitleToTheFirstLevelUp) {
+struct Starter {
+  std::string name;
+  std::string rightCast;
+  std::string wrongCast = {};
+};
+
+void PrintTo(const Starter& starter, std::ostream* out) { *out << starter.name; }
+
+class NewPlayerTest : public TutorialTest, public testing::WithParamInterface<Starter> {};
+
+INSTANTIATE_TEST_SUITE_P(Starters, NewPlayerTest,
+                         testing::Values(Starter{"Monk", "drag 609 1157 700 1157 0.4", "drag 609 1157 690 1110 0.4"},
+                                         Starter{"Kenji", "drag 609 1157 700 1157 0.4", "drag 609 1157 609 1050 0.4"},
+                                         Starter{"Bella", "drag 609 1157 647 1168 0.4", "drag 609 1157 715 1157 0.4"},
+                                         Starter{"Lucius", "tap skill0"}),
+                         [](const auto& row) { return row.param.name; });
+
+TEST_P(NewPlayerTest, IsLedFromTheTitleToTheFirstLevelUp) {
+  const Starter& starter = GetParam();
   RestartUnloaded();
   game->Launch();
-  Play("until btTapToPlay 60\ntap btTapToPlay\nuntil btChoose\ntap \"Kenji\"\ntap btChoose");
+  Play(Format("until btTapToPlay 60\ntap btTapToPlay\nuntil btChoose\ntap \"{0}\"\ntap btChoose", starter.name));
   WalkToTheSkillLesson();
-  Play("drag 609 1157 700 1157 0.4");
+  if (!starter.wrongCast.empty()) {
+    Play(starter.wrongCast);
+    EXPECT_EQ(ToastText(), "Please use the skill in the suggested direction.");
+  }
+  Play("wait 5");
+  EXPECT_EQ(Count(CurrentMode().teamB()), 3);
+  Play(starter.rightCast);
   ExpectToReachTheLobby();
   PlayTheFirstStage();
   BringTheSecondHero();
