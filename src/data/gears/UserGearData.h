@@ -14,7 +14,7 @@ class UserGearData final : public BaseUserData {
  public:
   std::vector<std::shared_ptr<UserGear>> acquiredGears;
   OrderedMap<Rarity, int> obtainRarities;  ///< Gears ever received, from Elite up.
-  OrderedMap<int, int> obtainLevels;       ///< Enhancements that ended exactly on a milestone level.
+  OrderedMap<int, int> obtainLevels;       ///< Gears enhanced to or past each milestone level.
   FIELDS(acquiredGears, obtainRarities, obtainLevels)
 
   std::string_view GetDataKey() const override;

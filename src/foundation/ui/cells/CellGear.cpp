@@ -42,7 +42,7 @@ void CellGear::SetEquippedHero(std::int64_t heroInventoryId, Callback<> onClickH
   if (!hero) return;
   clickHeroAction = std::move(onClickHero);
   icHeroEquipped->SetPicture(hero->sourceData()->avatar());
-  bgHeroEquipped->background = hero->rarityData()->bgFaction;
+  icHeroEquipped->GetNode().Parent()->Get<Widget>()->background = hero->rarityData()->bgFaction;
   bgHeroEquipped->ignoresPointer = !clickHeroAction;
 }
 

@@ -107,7 +107,7 @@ CellHeroData LEvolution::GetCell(int index) {
 void LEvolution::SetMainHero(std::shared_ptr<UserHero> hero) {
   if (hero && hero->IsMaxedEvolution()) hero = nullptr;
   mainHeroData = std::move(hero);
-  food.clear();
+  food.assign(GetFoodNeeded(), nullptr);
   if (heroModel) std::exchange(heroModel, nullptr)->Store();
   for (Node* part : {groupInfo.Get(), groupCells.Get(), &btEvolve->GetNode()}) part->SetActive(mainHeroData != nullptr);
   guide->SetActive(!mainHeroData);
@@ -138,12 +138,13 @@ int LEvolution::GetFoodNeeded() const {
 void LEvolution::Refresh() {
   for (int slot = 0; slot < Count(cellFoodHeroes); ++slot) {
     CellHero& cell = *cellFoodHeroes[slot];
-    cell.Get<Widget>()->alpha = HasIndex(food, slot) ? 1 : kEmptySlotAlpha;
-    if (HasIndex(food, slot)) {
+    const bool isFilled = HasIndex(food, slot) && food[slot];
+    cell.Get<Widget>()->alpha = isFilled ? 1 : kEmptySlotAlpha;
+    if (isFilled) {
       CellHeroData data(food[slot]);
       data.clickAction = {this, [this, hero = food[slot]](CellHeroData&) { ToggleFood(hero); }};
       cell.Load(std::move(data));
-    } else if (slot < GetFoodNeeded()) {
+    } else if (HasIndex(food, slot)) {
       cell.LoadRequirement(mainHeroData->sourceId, *mainHeroData->GetNextEvolutionRequirement());
     } else {
       cell.Hide();
@@ -169,13 +170,15 @@ void LEvolution::OnClickCellHero(CellHeroData& cell) {
 }
 
 void LEvolution::ToggleFood(const std::shared_ptr<UserHero>& hero) {
-  if (std::erase(food, hero) == 0 && Count(food) < GetFoodNeeded()) food.push_back(hero);
+  const bool isPlaced = Contains(food, hero);
+  const int slot = isPlaced ? IndexOf(food, hero) : IndexOf(food, nullptr);
+  if (slot >= 0) food[slot] = isPlaced ? nullptr : hero;
   Refresh();
 }
 
 void LEvolution::ClickBtEvolve() {
   HandNavigation::NextIf(HandNavigationType::ClickButtonEvolve);
-  if (isEvolving || Count(food) < GetFoodNeeded()) return;
+  if (isEvolving || Contains(food, nullptr)) return;
   UIManager::LoadUI<PopupEvolutionDetails>(UIKey::EVOLUTION_DETAILS)->Open(*mainHeroData, {this, [this] {
                                                                                              Start(Evolve());
                                                                                            }});

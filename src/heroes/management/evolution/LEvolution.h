@@ -50,7 +50,7 @@ class LEvolution final : public BaseUI {
   void OnNextHandNavigation();
 
   std::shared_ptr<UserHero> mainHeroData;
-  UserHeroList food;
+  UserHeroList food;  ///< By slot; null where one is empty.
   UserHeroList filterHeroes;
   Ref<HeroLobby> heroModel;
   bool isEvolving = false;

@@ -42,6 +42,12 @@ bool GearEnhancement::Uses(const std::shared_ptr<UserGear>& gear) const {
   return FindBy(materials, &Material::gear, gear) != nullptr;
 }
 
+int GearEnhancement::GetFirstFreeSlot() const {
+  int slot = 0;
+  while (FindBy(materials, &Material::slot, slot)) ++slot;
+  return slot;
+}
+
 bool GearEnhancement::AddToken(ItemType token, int quantity) {
   if (quantity < 1) return true;
   if (Material* placed = FindBy(materials, &Material::token, token)) {
@@ -49,13 +55,13 @@ bool GearEnhancement::AddToken(ItemType token, int quantity) {
     return true;
   }
   if (!HasFreeSlot()) return false;
-  materials.push_back({.token = token, .quantity = quantity});
+  materials.push_back({.token = token, .quantity = quantity, .slot = GetFirstFreeSlot()});
   return true;
 }
 
 bool GearEnhancement::AddGear(std::shared_ptr<UserGear> gear) {
   if (GetCappedExp() >= Grade().MaxExp()) return false;
-  materials.push_back({.gear = std::move(gear)});
+  materials.push_back({.gear = std::move(gear), .slot = GetFirstFreeSlot()});
   return true;
 }
 

@@ -22,6 +22,7 @@ class GearEnhancement {
     ItemType token = ItemType::NONE;
     int quantity = 0;
     std::shared_ptr<UserGear> gear = nullptr;
+    int slot = 0;  ///< It stays there when others are taken out.
   };
 
   explicit GearEnhancement(std::shared_ptr<UserGear> gear) : uGear(std::move(gear)) {}
@@ -54,6 +55,7 @@ class GearEnhancement {
 
  private:
   const GearRarityData& Grade() const;
+  int GetFirstFreeSlot() const;
   int GetExpRemainingNextLevel() const;
 };
 

@@ -24,6 +24,7 @@
 #include "foundation/ui/cells/CellReward.h"
 #include "heroes/management/gear/GearDetails.h"
 #include "heroes/management/gear/GearSubOpt.h"
+#include "heroes/management/gear/LGearInfo.h"
 #include "lobby/HandNavigation.h"
 #include "lobby/HandNavigationType.h"
 
@@ -32,6 +33,7 @@ namespace qm {
 namespace {
 
 constexpr std::string_view MSG_FULL_MATERIALS = "Material slots are full";
+constexpr float kPreviewHoldSeconds = 0.25f;
 
 std::string DescribeMainOptGain(const UserGear& gear, int levelAfter) {
   BattleGearData detail(gear);
@@ -54,10 +56,15 @@ void CellGearEnhance::OnCreate() {
     const Callback<> action = clickAction;
     action();
   });
-  btCell->onHold.Connect(this, [this] {
-    if (uGear) UIManager::ShowInfoGear(uGear, false, false);
-  });
+  btCell->onPress.Connect(this, [this] { Restart(preview, AwaitPreview()); });
+  // With a listener, a long press is no tap.
+  btCell->onHold.Connect(this, [] {});
   btCell->onRelease.Connect(this, [] { PostEvent(EventID::HideMiniPopupGearInfo); });
+}
+
+Routine CellGearEnhance::AwaitPreview() {
+  co_await RealSeconds(kPreviewHoldSeconds);
+  if (uGear && btCell->IsPressed()) UIManager::ShowInfoGear(uGear, false, false)->GetNode().Find("btClose")->Hide();
 }
 
 void CellGearEnhance::SetData(const GearEnhancement::Material& content, bool isSelected, Callback<> click) {
@@ -81,7 +88,9 @@ void LGearEnhance::OnCreate() {
     ReloadInfo();
   });
   btDeselect->OnClick(this, [this] {
+    if (plan->materials.empty()) return;
     plan->materials.clear();
+    AudioManager::PlaySfx(AudioTag::SFX_UNEQUIP);
     ReloadInfo();
   });
   HandNavigation::Offer(HandNavigationType::GearEnhanceAutoSelect, btAutoSelect);
@@ -127,13 +136,12 @@ void LGearEnhance::ReloadInfo() {
 void LGearEnhance::LoadSlots() {
   for (int slot = 0; slot < Count(materialCells); ++slot) {
     const auto empty = [this, slot] {
-      if (!HasIndex(plan->materials, slot)) return;
-      plan->materials.erase(plan->materials.begin() + slot);
+      if (std::erase_if(plan->materials, [=](const auto& material) { return material.slot == slot; }) == 0) return;
       AudioManager::PlaySfx(AudioTag::SFX_UNEQUIP);
       ReloadInfo();
     };
-    materialCells[slot]->SetData(HasIndex(plan->materials, slot) ? plan->materials[slot] : GearEnhancement::Material{},
-                                 false, {this, empty});
+    const auto* placed = FindBy(plan->materials, &GearEnhancement::Material::slot, slot);
+    materialCells[slot]->SetData(placed ? *placed : GearEnhancement::Material{}, false, {this, empty});
   }
 }
 

@@ -29,6 +29,9 @@ class CellGearEnhance final : public Component {
   void OnCreate() override;
 
  private:
+  Routine AwaitPreview();
+
+  RoutineHandle preview;
   std::shared_ptr<UserGear> uGear;
   Callback<> clickAction;
 

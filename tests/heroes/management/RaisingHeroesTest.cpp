@@ -1,0 +1,214 @@
+#include "data/enums/GearID.h"
+#include "data/enums/HeroID.h"
+#include "data/enums/ItemType.h"
+#include "data/gears/StaticGearData.h"
+#include "data/gears/UserGearData.h"
+#include "data/heroes/UserHeroData.h"
+#include "data/items/ItemData.h"
+#include "data/units/HeroData.h"
+#include "data/units/StaticUnitData.h"
+#include "driver/Driver.h"
+#include "foundation/DynamicValue.h"
+#include "foundation/StaticValue.h"
+#include "foundation/ui/UIManager.h"
+#include "heroes/management/gear/GearEnhancement.h"
+#include "heroes/management/gear/LGearEnhance.h"
+#include "lobby/bag/BagUtils.h"
+#include "support/FeatureTest.h"
+
+namespace qm {
+namespace {
+
+using enum ItemType;
+
+/// The player starts with one Rare Kenji.
+/// Most tests restart the game before they look, so that what they find is what was saved.
+class RaisingHeroesTest : public FeatureTest {
+ protected:
+  RaisingHeroesTest() {
+    RestartUnloaded();
+    Play("newgame\nstage 510");
+    for (const HeroData& hero : Tables().units->heroes) Roster().RevealHero(hero.id, false);
+  }
+
+  static void Play(std::string_view script) { Driver().Run(script); }
+  static UserHeroData& Roster() { return *Player().heroes; }
+  static UserGearData& Gears() { return *Player().gears; }
+
+  static void AddKenjis(int count, Rarity rarity, int level = 1) {
+    for (int copy = 0; copy < count; ++copy) Play(Format("hero Kenji {0} {1}", ToString(rarity), level));
+  }
+  static UserHeroList Kenjis(Rarity rarity) {
+    return Filtered(Roster().acquiredHeroes,
+                    [=](const auto& hero) { return hero->sourceId == HeroID::Kenji && hero->rarity == rarity; });
+  }
+  static std::shared_ptr<UserGear> AddGear(GearID kind, int level = 0) {
+    const int id = Gears().GetNewGearId();
+    ItemUtils::Receive(RewardData::Gear(kind, level), false, false, "");
+    return Gears().GetData(id);
+  }
+  static void OpenForge(const UserGear& gear) { UIManager::LoadUI<LGearEnhance>(UIKey::GEAR_ENHANCE)->Open(gear.id); }
+  static void ChooseThreeToEvolve() {
+    Play("open ui_hero_evolution\ntap scroller/cell0\ntap scroller/cell1\ntap scroller/cell2");
+  }
+};
+
+TEST_F(RaisingHeroesTest, AutomaticEvolutionFusesWholeBatchesAndRaisesTheHighestRarity) {
+  AddKenjis(4, Rarity::Rare);
+  AddKenjis(2, Rarity::Elite);
+  ASSERT_LT(Roster().highestRarity, Rarity::ElitePlus);
+  Play("open ui_hero_evolution\ntap btAuto\ntap btnYes\nwait 2");
+  Restart();
+  EXPECT_EQ(Count(Kenjis(Rarity::Rare)), 2);
+  EXPECT_EQ(Count(Kenjis(Rarity::RarePlus)), 1);
+  EXPECT_EQ(Count(Kenjis(Rarity::Elite)), 0);
+  EXPECT_EQ(Count(Kenjis(Rarity::ElitePlus)), 1);
+  EXPECT_EQ(Roster().highestRarity, Rarity::ElitePlus);
+}
+
+TEST_F(RaisingHeroesTest, BackDuringTheEvolutionIsIgnoredAndTheRefundIsShown) {
+  Kenjis(Rarity::Rare).front()->level = 10;
+  AddKenjis(2, Rarity::Rare, 10);
+  const std::int64_t goldAfter = Have(GOLD) + 2 * Kenjis(Rarity::Rare).front()->GetTotalGoldUsed();
+  ChooseThreeToEvolve();
+  Play("tap btEvolve\ntap ui_evolution_details/btConfirm\nkey Back\nkey Back\nwait 3.5");
+  EXPECT_TRUE(UIManager::IsOpen(UIKey::HERO_EVOLUTION));
+  Play("until reward\nkey Back\ntap btBack\ngone ui_hero_evolution");
+  Restart();
+  EXPECT_EQ(Have(GOLD), goldAfter);
+  EXPECT_EQ(Count(Kenjis(Rarity::Rare)), 0);
+  EXPECT_EQ(Count(Kenjis(Rarity::RarePlus)), 1);
+}
+
+TEST_F(RaisingHeroesTest, EmptyingAFoodSlotTwiceLeavesTheOtherFilled) {
+  AddKenjis(2, Rarity::Rare);
+  ChooseThreeToEvolve();
+  Play("tap food0\ntap btEvolve\ngone ui_evolution_details\ntap food1\ntap scroller/cell1\ntap scroller/cell2");
+  Play("tap btEvolve\nuntil ui_evolution_details");
+}
+
+TEST_F(RaisingHeroesTest, AResetReturnsWhatTheLevelsCost) {
+  for (const ItemType type : {GOLD, EXP_HERO, GEMS}) Give(type, 50'000 - Have(type));
+  Play("tap tabHeroes\ntap inventory/cell0\ntap btLevelUp\ntap btLevelUp");
+  EXPECT_LT(Have(GOLD), 50'000);
+  Play("tap btResetLevel\ntap btDismiss\ntap btnYes\nwait 2");
+  Restart();
+  EXPECT_EQ(Kenjis(Rarity::Rare).front()->level, 1);
+  EXPECT_EQ(Have(GOLD), 50'000);
+  EXPECT_EQ(Have(EXP_HERO), 50'000);
+  EXPECT_EQ(Have(GEMS), 50'000 - 20);
+}
+
+TEST_F(RaisingHeroesTest, ReversalNeedsItsGemsAndSparesTheBestCopy) {
+  AddKenjis(1, Rarity::Legendary, 30);
+  AddKenjis(1, Rarity::Legendary, 10);
+  const auto spare = *FindIf(Roster().acquiredHeroes, [](const auto& hero) { return hero->level == 10; });
+  const int copies = spare->GetNextEvolutionRequirement()->reverseEliteCopies;
+  const std::int64_t goldAfter = Have(GOLD) + spare->GetTotalGoldUsed();
+  Give(GEMS, 499 - Have(GEMS));
+  Play("open ui_hero_dismissal\ntap tabReverse\ngone reverse/cell1\ntap reverse/cell0\ntap btDismiss\ntap btnYes");
+  EXPECT_EQ(Count(Kenjis(Rarity::Legendary)), 2);
+
+  Give(GEMS, 1);
+  Play("audit\ntap btDismiss\ntap btnYes\nwait 2");
+  Restart();
+  EXPECT_EQ(Mapped(Kenjis(Rarity::Legendary), [](const auto& hero) { return hero->level; }), std::vector{30});
+  EXPECT_EQ(Count(Kenjis(Rarity::ElitePlus)), copies);
+  EXPECT_EQ(Have(GEMS), 0);
+  EXPECT_EQ(Have(GOLD), goldAfter);
+}
+
+TEST_F(RaisingHeroesTest, TheFountainSharesTheFifthLevelAndSellsSlots) {
+  AddKenjis(5, Rarity::Elite, 40);
+  AddKenjis(1, Rarity::Rare, 5);
+  Give(TOKEN_MANA_SHARD, 260);
+  Play("open ui_pentagram\ntap scroller/cell4");
+  EXPECT_EQ(ToastText(), "Unlock the preceding slot first.");
+  Play("tap scroller/cell3\ntap btnYes\ntap scroller/cell3\ntap btConfirm\nuntil \"1/4\"");
+  Play("tap scroller/cell3\ntap btnYes\nuntil \"0/4\"");
+  EXPECT_EQ(Kenjis(Rarity::Rare).front()->GetLevel(), 5);
+
+  Play("tap scroller/cell0\ntap btConfirm\naudit");
+  Restart();
+  EXPECT_EQ(Kenjis(Rarity::Rare).front()->GetLevel(), 40);
+  EXPECT_EQ(Roster().buyPentagramSlot, 1);
+  EXPECT_EQ(Have(TOKEN_MANA_SHARD), 10);
+}
+
+TEST_F(RaisingHeroesTest, AnEnhancementCountsTheMilestoneThatItPasses) {
+  const auto gear = AddGear(GearID::STR_MYTHIC_WEAPON, 11);
+  const int tokenExp = TruncateToInt(Tables().items->GetData(GEAR_MATERIAL_RARE)->value);
+  const int tokens = (gear->gearData()->rarityData()->GetExpOfLevel(13) - gear->exp) / tokenExp + 1;
+  const int ninesBefore = Gears().GetObtainLevel(9);
+  Give(GEAR_MATERIAL_RARE, tokens);
+  Give(GOLD, tokens * tokenExp * GearEnhancement::COST_GOLD_PER_EXP);
+  const std::int64_t goldAfter = Have(GOLD) - tokens * tokenExp * GearEnhancement::COST_GOLD_PER_EXP;
+  Play("open ui_bag\ntap tabGears\ntap ui_bag/cell0\ntap btEnhance\ntap scroller/cell0\ntap btMax\ntap btConfirm");
+  Play("audit\ntap btEnhance\ntap btEnhance");
+  EXPECT_EQ(Gears().GetObtainLevel(9), ninesBefore);
+  Restart();
+  EXPECT_EQ(Gears().GetData(gear->id)->GetLevel(), 13);
+  EXPECT_EQ(Gears().GetObtainLevel(12), 1);
+  EXPECT_EQ(Have(GEAR_MATERIAL_RARE), 0);
+  EXPECT_EQ(Have(GOLD), goldAfter);
+}
+
+TEST_F(RaisingHeroesTest, ADoubleTapOnAMaterialSlotTakesOutOnlyItsGear) {
+  const auto gear = AddGear(GearID::STR_MYTHIC_WEAPON);
+  const int kept = AddGear(GearID::STR_COMMON_HEAD)->id;
+  const int used = AddGear(GearID::STR_COMMON_BODY)->id;
+  Give(GOLD, 1'000'000);
+  OpenForge(*gear);
+  Play("tap btAutoSelect\nhold material1 1\ngone ui_gear_info\ntap material0\ntap material0\ntap btEnhance");
+  EXPECT_TRUE(Gears().GetData(kept));
+  EXPECT_FALSE(Gears().GetData(used));
+}
+
+TEST_F(RaisingHeroesTest, ChangingGearTakesItFromItsWearer) {
+  AddKenjis(1, Rarity::Elite, 60);
+  AddKenjis(1, Rarity::Rare, 50);
+  const auto hero = Kenjis(Rarity::Elite).front();
+  const GearID kind = FindIf(Tables().gears->inventory, [&](const GearData& gear) {
+                        return gear.slot == GearSlotType::Weapon && gear.attribute == hero->sourceData()->attributeType;
+                      })->id;
+  const int spare = AddGear(kind)->id;
+  const auto worn = AddGear(kind);
+  Kenjis(Rarity::Rare).front()->ChangeGear(*worn);
+  Play("tap tabHeroes\ntap inventory/cell0\ntap btAutoEquip");
+  EXPECT_EQ(Gears().GetData(spare)->equippedHeroId, hero->id);
+
+  Play("tap slotWeapon\ntap btChange\naudit\ntap cell0/btChange\ngone ui_gear_change");
+  Restart();
+  EXPECT_EQ(Gears().GetData(worn->id)->equippedHeroId, hero->id);
+  EXPECT_EQ(Gears().GetData(spare)->equippedHeroId, UserGear::kNobody);
+}
+
+TEST_F(RaisingHeroesTest, ABulkSaleSparesLockedGearButASingleSaleDoesNot) {
+  AddGear(GearID::STR_COMMON_HEAD);
+  AddGear(GearID::STR_COMMON_HEAD);
+  const int price = AddGear(GearID::STR_COMMON_HEAD)->gearData()->rarityData()->sellPrice;
+  const std::int64_t gold = Have(GOLD);
+  Play("open ui_bag\ntap tabGears\ntap ui_bag/cell0\ntap btLock\nkey Back");
+  Play("tap btMultiSell\ntap btConfirm\ntap btnYes\nwait 2\nkey Back");
+  EXPECT_TRUE(IsTextShown(Format("1/{0}", StaticValue::MAX_CAPACITY_GEARS_BAG)));
+  EXPECT_EQ(Have(GOLD), gold + 2 * price);
+
+  Play("tap ui_bag/cell0\ntap btSell\ntap btnYes\nwait 2\nkey Back");
+  Restart();
+  EXPECT_EQ(Have(GOLD), gold + 3 * price);
+  EXPECT_TRUE(Gears().acquiredGears.empty());
+}
+
+TEST_F(RaisingHeroesTest, AGrantAndItsCostRevealTheHeroOnce) {
+  Roster().revealedHeroes.clear();
+  Give(CARD_RANDOM_SR_BEAST, 1);
+  const auto types = Mapped(BagUtils::GetMiscCells(false), [](const auto& cell) { return cell.rwData.type; });
+  Play(Format("open ui_bag\ntap ui_bag/cell{0}\ntap btUse", IndexOf(types, CARD_RANDOM_SR_BEAST)));
+  Play("until ui_reveal_hero\nwait 2\ntap reward/btBackground\ntap ui_reveal_hero/btBack\nwait 2");
+  EXPECT_FALSE(UIManager::IsOpen(UIKey::REVEAL_HERO));
+  EXPECT_FALSE(IsTextShown("New hero!"));
+  EXPECT_TRUE(DynamicValue::revealHeroes.empty());
+}
+
+}  // namespace
+}  // namespace qm
