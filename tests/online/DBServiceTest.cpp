@@ -2,13 +2,17 @@
 
 #include <gmock/gmock.h>
 
+#include "battle/core/stats/TeamData.h"
+#include "battle/modes/prepare/LineUp.h"
 #include "data/GameData.h"
 #include "data/UserData.h"
 #include "data/campaign/UserCampaignData.h"
 #include "data/items/ItemUtils.h"
 #include "data/profile/UserProfileData.h"
 #include "driver/Driver.h"
+#include "foundation/DynamicValue.h"
 #include "foundation/ui/UIManager.h"
+#include "modes/challenges/arena/ModeArenaData.h"
 #include "modes/challenges/arena/PlayerArenaData.h"
 #include "online/models/CampaignRankingData.h"
 #include "platform/Cloud.h"
@@ -142,6 +146,22 @@ TEST_F(DBServiceTest, FindsOpponentsUpwardsThenDownwards) {
   const auto opponents =
       Await<const std::vector<PlayerArenaData>&>([](auto done) { Online().FindArenaOpponents(1000, "week", done); });
   EXPECT_THAT(Mapped(opponents, &PlayerArenaData::elo), ElementsAre(1000, 1200, 950, 900));
+}
+
+TEST_F(DBServiceTest, AnArenaMatchKeepsTheStoredEloAndCountsOnlyOnceUploaded) {
+  SignIn("duelist", "btCreateAccount");
+  PlayerArenaData stored{.userId = Online().GetUserId(), .elo = 1040};
+  ASSERT_TRUE(
+      Await<bool>([&](auto done) { Online().SavePlayerArenaData(stored, ModeArenaData::GetCurrentSeason(), done); }));
+  DynamicValue::teamA = std::make_shared<TeamData>();
+  DynamicValue::localPlayerArenaData = std::make_shared<PlayerArenaData>(stored);
+  DynamicValue::localPlayerArenaData->elo = 1000;
+
+  EXPECT_TRUE(Await<bool>(PlayArena));
+  EXPECT_EQ(DynamicValue::localPlayerArenaData->elo, 1040);
+  Online().Logout();
+  EXPECT_FALSE(Await<bool>(PlayArena));
+  EXPECT_EQ(DynamicValue::localPlayerArenaData->GetDailyPlayed(), 1);
 }
 
 TEST_F(DBServiceTest, AGiftCodeIsOnePathSegment) {

@@ -64,6 +64,8 @@ void Login::BeginSession() {
 void Login::OnCreate() {
   btTapToPlay->OnClick(this, &Login::ClickBtTapToPlay);
   btFacebook->OnClick(this, &Login::ClickBtFacebook);
+  btSandbox->OnClick(this, [] { UIManager::FadeToLoadScene(StaticValue::SCENE_PROTOTYPE); });
+  btSandboxDuel->OnClick(this, [] { UIManager::FadeToLoadScene(StaticValue::SCENE_PROTOTYPE_DUAL); });
 }
 
 void Login::OnFirstFrame() {
@@ -92,6 +94,8 @@ Routine Login::LoadUserData() {
 }
 
 void Login::OnLoadDone() {
+  for (Button* button : {btSandbox, btSandboxDuel})
+    button->SetActive(GameConfig::Instance().buildMode == BuildMode::Developer);
   imgLoading->Hide();
   btTapToPlay->Show();
   if (DBService::Instance().isLoggedIn()) DBService::Instance().Authenticate();

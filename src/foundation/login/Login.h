@@ -39,9 +39,11 @@ class Login final : public Component {
   Ref<Button> btTapToPlay;
   /// Signs in and restores the online save. The template keeps it hidden: players sign in from the settings.
   Ref<Button> btFacebook;
+  /// Only in a developer build.
+  Ref<Button> btSandbox, btSandboxDuel;
   Ref<Image> imgLoading;
   Ref<Text> txLoading;
-  FIELDS(btTapToPlay, btFacebook, imgLoading, txLoading)
+  FIELDS(btTapToPlay, btFacebook, btSandbox, btSandboxDuel, imgLoading, txLoading)
 };
 
 }  // namespace qm

@@ -15,7 +15,7 @@ namespace qm {
 namespace {
 
 /// By `HeroLobbyType`.
-constexpr float kScales[] = {1.5f, 0.65f, 0.5f, 1.3f, 0.6f, 0.9f, 1};
+constexpr float kScales[] = {1.35f, 0.65f, 0.5f, 1.3f, 0.6f, 0.9f, 1};
 constexpr float kIdleSeconds = 2;
 constexpr float kShortestWalkSeconds = 2.5f;
 /// A dragged hero hangs by its middle.

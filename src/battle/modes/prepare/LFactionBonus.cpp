@@ -28,6 +28,8 @@ std::string DescribeBonus(const std::string& statName, float rate) {
 }
 
 std::string DescribeBonus(const StatModifier& bonus) {
+  if (StatUtils::IsFlatValue(bonus.type))
+    return StatUtils::GetStatName(bonus.type) + " +" + StatUtils::GetStatValue(bonus);
   return DescribeBonus(StatUtils::GetStatName(bonus.type), bonus.value);
 }
 

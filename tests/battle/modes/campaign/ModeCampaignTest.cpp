@@ -73,6 +73,21 @@ TEST_F(ModeCampaignTest, EveryStageComesToAnEnd) {
   }
 }
 
+TEST_F(ModeCampaignTest, AWinAfterTheClockRanOutShowsNoTimeLeft) {
+  ModeCampaign& mode = Enter(105);
+  mode.battleTimer = CampaignUtils::CAMPAIGN_BATTLE_TIME + 1;
+  mode.EndGame(true);
+  Driver().Run("until \"Time: 00:00\" 20");
+}
+
+TEST_F(ModeCampaignTest, ATrialAfterwardsShowsNoCost) {
+  Enter(205);
+  DynamicValue::gameMode = GameMode::Trial;
+  DynamicValue::trialHero = HeroID::Selena;
+  LoadScene("Game");
+  Driver().Run("wait 1\nkey Back\nuntil ui_pause/btReplay\ngone \"x8\" 1\ngone \"x0\" 1");
+}
+
 TEST_F(ModeCampaignTest, ALossCostsNothing) {
   const int64_t stamina = Have(ItemType::STAMINA);
   ModeCampaign& mode = Enter(901, 1);

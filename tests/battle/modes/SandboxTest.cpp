@@ -1,0 +1,34 @@
+#include "battle/modes/BaseMode.h"
+#include "battle/modes/GameController.h"
+#include "data/GameConfig.h"
+#include "data/GameData.h"
+#include "data/profile/UserSettingData.h"
+#include "driver/Driver.h"
+#include "foundation/DynamicValue.h"
+#include "support/BattleTest.h"
+
+namespace qm {
+
+class SandboxTest : public BattleTest {};
+
+TEST_F(SandboxTest, TheBattleStartsAsConfirmedAndLeavesTheSavedJoystickAlone) {
+  GameConfig::Instance().buildMode = BuildMode::Developer;
+  GameData::userData->settings->dynamicJoystick = false;
+  LoadScene("Login");
+  Driver().Run("until btSandbox 60\ntap btSandbox\nuntil popupConfig\ntap btConfirm\nuntil \"Choose a hero\"");
+  Driver().Run("tap cell0\ntap cell1\ntap toggleSpawnBoss\ntap btConfirm\nwait 3.5");
+  EXPECT_EQ(Count(CurrentMode().starterHeroes), 2);
+  EXPECT_FALSE(CurrentMode().teamB().empty());
+  EXPECT_TRUE(DynamicValue::isUsingDynamicJoystick);
+  EXPECT_FALSE(GameData::userData->settings->dynamicJoystick);
+}
+
+TEST_F(SandboxTest, TheDuelFillsBothTeamsAndComesToAnEnd) {
+  LoadScene("PrototypeDual");
+  Driver().Run("wait 8");
+  EXPECT_EQ(Count(CurrentMode().starterHeroes), 5);
+  EXPECT_TRUE(RunUntil([] { return CurrentMode().isEndMode; }, 120));
+  RunFor(4);
+}
+
+}  // namespace qm
