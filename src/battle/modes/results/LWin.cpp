@@ -36,7 +36,7 @@ bool IsStandardCampaign() {
 bool HasEnoughStamina() { return ItemUtils::GetQuantityHave(ItemType::STAMINA) >= DynamicValue::staminaConsume; }
 
 std::string Captioned(const std::string& caption, const std::string& value) {
-  return Format("{0}: <color=yellow>{1}</color>", caption, value);
+  return caption + Format(": <color=yellow>{0}</color>", value);
 }
 
 void LogButtonClick(std::string_view name) {
@@ -78,6 +78,8 @@ void LWin::LoadCampaign() {
   uiCampaign->Show();
   txCampaignStage->SetText(Captioned(Localize("Campaign"), CampaignUtils::GetStageNameId(stageId)));
   txCampaignTime->SetText(Captioned(Localize("Time"), Extensions::ToStringTimer(secondsLeft)));
+  for (int mode = 0; mode < Count(campaignModeIcons); ++mode)
+    campaignModeIcons[mode]->SetActive(mode == ToInt(DynamicValue::campaignMode));
   objNoRewardRanking->SetActive(!IsStandardCampaign());
   if (IsStandardCampaign()) LoadWayOn(stageId);
 }

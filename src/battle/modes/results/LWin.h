@@ -36,8 +36,10 @@ class LWin final : public BaseUI {
   Ref<Node> handHome, handNext, boxStamina, btStatistics, uiCampaign, objNoRewardRanking;
   Ref<Text> txStaminaRetry, txCampaignStage, txCampaignTime;
   Ref<ListView> scrollRect;
+  /// One for each kind of campaign battle.
+  std::vector<Ref<Node>> campaignModeIcons;
   FIELDS(sfxWin, btHome, btNext, btRetry, handHome, handNext, boxStamina, btStatistics, uiCampaign, objNoRewardRanking,
-         txStaminaRetry, txCampaignStage, txCampaignTime, scrollRect)
+         txStaminaRetry, txCampaignStage, txCampaignTime, scrollRect, campaignModeIcons)
 };
 
 }  // namespace qm

@@ -3,14 +3,17 @@
 #include "battle/core/stats/TeamData.h"
 #include "battle/core/unit/BaseBoss.h"
 #include "battle/modes/hud/UIGamePlay.h"
+#include "battle/modes/results/LWin.h"
 #include "data/GameConfig.h"
 #include "data/GameData.h"
 #include "data/campaign/UserCampaignData.h"
 #include "data/items/ItemUtils.h"
 #include "data/profile/UserSettingData.h"
 #include "driver/Driver.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "foundation/DynamicValue.h"
+#include "foundation/ui/UIManager.h"
 #include "support/BattleTest.h"
 
 namespace qm {
@@ -78,6 +81,33 @@ TEST_F(ModeCampaignTest, AWinAfterTheClockRanOutShowsNoTimeLeft) {
   mode.battleTimer = CampaignUtils::CAMPAIGN_BATTLE_TIME + 1;
   mode.EndGame(true);
   Driver().Run("until \"Time: 00:00\" 20");
+}
+
+TEST_F(ModeCampaignTest, TheVictoryPopupLeadsOnWhereTheLobbyHasNothingNewToShow) {
+  const int beforeWorldBoss = CampaignUtils::GetStageUnlockMode(GameMode::WorldBoss) - 1;
+  const struct {
+    int stageId;
+    bool hasNext, pointsHome, pointsNext, homeReacts, hasStatistics;
+  } kCases[] = {{101, false, true, false, true, false}, {102, false, true, false, true, false},
+                {103, true, false, true, false, false}, {120, false, false, false, true, false},
+                {205, true, false, false, true, true},  {beforeWorldBoss, false, true, false, true, true}};
+  for (const auto& [stageId, hasNext, pointsHome, pointsNext, homeReacts, hasStatistics] : kCases) {
+    SCOPED_TRACE(stageId);
+    ModeCampaign& mode = Enter(stageId);
+    mode.battleTimer = 45;
+    const Ref<LWin> popup = UIManager::LoadUI<LWin>(UIKey::WIN, {.isBackable = false});
+    popup->Open({});
+    const auto isShown = [&](std::string_view name) { return Ref(popup->GetNode().Find(name))->IsActiveSelf(); };
+    EXPECT_EQ(isShown("btNext"), hasNext);
+    EXPECT_EQ(isShown("handHome"), pointsHome);
+    EXPECT_EQ(isShown("handNext"), pointsNext);
+    EXPECT_EQ(popup->GetNode().Find("btHome")->Get<Button>()->interactable, homeReacts);
+    EXPECT_EQ(isShown("btStatistics"), hasStatistics);
+    EXPECT_TRUE(isShown("icModeStandard"));
+    EXPECT_FALSE(isShown("icModeRanking"));
+    EXPECT_FALSE(isShown("objNoRewardRanking"));
+    EXPECT_TRUE(IsTextShown("Time: 02:15"));
+  }
 }
 
 TEST_F(ModeCampaignTest, ATrialAfterwardsShowsNoCost) {
