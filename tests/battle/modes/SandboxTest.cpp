@@ -5,6 +5,7 @@
 #include "data/profile/UserSettingData.h"
 #include "driver/Driver.h"
 #include "foundation/DynamicValue.h"
+#include "foundation/Extensions.h"
 #include "support/BattleTest.h"
 
 namespace qm {
@@ -29,6 +30,13 @@ TEST_F(SandboxTest, TheDuelFillsBothTeamsAndComesToAnEnd) {
   EXPECT_EQ(Count(CurrentMode().starterHeroes), 5);
   EXPECT_TRUE(RunUntil([] { return CurrentMode().isEndMode; }, 120));
   RunFor(4);
+  Driver().Run("tap btStatistics\nuntil ui_battle_statistics_dual");
+}
+
+TEST_F(SandboxTest, TheDuelShowsItsClock) {
+  LoadScene("PrototypeDual");
+  Driver().Run("until btStatistics 1\nuntil txBattleTime 10");
+  EXPECT_TRUE(IsTextShown(Extensions::ToStringTimer(CurrentMode().totalBattleTime - CurrentMode().battleTimer + 1)));
 }
 
 }  // namespace qm

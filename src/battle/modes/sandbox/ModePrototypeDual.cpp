@@ -15,7 +15,9 @@
 #include "engine/scene/Prefab.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "foundation/DynamicValue.h"
+#include "foundation/Extensions.h"
 #include "foundation/StaticValue.h"
 #include "modes/maze_conquest/relics/RelicBattleData.h"
 
@@ -32,7 +34,20 @@ class ModePrototypeDual final : public BaseModeDual {
     RelicBattleData relics;
     for (const RelicModelData& entry : relics_A) relics.AddRelic(entry);
     if (!relics_A.empty()) relic().SetData(relics);
+    btStatistics->Hide();
     BaseModeDual::Initialize();
+  }
+
+ protected:
+  void StartGame() override {
+    BaseModeDual::StartGame();
+    btStatistics->Show();
+  }
+
+  void UpdateBattleTime() override {
+    BaseModeDual::UpdateBattleTime();
+    txBattleTime->SetText(Extensions::ToStringTimer(totalBattleTime - battleTimer));
+    txBattleTime->GetNode().Parent()->Show();
   }
 
  private:
@@ -72,7 +87,11 @@ class ModePrototypeDual final : public BaseModeDual {
   std::vector<HeroID> heroTeamA, heroTeamB;
   std::vector<RelicModelData> relics_A;
   Ref<Button> btReplay;
-  FIELDS(prefabMap, prefabBoss, teamRarity, teamLevel, fullTeam, heroTeamA, heroTeamB, relics_A, btReplay)
+  /// Hidden until the teams walk in.
+  Ref<Node> btStatistics;
+  Ref<Text> txBattleTime;
+  FIELDS(prefabMap, prefabBoss, teamRarity, teamLevel, fullTeam, heroTeamA, heroTeamB, relics_A, btReplay, btStatistics,
+         txBattleTime)
 };
 
 REGISTER(ModePrototypeDual)
