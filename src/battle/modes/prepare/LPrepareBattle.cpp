@@ -51,7 +51,7 @@ REGISTER(LPrepareBattle)
 
 void LPrepareBattle::OnCreate() {
   btBattle->OnClick(this, &LPrepareBattle::ClickBtBattle);
-  btFactionAdvantages->OnClick(this, [] { UIManager::LoadUI(UIKey::FACTION_ADVANTAGES); });
+  btFactionAdvantages->OnClick(this, &LPrepareBattle::ClickBtFactionAdvantages);
   factionFilter->Init({this, [this](FactionType) { ReloadCells(); }});
   RegisterListener(EventID::BeginDragHero, this, &LPrepareBattle::OnBeginDragHero);
   RegisterListener(EventID::EndDragHero, this, &LPrepareBattle::OnEndDragHero);
@@ -149,6 +149,8 @@ void LPrepareBattle::FillCell(CellHero& cell, int index) {
   const UserHero& hero = *candidates[index];
   CellHeroData data(candidates[index]);
   data.clickAction = {this, &LPrepareBattle::OnClickCellHero};
+  // A hero that can be chosen answers with its own sound, and one that cannot with none.
+  cell.buttonComponent->sound.clear();
   data.isSelected = lineUp->SlotOf(hero.id).has_value();
   data.isLocked = !data.isSelected && lineUp->HoldsKind(hero.sourceId);
   if (DynamicValue::gameMode == GameMode::Maze) {
@@ -174,6 +176,7 @@ void LPrepareBattle::ReloadTeam() {
 void LPrepareBattle::OnClickCellHero(const CellHeroData& cell) {
   TutorialController::Next();
   if (cell.isLocked || cell.isDead) return;
+  AudioManager::PlaySfx(SoundType::Select);
   const int64_t heroId = cell.userHeroData->id;
   if (const std::optional<int> taken = lineUp->SlotOf(heroId)) {
     lineUp->Remove(*taken);
@@ -227,6 +230,8 @@ void LPrepareBattle::ClickBtBattle() {
                success ? BeginBattle() : UIManager::ShowToastMessageError();
              }});
 }
+
+void LPrepareBattle::ClickBtFactionAdvantages() { UIManager::LoadUI(UIKey::FACTION_ADVANTAGES); }
 
 void LPrepareBattle::BeginBattle() {
   isBackable = false;

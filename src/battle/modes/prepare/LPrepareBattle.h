@@ -48,6 +48,7 @@ class LPrepareBattle final : public BaseUI {
   void OnBeginDragHero(int64_t heroId);
   void OnEndDragHero();
   void ClickBtBattle();
+  void ClickBtFactionAdvantages();
   void BeginBattle();
 
   std::optional<LineUp> lineUp;
