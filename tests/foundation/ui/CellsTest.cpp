@@ -8,7 +8,9 @@
 #include "engine/ui/Interface.h"
 #include "engine/ui/Text.h"
 #include "foundation/Extensions.h"
+#include "foundation/ui/cells/CellGear.h"
 #include "foundation/ui/cells/CellHero.h"
+#include "foundation/ui/cells/CellHeroFragment.h"
 #include "foundation/ui/widgets/FactionFilter.h"
 #include "foundation/ui/widgets/Motions.h"
 #include "support/GameTest.h"
@@ -52,6 +54,27 @@ TEST_F(CellsTest, ARewardShowsItsCountAndNote) {
   GameConfig::Instance().enableVip = false;
   cell.Load(RewardData(ItemType::VIP_POINT, 5));
   EXPECT_FALSE(cell.IsActive());
+}
+
+TEST_F(CellsTest, ARewardOfAnySizeShowsTheHeroGearOrFragmentAtItsOwnSize) {
+  const RewardData rewards[] = {RewardData::Hero(HeroID::Lucius, Rarity::Legendary),
+                                RewardData::Fragments({HeroID::Lucius}, 120),
+                                RewardData::RandomGear(GearSlotType::Weapon, Rarity::Elite)};
+  for (const int size : {76, 104, 128}) {
+    const std::string path = Format("Sized{0}", size);
+    Prefab::Define(path, Format(R"(<use template="UI/Cells/CellReward" size="{0}"/>)", size));
+    CellReward& cell = Make<CellReward>(path);
+    for (const RewardData& reward : rewards) {
+      cell.Load(reward);
+      const Rect outer = cell.Get<Widget>()->ScreenRect();
+      Widget* inner = reward.hero   ? cell.cellHero->Get<Widget>()
+                      : reward.gear ? cell.cellGear->Get<Widget>()
+                                    : cell.cellHeroFragment->Get<Widget>();
+      const Rect area = inner->ScreenRect();
+      EXPECT_LT(Distance(area.min, outer.min) + Distance(area.max, outer.max), 0.1f)
+          << size << ' ' << ToString(reward.type) << ": " << area.Width() << " in " << outer.Width();
+    }
+  }
 }
 
 TEST_F(CellsTest, AHeroShowsAscendedStarsAndHandsItsRecordToTheClick) {

@@ -15,7 +15,8 @@ class CellHeroFragment;
 class Image;
 class Text;
 
-/// Any reward or cost with its count; a tap tells what it is. "UI/Cells/CellReward", at any `size`.
+/// Any reward or cost with its count; a tap tells what it is. "UI/Cells/CellReward", at any `size`: it is drawn
+/// at 104 and scaled, so that the hero, gear and fragment cells inside keep their proportions.
 class CellReward final : public Component {
  public:
   /// The first cells show the rewards in order, and the others are hidden.
