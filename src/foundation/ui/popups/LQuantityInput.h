@@ -2,12 +2,12 @@
 
 #include "data/enums/ItemType.h"
 #include "foundation/ui/BaseUI.h"
+#include "foundation/ui/widgets/QuantityPicker.h"
 
 namespace qm {
 
 class Button;
 class CellReward;
-class Slider;
 class Text;
 
 /// Asks how many of an item to use.
@@ -18,20 +18,19 @@ class LQuantityInput : public BaseUI {
   void OnCreate() override;
 
  protected:
+  /// Kept within 0 and the most that may be chosen.
   void SetQuantity(int quantity);
 
  private:
   void ClickBtConfirm();
 
   ItemType itemType = ItemType::NONE;
-  int maxUse = 0;
-  int curUse = 0;
   Callback<ItemType, int> actionConfirm;
   Ref<CellReward> cellReward;
-  Ref<Text> txName, txQuantity;
-  Ref<Button> btMinus, btMin, btPlus, btMax, btConfirm;
-  Ref<Slider> slider;
-  FIELDS(cellReward, txName, txQuantity, btMinus, btMin, btPlus, btMax, btConfirm, slider)
+  Ref<Text> txName;
+  Ref<QuantityPicker> picker;
+  Ref<Button> btConfirm;
+  FIELDS(cellReward, txName, picker, btConfirm)
 };
 
 }  // namespace qm
