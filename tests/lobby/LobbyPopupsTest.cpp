@@ -97,7 +97,7 @@ TEST_F(LobbyPopupsTest, ThreeAdsADayPayStamina) {
 }
 
 TEST_F(LobbyPopupsTest, OnlyTheFirstValidNameIsFree) {
-  for (const char* refused : {"", "ab", "12345", "two words"}) {
+  for (const char* refused : {"", "ab", "12345", "two words", "seventeen_letters"}) {
     Play(Format("open ui_change_name\ntap inputFieldName\ntype \"{0}\"\ntap btFree\ntap btClose", refused));
     EXPECT_TRUE(Player().profile->IsStillUnnamed()) << refused;
   }

@@ -55,12 +55,14 @@ void UseHeroFragment(HeroID id, int heroes) {
   }
 }
 
-void UseItem(const ItemData& item, int uses) {
+/// False, with nothing spent, if the item grants nothing.
+bool UseItem(const ItemData& item, int uses) {
   const int consume = uses * item.useConsume;
   const std::vector<RewardData> rewards = item.GetUseRewards(consume);
-  if (rewards.empty()) return;
+  if (rewards.empty()) return false;
   ItemUtils::Receive(rewards, true, true, "use_item", ToString(item.type));
   ItemUtils::Consume(item.type, consume, "use_item", ToString(item.type));
+  return true;
 }
 
 }  // namespace
@@ -101,8 +103,8 @@ bool BagUtils::HasRoomToUse(ItemType type, int uses) {
 void BagUtils::Use(const RewardData& held, int uses) {
   if (held.heroFragment) {
     UseHeroFragment(held.heroFragment->id, uses);
-  } else {
-    UseItem(*FindItem(held.type), uses);
+  } else if (!UseItem(*FindItem(held.type), uses)) {
+    return;
   }
   PostEvent(EventID::UseItemInBag);
 }

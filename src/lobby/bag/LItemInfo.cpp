@@ -43,6 +43,9 @@ void OpenPlaceToSpend(ItemType type) {
   }
 }
 
+/// Fragments have no item data; any other item without it does nothing.
+bool IsKnown(ItemType type) { return type == ItemType::HERO_FRAGMENTS || GameData::staticData->items->GetData(type); }
+
 bool IsUseable(ItemType type) {
   if (type == ItemType::HERO_FRAGMENTS) return true;
   const ItemData* item = GameData::staticData->items->GetData(type);
@@ -69,6 +72,7 @@ void LItemInfo::Open(Ref<LBag> bag, const RewardData& held) {
 }
 
 void LItemInfo::ClickBtUse() {
+  if (!IsKnown(rwData.type)) return;
   if (BagUtils::GetCostOfUse(rwData.type) < 1) return LeadToItsUse();
   const int uses = SaturateToInt(groupUseInput->Quantity());
   if (uses < 1) return;

@@ -96,8 +96,9 @@ class LChangeName final : public NamePopup {
   void ClickBtBuyTicket() {
     if (!IsValid()) return;
     if (ItemUtils::GetQuantityHave(ItemType::CRYSTAL) < priceCrystal()) {
+      UIManager::ShowToastMessageError(MessageErrorType::INSUFFICIENT_RESOURCES);
       UIManager::LoadUI(UIKey::SHOP_CRYSTAL);
-      return UIManager::ShowToastMessageError(MessageErrorType::INSUFFICIENT_RESOURCES);
+      return;
     }
     ItemUtils::Consume(ItemType::CRYSTAL, priceCrystal(), "change_name");
     ChangeNameDone();
