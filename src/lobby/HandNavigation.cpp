@@ -11,15 +11,22 @@ REGISTER(HandNavigation)
 void HandNavigation::Begin(std::vector<HandNavigationType> navigations) {
   Deactive();
   queueTypes = std::move(navigations);
-  if (!queueTypes.empty() && Exists()) Instance().Announce(queueTypes.front());
+  if (queueTypes.empty() || !Exists()) return;
+  DebugCustom::Log("[Navigation] Begin={0}", queueTypes.front());
+  Instance().Announce(queueTypes.front());
 }
 
 void HandNavigation::Next() {
   if (!Exists() || !Instance().objHand->IsActive()) return;
   Instance().objHand->Hide();
   if (queueTypes.empty()) return;
-  if (++index >= Count(queueTypes)) queueTypes.clear();
-  Instance().Announce(queueTypes.empty() ? HandNavigationType::None : queueTypes[index]);
+  if (index + 1 >= Count(queueTypes)) {
+    queueTypes.clear();
+    DebugCustom::Log("[Navigation] End");
+    return Instance().Announce(HandNavigationType::None);
+  }
+  DebugCustom::Log("[Navigation] Next={0}", queueTypes[++index]);
+  Instance().Announce(queueTypes[index]);
 }
 
 void HandNavigation::NextIf(HandNavigationType type) {
@@ -57,7 +64,6 @@ void HandNavigation::OnLateFrame() {
 }
 
 void HandNavigation::Announce(HandNavigationType type) {
-  DebugCustom::Log("[Navigation] Next={0}", type);
   currentType = type;
   flagBlockDeactive = type != HandNavigationType::None;
   Delay(EndOfFrame(), [] { PostEvent(EventID::HandNavigation); });

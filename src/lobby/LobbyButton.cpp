@@ -1,6 +1,7 @@
 #include "lobby/LobbyButton.h"
 
 #include "data/GameData.h"
+#include "data/campaign/CampaignUtils.h"
 #include "data/heroes/UserHeroData.h"
 #include "data/items/ItemData.h"
 #include "data/items/ItemUtils.h"
@@ -108,7 +109,10 @@ class LobbyButton_WelcomePack final : public LobbyButton {
 
 class LobbyButton_Merchant final : public LobbyButton {
   bool HasNews() const override { return LobbyManager::Instance().GetView(LobbyTab::Merchant).CheckNotify(); }
-  void Click() override { LobbyManager::Instance().OpenMenu(LobbyTab::Merchant); }
+  void Click() override {
+    if (!CampaignUtils::IsTownOpen()) return UIManager::ShowToastMessageUnlock(CampaignUtils::STAGE_UNLOCK_TOWN);
+    LobbyManager::Instance().OpenMenu(LobbyTab::Merchant);
+  }
 };
 
 class LobbyButton_7DayLogin final : public LobbyButton {

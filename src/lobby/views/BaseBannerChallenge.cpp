@@ -26,6 +26,8 @@ namespace {
 
 constexpr Color colorGreen = Color::FromBytes(74, 255, 80);
 constexpr Color colorRed = Color::FromBytes(255, 77, 77);
+/// Where a mode that the tables do not know would open.
+constexpr int kStageUnlockWithoutData = CampaignUtils::STAGE_UNLOCK_RAID;
 
 /// Each of a banner's texts stands in a row with its icon.
 void ShowRow(Text& text, bool isOn) { text.GetNode().Parent()->SetActive(isOn); }
@@ -73,7 +75,10 @@ int BaseBannerChallenge::GetDailyPlayed() const { return GameData::userData->cha
 
 std::string BaseBannerChallenge::EntryLabel() const { return Localize("Entry"); }
 
-int BaseBannerChallenge::stageUnlock() const { return CampaignUtils::GetStageUnlockMode(mode); }
+int BaseBannerChallenge::stageUnlock() const {
+  const BaseModeData* modeData = GameData::staticData->gameModes->GetModeData(mode);
+  return modeData ? modeData->stageUnlock : kStageUnlockWithoutData;
+}
 
 void BaseBannerChallenge::Open() const { ViewLobbyChallenge::OpenMode(mode); }
 

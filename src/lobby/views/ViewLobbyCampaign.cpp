@@ -36,6 +36,13 @@ bool IsRankingOpen() {
          (CampaignUtils::IsTownOpen() && openFrom > 0 && Campaign().stageId >= openFrom);
 }
 
+/// A stage number of 0, or one beyond the map's end, has no battle to offer.
+bool IsStageOnItsMap(int stageId) {
+  const CampaignMapData* map = GameData::staticData->campaign->GetMapDataByStageId(stageId);
+  const int index = CampaignUtils::GetStageIndex(stageId);
+  return map && index >= 0 && index < map->numberStages;
+}
+
 /// The very first battle has nobody to choose from.
 void BeginBattleAlone(const UserHero& hero) {
   const SaveTeamData team{.heroes = {{0, hero.id}}};
@@ -89,10 +96,11 @@ void ViewLobbyCampaign::LoadProgress() {
   const int stageId = Campaign().stageId;
   txStageBattle->SetText(Format("{0} {1}", Localize("Stage"), CampaignUtils::GetStageNameId(stageId)));
   txStageBattle->SetActive(CampaignUtils::IsTownOpen());
+  btRanking->SetActive(IsRankingOpen());
+  if (!IsStageOnItsMap(stageId)) return btBattle->Hide();
   const bool isMapDone = CampaignUtils::IsLastStageInMap(stageId) && Campaign().isPassedStage;
   btBattle->SetActive(!isMapDone);
   btNextMap->SetActive(isMapDone && !CampaignUtils::IsLastMap(stageId));
-  btRanking->SetActive(IsRankingOpen());
   ShowHandBattle();
 }
 

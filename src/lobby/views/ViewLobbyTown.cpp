@@ -30,7 +30,8 @@ void TownBuilding::OnCreate() {
 }
 
 void TownBuilding::OnShow() {
-  BgLabel->SetActive(!isComingSoon);
+  // A building still to come keeps its lock as drawn.
+  if (isComingSoon) return BgLabel->Hide();
   IcLock->SetActive(isLocked());
 }
 

@@ -1,0 +1,216 @@
+#include "data/GameConfig.h"
+#include "data/campaign/CampaignUtils.h"
+#include "data/campaign/StaticCampaignData.h"
+#include "data/heroes/UserHeroData.h"
+#include "driver/Driver.h"
+#include "engine/ui/Interface.h"
+#include "engine/ui/Widget.h"
+#include "foundation/ui/UIManager.h"
+#include "lobby/HandNavigation.h"
+#include "lobby/LobbyManager.h"
+#include "support/FeatureTest.h"
+
+namespace qm {
+namespace {
+
+class LobbyShellTest : public FeatureTest {
+ protected:
+  LobbyShellTest() {
+    RestartUnloaded();
+    Play("newgame");
+  }
+  ~LobbyShellTest() override { GameConfig::Instance().buildMode = buildMode; }
+
+  static void Play(std::string_view script) { Driver().Run(script); }
+  static LobbyTab ShownView() { return LobbyManager::Instance().curViewIndex; }
+  static bool IsShown(std::string_view path) {
+    const Widget* widget = Interface::Find(path);
+    return widget && widget->IsShown();
+  }
+
+  /// The lobby as it is built after a battle, at that stage.
+  void EnterAt(int stageId, LobbyNavigation navigation = LobbyNavigation::None) {
+    SetStage(stageId);
+    LobbyManager::navigation = navigation;
+    LoadScene("Lobby");
+    RunFor(0.5f);
+  }
+
+  /// As in a test build, whatever the stage.
+  static void OpenEveryTab() { GameConfig::Instance().buildMode = BuildMode::Developer; }
+
+  int TabClicksLogged() const { return Count(LoggedEvents("button_click")); }
+
+ private:
+  BuildMode buildMode = GameConfig::Instance().buildMode;
+};
+
+TEST_F(LobbyShellTest, ABattleSendsThePlayerBackWhereItLeftOff) {
+  struct Case {
+    LobbyNavigation navigation;
+    LobbyTab view;
+    std::string_view screen;
+  };
+  for (const auto& [navigation, view, screen] : {
+           Case{LobbyNavigation::Tavern, LobbyTab::Town, UIKey::TAVERN},
+           Case{LobbyNavigation::Evolution, LobbyTab::Town, UIKey::HERO_EVOLUTION},
+           Case{LobbyNavigation::Gallery, LobbyTab::Hero, UIKey::GALLERY_HERO},
+           Case{LobbyNavigation::Heroes, LobbyTab::Hero, ""},
+           Case{LobbyNavigation::Maze, LobbyTab::Challenge, ""},
+           Case{LobbyNavigation::None, LobbyTab::Campaign, ""},
+       }) {
+    SCOPED_TRACE(ToString(navigation));
+    EnterAt(305, navigation);
+    EXPECT_EQ(ShownView(), view);
+    if (!screen.empty()) EXPECT_TRUE(UIManager::IsOpen(screen));
+    EXPECT_EQ(LobbyManager::navigation, LobbyNavigation::None);
+    while (UIManager::CanBack()) UIManager::Back();
+  }
+}
+
+TEST_F(LobbyShellTest, OnlyAProductionBuildKeepsTheFooterLockedByStage) {
+  EnterAt(205);
+  EXPECT_TRUE(IsShown("tabChallenge/objLock"));
+  GameConfig::Instance().buildMode = BuildMode::Production;
+  Tap("tabChallenge");
+  EXPECT_EQ(ShownView(), LobbyTab::Campaign);
+  EXPECT_EQ(ToastText(), "Unlock at campaign stage 2-6");
+
+  OpenEveryTab();
+  Tap("tabChallenge");
+  EXPECT_EQ(ShownView(), LobbyTab::Challenge);
+
+  EnterAt(206);
+  EXPECT_FALSE(IsShown("tabChallenge/objLock"));
+  EXPECT_FALSE(IsShown("tabHeroes/objLock"));
+}
+
+TEST_F(LobbyShellTest, TabsLogTheirClicksButNotTheChallengeNorARepeat) {
+  EnterAt(305);
+  const int before = TabClicksLogged();
+  Tap("tabTown");
+  ASSERT_EQ(TabClicksLogged(), before + 1);
+  const std::string logged = LoggedEvents("button_click").back();
+  EXPECT_NE(logged.find(R"("name":"town")"), std::string::npos) << logged;
+  EXPECT_NE(logged.find(R"("id":3)"), std::string::npos) << logged;
+  Tap("tabTown");
+  Tap("tabChallenge");
+  EXPECT_EQ(ShownView(), LobbyTab::Challenge);
+  EXPECT_EQ(TabClicksLogged(), before + 1);
+}
+
+TEST_F(LobbyShellTest, BackLeadsToTheCampaignAndFromThereAsksToLeave) {
+  EnterAt(305);
+  Tap("tabHeroes");
+  Play("key Back\nwait 0.2");
+  EXPECT_EQ(ShownView(), LobbyTab::Campaign);
+  EXPECT_FALSE(IsTextShown("Do you want to exit game?"));
+  Play("key Back\nwait 0.5");
+  EXPECT_TRUE(IsTextShown("Do you want to exit game?"));
+  Play("tap btnNo\nwait 0.5");
+  EXPECT_FALSE(game->IsQuitting());
+  EXPECT_EQ(ShownView(), LobbyTab::Campaign);
+}
+
+TEST_F(LobbyShellTest, SideButtonsStandBesideTheTownAndTheCampaignFromTheSecondMap) {
+  OpenEveryTab();
+  for (const int stageId : {120, 201}) {
+    EnterAt(stageId);
+    for (const std::string_view tab : {"tabCampaign", "tabTown", "tabChallenge", "tabHeroes", "tabMerchant"}) {
+      SCOPED_TRACE(Format("{0} at {1}", tab, stageId));
+      Tap(tab);
+      const bool isBeside = tab == "tabCampaign" || tab == "tabTown";
+      EXPECT_EQ(IsShown("outsideButtons"), isBeside && stageId > 200);
+    }
+  }
+}
+
+TEST_F(LobbyShellTest, TownBuildingsSayWhyTheyStayShut) {
+  EnterAt(315);
+  Tap("tabTown");
+  EXPECT_TRUE(IsShown("btBounty/IcLock"));
+  Tap("btBounty");
+  EXPECT_EQ(ToastText(), "Unlock at campaign stage 3-16");
+  Tap("btGuild");
+  EXPECT_FALSE(ToastText().empty());
+  EXPECT_FALSE(IsShown("btGuild/BgLabel"));
+
+  // Lent heroes do not count towards the five.
+  UserHeroData& roster = *Player().heroes;
+  while (Count(roster.GetOwnHeroes()) < 4) roster.ReceiveNewHero(roster.starterHero, Rarity::Rare, "");
+  roster.ReceiveNewHero(roster.starterHero, Rarity::Rare, "")->mode = GameMode::Maze;
+  Tap("btFountain");
+  EXPECT_EQ(ToastText(), "You need at least 5 heroes to active The Foutain of Life");
+  EXPECT_FALSE(UIManager::IsOpen(UIKey::PENTAGRAM));
+  roster.ReceiveNewHero(roster.starterHero, Rarity::Rare, "");
+  Tap("btFountain");
+  EXPECT_TRUE(UIManager::IsOpen(UIKey::PENTAGRAM));
+}
+
+TEST_F(LobbyShellTest, TheRaidBannerOpensAfterTheFirstStagesOfTheSecondMap) {
+  OpenEveryTab();
+  for (const int stageId : {205, 206}) {
+    SCOPED_TRACE(stageId);
+    EnterAt(stageId);
+    Tap("tabChallenge");
+    EXPECT_EQ(IsShown("bannerRaid/TxUnlock"), stageId < 206);
+    EXPECT_EQ(IsShown("bannerRaid/TxEntry"), stageId >= 206);
+  }
+}
+
+TEST_F(LobbyShellTest, TheCampaignOffersTheBattleOrTheNextMap) {
+  struct Case {
+    int stageId;
+    bool isPassed;
+    bool hasBattle;
+    bool hasNextMap;
+  };
+  const auto lastStageOfMap = [](int mapIndex) {
+    const int firstStage = CampaignUtils::GetStageId(mapIndex, 0);
+    return firstStage + Tables().campaign->GetMapDataByStageId(firstStage)->numberStages - 1;
+  };
+  const int lastOfFirstMap = lastStageOfMap(0);
+  const int lastOfLastMap = lastStageOfMap(GameConfig::Instance().totalCampaignMaps - 1);
+  for (const auto& [stageId, isPassed, hasBattle, hasNextMap] : {
+           Case{lastOfFirstMap, false, true, false},
+           Case{lastOfFirstMap, true, false, true},
+           Case{lastOfLastMap, true, false, false},
+           Case{305, true, true, false},
+       }) {
+    SCOPED_TRACE(stageId);
+    Player().campaign->isPassedStage = isPassed;
+    EnterAt(stageId);
+    EXPECT_EQ(IsShown("campaign/btBattle"), hasBattle);
+    EXPECT_EQ(IsShown("campaign/btNextMap"), hasNextMap);
+  }
+}
+
+TEST_F(LobbyShellTest, TheBattleHandPointsTheWayOnlyOnTheFirstMap) {
+  for (const int stageId : {101, 102, 120, 201}) {
+    SCOPED_TRACE(stageId);
+    EnterAt(stageId);
+    EXPECT_EQ(IsShown("campaign/handBattle"), stageId >= 102 && stageId <= 200);
+  }
+}
+
+TEST_F(LobbyShellTest, TheGuideHandLeadsUntilAStrayTapSendsItAway) {
+  EnterAt(305);
+  HandNavigation::Begin({});
+  EXPECT_EQ(HandNavigation::currentType, HandNavigationType::None);
+
+  HandNavigation::Begin({HandNavigationType::LobbyFooterTown, HandNavigationType::TownTavern});
+  RunFor(0.2f);
+  EXPECT_TRUE(IsShown("objHand"));
+  Tap("tabTown");
+  RunFor(0.2f);
+  EXPECT_EQ(ShownView(), LobbyTab::Town);
+  EXPECT_EQ(HandNavigation::currentType, HandNavigationType::TownTavern);
+  EXPECT_TRUE(IsShown("objHand"));
+
+  Play("tap 360 1000\nwait 0.2");
+  EXPECT_EQ(HandNavigation::currentType, HandNavigationType::None);
+  EXPECT_FALSE(IsShown("objHand"));
+}
+
+}  // namespace
+}  // namespace qm
