@@ -2,6 +2,7 @@
 
 #include "battle/core/stats/TeamData.h"
 #include "battle/core/unit/BaseBoss.h"
+#include "battle/core/unit/BaseEnemy.h"
 #include "battle/modes/hud/UIGamePlay.h"
 #include "battle/modes/results/LWin.h"
 #include "data/GameConfig.h"
@@ -161,6 +162,36 @@ TEST_F(ModeCampaignTest, WavesKilledAsTheyEnterStillLeadToOneBoss) {
   boss->Die();
   ASSERT_TRUE(RunToEnd());
   EXPECT_TRUE(mode.isTeamAWin);
+}
+
+TEST_F(ModeCampaignTest, AClearedFieldBringsTheNextWaveAtOnceAndItsTimeDoesNotBringItAgain) {
+  constexpr int kStage = 205;  // Waves at 0 and 18 s; the second has 5 enemies, one of them an elite.
+  const std::vector<CampaignWaveData>& waves = Stage(kStage).enemyWaves;
+  ASSERT_EQ(waves.size(), 2u);
+  const auto enemiesOf = [&](int wave) {
+    return SumOf(waves[wave].groups, [](const CampaignEnemyGroup& group) { return group.quantity; });
+  };
+  const auto elitesOf = [&](int wave) {
+    return SumOf(waves[wave].groups,
+                 [](const CampaignEnemyGroup& group) { return std::min(group.elites, group.quantity); });
+  };
+  const auto countElites = [] {
+    return CountIf(Enemies(), [](BaseUnit* unit) { return dynamic_cast<BaseEnemy&>(*unit).type == EnemyType::Elite; });
+  };
+
+  ModeCampaign& mode = Enter(kStage);
+  ASSERT_TRUE(RunUntil([&] { return Count(Enemies()) == enemiesOf(0); }, 10));
+  const int clearedAt = mode.battleTimer;
+  for (BaseUnit* enemy : Enemies()) enemy->Die();
+  mode.PauseUnits(true);
+  ASSERT_TRUE(RunUntil([&] { return Count(Enemies()) == enemiesOf(1); }, 3));
+  EXPECT_LT(mode.battleTimer, waves[1].time);
+  EXPECT_LE(mode.battleTimer, clearedAt + 2);
+  EXPECT_EQ(countElites(), elitesOf(1));
+
+  ASSERT_TRUE(RunUntil([&] { return mode.battleTimer > waves[1].time + 1; }, 30));
+  EXPECT_EQ(Count(Enemies()), enemiesOf(1));
+  EXPECT_EQ(mode.waveIndex, 1);
 }
 
 TEST_F(ModeCampaignTest, TimeRunsOutOnlyBeyondTheFirstMap) {
