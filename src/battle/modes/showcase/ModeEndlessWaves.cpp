@@ -6,7 +6,8 @@
 namespace qm {
 
 void ModeEndlessWaves::SpawnEnemyWave(float delay) {
-  if (enemyQuantityMax <= 0) return;
+  // Without a map for the player's stage there is nobody to send.
+  if (enemyQuantityMax <= 0 || poolEnemyByCurMap.empty()) return;
   Delay(delay, [this] {
     remainingEnemies = Random::Range(enemyQuantityMin, enemyQuantityMax + 1);
     for (int count = 0; count < remainingEnemies; ++count) {
