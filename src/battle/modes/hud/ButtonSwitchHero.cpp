@@ -56,7 +56,7 @@ void ButtonSwitchHero::SetHp(float percent) {
 void ButtonSwitchHero::Highlight(bool isOn) {
   if (!hero || hero->isDead()) return;
   objHighlight->SetActive(isOn);
-  buttonComponent->background = isOn ? spButtonSelectOn : bgAlive;
+  buttonComponent->background = isOn ? spButtonSelectOn : spButtonSelectOff;
 }
 
 void ButtonSwitchHero::OnUnitDie(int battleId) {

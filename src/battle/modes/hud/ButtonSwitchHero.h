@@ -22,8 +22,9 @@ class ButtonSwitchHero final : public Component {
   Ref<Image> icHero, hpBar;
   Ref<Text> txHp;
   Ref<Node> objDead, objHighlight;
-  Picture spButtonSelectOn, bgAlive, bgDead;
-  FIELDS(buttonComponent, icHero, hpBar, txHp, objDead, objHighlight, spButtonSelectOn, bgAlive, bgDead)
+  Picture spButtonSelectOn, spButtonSelectOff, bgAlive, bgDead;
+  FIELDS(buttonComponent, icHero, hpBar, txHp, objDead, objHighlight, spButtonSelectOn, spButtonSelectOff, bgAlive,
+         bgDead)
 
   Ref<BaseHero> hero;
 

@@ -38,11 +38,11 @@ class LPause final : public BaseUI {
  protected:
   void OnCreate() override {
     BaseUI::OnCreate();
-    btResume->OnClick(this, &LPause::Close);
+    btResume->OnClick(this, &LPause::ClickBtResume);
     btReplay->OnClick(this, &LPause::ClickBtReplay);
     btHome->OnClick(this, &LPause::ClickBtHome);
-    toggleMusic->OnChanged(this, AudioManager::ToggleMusic);
-    toggleSfx->OnChanged(this, AudioManager::ToggleSfx);
+    toggleMusic->OnChanged(this, OnToggleMusic);
+    toggleSfx->OnChanged(this, OnToggleSfx);
     toggleJoystick->OnChanged(this, OnToggleJoystick);
   }
 
@@ -61,6 +61,8 @@ class LPause final : public BaseUI {
   }
 
  private:
+  void ClickBtResume() { Close(); }
+
   void ClickBtReplay() {
     if (ItemUtils::GetQuantityHave(ItemType::STAMINA) < ReplayCost()) {
       return UIManager::ShowToastMessageError(MessageErrorType::NOT_ENOUGH_STAMINA);
@@ -73,6 +75,9 @@ class LPause final : public BaseUI {
     BaseUI::Close();
     CurrentMode().Home();
   }
+
+  static void OnToggleMusic(bool isOn) { AudioManager::ToggleMusic(isOn); }
+  static void OnToggleSfx(bool isOn) { AudioManager::ToggleSfx(isOn); }
 
   static void OnToggleJoystick(bool isOn) {
     GameData::userData->settings->ToggleDynamicJoystick(isOn);

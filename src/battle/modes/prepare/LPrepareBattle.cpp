@@ -163,15 +163,27 @@ void LPrepareBattle::FillCell(CellHero& cell, int index) {
 }
 
 void LPrepareBattle::ReloadTeam() {
+  ReloadModels();
+  HighlightTeamA();
+}
+
+void LPrepareBattle::ReloadModels() {
   const HeroLobbyType modelType =
       uiType == PrepareBattleMode::ADVENTURE ? HeroLobbyType::PrepareBattle : HeroLobbyType::PrepareBattleDualModes;
   for (int index = 0; index < Count(slots); ++index)
     slots[index]->SetUserHero(lineUp->HeroAt(index), modelType, {this, &LPrepareBattle::OnClickModel});
-  scroller->Refresh();
-  const TeamData team = lineUp->GetTeamData();
-  txPower->SetText(Extensions::ToStringN(team.GetBattlePower()));
-  btFactionA->Load(team);
 }
+
+// The cells show who is chosen, and which kinds are taken.
+void LPrepareBattle::HighlightTeamA() {
+  scroller->Refresh();
+  ReloadFactionBonus();
+  ReloadPower();
+}
+
+void LPrepareBattle::ReloadPower() { txPower->SetText(Extensions::ToStringN(lineUp->GetTeamData().GetBattlePower())); }
+
+void LPrepareBattle::ReloadFactionBonus() { btFactionA->Load(lineUp->GetTeamData()); }
 
 void LPrepareBattle::OnClickCellHero(const CellHeroData& cell) {
   TutorialController::Next();

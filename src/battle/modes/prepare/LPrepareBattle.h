@@ -43,6 +43,10 @@ class LPrepareBattle final : public BaseUI {
   void FillCell(CellHero& cell, int index);
   /// Brings models, cells, power and bonus in line with the line-up.
   void ReloadTeam();
+  void ReloadModels();
+  void HighlightTeamA();
+  void ReloadPower();
+  void ReloadFactionBonus();
   void OnClickCellHero(const CellHeroData& cell);
   void OnClickModel(int64_t heroId);
   void OnBeginDragHero(int64_t heroId);
