@@ -14,6 +14,8 @@
 #include "data/units/StaticUnitData.h"
 #include "driver/Driver.h"
 #include "engine/core/Assets.h"
+#include "engine/ui/Interface.h"
+#include "engine/ui/ListView.h"
 #include "foundation/AudioManager.h"
 #include "foundation/DynamicValue.h"
 #include "foundation/EventDispatcher.h"
@@ -245,6 +247,31 @@ TEST_F(LobbyPopupsTest, ChoiceCardsAreSpreadOverThePoolAndScrollsLeadToTheTavern
 
   TapInBag(SCROLL_SUMMON_NORMAL);
   Play("tap btUse\nuntil ui_tavern\ngone ui_bag");
+}
+
+TEST_F(LobbyPopupsTest, EightChoicesFitAndTenScroll) {
+  const std::string_view table = "Scriptable Objects/Items.json";
+  const std::string lastChoice = R"({"type": "CARD_RANDOM_SSR_BEAST", "quantity": 1})";
+  for (const auto& [choices, scrolls] : {std::pair(8, false), std::pair(10, true)}) {
+    std::string items = Assets::Read(table);
+    std::string extra;
+    for (int gold = 1; gold <= choices - 3; ++gold) extra += Format(R"(, {"type": "GOLD", "quantity": {0}})", gold);
+    items.insert(items.find(lastChoice) + lastChoice.size(), extra);
+    const TemporaryFolder content;
+    std::filesystem::create_directories(content.Path() / "Scriptable Objects");
+    std::ofstream(content.Path() / table) << items;
+    Assets::AddOverlay(content.Path());
+    RestartUnloaded();
+    Play("newgame");
+
+    Give(CARD_RANDOM_SSR_SELECT_FACTION, 1);
+    TapInBag(CARD_RANDOM_SSR_SELECT_FACTION);
+    Play("tap btUse\naudit");
+    auto& rows = dynamic_cast<ListView&>(*Interface::Find("ui_item_choice/scroller"));
+    rows.Wheel(-5);
+    RunFor(1);
+    EXPECT_EQ(rows.Scroll() > 0, scrolls) << choices;
+  }
 }
 
 TEST_F(LobbyPopupsTest, ATutorialFindsTheSoulstonesFirst) {
