@@ -50,7 +50,7 @@ std::vector<TutorialType> DueTutorials() {
       {TutorialType::Lobby_1, stage == DEFAULT_CAMPAIGN_STAGE_ID},
       {TutorialType::SecondHero, stage == TUTORIAL_STAGE_SECOND_HERO},
       {TutorialType::WinNavigationUpgradeHeroes, stage == TUTORIAL_STAGE_UPGRADE_HEROES},
-      {TutorialType::IdleRewards, stage == TUTORIAL_STAGE_IDLE_REWARDS && isPassed && HasIdleRewardsToTeach()},
+      {TutorialType::IdleRewards, HasJustWonFirstMap() && HasIdleRewardsToTeach()},
       {TutorialType::Summon, stage == STAGE_UNLOCK_TOWN && scrolls >= 1},
       {TutorialType::UnlockChallenges, stage >= STAGE_UNLOCK_RAID && stage <= GetStageUnlockMode(GameMode::WorldBoss)},
       {TutorialType::SummonX10AndUnlockMaze, stage == GetStageUnlockMode(GameMode::Maze) && scrolls >= 10},

@@ -19,7 +19,6 @@ struct AnalyticsParameter;
 struct BattleHeroData;
 struct RewardData;
 struct TeamData;
-struct UseSkillData;
 enum class EnemyType;
 
 enum class TeamID { A, B };
@@ -78,8 +77,6 @@ class BaseMode : public Component {
   /// For a mode that shows its boss's hp in the HUD.
   virtual void ShowBossHp(float /*hp*/, float /*maxHp*/) {}
 
-  /// True if the mode deals with the player's cast itself, and the hero is not to hear of it.
-  virtual bool InterceptSkill(const UseSkillData& /*request*/) { return false; }
   virtual void BeginCameraFollow(bool isReloadUI);
   virtual void SetControllingHero(int battleId, bool isReloadUI);
   /// `index` counts in `starterHeroes`.

@@ -82,6 +82,8 @@ int GetPreviousStageId(int curStageId) {
 
 bool IsTownOpen() { return GameData::userData->campaign->stageId >= STAGE_UNLOCK_TOWN; }
 
+bool HasJustWonFirstMap() { return GetMapIndex(Progress().stageId) == 0 && IsCompletedMap(0); }
+
 bool IsCompletedMap(int mapIndex) {
   const int current = GetMapIndex(Progress().stageId);
   if (mapIndex != current) return mapIndex < current;

@@ -17,7 +17,8 @@ inline constexpr int CAMPAIGN_STAGE_RANKING = 501;
 inline constexpr int TUTORIAL_STAGE_AUTO = 101;
 inline constexpr int TUTORIAL_STAGE_SECOND_HERO = 102;
 inline constexpr int TUTORIAL_STAGE_UPGRADE_HEROES = 103;
-inline constexpr int TUTORIAL_STAGE_IDLE_REWARDS = 104;
+/// The levelling lessons may run up to this stage, and the idle chest shows from it on.
+inline constexpr int TUTORIAL_STAGE_LAST_GUARDED = 104;
 inline constexpr int TUTORIAL_STAGE_SOULSTONE = 220;
 inline constexpr int DEFAULT_CAMPAIGN_STAGE_ID = 101;
 
@@ -52,6 +53,8 @@ int GetPreviousStageId(int curStageId);
 /// Most of the lobby opens with the town, after the first map.
 bool IsTownOpen();
 bool IsCompletedMap(int mapIndex);
+/// The whole first map is won and the next-map button is up: the moment of the idle chest's lesson.
+bool HasJustWonFirstMap();
 bool IsCompletedAllMaps();
 /// How many maps are completed.
 int GetLastCompletedMap();

@@ -37,7 +37,7 @@ REGISTER(ViewLobbyHero)
 void HeroInventory::OnCreate() {
   btnPurchaseSlot->OnClick(this, &HeroInventory::ClickBtPurchaseSlot);
   factionFilter->Init({this, [this](FactionType) { ReloadCells(); }});
-  if (GameData::userData->campaign->stageId <= CampaignUtils::TUTORIAL_STAGE_IDLE_REWARDS)
+  if (GameData::userData->campaign->stageId <= CampaignUtils::TUTORIAL_STAGE_LAST_GUARDED)
     TutorialController::Begin(TutorialType::UpgradeHeroes);
 }
 

@@ -31,27 +31,43 @@ bool HasMissed(int stageId, ItemType item, int quantity) {
 bool TutorialController::Begin(TutorialType type) {
   if (type == TutorialType::None || !GameConfig::Instance().enableTutorial) return false;
   ValidateData();
+  if (IsCompleted(type)) return false;
+  if (Instance().tutorialInstance) {
+    DebugCustom::LogError("Tutorial instance exists, type={0}", curTutorialType());
+    return false;
+  }
   const Prefab prefab = Prefab::Find(Format(pathPrefabs, type));
-  if (IsCompleted(type) || isActivating() || !prefab) return false;
-  DebugCustom::Log("[BEGIN TUTORIAL] {0}", type);
+  if (!prefab) {
+    DebugCustom::LogError("Tutorial not found, type={0}", type);
+    return false;
+  }
   Tutorial& tutorial = prefab.Instantiate<Tutorial>(Instance());
   Instance().tutorialInstance = &tutorial;
   tutorial.Begin(type);
+  Instance().curType = type;
+  DebugCustom::Log("[BEGIN TUTORIAL] {0}", type);
   return true;
 }
 
 void TutorialController::Next() {
-  if (isActivating()) Instance().tutorialInstance->Next();
+  if (!isActivating()) return;
+  // A broken step must not stop the screen that called.
+  try {
+    Instance().tutorialInstance->Next();
+  } catch (const std::exception& error) {
+    DebugCustom::LogError("[TUTORIAL] {0}", error.what());
+  }
 }
 
 void TutorialController::HideCurStep() {
   if (isActivating()) Instance().tutorialInstance->HideCurStep();
 }
 
-void TutorialController::SetComplete() {
-  if (!isActivating()) return;
-  DebugCustom::Log("[COMPLETE TUTORIAL] {0}", curTutorialType());
+void TutorialController::SetComplete(TutorialType type) {
+  if (!Instance().tutorialInstance) return DebugCustom::LogError("Tutorial Instance NULL");
+  DebugCustom::Log("[COMPLETE TUTORIAL] {0}", type);
   Node& ended = std::exchange(Instance().tutorialInstance, nullptr)->GetNode();
+  Instance().curType = TutorialType::None;
   ended.Hide();
   ended.Destroy();
 }
@@ -69,16 +85,11 @@ void TutorialController::ValidateData() {
          {SecondHero, SwitchHero});
   MarkIf(stage > TUTORIAL_STAGE_UPGRADE_HEROES || hasLevelledUp,
          {LoseNavigationUpgradeHeroes, WinNavigationUpgradeHeroes, UpgradeHeroes});
-  MarkIf(stage > TUTORIAL_STAGE_IDLE_REWARDS, {IdleRewards});
+  MarkIf(GetMapIndex(stage) > 0, {IdleRewards});
   MarkIf(stage > STAGE_UNLOCK_TOWN || heroes.summonTotal >= 1, {Summon});
   MarkIf(stage > GetStageUnlockMode(GameMode::WorldBoss), {UnlockChallenges, UnlockWorldBoss});
   MarkIf(HasMissed(GetStageUnlockMode(GameMode::Maze), ItemType::SCROLL_SUMMON_NORMAL, 10), {SummonX10AndUnlockMaze});
   MarkIf(HasMissed(TUTORIAL_STAGE_SOULSTONE, ItemType::HERO_SOULSTONE_ELITE, 60), {UseSoulstone});
-}
-
-TutorialType TutorialController::curTutorialType() {
-  const Tutorial* running = Instance().tutorialInstance;
-  return running ? running->type : TutorialType::None;
 }
 
 bool TutorialController::IsCompleted(TutorialType type) {

@@ -17,11 +17,12 @@ class TutorialController final : public Singleton<TutorialController> {
   static void Next();
   static void HideCurStep();
   /// Ends the running tutorial without marking it in the profile.
-  static void SetComplete();
+  static void SetComplete(TutorialType type);
   /// Marks those tutorials as completed that the player's progress has made pointless.
   static void ValidateData();
 
-  static TutorialType curTutorialType();
+  /// Still `None` while the running tutorial announces its beginning.
+  static TutorialType curTutorialType() { return Instance().curType; }
   static bool isActivating() { return curTutorialType() != TutorialType::None; }
   static bool IsRunning(TutorialType type) { return curTutorialType() == type; }
   static bool IsCompleted(TutorialType type);
@@ -29,6 +30,7 @@ class TutorialController final : public Singleton<TutorialController> {
   void OnCreate() override { GetNode().KeepAcrossScenes(); }
 
  private:
+  TutorialType curType = TutorialType::None;
   Ref<Tutorial> tutorialInstance;
 };
 

@@ -33,7 +33,7 @@ void ChestAfk::OnCreate() {
 }
 
 void ChestAfk::Load() {
-  SetActive(Campaign().stageId >= CampaignUtils::TUTORIAL_STAGE_IDLE_REWARDS && Campaign().canReceiveAfkRewards &&
+  SetActive(Campaign().stageId >= CampaignUtils::TUTORIAL_STAGE_LAST_GUARDED && Campaign().canReceiveAfkRewards &&
             MasterInfo::isFetchedTime());
   if (!IsActiveSelf()) return;
   const double seconds = Campaign().GetAfkTimeInSeconds();

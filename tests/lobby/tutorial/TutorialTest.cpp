@@ -115,10 +115,10 @@ TEST_P(NewPlayerTest, IsLedFromTheTitleToTheFirstLevelUp) {
   LevelUpAsTaught();
 }
 
-TEST_F(TutorialTest, TheIdleChestIsTaught) {
+TEST_F(TutorialTest, TheIdleChestIsTaughtOnceTheFirstMapIsWon) {
   Play("newgame");
   Player().profile->completedTutorials.clear();
-  SetStage(104);
+  SetStage(120);
   Player().campaign->isPassedStage = true;
   Player().campaign->UnlockAfkRewards();
   PassHours(1);

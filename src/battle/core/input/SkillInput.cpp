@@ -1,7 +1,6 @@
 #include "battle/core/input/SkillInput.h"
 
 #include "battle/core/unit/BaseHero.h"
-#include "battle/modes/BaseMode.h"
 #include "data/GameConfig.h"
 #include "foundation/EventDispatcher.h"
 
@@ -9,7 +8,6 @@ namespace qm {
 
 void RequestSkill(const BaseHero& hero, int skillIndex, SkillActionType action, Vec2 direction) {
   const UseSkillData request{action, {hero.battleId, skillIndex}, direction};
-  if (CurrentMode().InterceptSkill(request)) return;
   const EventID event =
       GameConfig::Instance().enableSkillSimulator ? EventID::UseSkillBySimulate : EventID::UseSkillByClick;
   PostEvent(event, request);

@@ -53,8 +53,6 @@ class BaseEnemy : public BaseUnit {
   void ShowFxDie() override;
 
   double timeBeginChaseTarget = 0;
-
- private:
   /// Drawn for each life, so that a wave does not move in step.
   float scaleSpeed = 0;
   float scaleAttackSpeed = 0;

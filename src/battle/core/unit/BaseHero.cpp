@@ -5,6 +5,7 @@
 #include "battle/core/unit/BaseEnemy.h"
 #include "battle/modes/BaseMode.h"
 #include "battle/modes/hud/UIGamePlay.h"
+#include "data/campaign/CampaignUtils.h"
 #include "data/units/HeroData.h"
 #include "engine/core/Lists.h"
 #include "foundation/DebugCustom.h"
@@ -16,8 +17,7 @@ namespace qm {
 
 namespace {
 
-/// Up to this stage of the campaign nobody can lose.
-constexpr int kLastDeathlessStage = 104;
+/// Up to the last guarded stage of the campaign a hero falls to this share of its hp, and no lower.
 constexpr float kDeathlessHpShare = 0.01f;
 constexpr float kHighlightAboveBar = 0.08f;
 constexpr float kCrowdingDistance = 0.8f;
@@ -246,7 +246,8 @@ float BaseHero::TakeDamage(const TakeDamageData& data, bool showTextDamage, bool
 }
 
 void BaseHero::Die() {
-  if (CurrentMode().isCampaignMode() && DynamicValue::lastPlayedCampaignStage <= kLastDeathlessStage) {
+  if (CurrentMode().isCampaignMode() &&
+      DynamicValue::lastPlayedCampaignStage <= CampaignUtils::TUTORIAL_STAGE_LAST_GUARDED) {
     return SetHp(stats.maxHp * kDeathlessHpShare);
   }
   BaseUnit::Die();

@@ -41,7 +41,7 @@ class LLose final : public BaseUI {
 
   void OnShow() override {
     const int stageId = DynamicValue::lastPlayedCampaignStage;
-    const bool isTeaching = stageId <= CampaignUtils::TUTORIAL_STAGE_IDLE_REWARDS &&
+    const bool isTeaching = stageId <= CampaignUtils::TUTORIAL_STAGE_LAST_GUARDED &&
                             !TutorialController::IsCompleted(TutorialType::UpgradeHeroes) &&
                             TutorialController::Begin(TutorialType::LoseNavigationUpgradeHeroes);
     const bool givesAdvice = !IsCampaign() || stageId >= CampaignUtils::STAGE_UNLOCK_TOWN;

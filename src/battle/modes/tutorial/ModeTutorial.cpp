@@ -1,20 +1,17 @@
 #include "battle/modes/tutorial/ModeTutorial.h"
 
-#include "battle/core/input/ButtonSkill.h"
-#include "battle/core/input/SkillSimulator.h"
 #include "battle/core/map/BaseMap.h"
 #include "battle/core/map/CameraController.h"
-#include "battle/core/skills/SkillController.h"
 #include "battle/modes/hud/UIGamePlay.h"
-#include "battle/modes/tutorial/TutorialUnits.h"
+#include "battle/modes/tutorial/EnemyTutorial.h"
 #include "data/GameConfig.h"
 #include "data/GameData.h"
 #include "data/heroes/UserHeroData.h"
 #include "foundation/DynamicValue.h"
 #include "foundation/EventDispatcher.h"
-#include "foundation/PrefabUtils.h"
 #include "foundation/StaticValue.h"
 #include "foundation/ui/UIManager.h"
+#include "heroes/tutorial/TutorialPupil.h"
 #include "lobby/tutorial/TutorialController.h"
 
 namespace qm {
@@ -25,14 +22,7 @@ constexpr int kEnemyLevel = 40;
 
 constexpr float kDarkenSeconds = 2;
 constexpr float kSecondsToRetarget = 1.5f;
-constexpr float kSecondsToResume = 0.5f;
 constexpr float kBrightenSeconds = 1;
-
-constexpr float kAimDegrees = 15;
-constexpr float kAimDistance = 0.5f;
-constexpr Vec2 kAreaMarkerOffset{1.5f, 0};
-
-enum class Aim { Tap, Direction, Area };
 
 BattleHeroData Snapshot(HeroID id) { return {id, Rarity::Elite, kHeroLevel}; }
 
@@ -41,7 +31,7 @@ BattleHeroData Snapshot(HeroID id) { return {id, Rarity::Elite, kHeroLevel}; }
 struct ModeTutorial::Lesson {
   HeroID hero;
   TutorialType type;
-  Aim aim;
+  /// Counted from the end of the welcome.
   float delay = 4;
 };
 
@@ -49,27 +39,38 @@ REGISTER(ModeTutorial)
 
 void ModeTutorial::OnCreate() {
   BaseMode::OnCreate();
-  RegisterListener(EventID::BeginStepMove, this, [this] { phase = Phase::LearningMove; });
-  RegisterListener(EventID::EndStepMove, this, &ModeTutorial::OnEndStepMove);
   RegisterListener(EventID::CompleteTutorial, this, &ModeTutorial::OnCompleteTutorial);
 }
 
 void ModeTutorial::Initialize() {
-  static constexpr Lesson kLessons[] = {{HeroID::Monk, TutorialType::SkillMonk, Aim::Direction},
-                                        {HeroID::Kenji, TutorialType::SkillKenji, Aim::Direction},
-                                        {HeroID::Bella, TutorialType::SkillBella, Aim::Area},
-                                        {HeroID::Lucius, TutorialType::SkillLucius, Aim::Tap, 5}};
+  static constexpr Lesson kLessons[] = {{HeroID::Monk, TutorialType::SkillMonk},
+                                        {HeroID::Kenji, TutorialType::SkillKenji},
+                                        {HeroID::Bella, TutorialType::SkillBella},
+                                        {HeroID::Lucius, TutorialType::SkillLucius, 5}};
   DynamicValue::gameMode = GameMode::Tutorial;
-  lesson = FindBy(kLessons, &Lesson::hero, GameData::userData->heroes->starterHero);
-  const bool canTeach = lesson && PrefabUtils::GetHeroPrefab(lesson->hero, 0) &&
-                        !TutorialController::IsCompleted(lesson->type) &&
-                        TutorialController::Begin(TutorialType::Welcome);
+  const HeroID starter = GameData::userData->heroes->starterHero;
+  lesson = FindBy(kLessons, &Lesson::hero, starter);
+  // A starter without a lesson goes straight to the lobby.
+  const bool canTeach = GameConfig::Instance().enableTutorial && lesson && FindHeroTutorialPrefab(starter) &&
+                        !TutorialController::IsCompleted(TutorialType::Welcome) &&
+                        !TutorialController::IsCompleted(lesson->type);
   canTeach ? BaseMode::Initialize() : World::LoadScene(StaticValue::SCENE_LOBBY);
 }
 
+Prefab ModeTutorial::FindHeroTutorialPrefab(HeroID starter) const {
+  Prefab found;
+  for (const Prefab& prefab : heroTutorialPrefabs) {
+    const auto* pupil = dynamic_cast<const TutorialPupil*>(&prefab.Prototype<BaseHero>());
+    if (pupil && pupil->starter() == starter) found = prefab;
+  }
+  return found;
+}
+
 void ModeTutorial::CreateTeamA() {
-  heroTutorial = CreateHero(Snapshot(lesson->hero), 0, map->heroBeginPositions.front()->Position(), true);
   heroKardel = &PlaceHero(guardPrefab, Snapshot(HeroID::Kardel), 1, guardPosition->Position(), true);
+  const HeroID starter = GameData::userData->heroes->starterHero;
+  heroTutorial = &PlaceHero(FindHeroTutorialPrefab(starter), Snapshot(starter), 0,
+                            map->heroBeginPositions.front()->Position(), true);
   SetControllingHero(heroTutorial->battleId, false);
   CameraController::Instance().SetTargetFollow(cameraPosition);
 }
@@ -85,13 +86,8 @@ void ModeTutorial::CreateTeamB() {
 
 void ModeTutorial::StartGame() {
   UIGamePlay::Instance().ShowOnlyLessons();
+  TutorialController::Begin(TutorialType::Welcome);
   Start(RoutineUpdateUnitBehavior());
-}
-
-void ModeTutorial::UpdateUnit(BaseUnit& unit) {
-  const bool isSteered = phase == Phase::LearningMove && heroTutorial->isManualControl();
-  if (&unit != heroTutorial.Get() || isSteered || phase == Phase::Fighting) return BaseMode::UpdateUnit(unit);
-  if (unit.state != BattleState::Idle) unit.ChangeState(BattleState::Idle, true);
 }
 
 void ModeTutorial::OnEnemyDie(int battleId) {
@@ -102,17 +98,11 @@ void ModeTutorial::OnEnemyDie(int battleId) {
                                   }});
 }
 
-void ModeTutorial::OnEndStepMove() {
-  phase = Phase::Waiting;
-  heroTutorial->ChangeState(BattleState::Idle, true);
-  heroTutorial->Face(true);
-}
-
 void ModeTutorial::OnCompleteTutorial(TutorialType completed) {
   if (completed != TutorialType::Welcome) return UIManager::FadeToLoadScene(StaticValue::SCENE_LOBBY);
   map->FadeIn(kDarkenSeconds);
   Delay(kSecondsToRetarget, [this] {
-    for (EnemyTutorial* enemy : enemies) enemy->ChangeTargetToHeroTutorial(*heroTutorial);
+    for (EnemyTutorial* enemy : enemies) enemy->ChangeTargetToHeroTutorial();
   });
   Delay(lesson->delay, [this] { BeginSkillLesson(); });
 }
@@ -120,43 +110,6 @@ void ModeTutorial::OnCompleteTutorial(TutorialType completed) {
 void ModeTutorial::BeginSkillLesson() {
   PauseUnits(false);
   TutorialController::Begin(lesson->type);
-  UIGamePlay::Instance().LoadSkillTutorial(lesson->type);
-  if (lesson->aim == Aim::Direction) markerDirection->ShowAt(heroTutorial->BodyCenter());
-  if (lesson->aim == Aim::Area) markerArea->ShowAt(heroTutorial->Position() + kAreaMarkerOffset);
-}
-
-bool ModeTutorial::InterceptSkill(const UseSkillData& request) {
-  if (IsAimedAsSuggested(request)) {
-    CastLessonSkill(request);
-  } else {
-    UIManager::ShowToastMessage("Please use the skill in the suggested direction.");
-  }
-  return true;
-}
-
-bool ModeTutorial::IsAimedAsSuggested(const UseSkillData& request) const {
-  if (lesson->aim == Aim::Tap || !GameConfig::Instance().enableSkillSimulator) return true;
-  const Vec2 drag = request.direction;
-  if (lesson->aim == Aim::Direction) return drag == Vec2(0) || std::abs(AngleOf(drag)) <= kAimDegrees;
-
-  const SkillController& skill = *heroTutorial->skillControllers.at(request.unitData.skillIndex);
-  const Vec2 landing = skill.Position() + SkillSimulator::AimOffset(drag, skill.skillData->range);
-  return SqrDistance(landing, markerArea->Position()) <= kAimDistance * kAimDistance;
-}
-
-void ModeTutorial::CastLessonSkill(const UseSkillData& request) {
-  const bool lacksAim = lesson->aim != Aim::Tap && request.direction == Vec2(0);
-  phase = Phase::Fighting;
-  heroTutorial->FindNextTarget();
-  heroTutorial->useSkillActionType = lacksAim ? SkillActionType::Auto : request.actionType;
-  heroTutorial->SetSkillDirection(request.direction);
-  heroTutorial->UseSkill(request.unitData.skillIndex);
-
-  markerDirection->Hide();
-  markerArea->Hide();
-  UIGamePlay::Instance().skillButtons.front()->Hide();
-  TutorialController::HideCurStep();
-  Delay(lesson->aim == Aim::Tap ? 0 : kSecondsToResume, [this] { ResumeUnits(); });
 }
 
 }  // namespace qm

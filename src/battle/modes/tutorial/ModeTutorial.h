@@ -3,21 +3,23 @@
 #include <vector>
 
 #include "battle/modes/BaseMode.h"
+#include "data/enums/HeroID.h"
 #include "data/enums/TutorialType.h"
 
 namespace qm {
 
 class EnemyTutorial;
 
-/// The first battle: the starter hero learns to walk and to cast one skill, and rescues a guard. The hero is the
-/// ordinary one; this mode holds it still between the lessons and checks its aim.
+/// The first battle: the starter hero learns to walk and to cast one skill, and rescues a guard. The hero is its
+/// lesson's variant, which stands still between the lessons and checks the aim.
 class ModeTutorial final : public BaseMode {
  public:
   void Initialize() override;
-  bool InterceptSkill(const UseSkillData& request) override;
+
+  /// The starter hero's variant, made at set-up.
+  Ref<BaseHero> heroTutorial;
 
  private:
-  enum class Phase { Waiting, LearningMove, Fighting };
   struct Lesson;
 
   void OnCreate() override;
@@ -25,25 +27,22 @@ class ModeTutorial final : public BaseMode {
   void CreateTeamA() override;
   void CreateTeamB() override;
   void StartGame() override;
-  void UpdateUnit(BaseUnit& unit) override;
   void OnEnemyDie(int battleId) override;
 
-  void OnEndStepMove();
   void OnCompleteTutorial(TutorialType completed);
   void BeginSkillLesson();
-  bool IsAimedAsSuggested(const UseSkillData& request) const;
-  void CastLessonSkill(const UseSkillData& request);
+  /// The variant of the starter hero among `heroTutorialPrefabs`; empty without one.
+  Prefab FindHeroTutorialPrefab(HeroID starter) const;
 
   const Lesson* lesson = nullptr;
-  Phase phase = Phase::Waiting;
-  Ref<BaseHero> heroTutorial, heroKardel;
+  Ref<BaseHero> heroKardel;
   std::vector<Ref<EnemyTutorial>> enemies;
 
   Prefab mapPrefab, guardPrefab, enemyPrefab;
-  Ref<Node> cameraPosition, guardPosition, markerDirection, markerArea;
+  std::vector<Prefab> heroTutorialPrefabs;
+  Ref<Node> cameraPosition, guardPosition;
   std::vector<Ref<Node>> enemyPositions;
-  FIELDS(mapPrefab, guardPrefab, enemyPrefab, cameraPosition, guardPosition, markerDirection, markerArea,
-         enemyPositions)
+  FIELDS(mapPrefab, guardPrefab, enemyPrefab, heroTutorialPrefabs, cameraPosition, guardPosition, enemyPositions)
 };
 
 }  // namespace qm

@@ -1,35 +1,29 @@
-#include "battle/modes/tutorial/TutorialUnits.h"
+#include "battle/modes/tutorial/EnemyTutorial.h"
 
+#include "battle/core/unit/BaseHero.h"
+#include "battle/modes/tutorial/ModeTutorial.h"
 #include "engine/core/Random.h"
 
 namespace qm {
 namespace {
 
 constexpr float kNoticeSeconds = 1;
+constexpr float kSlowestAttackSpeed = -0.25f, kFastestAttackSpeed = 0.5f;
 
 }  // namespace
 
-REGISTER(HeroTutorial_Kardel)
 REGISTER(EnemyTutorial)
-
-float HeroTutorial_Kardel::TakeDamage(const TakeDamageData& data, bool, bool) {
-  ShowTextDamage(1);
-  return data.damage;
-}
-
-void HeroTutorial_Kardel::UpdateBattleState() {
-  if (state == BattleState::None) ChangeState(BattleState::Idle);
-  Face(false);
-}
 
 void EnemyTutorial::UpdateBehavior() {
   if (!isChangingTarget) BaseEnemyMelee::UpdateBehavior();
 }
 
-void EnemyTutorial::ChangeTargetToHeroTutorial(BaseHero& hero) {
+BaseHero& EnemyTutorial::heroTutorial() const { return *dynamic_cast<ModeTutorial&>(CurrentMode()).heroTutorial; }
+
+void EnemyTutorial::ChangeTargetToHeroTutorial() {
   isChangingTarget = true;
   ChangeState(BattleState::Idle);
-  SetTarget(&hero);
+  SetTarget(&heroTutorial());
   Face(false);
   objNotify->Show();
   Delay(kNoticeSeconds, [this] {
@@ -40,11 +34,14 @@ void EnemyTutorial::ChangeTargetToHeroTutorial(BaseHero& hero) {
 }
 
 // The pack walks in step, but each bites at a pace of its own.
-void EnemyTutorial::LoadEnemyInfoByType() { attackSpeedBonus = Random::Range(-0.5f, 1.f); }
+void EnemyTutorial::LoadEnemyInfoByType() {
+  scaleSpeed = 0;
+  scaleAttackSpeed = Random::Range(kSlowestAttackSpeed, kFastestAttackSpeed);
+}
 
 void EnemyTutorial::LoadModifierByType() {
   BaseEnemyMelee::LoadModifierByType();
-  AddModifier(StatModifier{StatModifierType::AttackSpeed, attackSpeedBonus});
+  AddModifier(StatModifier{StatModifierType::AttackSpeed, scaleAttackSpeed});
 }
 
 }  // namespace qm
