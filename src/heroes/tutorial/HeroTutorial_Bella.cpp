@@ -9,7 +9,9 @@ namespace {
 
 constexpr int kTaughtSkill = 1;
 constexpr Vec2 kMarkerOffset{1.5f, 0};
-constexpr float kMarkerReach = 0.5f;
+/// As drawn. The lesson asks for the blizzard to cover the whole of it: with her figure's height and the skill
+/// joystick's ring, a landing within half a unit of its middle would leave a window of a few pixels.
+constexpr float kMarkerRadius = 0.5f;
 
 }  // namespace
 
@@ -37,7 +39,8 @@ void HeroTutorial_Bella::OnUseSkillBySimulate(const UseSkillData& data) {
   using namespace TutorialLesson;
   // Where the preview of the blizzard stands.
   const Vec2 landing = BodyCenter() + SkillSimulator::AimOffset(data.direction, TaughtRange(*this, kTaughtSkill));
-  if (SqrDistance(landing, tutorialSimulate->Position()) > kMarkerReach * kMarkerReach) return RejectCast(*this, data);
+  const float reach = skillControllers.at(kTaughtSkill)->skillData->radius - kMarkerRadius;
+  if (SqrDistance(landing, tutorialSimulate->Position()) > reach * reach) return RejectCast(*this, data);
   HeroBella::OnUseSkillBySimulate(data);
   CompleteLesson();
 }

@@ -14,6 +14,8 @@ namespace qm {
 namespace {
 
 constexpr float kAimDegrees = 15;
+/// So that a drag at the very edge passes whatever the rounding of its sine and cosine.
+constexpr double kRoundingDegrees = 1e-4;
 constexpr float kNoLength = 1e-5f;
 constexpr double kNoAngleBelow = 1e-15;
 
@@ -47,7 +49,7 @@ float TaughtRange(const BaseHero& hero, int skillIndex) {
 
 bool IsAimedAlongRightAxis(const Node& reference, Vec2 direction, float range) {
   const Vec2 aim = Length(direction) <= kNoLength ? Vec2(0) : Normalized(direction) * range;
-  return DegreesBetween(aim, RightAxis(reference)) <= kAimDegrees;
+  return DegreesBetween(aim, RightAxis(reference)) <= kAimDegrees + kRoundingDegrees;
 }
 
 void RejectCast(BaseHero& hero, const UseSkillData& data) {

@@ -1,8 +1,15 @@
+#include <cmath>
+#include <numbers>
+
+#include "battle/core/skills/UseSkillData.h"
 #include "battle/modes/BaseMode.h"
+#include "battle/modes/tutorial/ModeTutorial.h"
 #include "data/heroes/UserHeroData.h"
 #include "driver/Driver.h"
 #include "engine/ui/Interface.h"
+#include "foundation/EventDispatcher.h"
 #include "foundation/login/Login.h"
+#include "heroes/tutorial/TutorialPupil.h"
 #include "lobby/tutorial/TutorialController.h"
 #include "support/FeatureTest.h"
 
@@ -63,11 +70,59 @@ class TutorialTest : public FeatureTest {
   }
 };
 
-TEST_F(TutorialTest, WithoutAimingATapEndsTheSkillLesson) {
+class WithoutAimingTest : public TutorialTest, public testing::WithParamInterface<HeroID> {};
+
+INSTANTIATE_TEST_SUITE_P(Starters, WithoutAimingTest,
+                         testing::Values(HeroID::Monk, HeroID::Kenji, HeroID::Bella, HeroID::Lucius),
+                         [](const auto& row) { return std::string(ToString(row.param)); });
+
+TEST_P(WithoutAimingTest, ATapEndsTheSkillLesson) {
   GameConfig::Instance().enableSkillSimulator = false;
-  BeginWith(HeroID::Kenji);
-  Play("tap skill0");
+  BeginWith(GetParam());
+  Play("wait 2\ntap skill0");
+  EXPECT_EQ(ToastText(), "");
   ExpectToReachTheLobby();
+}
+
+struct AimCase {
+  std::string name;
+  HeroID starter;
+  /// Degrees below the right, and the share of the ring.
+  float degrees, length;
+  bool isAccepted;
+};
+
+void PrintTo(const AimCase& row, std::ostream* out) { *out << row.name; }
+
+class AimTest : public TutorialTest, public testing::WithParamInterface<AimCase> {};
+
+INSTANTIATE_TEST_SUITE_P(Lessons, AimTest,
+                         testing::Values(AimCase{"MonkWithoutADrag", HeroID::Monk, 0, 0, true},
+                                         AimCase{"MonkAtTheEdgeOfTheArrows", HeroID::Monk, 15, 1, true},
+                                         AimCase{"MonkJustBeyondThem", HeroID::Monk, 15.5f, 1, false},
+                                         AimCase{"KenjiAtTheEdgeOfTheArrows", HeroID::Kenji, -15, 0.3f, true},
+                                         AimCase{"KenjiJustBeyondThem", HeroID::Kenji, -15.5f, 0.3f, false},
+                                         AimCase{"KenjiBackwards", HeroID::Kenji, 180, 1, false},
+                                         AimCase{"BellaWithoutADrag", HeroID::Bella, 0, 0, false},
+                                         AimCase{"BellaStraightOnTheCircle", HeroID::Bella, 0, 0.55f, true},
+                                         AimCase{"BellaAsTheHandShows", HeroID::Bella, 16, 0.56f, true},
+                                         AimCase{"BellaFarBeyondIt", HeroID::Bella, 0, 1, false},
+                                         AimCase{"BellaAboveIt", HeroID::Bella, -60, 0.55f, false},
+                                         AimCase{"LuciusAnyway", HeroID::Lucius, 90, 1, true}),
+                         [](const auto& row) { return row.param.name; });
+
+TEST_P(AimTest, OnlyTheSuggestedAimIsTaken) {
+  const AimCase& row = GetParam();
+  BeginWith(row.starter);
+  Play("wait 2");
+  auto& hero = *dynamic_cast<ModeTutorial&>(CurrentMode()).heroTutorial;
+  const float radians = -row.degrees * std::numbers::pi_v<float> / 180;
+  const Vec2 drag = Vec2(std::cos(radians), std::sin(radians)) * row.length;
+  const int skill = row.starter == HeroID::Kenji ? 0 : row.starter == HeroID::Lucius ? 2 : 1;
+  PostEvent(EventID::UseSkillBySimulate, UseSkillData{SkillActionType::Simulate, {hero.battleId, skill}, drag});
+  Play("wait 1");
+  EXPECT_EQ(dynamic_cast<TutorialPupil&>(hero).isCompleteSkill, row.isAccepted);
+  EXPECT_EQ(ToastText(), row.isAccepted ? "" : "Please use the skill in the suggested direction.");
 }
 
 TEST_F(TutorialTest, AnEarlyDefeatLeadsToLevelling) {
