@@ -1,9 +1,11 @@
 #include "lobby/tutorial/LStarterHero.h"
 
+#include "battle/core/skills/BaseSkillData.h"
 #include "data/GameData.h"
 #include "data/units/HeroData.h"
 #include "data/units/StaticUnitData.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "foundation/StaticValue.h"
 #include "foundation/login/Login.h"
 #include "foundation/ui/UIManager.h"
@@ -14,11 +16,19 @@
 namespace qm {
 
 REGISTER(LStarterHero)
+REGISTER(CardSelectStarterHero)
+
+void CardSelectStarterHero::Initialize(const HeroData& hero) {
+  for (int index = 0; index < Count(icSkills); ++index) icSkills[index]->SetPicture(hero.skills.at(index)->icon);
+}
 
 void LStarterHero::OnCreate() {
   for (const HeroID id : starterHeroes) {
-    cards.emplace_back(&CardHeroGallery::Create(groupCards, *GameData::staticData->units->GetHeroData(id),
-                                                {this, &LStarterHero::OnClickCardHero}));
+    const HeroData& hero = *GameData::staticData->units->GetHeroData(id);
+    CardHeroGallery& card = CardHeroGallery::Create(groupCards, hero, {this, &LStarterHero::OnClickCardHero},
+                                                    Prefab("UI/Heroes/StarterCard"));
+    card.Get<CardSelectStarterHero>()->Initialize(hero);
+    cards.emplace_back(&card);
   }
   btChoose->OnClick(this, &LStarterHero::ClickBtChoose);
   OnClickCardHero(starterHeroes.front());

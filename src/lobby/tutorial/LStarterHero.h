@@ -10,7 +10,20 @@ namespace qm {
 class Button;
 class CardHeroGallery;
 class HeroShowcase;
+class Image;
 class SkillPicker;
+struct HeroData;
+
+/// A starter's card: its gallery card, with the hero's skills along the top.
+class CardSelectStarterHero final : public Component {
+ public:
+  void Initialize(const HeroData& hero);
+
+ private:
+  /// In skill order; every offered hero has at least as many skills.
+  std::vector<Ref<Image>> icSkills;
+  FIELDS(icSkills)
+};
 
 /// A new player's first choice: the hero to set out with.
 class LStarterHero final : public Component {

@@ -29,8 +29,9 @@ std::vector<const HeroData*> CardHeroGallery::GetHeroes(std::initializer_list<Ti
   return heroes;
 }
 
-CardHeroGallery& CardHeroGallery::Create(NodeArgument parent, const HeroData& hero, Callback<HeroID> clickAction) {
-  CardHeroGallery& card = Prefab::Find("UI/Heroes/Card").Instantiate<CardHeroGallery>(parent);
+CardHeroGallery& CardHeroGallery::Create(NodeArgument parent, const HeroData& hero, Callback<HeroID> clickAction,
+                                         const Prefab& prefab) {
+  CardHeroGallery& card = prefab.Instantiate<CardHeroGallery>(parent);
   card.data = &hero;
   card.bgFaction->SetPicture(hero.factionData()->summonCardFrontBg);
   card.imgFrame->SetPicture(hero.factionData()->galleryFrame);

@@ -5,6 +5,7 @@
 #include "data/enums/HeroID.h"
 #include "data/enums/Rarity.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Prefab.h"
 
 namespace qm {
 
@@ -18,7 +19,8 @@ class CardHeroGallery final : public Component {
  public:
   /// The heroes of those tiers, by id.
   static std::vector<const HeroData*> GetHeroes(std::initializer_list<Tier> tiers);
-  static CardHeroGallery& Create(NodeArgument parent, const HeroData& hero, Callback<HeroID> clickAction);
+  static CardHeroGallery& Create(NodeArgument parent, const HeroData& hero, Callback<HeroID> clickAction,
+                                 const Prefab& prefab = Prefab("UI/Heroes/Card"));
 
   void Highlight(bool isOn);
   /// Darkens the card of a hero who has never joined the player.
