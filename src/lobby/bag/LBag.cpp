@@ -83,9 +83,7 @@ class ViewBagMisc final : public ViewBag {
 
 class ViewBagGear final : public ViewBag {
  public:
-  void OnCreate() override {
-    btMultiSell->OnClick(this, [] { UIManager::LoadUI(UIKey::GEAR_SELL); });
-  }
+  void OnCreate() override { btMultiSell->OnClick(this, &ViewBagGear::ClickBtMultiSell); }
 
   void OnShow() override {
     ListenWhileShown(EventID::EnhanceGear, this, &ViewBagGear::ReloadCells);
@@ -94,6 +92,8 @@ class ViewBagGear final : public ViewBag {
   }
 
  private:
+  static void ClickBtMultiSell() { UIManager::LoadUI(UIKey::GEAR_SELL); }
+
   void ReloadCells() {
     std::vector<CellBagData> cells = BagUtils::GetGearCells();
     txCapacity->SetText(Format("{0}/{1}", Count(cells), StaticValue::MAX_CAPACITY_GEARS_BAG));

@@ -14,8 +14,8 @@ namespace qm {
 class ElementRewardChoiceQuantity final : public Component {
  public:
   void OnCreate() override {
-    btMinus->OnClick(this, [this] { onChange(-1); });
-    btAdd->OnClick(this, [this] { onChange(1); });
+    btMinus->OnClick(this, &ElementRewardChoiceQuantity::ClickBtMinus);
+    btAdd->OnClick(this, &ElementRewardChoiceQuantity::ClickBtAdd);
   }
 
   /// Without `changeAction` the row has no controls.
@@ -29,6 +29,9 @@ class ElementRewardChoiceQuantity final : public Component {
   }
 
  private:
+  void ClickBtMinus() { onChange(-1); }
+  void ClickBtAdd() { onChange(1); }
+
   Callback<int> onChange;
 
   Ref<CellReward> cellReward;

@@ -79,14 +79,16 @@ class LChangeName final : public NamePopup {
     txPriceTicket->SetText(std::to_string(priceCrystal()));
   }
 
-  void OnShow() override {
+  void OnShow() override { ReloadButtons(); }
+
+ private:
+  void ReloadButtons() {
     const bool isFree = GameData::userData->profile->IsChangeNameFree();
     noteFree->SetActive(isFree);
     btFree->SetActive(isFree);
     btBuyTicket->SetActive(!isFree);
   }
 
- private:
   static int priceCrystal() { return VipUtils::GetValueByPrice(InAppPrice::USD_1); }
 
   void ClickBtConfirm() {

@@ -28,10 +28,10 @@ void LSettings::OnCreate() {
   toggleMusic->OnChanged(this, AudioManager::ToggleMusic);
   toggleSfx->OnChanged(this, AudioManager::ToggleSfx);
   btLanguage->OnClick(this, &LSettings::ClickBtLanguage);
-  btGiftcode->OnClick(this, [] { UIManager::LoadUI(UIKey::GIFTCODE); });
+  btGiftcode->OnClick(this, &LSettings::ClickBtGiftcode);
   btCommunity->OnClick(this, &LSettings::ClickBtCommunity);
-  btSupport->OnClick(this, [] { Service<Desktop>().OpenUrl(GameConfig::Instance().linkSupport); });
-  btChangeName->OnClick(this, [] { UIManager::LoadUI(UIKey::CHANGE_NAME); });
+  btSupport->OnClick(this, &LSettings::ClickBtSupport);
+  btChangeName->OnClick(this, &LSettings::ClickBtChangeName);
   btCopyId->OnClick(this, &LSettings::ClickBtCopyId);
   btLoginFacebook->OnClick(this, &LSettings::ClickBtLoginFacebook);
   btLogout->OnClick(this, &LSettings::ClickBtLogout);
@@ -75,10 +75,16 @@ void LSettings::ClickBtLanguage() {
   UIManager::LoadUI<PopupLanguage>(UIKey::LANGUAGE)->onConfirmed = {this, &BaseUI::Close};
 }
 
+void LSettings::ClickBtGiftcode() { UIManager::LoadUI(UIKey::GIFTCODE); }
+
 void LSettings::ClickBtCommunity() {
   Service<Desktop>().OpenUrl(GameConfig::Instance().linkCommunity);
   GameData::userData->profile->JoinCommunity();
 }
+
+void LSettings::ClickBtSupport() { Service<Desktop>().OpenUrl(GameConfig::Instance().linkSupport); }
+
+void LSettings::ClickBtChangeName() { UIManager::LoadUI(UIKey::CHANGE_NAME); }
 
 void LSettings::ClickBtCopyId() {
   Service<Desktop>().SetClipboard(DBService::Instance().GetUserId());

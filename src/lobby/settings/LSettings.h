@@ -23,7 +23,10 @@ class LSettings final : public BaseUI {
   void LoadProfile();
   void Reload();
   void ClickBtLanguage();
+  void ClickBtGiftcode();
   void ClickBtCommunity();
+  void ClickBtSupport();
+  void ClickBtChangeName();
   void ClickBtCopyId();
   void ClickBtLoginFacebook();
   void ClickBtLogout();

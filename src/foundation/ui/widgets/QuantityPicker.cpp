@@ -10,12 +10,22 @@ namespace qm {
 REGISTER(QuantityPicker)
 
 void QuantityPicker::OnCreate() {
-  btMinus->OnClick(this, [this] { SetQuantity(curUse > 1 ? curUse - 1 : curUse); });
-  btMin->OnClick(this, [this] { SetQuantity(minUse); });
-  btPlus->OnClick(this, [this] { SetQuantity(curUse + 1); });
-  btMax->OnClick(this, [this] { SetQuantity(maxUse); });
-  if (slider) slider->OnChanged(this, [this](float value) { SetQuantity(static_cast<std::int64_t>(value)); });
+  btMinus->OnClick(this, &QuantityPicker::ClickBtMinus);
+  btMin->OnClick(this, &QuantityPicker::ClickBtMin);
+  btPlus->OnClick(this, &QuantityPicker::ClickBtPlus);
+  btMax->OnClick(this, &QuantityPicker::ClickBtMax);
+  if (slider) slider->OnChanged(this, [this](float value) { OnSliderChangedValue(value); });
 }
+
+void QuantityPicker::ClickBtMinus() { SetQuantity(curUse > 1 ? curUse - 1 : curUse); }
+
+void QuantityPicker::ClickBtMin() { SetQuantity(minUse); }
+
+void QuantityPicker::ClickBtPlus() { SetQuantity(curUse + 1); }
+
+void QuantityPicker::ClickBtMax() { SetQuantity(maxUse); }
+
+void QuantityPicker::OnSliderChangedValue(float value) { SetQuantity(static_cast<std::int64_t>(value)); }
 
 void QuantityPicker::Load(std::int64_t chosen, std::int64_t most) {
   maxUse = std::max<std::int64_t>(most, 0);

@@ -18,6 +18,13 @@ class QuantityPicker final : public Component {
   void OnCreate() override;
 
  private:
+  /// Goes no lower than 1, unless it stands below already.
+  void ClickBtMinus();
+  void ClickBtMin();
+  void ClickBtPlus();
+  void ClickBtMax();
+  void OnSliderChangedValue(float value);
+
   std::int64_t maxUse = 0;
   std::int64_t curUse = 0;
 
