@@ -8,6 +8,7 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/Toggle.h"
+#include "foundation/DebugCustom.h"
 #include "foundation/ui/UIManager.h"
 #include "foundation/ui/cells/CellHero.h"
 #include "platform/Preferences.h"
@@ -77,7 +78,9 @@ void PopupConfigPrototype::ClickBtConfirm() {
   configData.quantitySpawn = NumberIn(*ipfQuantitySpawn);
   configData.isDynamicJoystick = toggleDynamicJoystick->IsOn();
   configData.isSpawnBoss = toggleSpawnBoss->IsOn();
-  Service<Preferences>().SetString(KEY_MODE_PROTOTYPE_CONFIG_DATA, ToJson(configData).Dump());
+  const std::string text = ToJson(configData).Dump();
+  DebugCustom::Log("configData={0}", text);
+  Service<Preferences>().SetString(KEY_MODE_PROTOTYPE_CONFIG_DATA, text);
   actionConfirm(configData);
 }
 

@@ -126,6 +126,9 @@ TEST_F(ModeCampaignTest, ALossCostsNothing) {
   EXPECT_FALSE(mode.isTeamAWin);
   EXPECT_EQ(Have(ItemType::STAMINA), stamina);
   EXPECT_EQ(Progress().stageId, 901);
+
+  // The way back to the same stage leads through the lobby and the line-up.
+  Driver().Run("until ui_end_lose 10\ntap btReplay\nuntil ui_prepare_battle 10");
 }
 
 TEST_F(ModeCampaignTest, ARankingWinOnlySetsTheRecord) {
