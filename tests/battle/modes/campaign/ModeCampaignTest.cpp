@@ -143,6 +143,21 @@ TEST_F(ModeCampaignTest, ARankingWinOnlySetsTheRecord) {
   EXPECT_TRUE(LoggedEvents("stage_end").empty());
 }
 
+TEST_F(ModeCampaignTest, TheRankingKeepsTheFurthestStageInTheFewestSeconds) {
+  const struct {
+    int stageId, seconds, recordStage, recordSeconds;
+  } kWins[] = {{105, 40, 105, 40}, {105, 41, 105, 40}, {105, 39, 105, 39}, {104, 10, 105, 39}, {106, 100, 106, 100}};
+  for (const auto& [stageId, seconds, recordStage, recordSeconds] : kWins) {
+    SCOPED_TRACE(seconds);
+    ModeCampaign& mode = Enter(stageId);
+    mode.battleTimer = seconds;
+    mode.EndGame(true);
+    Step();
+    EXPECT_EQ(Progress().rankingStageId, recordStage);
+    EXPECT_EQ(Progress().rankingTime, recordSeconds);
+  }
+}
+
 TEST_F(ModeCampaignTest, WavesKilledAsTheyEnterStillLeadToOneBoss) {
   ModeCampaign& mode = Enter(FindStage(101, true));
   BaseBoss* boss = nullptr;

@@ -71,6 +71,27 @@ TEST_F(UIGamePlayTest, APortraitTakesControlAndIsHighlightedWhateverItsSlot) {
   EXPECT_EQ(Hud().skillButtons[0]->hero, &second);
 }
 
+TEST_F(UIGamePlayTest, APortraitColoursItsHpByThresholds) {
+  AddHero(HeroID::Kenji);
+  Begin();
+  ButtonSwitchHero& button = *Hud().switchHeroButtons[0];
+  const struct {
+    float percent;
+    std::string_view text;
+    Color color;
+  } kCases[] = {{0.74f, "74%", {1, 0.92156863f, 0.015686275f, 1}},
+                {0.2499f, "24%", {1, 0, 0, 1}},
+                {0.75f, "75%", {0, 1, 0, 1}},
+                {1, "100%", {0, 1, 0, 1}}};
+  for (const auto& [percent, text, color] : kCases) {
+    button.SetHp(percent);
+    EXPECT_EQ(button.txHp->GetText(), text);
+    EXPECT_NEAR(button.txHp->color.r, color.r, 0.01f) << text;
+    EXPECT_NEAR(button.txHp->color.g, color.g, 0.01f) << text;
+    EXPECT_NEAR(button.txHp->color.b, color.b, 0.01f) << text;
+  }
+}
+
 TEST_F(UIGamePlayTest, TheBackKeyPausesAndResumesAtTheChosenSpeed) {
   GameData::userData->campaign->stageId = 216;
   DynamicValue::staminaConsume = 8;
