@@ -50,17 +50,25 @@ void ButtonFactionBonus::Load(TeamData team) {
   for (int index = 0; index < Count(darks); ++index) darks[index]->SetActive(index < CountDarkHeroes(teamData));
 }
 
-void FactionBonusDescription::Load(int earnedLevel) {
+void FactionBonusDescription::Initialize() {
   txDescription->SetText(type == 2 ? Localize(FORMAT_DESCRIPTION_2, 3, 2)
                                    : Localize(FORMAT_DESCRIPTION_1, type == 1 ? 3 : type + 1));
   txAttack->SetText(DescribeBonus(Localize("Attack"), FactionData::FACTION_BONUS_ATTACK[type - 1]));
   txHp->SetText(DescribeBonus(Localize("HP"), FactionData::FACTION_BONUS_HP[type - 1]));
-  Get<Widget>()->background = Picture::FromText(earnedLevel == type ? "UI/card-lit" : "UI/card");
-  Get<Widget>()->alpha = earnedLevel == type ? 1 : 0.7f;
+}
+
+void FactionBonusDescription::Highlight(bool isOn) {
+  Get<Widget>()->background = Picture::FromText(isOn ? "UI/card-lit" : "UI/card");
+  txDescription->color = isOn ? colorActive : colorDeactive;
+  txAttack->color = txHp->color = isOn ? colorActive : Color::White();
+  iconAlpha->alpha = isOn ? 1 : 0.5f;
 }
 
 void LFactionBonus::Open(const TeamData& teamData) {
-  for (FactionBonusDescription* description : descriptions) description->Load(teamData.GetFactionBonus());
+  for (FactionBonusDescription* description : descriptions) {
+    description->Initialize();
+    description->Highlight(description->type == teamData.GetFactionBonus());
+  }
   const std::vector<StatModifier>& bonuses =
       GameData::staticData->units->GetFactionData(FactionType::Dark)->factionalBonuses;
   for (int line = 0; line < std::min(Count(abyssTexts), Count(bonuses)); ++line) {

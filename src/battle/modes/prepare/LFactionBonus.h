@@ -28,13 +28,17 @@ class ButtonFactionBonus final : public Component {
 
 class FactionBonusDescription final : public Component {
  public:
-  void Load(int earnedLevel);
+  void Initialize();
+  void Highlight(bool isOn);
 
- private:
   /// The bonus level, from 1.
   int type = 1;
+
+ private:
+  Ref<Widget> iconAlpha;
   Ref<Text> txDescription, txAttack, txHp;
-  FIELDS(type, txDescription, txAttack, txHp)
+  Color colorActive, colorDeactive;
+  FIELDS(type, iconAlpha, txDescription, txAttack, txHp, colorActive, colorDeactive)
 };
 
 class LFactionBonus final : public BaseUI {
