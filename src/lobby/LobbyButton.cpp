@@ -49,7 +49,7 @@ void LobbyButton::ShowTimeLeft() {
 
 void LobbyButton::Click() {
   if (needsServerTime && !MasterInfo::CheckTime()) return;
-  UIManager::LoadUI(opens, {.isPoolingWhenClose = isPoolingWhenClose});
+  UIManager::LoadUI(opens);
   if (!logName.empty()) LobbyManager::LogButtonClick(logName, logId);
   DynamicValue::tappedLobbyButtons.insert(Name());
   CheckNotify();

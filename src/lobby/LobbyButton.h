@@ -40,13 +40,12 @@ class LobbyButton : public Component {
   /// The key of the screen that it opens.
   std::string opens;
   bool needsServerTime = false;
-  bool isPoolingWhenClose = false;
   /// Without a name, a tap is not logged.
   std::string logName;
   int logId = 0;
   Ref<Node> objNotify;
   Ref<Text> txTimeLeft;
-  FIELDS(opens, needsServerTime, isPoolingWhenClose, logName, logId, objNotify, txTimeLeft)
+  FIELDS(opens, needsServerTime, logName, logId, objNotify, txTimeLeft)
 };
 
 }  // namespace qm

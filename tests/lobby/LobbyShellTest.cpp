@@ -22,7 +22,11 @@ class LobbyShellTest : public FeatureTest {
   ~LobbyShellTest() override { GameConfig::Instance().buildMode = buildMode; }
 
   static void Play(std::string_view script) { Driver().Run(script); }
-  static LobbyTab ShownView() { return LobbyManager::Instance().curViewIndex; }
+  static LobbyTab ShownView() {
+    if (LobbyManager::Exists()) return LobbyManager::Instance().curViewIndex;
+    ADD_FAILURE() << "The lobby is not loaded.";
+    return LobbyTab::Campaign;
+  }
   static bool IsShown(std::string_view path) {
     const Widget* widget = Interface::Find(path);
     return widget && widget->IsShown();
