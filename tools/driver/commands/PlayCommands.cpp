@@ -94,6 +94,13 @@ void AwaitGone(Driver& driver, const Arguments& arguments) {
 
 void Tap(Driver& driver, const Arguments& arguments) { driver.Tap(AwaitTarget(driver, arguments)); }
 
+/// The second tap lands where the first one did, whatever that one opened or closed.
+void DoubleTap(Driver& driver, const Arguments& arguments) {
+  const Vec2 point = AwaitTarget(driver, arguments);
+  driver.Tap(point);
+  driver.Tap(point);
+}
+
 void Hold(Driver& driver, const Arguments& arguments) {
   driver.Tap(AwaitTarget(driver, arguments), arguments.Number(arguments.Count() - 1));
 }
@@ -145,6 +152,7 @@ REGISTER_COMMAND(PassTime, "wait SECONDS", "let time pass")
 REGISTER_COMMAND(AwaitShown, "until NODE|\"text\" [SECONDS]", "wait until it can be seen, 10 s at most")
 REGISTER_COMMAND(AwaitGone, "gone NODE|\"text\" [SECONDS]", "wait until it cannot be seen")
 REGISTER_COMMAND(Tap, "tap NODE|\"text\"|X Y", "a covered or disabled control fails the step")
+REGISTER_COMMAND(DoubleTap, "doubletap NODE|\"text\"|X Y", "two taps in quick succession on one spot")
 REGISTER_COMMAND(Hold, "hold NODE|\"text\"|X Y SECONDS", "a long press")
 REGISTER_COMMAND(Drag, "drag X1 Y1 X2 Y2 SECONDS", "from the top left of a screen of 720 x 1280")
 REGISTER_COMMAND(Wheel, "wheel X Y NOTCHES", "scroll onwards, or back if negative")

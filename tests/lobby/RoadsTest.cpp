@@ -1,0 +1,435 @@
+#include <fstream>
+
+#include "data/enums/GearID.h"
+#include "data/enums/HeroID.h"
+#include "data/enums/ItemType.h"
+#include "data/gears/StaticGearData.h"
+#include "data/gears/UserGear.h"
+#include "data/gears/UserGearData.h"
+#include "data/heroes/UserHero.h"
+#include "data/heroes/UserHeroData.h"
+#include "data/items/ItemData.h"
+#include "data/items/UserItemData.h"
+#include "data/units/HeroData.h"
+#include "data/units/StaticUnitData.h"
+#include "driver/Driver.h"
+#include "engine/core/Assets.h"
+#include "foundation/localize/LocalizeManager.h"
+#include "heroes/management/HeroUpgrade.h"
+#include "heroes/management/dismissal/Dismissal.h"
+#include "heroes/management/gear/GearEnhancement.h"
+#include "lobby/bag/BagUtils.h"
+#include "shop/UserPurchaseData.h"
+#include "support/FeatureTest.h"
+
+namespace qm {
+namespace {
+
+using enum ItemType;
+using Holdings = std::map<ItemType, std::int64_t>;
+
+// Each road is taken by taps from the lobby, on a save with stage 510 open and every hero revealed. It is finished in
+// three ways, and what the save holds afterwards must be what its rules grant and take, once for each confirmation.
+
+/// What a road should leave behind, and how to reach its confirming control.
+struct Outcome {
+  std::string approach;
+  /// What it adds to each item (or takes, below 0). Every other item stays as it was.
+  Holdings change;
+  /// The heroes, gear and profile afterwards, as they were saved.
+  std::function<void()> check = [] {};
+};
+
+struct Road {
+  std::string name;
+  /// Sets the save up for so many confirmations.
+  std::function<Outcome(int confirmations)> arrange;
+  std::string_view confirm;
+  /// Each tap on the confirming control is one more level or purchase, paid as such.
+  bool repeats = false;
+};
+
+enum class Finish { Plainly, WithADoubleTap, WithBackDuringItsAnimation };
+
+UserData& Save() { return *GameData::userData; }
+UserHeroData& Roster() { return *Save().heroes; }
+std::int64_t Have(ItemType type) { return ItemUtils::GetQuantityHave(type); }
+void Hold(ItemType type, std::int64_t quantity) { Save().items->SetQuantity(type, quantity); }
+void Play(std::string_view script) { Driver().Run(script); }
+
+Holdings Held() {
+  Holdings held(Save().items->consumables.begin(), Save().items->consumables.end());
+  held[STAMINA] = Have(STAMINA);
+  return held;
+}
+
+std::shared_ptr<UserHero> AddHero(HeroID kind, Rarity rarity, int level) {
+  const std::shared_ptr<UserHero> hero = Roster().ReceiveNewHero(kind, rarity, "");
+  hero->level = level;
+  return hero;
+}
+
+/// The first hero of the save.
+std::shared_ptr<UserHero> Starter() {
+  return *std::ranges::min_element(Roster().acquiredHeroes, {}, [](const auto& hero) { return hero->id; });
+}
+
+UserHeroList Copies(HeroID kind, Rarity rarity) {
+  return Filtered(Roster().acquiredHeroes,
+                  [=](const auto& hero) { return hero->sourceId == kind && hero->rarity == rarity; });
+}
+
+std::shared_ptr<UserGear> AddGear(GearID kind, int level = 0) {
+  const int id = Save().gears->GetNewGearId();
+  ItemUtils::Receive(RewardData::Gear(kind, level), false, false, "");
+  return Save().gears->GetData(id);
+}
+
+GearID WeaponFor(const UserHero& hero) {
+  return FindIf(GameData::staticData->gears->inventory,
+                [&](const GearData& gear) {
+                  return gear.slot == GearSlotType::Weapon && gear.attribute == hero.sourceData()->attributeType;
+                })
+      ->id;
+}
+
+void AddTo(Holdings& change, const std::vector<RewardData>& rewards) {
+  for (const RewardData& reward : rewards) {
+    if (reward.type != HERO) change[reward.type] += reward.quantity;
+  }
+}
+
+std::string TapInBag(ItemType type) {
+  const auto types = Mapped(BagUtils::GetMiscCells(false), [](const auto& cell) { return cell.rwData.type; });
+  return Format("tap tabTown\ntap btBag\ntap ui_bag/cell{0}", IndexOf(types, type));
+}
+
+/// The levels and their costs, refunded when the hero goes.
+Holdings RefundOf(const UserHero& hero, int copies = 1) {
+  Holdings refund;
+  for (const RewardData& item : hero.GetUsedResources()) refund[item.type] += copies * item.quantity;
+  return refund;
+}
+
+const std::vector<Road>& HeroRoads() {
+  static const std::vector<Road> roads{
+      {"LevelUp",
+       [](int levels) {
+         Holdings change;
+         for (int level = 1; level <= levels; ++level) {
+           for (const RewardData& item : HeroUpgrade::LevelCost::ToLeave(level).Items())
+             change[item.type] -= item.quantity;
+         }
+         for (const ItemType type : {GOLD, EXP_HERO, DUST}) Hold(type, 1'000'000);
+         return Outcome{"tap tabHeroes\ntap inventory/cell0", change, [=] { EXPECT_EQ(Starter()->level, 1 + levels); }};
+       },
+       "btLevelUp", true},
+      {"EquipAutomatically",
+       [](int) {
+         const auto hero = AddHero(HeroID::Kenji, Rarity::Elite, 60);
+         const int gear = AddGear(WeaponFor(*hero))->id;
+         return Outcome{"tap tabHeroes\ntap inventory/cell0", {}, [=, id = hero->id] {
+                          EXPECT_EQ(Save().gears->GetData(gear)->equippedHeroId, id);
+                        }};
+       },
+       "btAutoEquip"},
+      {"ChangeGear",
+       [](int) {
+         const auto hero = AddHero(HeroID::Kenji, Rarity::Elite, 60);
+         const int worn = AddGear(WeaponFor(*hero))->id;
+         const int spare = AddGear(WeaponFor(*hero))->id;
+         hero->ChangeGear(*Save().gears->GetData(worn));
+         return Outcome{"tap tabHeroes\ntap inventory/cell0\ntap slotWeapon\ntap btChange", {}, [=, id = hero->id] {
+                          EXPECT_EQ(Save().gears->GetData(spare)->equippedHeroId, id);
+                          EXPECT_EQ(Save().gears->GetData(worn)->equippedHeroId, UserGear::kNobody);
+                        }};
+       },
+       "cell0/btChange"},
+      {"EvolveByHand",
+       [](int) {
+         Starter()->level = 10;
+         for (int copy = 0; copy < 2; ++copy) AddHero(HeroID::Kenji, Rarity::Rare, 10);
+         return Outcome{
+             "tap tabTown\ntap btEvolution\ntap scroller/cell0\ntap scroller/cell1\ntap scroller/cell2\n"
+             "tap btEvolve",
+             RefundOf(*Starter(), 2), [] {
+               EXPECT_EQ(Count(Copies(HeroID::Kenji, Rarity::Rare)), 0);
+               ASSERT_EQ(Count(Copies(HeroID::Kenji, Rarity::RarePlus)), 1);
+               EXPECT_EQ(Copies(HeroID::Kenji, Rarity::RarePlus).front()->level, 10);
+             }};
+       },
+       "ui_evolution_details/btConfirm"},
+      {"EvolveAutomatically",
+       [](int) {
+         for (int copy = 0; copy < 4; ++copy) AddHero(HeroID::Kenji, Rarity::Rare, 1);
+         for (int copy = 0; copy < 2; ++copy) AddHero(HeroID::Kenji, Rarity::Elite, 1);
+         return Outcome{"tap tabTown\ntap btEvolution\ntap btAuto", {}, [] {
+                          EXPECT_EQ(Count(Copies(HeroID::Kenji, Rarity::Rare)), 2);
+                          EXPECT_EQ(Count(Copies(HeroID::Kenji, Rarity::RarePlus)), 1);
+                          EXPECT_EQ(Count(Copies(HeroID::Kenji, Rarity::Elite)), 0);
+                          EXPECT_EQ(Count(Copies(HeroID::Kenji, Rarity::ElitePlus)), 1);
+                          EXPECT_EQ(Roster().highestRarity, Rarity::ElitePlus);
+                        }};
+       },
+       "btnYes"},
+      {"ResetLevels",
+       [](int) {
+         Starter()->level = 30;
+         Hold(GEMS, 100);
+         Holdings change = RefundOf(*Starter());
+         change[GEMS] = -Dismissal::kResetGems;
+         return Outcome{"tap tabTown\ntap btDismissal\ntap reset/cell0\ntap btDismiss", change,
+                        [] { EXPECT_EQ(Starter()->level, 1); }};
+       },
+       "btnYes"},
+      {"Retire",
+       [](int) {
+         const auto hero = AddHero(HeroID::Guardman, Rarity::Common, 20);
+         Holdings change = RefundOf(*hero);
+         change[DUST] += Dismissal::kRetireDust;
+         change[TOKEN_HERO] += Dismissal::kRetireTokens;
+         return Outcome{"tap tabTown\ntap btDismissal\ntap tabRetire\ntap btSelectAll\ntap btDismiss", change,
+                        [kind = hero->sourceId] {
+                          EXPECT_EQ(Count(Copies(kind, Rarity::Common)), 0);
+                          EXPECT_EQ(Roster().totalRetire, 1);
+                        }};
+       },
+       "btnYes"},
+      {"Reverse",
+       [](int) {
+         AddHero(HeroID::Kenji, Rarity::Legendary, 30);
+         const auto spare = AddHero(HeroID::Kenji, Rarity::Legendary, 10);
+         const int copies = spare->GetNextEvolutionRequirement()->reverseEliteCopies;
+         Hold(GEMS, Dismissal::kReverseGems);
+         Holdings change{{GEMS, -Dismissal::kReverseGems}};
+         AddTo(change, Dismissal::GetReverseRewards(*spare));
+         return Outcome{"tap tabTown\ntap btDismissal\ntap tabReverse\ntap reverse/cell0\ntap btDismiss", change, [=] {
+                          EXPECT_EQ(Count(Copies(HeroID::Kenji, Rarity::Legendary)), 1);
+                          EXPECT_EQ(Count(Copies(HeroID::Kenji, Rarity::ElitePlus)), copies);
+                        }};
+       },
+       "btnYes"},
+      {"PlaceInTheFountain",
+       [](int) {
+         for (int copy = 0; copy < 5; ++copy) AddHero(HeroID::Kenji, Rarity::Elite, 40);
+         Starter()->level = 5;
+         return Outcome{"tap tabTown\ntap btFountain\ntap scroller/cell0", {}, [] {
+                          EXPECT_TRUE(Starter()->isSharedLevel);
+                          EXPECT_EQ(Starter()->GetLevel(), 40);
+                        }};
+       },
+       "btConfirm"},
+      {"BuyAFountainSlot",
+       [](int) {
+         for (int copy = 0; copy < 5; ++copy) AddHero(HeroID::Kenji, Rarity::Elite, 40);
+         Hold(TOKEN_MANA_SHARD, 260);
+         return Outcome{"tap tabTown\ntap btFountain\ntap scroller/cell3", {{TOKEN_MANA_SHARD, -250}}, [] {
+                          EXPECT_EQ(Roster().buyPentagramSlot, 1);
+                        }};
+       },
+       "btnYes"},
+  };
+  return roads;
+}
+
+const std::vector<Road>& GearRoads() {
+  static const std::vector<Road> roads{
+      {"Enhance",
+       [](int) {
+         const auto gear = AddGear(GearID::STR_MYTHIC_WEAPON, 11);
+         const int tokenExp = TruncateToInt(GameData::staticData->items->GetData(GEAR_MATERIAL_RARE)->value);
+         const int tokens = (gear->gearData()->rarityData()->GetExpOfLevel(13) - gear->exp) / tokenExp + 1;
+         const std::int64_t gold = std::int64_t{tokens} * tokenExp * GearEnhancement::COST_GOLD_PER_EXP;
+         Hold(GEAR_MATERIAL_RARE, tokens);
+         Hold(GOLD, 2 * gold);
+         return Outcome{
+             "tap tabTown\ntap btBag\ntap tabGears\ntap ui_bag/cell0\ntap btEnhance\ntap scroller/cell0\n"
+             "tap btMax\ntap btConfirm",
+             {{GEAR_MATERIAL_RARE, -tokens}, {GOLD, -gold}},
+             [id = gear->id] {
+               EXPECT_EQ(Save().gears->GetData(id)->GetLevel(), 13);
+               EXPECT_EQ(Save().gears->GetObtainLevel(12), 1);
+             }};
+       },
+       "ui_gear_enhance/btEnhance"},
+      {"SellAGear",
+       [](int) {
+         const int price = AddGear(GearID::STR_COMMON_HEAD)->gearData()->rarityData()->sellPrice;
+         return Outcome{"tap tabTown\ntap btBag\ntap tabGears\ntap ui_bag/cell0\ntap btSell", {{GOLD, price}}, [] {
+                          EXPECT_TRUE(Save().gears->acquiredGears.empty());
+                        }};
+       },
+       "btnYes"},
+      {"SellGearsInBulk",
+       [](int) {
+         AddGear(GearID::STR_COMMON_HEAD);
+         const int price = AddGear(GearID::STR_COMMON_BODY)->gearData()->rarityData()->sellPrice;
+         return Outcome{"tap tabTown\ntap btBag\ntap tabGears\ntap btMultiSell\ntap btConfirm",
+                        {{GOLD, 2 * price}},
+                        [] { EXPECT_TRUE(Save().gears->acquiredGears.empty()); }};
+       },
+       "btnYes"},
+  };
+  return roads;
+}
+
+/// A bag item that pays in items.
+Road UseFromTheBag(ItemType type, int held) {
+  return {ToString(type),
+          [=](int) {
+            Hold(type, held);
+            Holdings change{{type, -held}};
+            AddTo(change, GameData::staticData->items->GetData(type)->GetUseRewards(held));
+            return Outcome{TapInBag(type), change};
+          },
+          "btUse"};
+}
+
+/// A bag item that recruits heroes.
+Road RecruitFromTheBag(ItemType type, int held, int heroes) {
+  return {ToString(type),
+          [=](int) {
+            Hold(type, held);
+            const int before = Count(Roster().acquiredHeroes);
+            const int spent = heroes * BagUtils::GetCostOfUse(type);
+            return Outcome{
+                TapInBag(type), {{type, -spent}}, [=] { EXPECT_EQ(Count(Roster().acquiredHeroes), before + heroes); }};
+          },
+          "btUse"};
+}
+
+const std::vector<Road>& BagRoads() {
+  static const std::vector<Road> roads{
+      UseFromTheBag(STAMINA_PACK, 2),
+      UseFromTheBag(TIME_MACHINE_GOLD_2, 3),
+      UseFromTheBag(TIME_MACHINE_EXP_HERO_8, 1),
+      UseFromTheBag(TIME_MACHINE_DUST_2, 2),
+      RecruitFromTheBag(HERO_SOULSTONE_ELITE, 130, 2),
+      RecruitFromTheBag(CARD_RANDOM_SR_BEAST, 3, 3),
+      {"HERO_FRAGMENTS",
+       [](int) {
+         Roster().ReceiveFragments(HeroID::Bella, 130);
+         const int before = Count(Roster().acquiredHeroes);
+         return Outcome{
+             TapInBag(HERO_FRAGMENTS), {}, [=] {
+               EXPECT_EQ(Roster().GetQuantityFragmentHave(HeroID::Bella), 10);
+               EXPECT_EQ(Count(Copies(HeroID::Bella, Rarity::Rare)) + Count(Copies(HeroID::Bella, Rarity::Elite)), 2);
+               EXPECT_EQ(Count(Roster().acquiredHeroes), before + 2);
+             }};
+       },
+       "btUse"},
+      {"CARD_RANDOM_SSR_SELECT_FACTION",
+       [](int) {
+         Hold(CARD_RANDOM_SSR_SELECT_FACTION, 2);
+         const auto& pool =
+             static_cast<const ItemChoiceData*>(GameData::staticData->items->GetData(CARD_RANDOM_SSR_SELECT_FACTION))
+                 ->GetPoolRewards();
+         Holdings change{{CARD_RANDOM_SSR_SELECT_FACTION, -2}};
+         AddTo(change, {pool[0], pool[1]});
+         return Outcome{TapInBag(CARD_RANDOM_SSR_SELECT_FACTION) + "\ntap btUse\ntap cell0/btAdd\ntap cell1/btAdd",
+                        change};
+       },
+       "ui_item_choice/btUse"},
+  };
+  return roads;
+}
+
+const std::vector<Road>& ProfileRoads() {
+  static const std::vector<Road> roads{
+      {"UseStaminaPacks",
+       [](int) {
+         Hold(STAMINA_PACK, 3);
+         const auto value = static_cast<std::int64_t>(GameData::staticData->items->GetData(STAMINA_PACK)->value);
+         return Outcome{"open ui_buy_stamina", {{STAMINA_PACK, -3}, {STAMINA, 3 * value}}};
+       },
+       "btUsePack"},
+      {"BuyStaminaWithGems",
+       [](int purchases) {
+         Hold(GEMS, 1000);
+         Holdings change{{STAMINA, 60 * purchases}, {GEMS, 0}};
+         for (int purchase = 0; purchase < purchases; ++purchase) change[GEMS] -= 100 + 50 * purchase;
+         return Outcome{"open ui_buy_stamina", change,
+                        [=] { EXPECT_EQ(Save().purchases->dailyBuyStamina, purchases); }};
+       },
+       "btSpendGems"},
+      {"NameFirstForFree",
+       [](int) {
+         return Outcome{"tap btChangeName\ntap inputFieldName\ntype \"Wren\"", {}, [] {
+                          EXPECT_EQ(Save().profile->userName, "Wren");
+                          EXPECT_EQ(Save().profile->nameChanges, 1);
+                        }};
+       },
+       "btFree"},
+      {"NameAgainForCrystals",
+       [](int) {
+         Save().profile->SetName("Quill");
+         Hold(CRYSTAL, 100);
+         return Outcome{"tap tabTown\ntap btSettings\ntap ui_settings/btChangeName\ntap inputFieldName\ntype \"Wren\"",
+                        {{CRYSTAL, -60}},
+                        [] {
+                          EXPECT_EQ(Save().profile->userName, "Wren");
+                          EXPECT_EQ(Save().profile->nameChanges, 2);
+                        }};
+       },
+       "btBuyTicket"},
+      {"ChooseAnAvatar",
+       [](int) {
+         return Outcome{"tap avatar\ntap cell2", {}, [before = Save().profile->avatarId] {
+                          EXPECT_NE(Save().profile->avatarId, before);
+                        }};
+       },
+       "btConfirm"},
+  };
+  return roads;
+}
+
+class RoadsTest : public FeatureTest, public testing::WithParamInterface<std::tuple<Road, Finish>> {
+ protected:
+  RoadsTest() {
+    RestartUnloaded();
+    Play("newgame\nstage 510");
+    for (const HeroData& hero : Tables().units->heroes) Roster().RevealHero(hero.id, false);
+  }
+
+  /// Taps the confirming control as the finish says, and lets whatever it started play out.
+  static void Confirm(const Road& road, Finish finish) {
+    Play(Format(finish == Finish::WithADoubleTap ? "doubletap {0}" : "tap {0}", road.confirm));
+    if (finish == Finish::WithBackDuringItsAnimation) Play("key Back\nwait 0.3\nkey Back");
+    Play("wait 3");
+  }
+
+  static void ExpectChanged(const Holdings& before, Holdings change) {
+    Holdings after = Held();
+    for (const auto& [type, quantity] : before) after.try_emplace(type, 0);
+    for (const auto& [type, quantity] : after) {
+      EXPECT_EQ(quantity, (before.contains(type) ? before.at(type) : 0) + change[type]) << ToString(type);
+    }
+  }
+};
+
+TEST_P(RoadsTest, GrantsAndTakesWhatItsRulesSayOnce) {
+  const auto& [road, finish] = GetParam();
+  const int confirmations = finish == Finish::WithADoubleTap && road.repeats ? 2 : 1;
+  const Outcome outcome = road.arrange(confirmations);
+  Play(outcome.approach);
+  const Holdings before = Held();
+  Confirm(road, finish);
+  Restart();
+  ExpectChanged(before, outcome.change);
+  outcome.check();
+}
+
+std::string NameOf(const testing::TestParamInfo<std::tuple<Road, Finish>>& info) {
+  constexpr std::array kFinishNames{"Plainly", "WithADoubleTap", "WithBackDuringItsAnimation"};
+  return Format("{0}_{1}", std::get<Road>(info.param).name, kFinishNames[ToInt(std::get<Finish>(info.param))]);
+}
+
+const auto kFinishes = testing::Values(Finish::Plainly, Finish::WithADoubleTap, Finish::WithBackDuringItsAnimation);
+
+INSTANTIATE_TEST_SUITE_P(Heroes, RoadsTest, testing::Combine(testing::ValuesIn(HeroRoads()), kFinishes), NameOf);
+INSTANTIATE_TEST_SUITE_P(Gear, RoadsTest, testing::Combine(testing::ValuesIn(GearRoads()), kFinishes), NameOf);
+INSTANTIATE_TEST_SUITE_P(Bag, RoadsTest, testing::Combine(testing::ValuesIn(BagRoads()), kFinishes), NameOf);
+INSTANTIATE_TEST_SUITE_P(Profile, RoadsTest, testing::Combine(testing::ValuesIn(ProfileRoads()), kFinishes), NameOf);
+
+}  // namespace
+}  // namespace qm
