@@ -14,11 +14,17 @@
 #include "data/units/StaticUnitData.h"
 #include "driver/Driver.h"
 #include "engine/core/Assets.h"
+#include "engine/ui/Interface.h"
+#include "engine/ui/Text.h"
+#include "foundation/DynamicValue.h"
 #include "foundation/localize/LocalizeManager.h"
 #include "heroes/management/HeroUpgrade.h"
 #include "heroes/management/dismissal/Dismissal.h"
 #include "heroes/management/gear/GearEnhancement.h"
 #include "lobby/bag/BagUtils.h"
+#include "online/DBService.h"
+#include "progression/vip/VipData.h"
+#include "progression/vip/VipUtils.h"
 #include "shop/UserPurchaseData.h"
 #include "support/FeatureTest.h"
 
@@ -38,6 +44,8 @@ struct Outcome {
   Holdings change;
   /// The heroes, gear and profile afterwards, as they were saved.
   std::function<void()> check = [] {};
+  /// A road that ends in another save, which `check` describes.
+  bool replacesSave = false;
 };
 
 struct Road {
@@ -50,6 +58,8 @@ struct Road {
 };
 
 enum class Finish { Plainly, WithADoubleTap, WithBackDuringItsAnimation };
+
+void PrintTo(const Road& road, std::ostream* output) { *output << road.name; }
 
 UserData& Save() { return *GameData::userData; }
 UserHeroData& Roster() { return *Save().heroes; }
@@ -163,6 +173,7 @@ const std::vector<Road>& HeroRoads() {
        [](int) {
          for (int copy = 0; copy < 4; ++copy) AddHero(HeroID::Kenji, Rarity::Rare, 1);
          for (int copy = 0; copy < 2; ++copy) AddHero(HeroID::Kenji, Rarity::Elite, 1);
+         Roster().highestRarity = Rarity::Elite;
          return Outcome{"tap tabTown\ntap btEvolution\ntap btAuto", {}, [] {
                           EXPECT_EQ(Count(Copies(HeroID::Kenji, Rarity::Rare)), 2);
                           EXPECT_EQ(Count(Copies(HeroID::Kenji, Rarity::RarePlus)), 1);
@@ -372,6 +383,18 @@ const std::vector<Road>& ProfileRoads() {
                         }};
        },
        "btBuyTicket"},
+      {"ChangeLanguage",
+       [](int) {
+         static const TemporaryFolder content;
+         const std::filesystem::path tables = content.Path() / LocalizeManager::PATH_LOCALIZE_FILES;
+         std::filesystem::create_directories(tables);
+         std::ofstream(tables / LocalizeManager::FileName(LanguageID::French)) << R"({"Settings": "Options"})";
+         Assets::AddOverlay(content.Path());
+         return Outcome{"tap tabTown\ntap btSettings\ntap btLanguage\ntap French", {}, [] {
+                          EXPECT_EQ(LocalizeManager::curLanguage(), LanguageID::French);
+                        }};
+       },
+       "btConfirm"},
       {"ChooseAnAvatar",
        [](int) {
          return Outcome{"tap avatar\ntap cell2", {}, [before = Save().profile->avatarId] {
@@ -379,6 +402,52 @@ const std::vector<Road>& ProfileRoads() {
                         }};
        },
        "btConfirm"},
+  };
+  return roads;
+}
+
+constexpr std::string_view kSignInSheet =
+    "tap tabTown\ntap btSettings\ntap btLoginFacebook\ntap inputAccountName\ntype \"wanderer\"\ntap inputPassword\n"
+    "type \"long enough\"";
+
+const std::vector<Road>& AccountRoads() {
+  static const std::vector<Road> roads{
+      {"SignIn",
+       [](int) {
+         return Outcome{std::string(kSignInSheet), {}, [] { EXPECT_TRUE(DBService::Instance().isLoggedIn()); }};
+       },
+       "btCreateAccount"},
+      {"SignOut",
+       [](int) {
+         Play(Format("{0}\ntap btCreateAccount\ntap ui_create_name/btConfirm\nuntil btLogout\ntap btClose",
+                     kSignInSheet));
+         return Outcome{"tap btSettings\ntap btLogout",
+                        {},
+                        [] {
+                          EXPECT_FALSE(DBService::Instance().isLoggedIn());
+                          EXPECT_TRUE(Roster().acquiredHeroes.empty());
+                          EXPECT_EQ(Have(GOLD), GameConfig::Instance().gold);
+                          EXPECT_EQ(Have(GEMS), GameConfig::Instance().gems);
+                        },
+                        true};
+       },
+       "btnYes"},
+      {"SignInToAnAccountWithASave",
+       [](int) {
+         Hold(GOLD, 777'777);
+         Play(
+             Format("{0}\ntap btCreateAccount\ntap ui_create_name/btConfirm\nuntil btLogout\ntap btLogout\n"
+                    "tap btnYes\nuntil btTapToPlay 20\nnewgame\nstage 510",
+                    kSignInSheet));
+         return Outcome{Format("{0}\ntap btSignIn\nuntil btnYes", kSignInSheet),
+                        {},
+                        [] {
+                          EXPECT_TRUE(DBService::Instance().isLoggedIn());
+                          EXPECT_EQ(Have(GOLD), 777'777);
+                        },
+                        true};
+       },
+       "btnYes"},
   };
   return roads;
 }
@@ -415,7 +484,7 @@ TEST_P(RoadsTest, GrantsAndTakesWhatItsRulesSayOnce) {
   const Holdings before = Held();
   Confirm(road, finish);
   Restart();
-  ExpectChanged(before, outcome.change);
+  if (!outcome.replacesSave) ExpectChanged(before, outcome.change);
   outcome.check();
 }
 
@@ -430,6 +499,25 @@ INSTANTIATE_TEST_SUITE_P(Heroes, RoadsTest, testing::Combine(testing::ValuesIn(H
 INSTANTIATE_TEST_SUITE_P(Gear, RoadsTest, testing::Combine(testing::ValuesIn(GearRoads()), kFinishes), NameOf);
 INSTANTIATE_TEST_SUITE_P(Bag, RoadsTest, testing::Combine(testing::ValuesIn(BagRoads()), kFinishes), NameOf);
 INSTANTIATE_TEST_SUITE_P(Profile, RoadsTest, testing::Combine(testing::ValuesIn(ProfileRoads()), kFinishes), NameOf);
+INSTANTIATE_TEST_SUITE_P(Account, RoadsTest, testing::Combine(testing::ValuesIn(AccountRoads()), kFinishes), NameOf);
+
+class PopupsAfterARoadTest : public FeatureTest {
+ protected:
+  PopupsAfterARoadTest() {
+    RestartUnloaded();
+    Play("newgame\nstage 510");
+  }
+};
+
+TEST_F(PopupsAfterARoadTest, AGrantAndItsCostShowTheRisenVipLevelOnce) {
+  Save().profile->vipPoints = VipUtils::GetVipData(2)->point;
+  DynamicValue::lastVipLevel = 0;
+  Hold(STAMINA_PACK, 1);
+  Play(TapInBag(STAMINA_PACK) + "\ntap btUse\nuntil ui_vip_level_up");
+  RunFor(1);
+  EXPECT_EQ(static_cast<Text*>(Interface::Find("vipPrev/txVip"))->GetText(), "0");
+  EXPECT_EQ(static_cast<Text*>(Interface::Find("vipCurrent/txVip"))->GetText(), "2");
+}
 
 }  // namespace
 }  // namespace qm

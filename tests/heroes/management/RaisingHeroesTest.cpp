@@ -56,7 +56,8 @@ class RaisingHeroesTest : public FeatureTest {
 TEST_F(RaisingHeroesTest, AutomaticEvolutionFusesWholeBatchesAndRaisesTheHighestRarity) {
   AddKenjis(4, Rarity::Rare);
   AddKenjis(2, Rarity::Elite);
-  ASSERT_LT(Roster().highestRarity, Rarity::ElitePlus);
+  // Only a highest rarity of Common is worked out again from the roster when the save is loaded.
+  Roster().highestRarity = Rarity::Elite;
   Play("open ui_hero_evolution\ntap btAuto\ntap btnYes\nwait 2");
   Restart();
   EXPECT_EQ(Count(Kenjis(Rarity::Rare)), 2);
