@@ -10,6 +10,7 @@
 #include "data/heroes/UserHeroData.h"
 #include "data/items/ItemData.h"
 #include "data/items/UserItemData.h"
+#include "data/profile/UserAdData.h"
 #include "data/units/HeroData.h"
 #include "data/units/StaticUnitData.h"
 #include "driver/Driver.h"
@@ -22,6 +23,7 @@
 #include "heroes/management/dismissal/Dismissal.h"
 #include "heroes/management/gear/GearEnhancement.h"
 #include "lobby/bag/BagUtils.h"
+#include "lobby/stamina/StaminaOffers.h"
 #include "online/DBService.h"
 #include "progression/vip/VipData.h"
 #include "progression/vip/VipUtils.h"
@@ -40,12 +42,14 @@ using Holdings = std::map<ItemType, std::int64_t>;
 /// What a road should leave behind, and how to reach its confirming control.
 struct Outcome {
   std::string approach;
-  /// What it adds to each item (or takes, below 0). Every other item stays as it was.
+  /// What it adds to each item (or takes, below 0), heroes and gears counted as items. Every other stays as it was.
   Holdings change;
   /// The heroes, gear and profile afterwards, as they were saved.
   std::function<void()> check = [] {};
   /// A road that ends in another save, which `check` describes.
   bool replacesSave = false;
+  /// What the player does once the road has been confirmed.
+  std::string afterwards;
 };
 
 struct Road {
@@ -70,6 +74,9 @@ void Play(std::string_view script) { Driver().Run(script); }
 Holdings Held() {
   Holdings held(Save().items->consumables.begin(), Save().items->consumables.end());
   held[STAMINA] = Have(STAMINA);
+  held[HERO] = Count(Save().heroes->acquiredHeroes);
+  held[HERO_FRAGMENTS] = SumOf(Save().heroes->fragments, [](const auto& entry) { return entry.second; });
+  held[GEAR] = Count(Save().gears->acquiredGears);
   return held;
 }
 
@@ -104,9 +111,7 @@ GearID WeaponFor(const UserHero& hero) {
 }
 
 void AddTo(Holdings& change, const std::vector<RewardData>& rewards) {
-  for (const RewardData& reward : rewards) {
-    if (reward.type != HERO) change[reward.type] += reward.quantity;
-  }
+  for (const RewardData& reward : rewards) change[reward.type] += reward.quantity;
 }
 
 std::string TapInBag(ItemType type) {
@@ -115,8 +120,7 @@ std::string TapInBag(ItemType type) {
 }
 
 /// The levels and their costs, refunded when the hero goes.
-Holdings RefundOf(const UserHero& hero, int copies = 1) {
-  Holdings refund;
+Holdings RefundOf(const UserHero& hero, int copies = 1, Holdings refund = {}) {
   for (const RewardData& item : hero.GetUsedResources()) refund[item.type] += copies * item.quantity;
   return refund;
 }
@@ -134,6 +138,16 @@ const std::vector<Road>& HeroRoads() {
          return Outcome{"tap tabHeroes\ntap inventory/cell0", change, [=] { EXPECT_EQ(Starter()->level, 1 + levels); }};
        },
        "btLevelUp", true},
+      {"LevelUpToANewSkill",
+       [](int) {
+         Starter()->level = 20;
+         Holdings change;
+         for (const RewardData& item : HeroUpgrade::LevelCost::ToLeave(20).Items()) change[item.type] -= item.quantity;
+         for (const ItemType type : {GOLD, EXP_HERO, DUST}) Hold(type, 1'000'000);
+         return Outcome{"tap tabHeroes\ntap inventory/cell0\ntap btLevelUp", change,
+                        [] { EXPECT_EQ(Starter()->level, 21); }};
+       },
+       "ui_new_skill/btConfirm"},
       {"EquipAutomatically",
        [](int) {
          const auto hero = AddHero(HeroID::Kenji, Rarity::Elite, 60);
@@ -143,6 +157,15 @@ const std::vector<Road>& HeroRoads() {
                         }};
        },
        "btAutoEquip"},
+      {"EquipIntoAnEmptySlot",
+       [](int) {
+         const auto hero = AddHero(HeroID::Kenji, Rarity::Elite, 60);
+         const int gear = AddGear(WeaponFor(*hero))->id;
+         return Outcome{"tap tabHeroes\ntap inventory/cell0\ntap slotWeapon", {}, [=, id = hero->id] {
+                          EXPECT_EQ(Save().gears->GetData(gear)->equippedHeroId, id);
+                        }};
+       },
+       "cell0/btChange"},
       {"ChangeGear",
        [](int) {
          const auto hero = AddHero(HeroID::Kenji, Rarity::Elite, 60);
@@ -162,7 +185,7 @@ const std::vector<Road>& HeroRoads() {
          return Outcome{
              "tap tabTown\ntap btEvolution\ntap scroller/cell0\ntap scroller/cell1\ntap scroller/cell2\n"
              "tap btEvolve",
-             RefundOf(*Starter(), 2), [] {
+             RefundOf(*Starter(), 2, {{HERO, -2}}), [] {
                EXPECT_EQ(Count(Copies(HeroID::Kenji, Rarity::Rare)), 0);
                ASSERT_EQ(Count(Copies(HeroID::Kenji, Rarity::RarePlus)), 1);
                EXPECT_EQ(Copies(HeroID::Kenji, Rarity::RarePlus).front()->level, 10);
@@ -174,7 +197,7 @@ const std::vector<Road>& HeroRoads() {
          for (int copy = 0; copy < 4; ++copy) AddHero(HeroID::Kenji, Rarity::Rare, 1);
          for (int copy = 0; copy < 2; ++copy) AddHero(HeroID::Kenji, Rarity::Elite, 1);
          Roster().highestRarity = Rarity::Elite;
-         return Outcome{"tap tabTown\ntap btEvolution\ntap btAuto", {}, [] {
+         return Outcome{"tap tabTown\ntap btEvolution\ntap btAuto", {{HERO, -3}}, [] {
                           EXPECT_EQ(Count(Copies(HeroID::Kenji, Rarity::Rare)), 2);
                           EXPECT_EQ(Count(Copies(HeroID::Kenji, Rarity::RarePlus)), 1);
                           EXPECT_EQ(Count(Copies(HeroID::Kenji, Rarity::Elite)), 0);
@@ -196,7 +219,7 @@ const std::vector<Road>& HeroRoads() {
       {"Retire",
        [](int) {
          const auto hero = AddHero(HeroID::Guardman, Rarity::Common, 20);
-         Holdings change = RefundOf(*hero);
+         Holdings change = RefundOf(*hero, 1, {{HERO, -1}});
          change[DUST] += Dismissal::kRetireDust;
          change[TOKEN_HERO] += Dismissal::kRetireTokens;
          return Outcome{"tap tabTown\ntap btDismissal\ntap tabRetire\ntap btSelectAll\ntap btDismiss", change,
@@ -212,7 +235,7 @@ const std::vector<Road>& HeroRoads() {
          const auto spare = AddHero(HeroID::Kenji, Rarity::Legendary, 10);
          const int copies = spare->GetNextEvolutionRequirement()->reverseEliteCopies;
          Hold(GEMS, Dismissal::kReverseGems);
-         Holdings change{{GEMS, -Dismissal::kReverseGems}};
+         Holdings change{{GEMS, -Dismissal::kReverseGems}, {HERO, -1}};
          AddTo(change, Dismissal::GetReverseRewards(*spare));
          return Outcome{"tap tabTown\ntap btDismissal\ntap tabReverse\ntap reverse/cell0\ntap btDismiss", change, [=] {
                           EXPECT_EQ(Count(Copies(HeroID::Kenji, Rarity::Legendary)), 1);
@@ -266,9 +289,9 @@ const std::vector<Road>& GearRoads() {
       {"SellAGear",
        [](int) {
          const int price = AddGear(GearID::STR_COMMON_HEAD)->gearData()->rarityData()->sellPrice;
-         return Outcome{"tap tabTown\ntap btBag\ntap tabGears\ntap ui_bag/cell0\ntap btSell", {{GOLD, price}}, [] {
-                          EXPECT_TRUE(Save().gears->acquiredGears.empty());
-                        }};
+         return Outcome{"tap tabTown\ntap btBag\ntap tabGears\ntap ui_bag/cell0\ntap btSell",
+                        {{GOLD, price}, {GEAR, -1}},
+                        [] { EXPECT_TRUE(Save().gears->acquiredGears.empty()); }};
        },
        "btnYes"},
       {"SellGearsInBulk",
@@ -276,7 +299,7 @@ const std::vector<Road>& GearRoads() {
          AddGear(GearID::STR_COMMON_HEAD);
          const int price = AddGear(GearID::STR_COMMON_BODY)->gearData()->rarityData()->sellPrice;
          return Outcome{"tap tabTown\ntap btBag\ntap tabGears\ntap btMultiSell\ntap btConfirm",
-                        {{GOLD, 2 * price}},
+                        {{GOLD, 2 * price}, {GEAR, -2}},
                         [] { EXPECT_TRUE(Save().gears->acquiredGears.empty()); }};
        },
        "btnYes"},
@@ -301,10 +324,7 @@ Road RecruitFromTheBag(ItemType type, int held, int heroes) {
   return {ToString(type),
           [=](int) {
             Hold(type, held);
-            const int before = Count(Roster().acquiredHeroes);
-            const int spent = heroes * BagUtils::GetCostOfUse(type);
-            return Outcome{
-                TapInBag(type), {{type, -spent}}, [=] { EXPECT_EQ(Count(Roster().acquiredHeroes), before + heroes); }};
+            return Outcome{TapInBag(type), {{type, -heroes * BagUtils::GetCostOfUse(type)}, {HERO, heroes}}};
           },
           "btUse"};
 }
@@ -320,12 +340,10 @@ const std::vector<Road>& BagRoads() {
       {"HERO_FRAGMENTS",
        [](int) {
          Roster().ReceiveFragments(HeroID::Bella, 130);
-         const int before = Count(Roster().acquiredHeroes);
          return Outcome{
-             TapInBag(HERO_FRAGMENTS), {}, [=] {
+             TapInBag(HERO_FRAGMENTS), {{HERO_FRAGMENTS, -120}, {HERO, 2}}, [] {
                EXPECT_EQ(Roster().GetQuantityFragmentHave(HeroID::Bella), 10);
                EXPECT_EQ(Count(Copies(HeroID::Bella, Rarity::Rare)) + Count(Copies(HeroID::Bella, Rarity::Elite)), 2);
-               EXPECT_EQ(Count(Roster().acquiredHeroes), before + 2);
              }};
        },
        "btUse"},
@@ -363,6 +381,14 @@ const std::vector<Road>& ProfileRoads() {
                         [=] { EXPECT_EQ(Save().purchases->dailyBuyStamina, purchases); }};
        },
        "btSpendGems"},
+      {"WatchAnAdForStamina",
+       [](int) {
+         return Outcome{.approach = "open ui_buy_stamina",
+                        .change = {{STAMINA, StaminaOffers::STAMINA_WATCH_AD}},
+                        .check = [] { EXPECT_EQ(Save().ads->dailyAdStamina, 1); },
+                        .afterwards = "until btAdContinue\ntap btAdContinue"};
+       },
+       "btWatchAd"},
       {"NameFirstForFree",
        [](int) {
          return Outcome{"tap btChangeName\ntap inputFieldName\ntype \"Wren\"", {}, [] {
@@ -461,9 +487,10 @@ class RoadsTest : public FeatureTest, public testing::WithParamInterface<std::tu
   }
 
   /// Taps the confirming control as the finish says, and lets whatever it started play out.
-  static void Confirm(const Road& road, Finish finish) {
+  static void Confirm(const Road& road, const Outcome& outcome, Finish finish) {
     Play(Format(finish == Finish::WithADoubleTap ? "doubletap {0}" : "tap {0}", road.confirm));
     if (finish == Finish::WithBackDuringItsAnimation) Play("key Back\nwait 0.3\nkey Back");
+    Play(outcome.afterwards);
     Play("wait 3");
   }
 
@@ -482,7 +509,7 @@ TEST_P(RoadsTest, GrantsAndTakesWhatItsRulesSayOnce) {
   const Outcome outcome = road.arrange(confirmations);
   Play(outcome.approach);
   const Holdings before = Held();
-  Confirm(road, finish);
+  Confirm(road, outcome, finish);
   Restart();
   if (!outcome.replacesSave) ExpectChanged(before, outcome.change);
   outcome.check();
