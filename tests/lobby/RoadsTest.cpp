@@ -125,47 +125,46 @@ Holdings RefundOf(const UserHero& hero, int copies = 1, Holdings refund = {}) {
   return refund;
 }
 
+/// Gives plenty for levels, and says what going from one level to another takes.
+Holdings PayForLevels(int from, int to) {
+  for (const ItemType type : {GOLD, EXP_HERO, DUST}) Hold(type, 1'000'000);
+  Holdings cost;
+  for (int level = from; level < to; ++level) {
+    for (const RewardData& item : HeroUpgrade::LevelCost::ToLeave(level).Items()) cost[item.type] -= item.quantity;
+  }
+  return cost;
+}
+
+/// A hero who wears nothing, and a weapon that the taps from the hero's screen put on.
+Road PutOnAWeapon(std::string name, std::string taps, std::string_view confirm) {
+  return {std::move(name),
+          [=](int) {
+            const auto hero = AddHero(HeroID::Kenji, Rarity::Elite, 60);
+            const int gear = AddGear(WeaponFor(*hero))->id;
+            return Outcome{"tap tabHeroes\ntap inventory/cell0" + taps, {}, [=, id = hero->id] {
+                             EXPECT_EQ(Save().gears->GetData(gear)->equippedHeroId, id);
+                           }};
+          },
+          confirm};
+}
+
 const std::vector<Road>& HeroRoads() {
   static const std::vector<Road> roads{
       {"LevelUp",
        [](int levels) {
-         Holdings change;
-         for (int level = 1; level <= levels; ++level) {
-           for (const RewardData& item : HeroUpgrade::LevelCost::ToLeave(level).Items())
-             change[item.type] -= item.quantity;
-         }
-         for (const ItemType type : {GOLD, EXP_HERO, DUST}) Hold(type, 1'000'000);
-         return Outcome{"tap tabHeroes\ntap inventory/cell0", change, [=] { EXPECT_EQ(Starter()->level, 1 + levels); }};
+         return Outcome{"tap tabHeroes\ntap inventory/cell0", PayForLevels(1, 1 + levels),
+                        [=] { EXPECT_EQ(Starter()->level, 1 + levels); }};
        },
        "btLevelUp", true},
       {"LevelUpToANewSkill",
        [](int) {
          Starter()->level = 20;
-         Holdings change;
-         for (const RewardData& item : HeroUpgrade::LevelCost::ToLeave(20).Items()) change[item.type] -= item.quantity;
-         for (const ItemType type : {GOLD, EXP_HERO, DUST}) Hold(type, 1'000'000);
-         return Outcome{"tap tabHeroes\ntap inventory/cell0\ntap btLevelUp", change,
+         return Outcome{"tap tabHeroes\ntap inventory/cell0\ntap btLevelUp", PayForLevels(20, 21),
                         [] { EXPECT_EQ(Starter()->level, 21); }};
        },
        "ui_new_skill/btConfirm"},
-      {"EquipAutomatically",
-       [](int) {
-         const auto hero = AddHero(HeroID::Kenji, Rarity::Elite, 60);
-         const int gear = AddGear(WeaponFor(*hero))->id;
-         return Outcome{"tap tabHeroes\ntap inventory/cell0", {}, [=, id = hero->id] {
-                          EXPECT_EQ(Save().gears->GetData(gear)->equippedHeroId, id);
-                        }};
-       },
-       "btAutoEquip"},
-      {"EquipIntoAnEmptySlot",
-       [](int) {
-         const auto hero = AddHero(HeroID::Kenji, Rarity::Elite, 60);
-         const int gear = AddGear(WeaponFor(*hero))->id;
-         return Outcome{"tap tabHeroes\ntap inventory/cell0\ntap slotWeapon", {}, [=, id = hero->id] {
-                          EXPECT_EQ(Save().gears->GetData(gear)->equippedHeroId, id);
-                        }};
-       },
-       "cell0/btChange"},
+      PutOnAWeapon("EquipAutomatically", "", "btAutoEquip"),
+      PutOnAWeapon("EquipIntoAnEmptySlot", "\ntap slotWeapon", "cell0/btChange"),
       {"ChangeGear",
        [](int) {
          const auto hero = AddHero(HeroID::Kenji, Rarity::Elite, 60);
