@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "foundation/AudioManager.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/Extensions.h"
 #include "foundation/ui/UIManager.h"
@@ -64,12 +65,14 @@ void Header::LoadPower() {
 
 void Header::ClickAvatar() {
   if (!IsTownOpen()) return;
+  AudioManager::PlaySfxClick();
   UIManager::LoadUI(UIKey::PREFERENCES);
   LobbyManager::LogButtonClick("profile", 11);
 }
 
 void Header::ClickBuy(MerchantTab tab, std::string_view logName, int logId) {
   if (!IsTownOpen()) return UIManager::ShowToastMessageUnlock(CampaignUtils::STAGE_UNLOCK_TOWN);
+  AudioManager::PlaySfxClick();
   ViewLobbyMerchant::Open(tab);
   LobbyManager::LogButtonClick(logName, logId);
 }
