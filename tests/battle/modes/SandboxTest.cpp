@@ -1,3 +1,4 @@
+#include "battle/core/unit/BaseBoss.h"
 #include "battle/modes/BaseMode.h"
 #include "battle/modes/GameController.h"
 #include "data/GameConfig.h"
@@ -22,6 +23,15 @@ TEST_F(SandboxTest, TheBattleStartsAsConfirmedAndLeavesTheSavedJoystickAlone) {
   EXPECT_FALSE(CurrentMode().teamB().empty());
   EXPECT_TRUE(DynamicValue::isUsingDynamicJoystick);
   EXPECT_FALSE(GameData::userData->settings->dynamicJoystick);
+
+  const auto countBosses = [] {
+    return CountIf(CurrentMode().teamB(), [](BaseUnit* unit) { return dynamic_cast<BaseBoss*>(unit) != nullptr; });
+  };
+  ASSERT_TRUE(RunUntil([&] { return countBosses() == 1; }, 5));
+  for (BaseUnit* enemy : UnitList(CurrentMode().teamB())) enemy->Die();
+  ASSERT_TRUE(RunUntil([] { return !CurrentMode().teamB().empty(); }, 5));
+  RunFor(2);
+  EXPECT_EQ(countBosses(), 0) << "The boss joins the first wave only.";
 }
 
 TEST_F(SandboxTest, TheDuelFillsBothTeamsAndComesToAnEnd) {

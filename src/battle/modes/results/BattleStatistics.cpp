@@ -38,18 +38,25 @@ struct Records {
 class ElementBattleStatistics final : public Component {
  public:
   void Load(const BaseHero& hero, const Records& highest) {
-    CellHeroData cell(hero.battleData.id, hero.battleData.rarity, hero.battleData.level);
-    cell.isDead = hero.isDead();
-    cellHero->Load(cell);
-    const int kills = CurrentMode().isDualMode() ? hero.heroKills : 0;
-    for (int index = 0; index < Count(objKills); ++index) objKills[index]->SetActive(index < kills);
-    CountUp(*txDamage, *barDamage, hero.totalDamageDealt, highest.damage);
-    CountUp(*txHeal, *barHeal, hero.totalHeal, highest.heal);
-    CountUp(*txShield, *barShield, hero.totalShieldAbsorbDamage, highest.shield);
+    SetHero(hero.battleData, hero.isDead(), CurrentMode().isDualMode() ? hero.heroKills : 0);
+    SetDamage(hero.totalDamageDealt, highest.damage);
+    SetHeal(hero.totalHeal, highest.heal);
+    SetShield(hero.totalShieldAbsorbDamage, highest.shield);
   }
 
  private:
   static constexpr float DURATION_ANIMATION = 1;
+
+  void SetHero(const BattleHeroData& battleData, bool isDead, int kills) {
+    CellHeroData cell(battleData.id, battleData.rarity, battleData.level);
+    cell.isDead = isDead;
+    cellHero->Load(cell);
+    for (int index = 0; index < Count(objKills); ++index) objKills[index]->SetActive(index < kills);
+  }
+
+  void SetDamage(float value, float highest) { CountUp(*txDamage, *barDamage, value, highest); }
+  void SetHeal(float value, float highest) { CountUp(*txHeal, *barHeal, value, highest); }
+  void SetShield(float value, float highest) { CountUp(*txShield, *barShield, value, highest); }
 
   void CountUp(Text& text, Image& bar, float value, float highest) {
     Tween::Value(this, 0, value, DURATION_ANIMATION, [&text, &bar, highest](float shown) {

@@ -66,17 +66,20 @@ class ModePrototype final : public BaseMode {
   void StartGame() override {
     BaseMode::StartGame();
     UIGamePlay::Instance().UseJoystick(configData.isDynamicJoystick);
-    SpawnEnemyWave(configData.isSpawnBoss && !bosses.empty());
+    SpawnEnemyWave(kSecondsBetweenWaves);
   }
 
-  void SpawnEnemyWave(bool hasBoss) {
-    Delay(kSecondsBetweenWaves, [this, hasBoss] {
+  void SpawnEnemyWave(float delay) {
+    Delay(delay, [this] {
+      // The boss comes with the first wave only.
+      const bool hasBoss = configData.isSpawnBoss && curWaveIndex == 0 && !prefabBosses.empty();
+      ++curWaveIndex;
       remainingEnemies = configData.quantitySpawn + (hasBoss ? 1 : 0);
       const SpawnArea area = Random::Pick(EnumValues<SpawnArea>());
       for (int count = 0; count < configData.quantitySpawn; ++count) {
         const Vec2 point = map->GetEnemySpawnPosition(area);
         const auto spawn = [this, point] {
-          SpawnEnemy(Random::Pick(enemies), configData.lvEnemies, point, EnemyType::Normal);
+          SpawnEnemy(Random::Pick(prefabEnemies), configData.lvEnemies, point, EnemyType::Normal);
         };
         FxController::Instance().ShowFxSpawnEnemy(point, {this, spawn});
       }
@@ -87,7 +90,7 @@ class ModePrototype final : public BaseMode {
 
   void SpawnBoss() {
     const Vec2 point = map->bossPosition->Position();
-    BaseEnemy* boss = SpawnEnemy(Random::Pick(bosses), configData.lvEnemies, point, EnemyType::BigBoss);
+    BaseEnemy* boss = SpawnEnemy(Random::Pick(prefabBosses), configData.lvEnemies, point, EnemyType::BigBoss);
     if (!boss) return;
     boss->Intro(point, {boss, [boss] {
                           boss->ActiveHpAndCollider(true);
@@ -96,17 +99,19 @@ class ModePrototype final : public BaseMode {
   }
 
   void OnEnemyDie(int battleId) override {
-    if (RemoveEnemy(battleId) && --remainingEnemies <= 0) SpawnEnemyWave(false);
+    if (RemoveEnemy(battleId) && --remainingEnemies <= 0) SpawnEnemyWave(kSecondsBetweenWaves);
   }
 
   ModePrototypeConfigData configData;
+  /// Waves started so far.
+  int curWaveIndex = 0;
 
   Ref<Button> btReplay;
   Ref<PopupConfigPrototype> popupConfig;
   /// Every slot takes the first hero.
   bool duplicateHeroes = false;
-  std::vector<EnemyID> enemies, bosses;
-  FIELDS(btReplay, popupConfig, duplicateHeroes, enemies, bosses)
+  std::vector<EnemyID> prefabEnemies, prefabBosses;
+  FIELDS(btReplay, popupConfig, duplicateHeroes, prefabEnemies, prefabBosses)
 };
 
 REGISTER(ModePrototype)
