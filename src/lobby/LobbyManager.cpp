@@ -105,6 +105,7 @@ void LobbyManager::OnCreate() {
   Time::SetTargetFrameRate(kFrameRate);
   for (const LobbyTab tab : EnumValues<LobbyTab>())
     footerButtons[ToInt(tab)]->Init(tab, {this, &LobbyManager::OnClickFooterButton});
+  for (LobbyButtonGroup* group : groupButtons) group->Initialize();
   GameData::userData->TrackUserProperties();
 }
 
@@ -118,7 +119,6 @@ void LobbyManager::OnFrame() {
 }
 
 void LobbyManager::CheckNavigation() {
-  for (LobbyButtonGroup* group : groupButtons) group->Initialize();
   Navigate();
   UIManager::RevealNewHeroes(kPopupDelay);
   CheckTutorials();

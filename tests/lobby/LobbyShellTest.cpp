@@ -129,6 +129,20 @@ TEST_F(LobbyShellTest, SideButtonsStandBesideTheTownAndTheCampaignFromTheSecondM
   }
 }
 
+TEST_F(LobbyShellTest, ASideGroupFoldsAwayBehindItsFirstOffer) {
+  EnterAt(305);
+  EXPECT_TRUE(IsShown("btWelcome"));
+  EXPECT_FALSE(IsShown("groupLeft/arrowShow"));
+  Tap("groupLeft/arrowHide");
+  EXPECT_TRUE(IsShown("bt7Day"));
+  EXPECT_FALSE(IsShown("btWelcome"));
+  EXPECT_TRUE(IsShown("groupLeft/arrowShow"));
+  EXPECT_TRUE(IsShown("groupLeft/arrowShow/notifyShow")) << "the hidden offers have dots too";
+  Tap("groupLeft/arrowShow");
+  EXPECT_TRUE(IsShown("btWelcome"));
+  EXPECT_TRUE(IsShown("groupLeft/arrowHide"));
+}
+
 TEST_F(LobbyShellTest, TownBuildingsSayWhyTheyStayShut) {
   EnterAt(315);
   Tap("tabTown");
