@@ -177,6 +177,16 @@ const std::vector<Road>& HeroRoads() {
                         }};
        },
        "cell0/btChange"},
+      {"TakeAllGearOff",
+       [](int) {
+         const auto hero = AddHero(HeroID::Kenji, Rarity::Elite, 60);
+         const int gear = AddGear(WeaponFor(*hero))->id;
+         hero->ChangeGear(*Save().gears->GetData(gear));
+         return Outcome{"tap tabHeroes\ntap inventory/cell0", {}, [=] {
+                          EXPECT_EQ(Save().gears->GetData(gear)->equippedHeroId, UserGear::kNobody);
+                        }};
+       },
+       "btUnequip"},
       {"EvolveByHand",
        [](int) {
          Starter()->level = 10;
@@ -252,6 +262,17 @@ const std::vector<Road>& HeroRoads() {
                         }};
        },
        "btConfirm"},
+      {"TakeOutOfTheFountain",
+       [](int) {
+         for (int copy = 0; copy < 5; ++copy) AddHero(HeroID::Kenji, Rarity::Elite, 40);
+         Starter()->level = 5;
+         Starter()->ShareLevel(true);
+         return Outcome{"tap tabTown\ntap btFountain\ntap scroller/cell0", {}, [] {
+                          EXPECT_FALSE(Starter()->isSharedLevel);
+                          EXPECT_EQ(Starter()->GetLevel(), 5);
+                        }};
+       },
+       "btnYes"},
       {"BuyAFountainSlot",
        [](int) {
          for (int copy = 0; copy < 5; ++copy) AddHero(HeroID::Kenji, Rarity::Elite, 40);

@@ -11,6 +11,7 @@
 #include "foundation/DynamicValue.h"
 #include "foundation/StaticValue.h"
 #include "foundation/ui/UIManager.h"
+#include "heroes/management/HeroUpgrade.h"
 #include "heroes/management/gear/GearEnhancement.h"
 #include "heroes/management/gear/LGearEnhance.h"
 #include "lobby/bag/BagUtils.h"
@@ -86,6 +87,17 @@ TEST_F(RaisingHeroesTest, EmptyingAFoodSlotTwiceLeavesTheOtherFilled) {
   ChooseThreeToEvolve();
   Play("tap food0\ntap btEvolve\ngone ui_evolution_details\ntap food1\ntap scroller/cell1\ntap scroller/cell2");
   Play("tap btEvolve\nuntil ui_evolution_details");
+}
+
+TEST_F(RaisingHeroesTest, HoldingTheLevelUpButtonPaysForEachLevel) {
+  for (const ItemType type : {GOLD, EXP_HERO, DUST}) Give(type, 1'000'000 - Have(type));
+  Play("tap tabHeroes\ntap inventory/cell0\nhold btLevelUp 1");
+  Restart();
+  const int level = Kenjis(Rarity::Rare).front()->level;
+  EXPECT_GT(level, 3);
+  std::int64_t gold = 1'000'000;
+  for (int step = 1; step < level; ++step) gold -= HeroUpgrade::LevelCost::ToLeave(step).goldNeed;
+  EXPECT_EQ(Have(GOLD), gold);
 }
 
 TEST_F(RaisingHeroesTest, AResetReturnsWhatTheLevelsCost) {
