@@ -383,13 +383,19 @@ const std::vector<Road>& BagRoads() {
   return roads;
 }
 
+/// Takes all stamina away; the campaign's battle then leads to the stamina popup.
+std::string RunOutOfStamina() {
+  Hold(STAMINA, 0);
+  return "tap tabCampaign\ntap btBattle\ntap ui_prepare_battle/cell0\ntap ui_prepare_battle/btBattle";
+}
+
 const std::vector<Road>& ProfileRoads() {
   static const std::vector<Road> roads{
       {"UseStaminaPacks",
        [](int) {
          Hold(STAMINA_PACK, 3);
          const auto value = static_cast<std::int64_t>(GameData::staticData->items->GetData(STAMINA_PACK)->value);
-         return Outcome{"open ui_buy_stamina", {{STAMINA_PACK, -3}, {STAMINA, 3 * value}}};
+         return Outcome{RunOutOfStamina(), {{STAMINA_PACK, -3}, {STAMINA, 3 * value}}};
        },
        "btUsePack"},
       {"BuyStaminaWithGems",
@@ -397,13 +403,12 @@ const std::vector<Road>& ProfileRoads() {
          Hold(GEMS, 1000);
          Holdings change{{STAMINA, 60 * purchases}, {GEMS, 0}};
          for (int purchase = 0; purchase < purchases; ++purchase) change[GEMS] -= 100 + 50 * purchase;
-         return Outcome{"open ui_buy_stamina", change,
-                        [=] { EXPECT_EQ(Save().purchases->dailyBuyStamina, purchases); }};
+         return Outcome{RunOutOfStamina(), change, [=] { EXPECT_EQ(Save().purchases->dailyBuyStamina, purchases); }};
        },
        "btSpendGems"},
       {"WatchAnAdForStamina",
        [](int) {
-         return Outcome{.approach = "open ui_buy_stamina",
+         return Outcome{.approach = RunOutOfStamina(),
                         .change = {{STAMINA, StaminaOffers::STAMINA_WATCH_AD}},
                         .check = [] { EXPECT_EQ(Save().ads->dailyAdStamina, 1); },
                         .afterwards = "until btAdContinue\ntap btAdContinue"};
