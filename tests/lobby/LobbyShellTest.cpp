@@ -203,6 +203,17 @@ TEST_F(LobbyShellTest, TheCampaignOffersTheBattleOrTheNextMap) {
   }
 }
 
+TEST_F(LobbyShellTest, ADoubleTapOnNextMapMovesOnByOneMap) {
+  Player().campaign->isPassedStage = true;
+  EnterAt(120);
+  ASSERT_TRUE(IsShown("campaign/btNextMap"));
+  Tap("campaign/btNextMap");
+  Tap("campaign/btNextMap");
+  RunFor(2);
+  EXPECT_EQ(Player().campaign->stageId, 201);
+  EXPECT_FALSE(Player().campaign->isPassedStage);
+}
+
 TEST_F(LobbyShellTest, TheBattleHandPointsTheWayOnlyOnTheFirstMap) {
   for (const int stageId : {101, 102, 120, 201}) {
     SCOPED_TRACE(stageId);
