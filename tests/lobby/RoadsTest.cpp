@@ -116,7 +116,7 @@ void AddTo(Holdings& change, const std::vector<RewardData>& rewards) {
 
 std::string TapInBag(ItemType type) {
   const auto types = Mapped(BagUtils::GetMiscCells(false), [](const auto& cell) { return cell.rwData.type; });
-  return Format("tap tabTown\ntap btBag\ntap ui_bag/cell{0}", IndexOf(types, type));
+  return Format("tap tabTown\ntap btBag\ntap tabItems\ntap ui_bag/cell{0}", IndexOf(types, type));
 }
 
 /// The levels and their costs, refunded when the hero goes.
