@@ -349,14 +349,33 @@ Road RecruitFromTheBag(ItemType type, int held, int heroes) {
           "btUse"};
 }
 
+/// A bag item that leads to the screen where it is spent, and spends nothing on the way.
+Road SpendElsewhere(ItemType type) {
+  return {ToString(type),
+          [=](int) {
+            for (int copy = 0; copy < 5; ++copy) AddHero(HeroID::Kenji, Rarity::Elite, 40);
+            Hold(type, 10);
+            return Outcome{TapInBag(type)};
+          },
+          "btUse"};
+}
+
 const std::vector<Road>& BagRoads() {
   static const std::vector<Road> roads{
       UseFromTheBag(STAMINA_PACK, 2),
       UseFromTheBag(TIME_MACHINE_GOLD_2, 3),
+      UseFromTheBag(TIME_MACHINE_GOLD_8, 1),
+      UseFromTheBag(TIME_MACHINE_EXP_HERO_2, 1),
       UseFromTheBag(TIME_MACHINE_EXP_HERO_8, 1),
       UseFromTheBag(TIME_MACHINE_DUST_2, 2),
+      UseFromTheBag(TIME_MACHINE_DUST_8, 1),
+      RecruitFromTheBag(HERO_SOULSTONE_RARE, 60, 1),
       RecruitFromTheBag(HERO_SOULSTONE_ELITE, 130, 2),
       RecruitFromTheBag(CARD_RANDOM_SR_BEAST, 3, 3),
+      RecruitFromTheBag(CARD_RANDOM_SSR_HUMAN, 2, 2),
+      SpendElsewhere(SCROLL_SUMMON_NORMAL),
+      SpendElsewhere(SCROLL_SUMMON_FACTION),
+      SpendElsewhere(TOKEN_MANA_SHARD),
       {"HERO_FRAGMENTS",
        [](int) {
          Roster().ReceiveFragments(HeroID::Bella, 130);
