@@ -73,7 +73,7 @@ void Play(std::string_view script) { Driver().Run(script); }
 
 Holdings Held() {
   Holdings held(Save().items->consumables.begin(), Save().items->consumables.end());
-  held[STAMINA] = Have(STAMINA);
+  for (const ItemType type : {STAMINA, EXP_ACCOUNT, VIP_POINT}) held[type] = Have(type);
   held[HERO] = Count(Save().heroes->acquiredHeroes);
   held[HERO_FRAGMENTS] = SumOf(Save().heroes->fragments, [](const auto& entry) { return entry.second; });
   held[GEAR] = Count(Save().gears->acquiredGears);
