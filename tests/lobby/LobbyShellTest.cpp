@@ -8,6 +8,7 @@
 #include "foundation/ui/UIManager.h"
 #include "lobby/HandNavigation.h"
 #include "lobby/LobbyManager.h"
+#include "shop/UserPurchaseData.h"
 #include "support/FeatureTest.h"
 
 namespace qm {
@@ -141,6 +142,13 @@ TEST_F(LobbyShellTest, ASideGroupFoldsAwayBehindItsFirstOffer) {
   Tap("groupLeft/arrowShow");
   EXPECT_TRUE(IsShown("btWelcome"));
   EXPECT_TRUE(IsShown("groupLeft/arrowHide"));
+}
+
+TEST_F(LobbyShellTest, EveryOfferFitsBesideTheCampaign) {
+  Player().purchases->activatedCampaignBundles[1] = TimeManager::GetMilisecondsNow();
+  EnterAt(305);
+  ASSERT_TRUE(IsShown("btBundle"));
+  Play("audit");
 }
 
 TEST_F(LobbyShellTest, TownBuildingsSayWhyTheyStayShut) {
