@@ -5,6 +5,7 @@ pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 quillmoor_sources(test_sources tests)
 quillmoor_program(quillmoor-tests SOURCES ${test_sources} LIBRARIES driver GTest::gmock PkgConfig::HTTPLIB)
 target_include_directories(quillmoor-tests PRIVATE tests)
+target_compile_definitions(quillmoor-tests PRIVATE QUILLMOOR_JOURNEYS="${PROJECT_SOURCE_DIR}/tests/journeys")
 target_precompile_headers(quillmoor-tests PRIVATE tests/Precompiled.h)
 add_dependencies(quillmoor-tests quillmoor-server)
 
