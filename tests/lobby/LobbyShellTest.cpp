@@ -2,8 +2,11 @@
 #include "data/campaign/CampaignUtils.h"
 #include "data/campaign/StaticCampaignData.h"
 #include "data/heroes/UserHeroData.h"
+#include "data/modes/BaseModeData.h"
+#include "data/modes/UserChallengeData.h"
 #include "driver/Driver.h"
 #include "engine/ui/Interface.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "foundation/ui/UIManager.h"
 #include "lobby/HandNavigation.h"
@@ -181,6 +184,22 @@ TEST_F(LobbyShellTest, TheRaidBannerOpensAfterTheFirstStagesOfTheSecondMap) {
     Tap("tabChallenge");
     EXPECT_EQ(IsShown("bannerRaid/TxUnlock"), stageId < 206);
     EXPECT_EQ(IsShown("bannerRaid/TxEntry"), stageId >= 206);
+  }
+}
+
+TEST_F(LobbyShellTest, ABannerCountsItsEntriesDownToNoneAndThenLosesItsDot) {
+  EnterAt(305);
+  const int limit = Tables().gameModes->GetModeData(GameMode::WorldBoss)->GetDailyLimitPlayed();
+  ASSERT_GT(limit, 0);
+  for (int played = 0; played <= limit + 1; ++played) {
+    SCOPED_TRACE(played);
+    Tap("tabCampaign");
+    Tap("tabChallenge");
+    auto& entry = dynamic_cast<Text&>(*Interface::Find("bannerWorldBoss/TxEntry"));
+    EXPECT_EQ(entry.GetText(), Format("Entry: {0}/{1}", std::max(limit - played, 0), limit));
+    EXPECT_EQ(entry.color, played < limit ? Color::FromBytes(74, 255, 80) : Color::FromBytes(255, 77, 77));
+    EXPECT_EQ(IsShown("bannerWorldBoss/Notify"), played < limit);
+    Player().challenges->Play(GameMode::WorldBoss);
   }
 }
 
