@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/PaintQueue.h"
+
 namespace qm {
 namespace {
 
@@ -54,12 +56,18 @@ const Raster& Artwork::ExactRaster(float scale) const {
 }
 
 const Raster& Artwork::Rasterise(const Rect& area, int width, int height) const {
-  const int stride = width + 2;
-  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(stride) * (height + 2));
-  PaintInto(&pixels[stride + 1], width, height, stride, area);
-  Raster& raster = rasters.emplace_back(Atlas::Shared().Store(stride, height + 2, std::move(pixels)));
+  Atlas::Place place;
+  Raster& raster = rasters.emplace_back(Atlas::Shared().Reserve(width + 2, height + 2, place));
   raster.area = area;
   raster.scale = Vec2(width, height) / area.Size();
+  if (std::shared_ptr<const Artwork> self = weak_from_this().lock(); self && PaintsOnAnyThread()) {
+    PaintQueue::Add(std::move(self), area, width, height, place);
+  } else {
+    const int stride = width + 2;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(stride) * (height + 2));
+    PaintInto(&pixels[stride + 1], width, height, stride, area);
+    Atlas::Fill(place, std::move(pixels));
+  }
   return raster;
 }
 

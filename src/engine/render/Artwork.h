@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,11 +16,14 @@ using Cairo = _cairo;
 
 /// Anything that can paint itself at any size, and the rasters made of it so far. Its units run from the top left
 /// corner of its frame, y down.
-class Artwork {
+class Artwork : public std::enable_shared_from_this<Artwork> {
  public:
   virtual ~Artwork() = default;
 
   virtual void PaintOn(Cairo* cairo) const = 0;
+  /// True if painting touches nothing that another thread may use meanwhile, so that it can be left to the painting
+  /// threads. The art must then be owned by a `shared_ptr`.
+  virtual bool PaintsOnAnyThread() const { return false; }
   /// The part that has paint on it.
   virtual Rect Ink() const { return {{0, 0}, size}; }
   virtual Picture Group(std::string_view /*id*/) const { return {}; }

@@ -44,23 +44,28 @@ Atlas& Atlas::Shared() {
   return atlas;
 }
 
-Raster Atlas::Store(int width, int height, std::vector<std::uint32_t> pixels) {
-  ExtendEdges(pixels, width, height);
-  Texture::Patch patch{0, 0, width, height, std::move(pixels)};
-  Raster raster;
+Raster Atlas::Reserve(int width, int height, Place& place) {
+  place = {nullptr, 0, 0, width, height};
   if (width * height > kMaxSharedArea || width > kPageSize || height > kMaxSharedHeight) {
-    raster.texture = singles.emplace_back(MakeTexture(width, height));
+    place.texture = singles.emplace_back(MakeTexture(width, height));
   } else {
     Shelf& shelf = ShelfFor(width, height);
-    raster.texture = shelf.page;
-    patch.x = shelf.usedWidth;
-    patch.y = shelf.top;
+    place.texture = shelf.page;
+    place.x = shelf.usedWidth;
+    place.y = shelf.top;
     shelf.usedWidth += width;
   }
-  const Vec2 textureSize(raster.texture->width, raster.texture->height);
-  raster.uv = Rect::FromSize(Vec2(patch.x + 1, patch.y + 1) / textureSize, Vec2(width - 2, height - 2) / textureSize);
-  raster.texture->pendingPatches.push_back(std::move(patch));
+  Raster raster;
+  raster.texture = place.texture;
+  const Vec2 textureSize(place.texture->width, place.texture->height);
+  raster.uv = Rect::FromSize(Vec2(place.x + 1, place.y + 1) / textureSize, Vec2(width - 2, height - 2) / textureSize);
   return raster;
+}
+
+void Atlas::Fill(const Place& place, std::vector<std::uint32_t> pixels) {
+  if (place.texture->isEvicted) return;
+  ExtendEdges(pixels, place.width, place.height);
+  place.texture->pendingPatches.push_back({place.x, place.y, place.width, place.height, std::move(pixels)});
 }
 
 Atlas::Shelf& Atlas::ShelfFor(int width, int height) {

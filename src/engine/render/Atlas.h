@@ -41,10 +41,19 @@ class Atlas {
   static constexpr int kPageSize = 2048;
   static constexpr int kMaxSide = 4094;
 
+  /// Room for a raster of that many pixels, its border included.
+  struct Place {
+    std::shared_ptr<Texture> texture;
+    int x = 0, y = 0, width = 0, height = 0;
+  };
+
   static Atlas& Shared();
 
-  /// Gives the raster's texture and place in it. `pixels` has a border of one pixel all round, which is filled here.
-  Raster Store(int width, int height, std::vector<std::uint32_t> pixels);
+  /// Finds room for a raster whose pixels come later, and gives its texture and place in it.
+  Raster Reserve(int width, int height, Place& place);
+  /// Hands the pixels of a reserved place to its texture, unless that has been evicted meanwhile. `pixels` has a border
+  /// of one pixel all round, which is filled here.
+  static void Fill(const Place& place, std::vector<std::uint32_t> pixels);
   void NextFrame();
   std::uint64_t Frame() const { return frame; }
   std::size_t Bytes() const;

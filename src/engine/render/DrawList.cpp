@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/render/Artwork.h"
+#include "engine/render/PaintQueue.h"
 
 namespace qm {
 namespace {
@@ -56,6 +57,7 @@ void DrawList::Begin(int targetWidth, int targetHeight, float targetPixelsPerUni
   vertices.clear();
   indices.clear();
   batches.clear();
+  PaintQueue::Settle();
   Atlas::Shared().NextFrame();
 }
 

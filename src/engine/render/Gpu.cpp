@@ -10,6 +10,7 @@
 
 #include "engine/render/Atlas.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/PaintQueue.h"
 #include "engine/render/Screenshot.h"
 
 namespace qm {
@@ -146,6 +147,7 @@ Gpu::Gpu(SDL_Window* window) : context(SDL_GL_CreateContext(window)) {
 Gpu::~Gpu() { SDL_GL_DeleteContext(context); }
 
 void Gpu::Draw(const DrawList& list, int left, int bottom) {
+  PaintQueue::Settle();
   glDisable(GL_SCISSOR_TEST);
   glClear(GL_COLOR_BUFFER_BIT);
   glEnable(GL_SCISSOR_TEST);

@@ -52,6 +52,8 @@ class CroppedArtwork final : public Artwork {
     whole.Art()->PaintOn(cairo);
   }
 
+  bool PaintsOnAnyThread() const override { return whole.Art()->PaintsOnAnyThread(); }
+
  private:
   Picture whole;
   Vec2 corner;

@@ -4,10 +4,16 @@
 
 #include <algorithm>
 #include <map>
+#include <mutex>
 #include <pugixml.hpp>
+#include <set>
+#include <sstream>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Errors.h"
 #include "engine/core/Strings.h"
+#include "engine/render/PaintQueue.h"
 
 namespace qm {
 namespace {
@@ -38,6 +44,90 @@ Picture::Borders ReadBorders(std::string_view text) {
   return {at(0), at(1), at(2), at(3)};
 }
 
+/// Shapes that are either filled or stroked: their opacity can be folded into that paint's opacity.
+constexpr std::string_view kSimpleShapes[] = {"path", "circle", "ellipse", "rect", "polygon", "polyline"};
+/// Where what is drawn depends on the place that refers to it.
+constexpr std::string_view kReferencedContainers[] = {"defs", "symbol", "clipPath", "mask", "pattern", "marker"};
+
+template <std::size_t count>
+bool Contains(const std::string_view (&names)[count], std::string_view name) {
+  return std::ranges::find(names, name) != std::end(names);
+}
+
+/// The value that a node has or inherits, if any.
+std::optional<std::string_view> Inherited(pugi::xml_node node, const char* property) {
+  for (; node.type() == pugi::node_element; node = node.parent()) {
+    if (const pugi::xml_attribute attribute = node.attribute(property)) return std::string_view(attribute.value());
+  }
+  return std::nullopt;
+}
+
+bool Paints(const pugi::xml_node& node, const char* property, std::string_view byDefault) {
+  return Trim(Inherited(node, property).value_or(byDefault)) != "none";
+}
+
+void CollectWithOpacity(const pugi::xml_node& parent, std::vector<pugi::xml_node>& nodes) {
+  for (const pugi::xml_node& child : parent.children()) {
+    if (child.attribute("opacity")) nodes.push_back(child);
+    CollectWithOpacity(child, nodes);
+  }
+}
+
+void CollectReferences(const pugi::xml_node& parent, std::set<std::string, std::less<>>& ids) {
+  for (const pugi::xml_node& child : parent.children()) {
+    for (const char* link : {"href", "xlink:href"}) {
+      if (const std::string_view target = child.attribute(link).value(); target.starts_with('#')) {
+        ids.emplace(target.substr(1));
+      }
+    }
+    CollectReferences(child, ids);
+  }
+}
+
+/// Styles, markers, filters and masks are left alone, as is anything that is drawn where something else refers to it.
+bool MayFold(pugi::xml_node shape, const std::set<std::string, std::less<>>& referenced) {
+  if (!Contains(kSimpleShapes, shape.name())) return false;
+  if (shape.attribute("filter") || shape.attribute("mask")) return false;
+  for (pugi::xml_node node = shape; node.type() == pugi::node_element; node = node.parent()) {
+    if (Contains(kReferencedContainers, node.name()) || node.attribute("style") ||
+        referenced.contains(node.attribute("id").value())) {
+      return false;
+    }
+    for (const char* marker : {"marker", "marker-start", "marker-mid", "marker-end"}) {
+      if (node.attribute(marker)) return false;
+    }
+  }
+  return true;
+}
+
+/// A shape with an opacity of its own is painted on a layer of its own, as large as the raster, and then blended. A
+/// shape that is only filled or only stroked looks the same, and paints several times faster, with that opacity in its
+/// paint. True if any shape changed.
+bool FoldShapeOpacity(const pugi::xml_node& root) {
+  if (root.find_node([](const pugi::xml_node& node) { return std::string_view(node.name()) == "style"; })) return false;
+  std::set<std::string, std::less<>> referenced;
+  CollectReferences(root, referenced);
+  bool hasChanged = false;
+  const auto fold = [&](pugi::xml_node shape) {
+    const pugi::xml_attribute opacity = shape.attribute("opacity");
+    const std::optional<double> alpha = ParseNumber(opacity.value());
+    if (!alpha || !MayFold(shape, referenced)) return;
+    const bool isFilled = Paints(shape, "fill", "black");
+    if (isFilled && Paints(shape, "stroke", "none")) return;
+    const char* paintOpacity = isFilled ? "fill-opacity" : "stroke-opacity";
+    const std::optional<double> inherited = ParseNumber(Inherited(shape, paintOpacity).value_or("1"));
+    if (!inherited) return;
+    if (!shape.attribute(paintOpacity)) shape.append_attribute(paintOpacity);
+    shape.attribute(paintOpacity).set_value(*alpha * *inherited);
+    shape.remove_attribute(opacity);
+    hasChanged = true;
+  };
+  std::vector<pugi::xml_node> shapes;
+  CollectWithOpacity(root, shapes);
+  for (const pugi::xml_node& shape : shapes) fold(shape);
+  return hasChanged;
+}
+
 void CollectPivots(const pugi::xml_node& parent, Attributes& pivotsById) {
   for (const pugi::xml_node& child : parent.children()) {
     if (const auto id = child.attribute("id")) pivotsById[id.value()] = child.attribute("data-pivot").value();
@@ -56,11 +146,18 @@ struct SvgArtwork::Document {
       throw ContentError(name, 1 + static_cast<int>(std::count(text.begin(), end, '\n')), result.description());
     }
     const pugi::xml_node root = xml.child("svg");
+    if (FoldShapeOpacity(root)) text = ToText(xml);
     for (const pugi::xml_attribute& attribute : root.attributes()) rootAttributes[attribute.name()] = attribute.value();
     CollectPivots(root, pivotsById);
     const std::optional<Rect> box = ReadArea(rootAttributes["viewBox"]);
     if (!box) throw ContentError(name, 1, "expected an <svg> with a viewBox");
     viewBox = *box;
+  }
+
+  static std::string ToText(const pugi::xml_document& xml) {
+    std::ostringstream stream;
+    xml.save(stream, "", pugi::format_raw | pugi::format_no_declaration);
+    return std::move(stream).str();
   }
 
   Vec2 Pivot(std::string_view attribute) const {
@@ -70,23 +167,43 @@ struct SvgArtwork::Document {
 
   RsvgRectangle Viewport() const { return {0, 0, viewBox.Width(), viewBox.Height()}; }
 
-  /// Null if the painter rejects the document.
-  RsvgHandle* Handle() {
-    if (text.empty()) return handle.get();
-    GInputStream* stream = g_memory_input_stream_new_from_data(text.data(), std::ssize(text), nullptr);
-    GFile* base = file.empty() ? nullptr : g_file_new_for_path(file.c_str());
+  Document(const Document&) = delete;
+  Document& operator=(const Document&) = delete;
+  ~Document() {
+    for (RsvgHandle* handle : idleHandles) g_object_unref(handle);
+  }
+
+  /// A handle for one thread until it is given back, since a handle may not be shared. Null if the painter rejects
+  /// the document.
+  RsvgHandle* Borrow() {
+    {
+      const std::scoped_lock lock(mutex);
+      if (isRejected) return nullptr;
+      if (!idleHandles.empty()) {
+        RsvgHandle* handle = idleHandles.back();
+        idleHandles.pop_back();
+        return handle;
+      }
+    }
     GError* error = nullptr;
-    handle.reset(rsvg_handle_new_from_stream_sync(stream, base, RSVG_HANDLE_FLAGS_NONE, nullptr, &error));
-    g_clear_object(&base);
-    g_object_unref(stream);
-    std::string().swap(text);
+    RsvgHandle* handle = Parse(&error);
+    if (!handle) {
+      const std::scoped_lock lock(mutex);
+      if (std::exchange(isRejected, true)) g_clear_error(&error);
+    }
     Report(error);
-    return handle.get();
+    return handle;
+  }
+
+  void GiveBack(RsvgHandle* handle) {
+    if (!handle) return;
+    const std::scoped_lock lock(mutex);
+    idleHandles.push_back(handle);
   }
 
   void Report(GError* error) const {
     if (!error) return;
-    ReportError(name + ": " + error->message);
+    PaintQueue::ReportError(name + ": " + error->message);
     g_error_free(error);
   }
 
@@ -97,8 +214,40 @@ struct SvgArtwork::Document {
   Attributes rootAttributes;
   Attributes pivotsById;
   std::map<std::string, std::weak_ptr<SvgArtwork>, std::less<>> groups;
-  std::unique_ptr<RsvgHandle, void (*)(void*)> handle{nullptr, g_object_unref};
+
+ private:
+  RsvgHandle* Parse(GError** error) const {
+    GInputStream* stream = g_memory_input_stream_new_from_data(text.data(), std::ssize(text), nullptr);
+    GFile* base = file.empty() ? nullptr : g_file_new_for_path(file.c_str());
+    RsvgHandle* handle = rsvg_handle_new_from_stream_sync(stream, base, RSVG_HANDLE_FLAGS_NONE, nullptr, error);
+    g_clear_object(&base);
+    g_object_unref(stream);
+    return handle;
+  }
+
+  std::mutex mutex;
+  std::vector<RsvgHandle*> idleHandles;
+  bool isRejected = false;
 };
+
+namespace {
+
+/// A handle of the document, borrowed for as long as this lives.
+class BorrowedHandle {
+ public:
+  explicit BorrowedHandle(SvgArtwork::Document& document) : document(document), handle(document.Borrow()) {}
+  ~BorrowedHandle() { document.GiveBack(handle); }
+  BorrowedHandle(const BorrowedHandle&) = delete;
+  BorrowedHandle& operator=(const BorrowedHandle&) = delete;
+
+  RsvgHandle* get() const { return handle; }
+
+ private:
+  SvgArtwork::Document& document;
+  RsvgHandle* handle;
+};
+
+}  // namespace
 
 SvgArtwork::SvgArtwork(std::string pictureName, std::string svg, std::string file)
     : document(std::make_shared<Document>(pictureName, std::move(svg), std::move(file))) {
@@ -116,11 +265,11 @@ SvgArtwork::SvgArtwork(std::shared_ptr<Document> whole, std::string groupId)
 }
 
 void SvgArtwork::PaintOn(Cairo* cairo) const {
-  RsvgHandle* handle = document->Handle();
-  if (!handle) return;
+  const BorrowedHandle handle(*document);
+  if (!handle.get()) return;
   const RsvgRectangle viewport = document->Viewport();
   GError* error = nullptr;
-  rsvg_handle_render_layer(handle, cairo, layer.empty() ? nullptr : layer.c_str(), &viewport, &error);
+  rsvg_handle_render_layer(handle.get(), cairo, layer.empty() ? nullptr : layer.c_str(), &viewport, &error);
   document->Report(error);
 }
 
@@ -129,8 +278,8 @@ Rect SvgArtwork::Ink() const {
   if (!groupInk) {
     const RsvgRectangle viewport = document->Viewport();
     RsvgRectangle ink{};
-    if (RsvgHandle* handle = document->Handle()) {
-      rsvg_handle_get_geometry_for_layer(handle, layer.c_str(), &viewport, &ink, nullptr, nullptr);
+    if (const BorrowedHandle handle(*document); handle.get()) {
+      rsvg_handle_get_geometry_for_layer(handle.get(), layer.c_str(), &viewport, &ink, nullptr, nullptr);
     }
     groupInk = Rect::FromSize(Vec2(ink.x, ink.y), Vec2(ink.width, ink.height)).Expanded(kGroupMargin);
   }

@@ -9,7 +9,8 @@
 
 namespace qm {
 
-/// A whole SVG document, or one of its groups. Its measures are read at once; the painter sees it only when needed.
+/// A whole SVG document, or one of its groups. Its measures are read at once; the painter sees it only when needed,
+/// on any thread.
 class SvgArtwork final : public Artwork {
  public:
   struct Document;
@@ -19,6 +20,7 @@ class SvgArtwork final : public Artwork {
   SvgArtwork(std::shared_ptr<Document> document, std::string groupId);
 
   void PaintOn(Cairo* cairo) const override;
+  bool PaintsOnAnyThread() const override { return true; }
   Rect Ink() const override;
   Picture Group(std::string_view id) const override;
   std::optional<Rect> NamedArea(std::string_view key) const override;

@@ -1,11 +1,17 @@
 #include "engine/render/DrawList.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/Assets.h"
+#include "engine/core/Errors.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Screenshot.h"
 
 namespace qm {
 namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 constexpr int kSide = 100;
 const Rect kWhole{{0, 0}, {kSide, kSide}};
@@ -111,6 +117,64 @@ TEST_F(DrawListTest, MemoryStaysFlatAndEvictedArtComesBack) {
   Begin();
   list.AddPicture(backdrops.front(), {}, huge);
   EXPECT_THAT(RenderOffscreen(list).At(50, 50), LooksLike(kRed));
+}
+
+TEST_F(DrawListTest, PicturesPaintedTogetherLandWhereTheyWereAskedFor) {
+  constexpr int kSquares = 5;
+  constexpr float kCell = static_cast<float>(kSide) / kSquares;
+  const auto colourOf = [](int column, int row) { return Color(column / 4.0f, row / 4.0f, 1 - column / 4.0f, 1); };
+  for (int row = 0; row < kSquares; ++row) {
+    for (int column = 0; column < kSquares; ++column) {
+      const Picture square = Svg(fmt::format("square {} {}", column, row), "viewBox='0 0 1 1'",
+                                 "<rect width='1' height='1' fill='" + colourOf(column, row).ToText() + "'/>");
+      list.AddPicture(square, {}, Rect::FromSize(Vec2(column, row) * kCell, Vec2(kCell)));
+    }
+  }
+  const Bitmap shot = RenderOffscreen(list);
+  for (int row = 0; row < kSquares; ++row) {
+    for (int column = 0; column < kSquares; ++column) {
+      const Vec2 centre = (Vec2(column, kSquares - 1 - row) + 0.5f) * kCell;
+      EXPECT_THAT(shot.At(static_cast<int>(centre.x), static_cast<int>(centre.y)), LooksLike(colourOf(column, row)));
+    }
+  }
+}
+
+TEST_F(DrawListTest, ADocumentThatThePainterRejectsIsReportedOnce) {
+  const Picture broken = Svg("broken", "viewBox='0 0 1 1'", "<desc>&undefined;</desc>");
+  for (int frame = 0; frame < 2; ++frame) {
+    Begin();
+    list.AddPicture(broken, {}, kWhole);
+    RenderOffscreen(list);
+  }
+  list.AddPicture(broken, {}, Rect{{0, 0}, {3, 3}});
+  RenderOffscreen(list);
+  EXPECT_THAT(TakeErrorReports(), ElementsAre(HasSubstr("broken")));
+}
+
+TEST(PictureTest, AShapeOnlyFilledOrStrokedTakesItsOpacityIntoItsPaint) {
+  constexpr Color kHalfBlue{0, 0, 0.5f, 0.5f};
+  const struct {
+    const char* name;
+    const char* body;
+    Color shown;
+  } kCases[] = {
+      {"within a faded group",
+       "<g fill-opacity='0.5'><rect width='10' height='10' fill='red' opacity='0.5'/></g>",
+       {0.25f, 0, 0, 0.25f}},
+      {"stroked only", "<path d='M0 5H10' stroke='blue' stroke-width='4' fill='none' opacity='0.5'/>", kHalfBlue},
+      {"stroked over its fill",
+       "<rect x='2' y='2' width='6' height='6' fill='red' stroke='blue' stroke-width='2' opacity='0.5'/>", kHalfBlue},
+      {"stroked where it is used",
+       "<rect id='r' x='2' y='2' width='6' height='6' fill='red' opacity='0.5'/>"
+       "<use href='#r' stroke='blue' stroke-width='2'/>",
+       {0.25f, 0, 0.5f, 0.75f}},
+  };
+  for (const auto& [name, body, shown] : kCases) {
+    const Color pixel = Bitmap::Of(Svg(name, "viewBox='0 0 10 10'", body), 10, 10).At(2, 5);
+    EXPECT_NEAR(pixel.r, shown.r, 0.02f) << name;
+    EXPECT_NEAR(pixel.b, shown.b, 0.02f) << name;
+    EXPECT_NEAR(pixel.a, shown.a, 0.02f) << name;
+  }
 }
 
 TEST(PictureTest, UnknownNamesAreErrors) {
