@@ -110,6 +110,15 @@ GearID WeaponFor(const UserHero& hero) {
       ->id;
 }
 
+/// Puts a new weapon on the hero.
+int Arm(UserHero& hero) {
+  const std::shared_ptr<UserGear> weapon = AddGear(WeaponFor(hero));
+  hero.ChangeGear(*weapon);
+  return weapon->id;
+}
+
+void ExpectFree(int gear) { EXPECT_EQ(Save().gears->GetData(gear)->equippedHeroId, UserGear::kNobody); }
+
 void AddTo(Holdings& change, const std::vector<RewardData>& rewards) {
   for (const RewardData& reward : rewards) change[reward.type] += reward.quantity;
 }
@@ -168,33 +177,30 @@ const std::vector<Road>& HeroRoads() {
       {"ChangeGear",
        [](int) {
          const auto hero = AddHero(HeroID::Kenji, Rarity::Elite, 60);
-         const int worn = AddGear(WeaponFor(*hero))->id;
+         const int worn = Arm(*hero);
          const int spare = AddGear(WeaponFor(*hero))->id;
-         hero->ChangeGear(*Save().gears->GetData(worn));
          return Outcome{"tap tabHeroes\ntap inventory/cell0\ntap slotWeapon\ntap btChange", {}, [=, id = hero->id] {
                           EXPECT_EQ(Save().gears->GetData(spare)->equippedHeroId, id);
-                          EXPECT_EQ(Save().gears->GetData(worn)->equippedHeroId, UserGear::kNobody);
+                          ExpectFree(worn);
                         }};
        },
        "cell0/btChange"},
       {"TakeAllGearOff",
        [](int) {
-         const auto hero = AddHero(HeroID::Kenji, Rarity::Elite, 60);
-         const int gear = AddGear(WeaponFor(*hero))->id;
-         hero->ChangeGear(*Save().gears->GetData(gear));
-         return Outcome{"tap tabHeroes\ntap inventory/cell0", {}, [=] {
-                          EXPECT_EQ(Save().gears->GetData(gear)->equippedHeroId, UserGear::kNobody);
-                        }};
+         const int gear = Arm(*AddHero(HeroID::Kenji, Rarity::Elite, 60));
+         return Outcome{"tap tabHeroes\ntap inventory/cell0", {}, [=] { ExpectFree(gear); }};
        },
        "btUnequip"},
       {"EvolveByHand",
        [](int) {
          Starter()->level = 10;
-         for (int copy = 0; copy < 2; ++copy) AddHero(HeroID::Kenji, Rarity::Rare, 10);
+         AddHero(HeroID::Kenji, Rarity::Rare, 10);
+         const int gear = Arm(*AddHero(HeroID::Kenji, Rarity::Rare, 10));
          return Outcome{
              "tap tabTown\ntap btEvolution\ntap scroller/cell0\ntap scroller/cell1\ntap scroller/cell2\n"
              "tap btEvolve",
-             RefundOf(*Starter(), 2, {{HERO, -2}}), [] {
+             RefundOf(*Starter(), 2, {{HERO, -2}}), [=] {
+               ExpectFree(gear);
                EXPECT_EQ(Count(Copies(HeroID::Kenji, Rarity::Rare)), 0);
                ASSERT_EQ(Count(Copies(HeroID::Kenji, Rarity::RarePlus)), 1);
                EXPECT_EQ(Copies(HeroID::Kenji, Rarity::RarePlus).front()->level, 10);
@@ -218,21 +224,26 @@ const std::vector<Road>& HeroRoads() {
       {"ResetLevels",
        [](int) {
          Starter()->level = 30;
+         const int gear = Arm(*Starter());
          Hold(GEMS, 100);
          Holdings change = RefundOf(*Starter());
          change[GEMS] = -Dismissal::kResetGems;
-         return Outcome{"tap tabTown\ntap btDismissal\ntap reset/cell0\ntap btDismiss", change,
-                        [] { EXPECT_EQ(Starter()->level, 1); }};
+         return Outcome{"tap tabTown\ntap btDismissal\ntap reset/cell0\ntap btDismiss", change, [=] {
+                          ExpectFree(gear);
+                          EXPECT_EQ(Starter()->level, 1);
+                        }};
        },
        "btnYes"},
       {"Retire",
        [](int) {
          const auto hero = AddHero(HeroID::Guardman, Rarity::Common, 20);
+         const int gear = Arm(*hero);
          Holdings change = RefundOf(*hero, 1, {{HERO, -1}});
          change[DUST] += Dismissal::kRetireDust;
          change[TOKEN_HERO] += Dismissal::kRetireTokens;
          return Outcome{"tap tabTown\ntap btDismissal\ntap tabRetire\ntap btSelectAll\ntap btDismiss", change,
-                        [kind = hero->sourceId] {
+                        [=, kind = hero->sourceId] {
+                          ExpectFree(gear);
                           EXPECT_EQ(Count(Copies(kind, Rarity::Common)), 0);
                           EXPECT_EQ(Roster().totalRetire, 1);
                         }};
@@ -242,11 +253,13 @@ const std::vector<Road>& HeroRoads() {
        [](int) {
          AddHero(HeroID::Kenji, Rarity::Legendary, 30);
          const auto spare = AddHero(HeroID::Kenji, Rarity::Legendary, 10);
+         const int gear = Arm(*spare);
          const int copies = spare->GetNextEvolutionRequirement()->reverseEliteCopies;
          Hold(GEMS, Dismissal::kReverseGems);
          Holdings change{{GEMS, -Dismissal::kReverseGems}, {HERO, -1}};
          AddTo(change, Dismissal::GetReverseRewards(*spare));
          return Outcome{"tap tabTown\ntap btDismissal\ntap tabReverse\ntap reverse/cell0\ntap btDismiss", change, [=] {
+                          ExpectFree(gear);
                           EXPECT_EQ(Count(Copies(HeroID::Kenji, Rarity::Legendary)), 1);
                           EXPECT_EQ(Count(Copies(HeroID::Kenji, Rarity::ElitePlus)), copies);
                         }};
