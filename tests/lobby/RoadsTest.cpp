@@ -389,6 +389,11 @@ const std::vector<Road>& BagRoads() {
       SpendElsewhere(SCROLL_SUMMON_NORMAL),
       SpendElsewhere(SCROLL_SUMMON_FACTION),
       SpendElsewhere(TOKEN_MANA_SHARD),
+      SpendElsewhere(TICKET_SPIN_NORMAL),
+      SpendElsewhere(TICKET_SPIN_GOLDEN),
+      SpendElsewhere(TOKEN_HERO),
+      SpendElsewhere(TOKEN_ARENA),
+      SpendElsewhere(TOKEN_MAZE),
       {"HERO_FRAGMENTS",
        [](int) {
          Roster().ReceiveFragments(HeroID::Bella, 130);
