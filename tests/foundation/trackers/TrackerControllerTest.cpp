@@ -3,6 +3,7 @@
 #include "data/GameData.h"
 #include "data/items/ItemUtils.h"
 #include "data/profile/UserProfileData.h"
+#include "engine/core/Assets.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Widget.h"
 #include "foundation/EventDispatcher.h"
@@ -20,7 +21,11 @@ namespace {
 
 class TrackerControllerTest : public GameTest {
  protected:
-  TrackerControllerTest() { Prefab::Define("Scenes/Lobby", "<node/>"); }
+  TrackerControllerTest() { Prefab::Define(kLobby, "<node/>"); }
+  /// Templates outlive the game, and the tests that follow want the real lobby.
+  ~TrackerControllerTest() override { Prefab::Define(kLobby, Assets::Read(Format("{0}.xml", kLobby))); }
+
+  static constexpr std::string_view kLobby = "Scenes/Lobby";
 
   static int LastLoginDay() { return Extensions::ToDateTime(GameData::userData->profile->lastDayLogin).Day(); }
   static int SpinsCountedAfterOne() {
