@@ -14,7 +14,7 @@ packages=(
 )
 command -v npm > /dev/null || packages+=(npm)
 if [[ ${1:-} == --tests ]]; then
-  packages+=(git clang-format-19 libclang-rt-19-dev llvm-19 openssl postgresql xvfb xdotool xauth)
+  packages+=(git clang-format-19 libclang-rt-19-dev llvm-19 openssl postgresql xvfb xdotool xauth imagemagick)
 fi
 
 as_root() {

@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "data/GameData.h"
+#include "data/UserData.h"
+#include "data/enums/ItemType.h"
+#include "data/items/UserItemData.h"
 #include "driver/Sight.h"
 #include "engine/core/Assets.h"
 #include "engine/ui/Button.h"
@@ -69,6 +73,17 @@ TEST_F(DriverTest, TheGalleryOfTheThemePassesTheAuditAndTheMonkey) {
   EXPECT_EQ(FailureOf("audit\nmonkey 100"), "");
   gallery.Find("popup")->Show();
   EXPECT_EQ(FailureOf("wait 1\naudit"), "");
+}
+
+TEST_F(DriverTest, TheMonkeyFailsWhereThereIsNoWayOutAndOnANegativeBalance) {
+  Node& cover = Show(R"(<dim/>)");
+  EXPECT_THAT(FailureOf("monkey 300"), HasSubstr("nothing could be tapped"));
+  cover.Destroy();
+  Show(R"(<dim/><button name="inert"/>)");
+  EXPECT_THAT(FailureOf("monkey 2000"), HasSubstr("did not lead out of"));
+
+  GameData::userData->items->SetQuantity(ItemType::STAMINA, -5);
+  EXPECT_THAT(FailureOf("monkey 1"), HasSubstr("/items/stamina = -5"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "foundation/ui/UIManager.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/input/Input.h"
 #include "engine/scene/Prefab.h"
@@ -83,12 +84,21 @@ TEST_F(PopupsTest, ATooltipStaysOnTheScreen) {
 }
 
 TEST_F(PopupsTest, TheQuantityStaysWithinItsBounds) {
-  const std::pair<std::vector<std::string_view>, int> cases[] = {
-      {{"btPlus", "btMinus"}, 1}, {{"btMax", "btPlus", "btMinus"}, 7}, {{"btMax", "btMin"}, 0}, {{"slider"}, 4}};
-  for (const auto& [taps, expected] : cases) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  const struct {
+    std::vector<std::string_view> taps;
+    int available;
+    int expected;
+  } cases[] = {{{"btPlus", "btMinus"}, 8, 1},
+               {{"btMax", "btPlus", "btMinus"}, 8, 7},
+               {{"btMax", "btMin"}, 8, 0},
+               {{"slider"}, 8, 4},
+               {{"btMax", "btPlus"}, kMost, kMost}};
+  for (const auto& [taps, available, expected] : cases) {
     std::optional<int> answer;
     UIManager::LoadUI<LQuantityInput>(UIKey::QUANTITY_INPUT)
-        ->Open(ItemType::GEAR_MATERIAL_RARE, 8, {Owner::Forever(), [&](ItemType, int count) { answer = count; }});
+        ->Open(ItemType::GEAR_MATERIAL_RARE, available,
+               {Owner::Forever(), [&](ItemType, int count) { answer = count; }});
     RunFor(0.5f);
     for (const std::string_view button : taps) Tap(button);
     Tap("btConfirm");

@@ -1,14 +1,21 @@
 #include <fmt/format.h>
 
 #include <deque>
+#include <set>
 
+#include "data/GameData.h"
+#include "data/UserData.h"
 #include "driver/Driver.h"
 #include "driver/Sight.h"
+#include "engine/core/Json.h"
 #include "engine/core/Lists.h"
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
 #include "engine/input/Input.h"
+#include "engine/input/PointerHandler.h"
 #include "engine/render/DrawList.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/Widget.h"
 #include "foundation/Game.h"
@@ -94,20 +101,109 @@ class Monkey {
   std::deque<std::string> trail;
 };
 
+/// Fails on what a player could not get out of, and on a balance below zero anywhere in the save.
+class Watch {
+ public:
+  void Look(int64_t action) {
+    if (action % kLookEvery == 0) LookForWayOut(action);
+    if (action % kSaveEvery == 0) LookAtSave();
+  }
+
+  static void LookAtSave() {
+    const std::vector<std::string> negatives = NegativesIn(GameData::userData->Serialize(), "");
+    if (!negatives.empty()) throw StepError("the save holds negative numbers: " + Join(negatives, ", "));
+  }
+
+ private:
+  static constexpr int64_t kLookEvery = 10;
+  static constexpr int64_t kSaveEvery = 100;
+  /// Longer than any fade, reward show or battle intro.
+  static constexpr double kLongestWithNothingToTap = 30;
+  /// A screen that has outlasted this many random taps and back keys holds the player.
+  static constexpr int64_t kMostActionsOnOneScreen = 1500;
+
+  void LookForWayOut(int64_t action) {
+    const std::vector<Widget*> reachable = ReachableControls();
+    const double now = Time::RealNow();
+    if (!reachable.empty()) {
+      lastReachable = now;
+    } else if (now - lastReachable > kLongestWithNothingToTap) {
+      throw StepError(fmt::format("for {:.0f} s nothing could be tapped in {}", now - lastReachable, Where()));
+    }
+    std::set<std::string> screens = {World::SceneName()};
+    for (Widget* control : reachable) screens.insert(ScreenOf(*control));
+    if (screens != lastScreens) {
+      lastScreens = std::move(screens);
+      sinceScreensChanged = action;
+    } else if (action - sinceScreensChanged > kMostActionsOnOneScreen) {
+      throw StepError(
+          fmt::format("{} actions did not lead out of {}:\n{}", action - sinceScreensChanged, Where(), Sight::Tree()));
+    }
+  }
+
+  static std::vector<Widget*> ReachableControls() {
+    return Filtered(Interface::Widgets(), [](Widget* widget) {
+      return widget->Get<PointerHandler>() && widget->IsInteractable() && Sight::FreePoint(*widget);
+    });
+  }
+
+  /// The outermost node, which is a screen's key for a screen.
+  static std::string ScreenOf(Widget& widget) {
+    const std::string path = widget.GetNode().Path();
+    return path.substr(0, path.find('/'));
+  }
+
+  std::string Where() const { return Join({lastScreens.begin(), lastScreens.end()}, ", "); }
+
+  /// An index, id or league of -1 stands for none.
+  static bool IsNone(const Json& value, std::string_view pointer) {
+    const std::string key = ToLower(pointer.substr(pointer.rfind('/') + 1));
+    const bool isIndex = key.ends_with("index") || key.ends_with("id") || key.ends_with("league");
+    return isIndex && value == Json(-1);
+  }
+
+  static std::vector<std::string> NegativesIn(const Json& value, const std::string& pointer) {
+    std::vector<std::string> negatives;
+    const auto lookInto = [&negatives](const Json& inner, const std::string& innerPointer) {
+      for (std::string& found : NegativesIn(inner, innerPointer)) negatives.push_back(std::move(found));
+    };
+    if (value.IsObject()) {
+      for (const Json::Member& member : value.AsObject()) lookInto(member.value, pointer + '/' + member.key);
+    } else if (value.IsArray()) {
+      for (size_t index = 0; index < value.AsArray().size(); ++index) {
+        lookInto(value.AsArray()[index], fmt::format("{}/{}", pointer, index));
+      }
+    } else if (value.IsNumber() && value.AsNumber() < 0 && !IsNone(value, pointer)) {
+      negatives.push_back(fmt::format("{} = {}", pointer, value.Dump()));
+    }
+    return negatives;
+  }
+
+  double lastReachable = Time::RealNow();
+  std::set<std::string> lastScreens;
+  int64_t sinceScreensChanged = 0;
+};
+
 void RunMonkey(Driver& driver, const Arguments& arguments) {
   Monkey monkey(driver, arguments.Count() > 1 ? arguments.Integer(1) : Game::Current().Options().seed.value_or(1));
+  Watch watch;
   const int64_t actions = arguments.Integer(0);
   for (int64_t done = 0; done < actions; ++done) {
     try {
       monkey.Act();
+      watch.Look(done + 1);
     } catch (const StepError& error) {
       throw StepError(fmt::format("{}\nin action {}, after:\n  {}", error.what(), done + 1, monkey.Trail()));
     }
   }
+  Watch::LookAtSave();
 }
 
 }  // namespace
 
-REGISTER_COMMAND(RunMonkey, "monkey TAPS [SEED]", "random taps, drags and back keys on what is visible")
+REGISTER_COMMAND(
+    RunMonkey, "monkey TAPS [SEED]",
+    "random taps, drags and back keys on what is visible; fails on a screen without a way out and on a negative number "
+    "in the save")
 
 }  // namespace qm
