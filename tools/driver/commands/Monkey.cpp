@@ -114,6 +114,12 @@ class Watch {
     if (!negatives.empty()) throw StepError("the save holds negative numbers: " + Join(negatives, ", "));
   }
 
+  /// What the run went through, for its log.
+  std::string Summary(int64_t actions) const {
+    return fmt::format("{} actions in {:.0f} s of play, through {} screens: {}", actions, Time::RealNow() - start,
+                       seen.size(), Join({seen.begin(), seen.end()}, " "));
+  }
+
  private:
   static constexpr int64_t kLookEvery = 10;
   static constexpr int64_t kSaveEvery = 100;
@@ -133,6 +139,7 @@ class Watch {
     std::set<std::string> screens = {World::SceneName()};
     for (Widget* control : reachable) screens.insert(ScreenOf(*control));
     if (screens != lastScreens) {
+      seen.insert(screens.begin(), screens.end());
       lastScreens = std::move(screens);
       sinceScreensChanged = action;
     } else if (action - sinceScreensChanged > kMostActionsOnOneScreen) {
@@ -179,8 +186,10 @@ class Watch {
     return negatives;
   }
 
-  double lastReachable = Time::RealNow();
+  double start = Time::RealNow();
+  double lastReachable = start;
   std::set<std::string> lastScreens;
+  std::set<std::string> seen;
   int64_t sinceScreensChanged = 0;
 };
 
@@ -197,6 +206,7 @@ void RunMonkey(Driver& driver, const Arguments& arguments) {
     }
   }
   Watch::LookAtSave();
+  driver.output << watch.Summary(actions) << '\n';
 }
 
 }  // namespace
