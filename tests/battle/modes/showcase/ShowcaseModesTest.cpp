@@ -66,9 +66,8 @@ TEST_F(ShowcaseModesTest, TheTrialSendsWavesOfTenToFifteenAndLeadsBackToTheGalle
   EXPECT_TRUE(Enemies().empty()) << "The next wave comes a second after the last enemy fell.";
   ASSERT_TRUE(RunUntil([] { return WaveSize() >= 10; }, 3));
 
-  LobbyManager::navigation = LobbyNavigation::None;
   CurrentMode().Home();
-  EXPECT_EQ(LobbyManager::navigation, LobbyNavigation::Gallery);
+  EXPECT_EQ(std::exchange(LobbyManager::navigation, LobbyNavigation::None), LobbyNavigation::Gallery);
 }
 
 }  // namespace
