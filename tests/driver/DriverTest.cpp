@@ -39,6 +39,8 @@ TEST_F(DriverTest, TapsByNameOrTextAndScrollsToTheTarget) {
   root.GetInChildren<Button>()->OnClick(&root, [&] { ++clicks; });
   EXPECT_EQ(FailureOf("tap btBuy\ntap \"Buy\"\n# a note\ntap name\ntype \"Sir Quill\"\nuntil \"Sir Quill\""), "");
   EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(FailureOf("doubletap btBuy"), "");
+  EXPECT_EQ(clicks, 4);
 }
 
 TEST_F(DriverTest, AFailedStepNamesItsLineAndTheReason) {
