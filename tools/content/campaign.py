@@ -38,7 +38,7 @@ def gear(slot, rarity):
 
 
 # The tutorials count on a second hero from 1-1, the means to level up from 1-2, a scroll by the end of the first map
-# and 60 elite soulstones from 2-20.
+# and 60 elite soulstones from 2-20: keep these when tuning, or the new-player journeys and the tutorial tests fail.
 SCRIPTED_REWARDS = {
     101: [hero("Kardel", "Common")],
     102: [item("GOLD", 2000), item("EXP_HERO", 1000)],

@@ -74,11 +74,14 @@ void TutorialStep::OnHide() {
 
 void TutorialStepWithNext::OnCreate() { btnNext->OnClick(this, TutorialController::Next); }
 
-bool TutorialStepWithNext::FinishMessage() {
-  auto* message = GetNode().GetInChildren<TutorialMessage>();
-  if (!message || !message->IsActive() || message->isRevealedAllMessage) return false;
-  message->RevealMessage();
-  return true;
+// The message is the first among the step's children, shown or not.
+bool TutorialStep::isRevealedAllMessage() const {
+  const auto* message = GetNode().GetInChildren<TutorialMessage>();
+  return !message || !message->IsActive() || message->isRevealedAllMessage;
+}
+
+void TutorialStep::RevealAllMessage() {
+  if (auto* message = GetNode().GetInChildren<TutorialMessage>()) message->RevealMessage();
 }
 
 void Tutorial::Begin(TutorialType begunType) {
@@ -89,7 +92,8 @@ void Tutorial::Begin(TutorialType begunType) {
 
 void Tutorial::Next() {
   TutorialStep& step = *steps.at(curStepIndex);
-  if (step.FinishMessage()) return;
+  // The first tap finishes the text, the second moves on.
+  if (dynamic_cast<TutorialStepWithNext*>(&step) && !step.isRevealedAllMessage()) return step.RevealAllMessage();
   FirebaseAnalyticsHelper::LogEvent("tutorial", {{"step_name", ToString(type)}, {"step_id", curStepIndex}});
   FirebaseAnalyticsHelper::LogEvent(Format("done_tutorial_{0}_step_{1}", ToInt(type), curStepIndex));
   if (curStepIndex == Count(steps) - 1) return Complete();

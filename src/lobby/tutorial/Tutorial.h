@@ -39,8 +39,9 @@ class TutorialStep : public Component {
   void OnHide() override;
   /// Runs once the step is shown.
   virtual void ShowAction();
-  /// True if that was all there was to do for this tap.
-  virtual bool FinishMessage() { return false; }
+  /// True when the step has no message, or its message is fully shown.
+  bool isRevealedAllMessage() const;
+  void RevealAllMessage();
 
   float delayStartTime = 0.2f;
   EventID eventActive = EventID::None;
@@ -57,7 +58,6 @@ class TutorialStep : public Component {
 class TutorialStepWithNext final : public TutorialStep {
  public:
   void OnCreate() override;
-  bool FinishMessage() override;
 
  private:
   Ref<Button> btnNext;

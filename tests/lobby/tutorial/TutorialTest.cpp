@@ -4,12 +4,17 @@
 #include "battle/core/skills/UseSkillData.h"
 #include "battle/modes/BaseMode.h"
 #include "battle/modes/tutorial/ModeTutorial.h"
+#include "data/GameConfig.h"
+#include "data/campaign/UserCampaignData.h"
 #include "data/heroes/UserHeroData.h"
+#include "data/items/ItemUtils.h"
+#include "data/items/RewardData.h"
 #include "driver/Driver.h"
 #include "engine/ui/Interface.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/login/Login.h"
 #include "heroes/tutorial/TutorialPupil.h"
+#include "lobby/tutorial/Tutorial.h"
 #include "lobby/tutorial/TutorialController.h"
 #include "support/FeatureTest.h"
 
@@ -208,6 +213,81 @@ TEST_F(TutorialTest, TheFirstSoulstonesAreTaught) {
   Play("until \"Open your bag\"\ntap btBag\ntap cell0\ntap btUse");
   EXPECT_EQ(Have(ItemType::HERO_SOULSTONE_ELITE), 0);
   EXPECT_TRUE(TutorialController::IsCompleted(UseSoulstone));
+}
+
+}  // namespace
+}  // namespace qm
+
+namespace qm {
+namespace {
+
+struct PointlessCase {
+  std::string name;
+  int stage;
+  bool isPassed;
+  int heroes;
+  ItemType item;
+  int quantity;
+  TutorialType type;
+  bool isMarked;
+};
+
+void PrintTo(const PointlessCase& row, std::ostream* out) { *out << row.name; }
+
+class ProgressTest : public TutorialTest, public testing::WithParamInterface<PointlessCase> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Tutorials, ProgressTest,
+    testing::Values(
+        PointlessCase{"SecondHeroWithTwo", 102, false, 2, ItemType::GOLD, 0, TutorialType::SecondHero, false},
+        PointlessCase{"SecondHeroWithThree", 102, false, 3, ItemType::GOLD, 0, TutorialType::SecondHero, true},
+        PointlessCase{"SwitchHeroGoesWithIt", 102, false, 1, ItemType::GOLD, 0, TutorialType::SwitchHero, true},
+        PointlessCase{"SummonOnceTheTownIsBehind", 202, false, 2, ItemType::SCROLL_SUMMON_NORMAL, 1,
+                      TutorialType::Summon, true},
+        PointlessCase{"IdleChestAtTheEndOfTheFirstMap", 120, true, 3, ItemType::GOLD, 0, TutorialType::IdleRewards,
+                      false},
+        PointlessCase{"IdleChestOnTheSecondMap", 201, false, 3, ItemType::GOLD, 0, TutorialType::IdleRewards, true},
+        PointlessCase{"SoulstonesWithSixty", 220, true, 3, ItemType::HERO_SOULSTONE_ELITE, 60,
+                      TutorialType::UseSoulstone, false},
+        PointlessCase{"SoulstonesWithFiftyNine", 220, true, 3, ItemType::HERO_SOULSTONE_ELITE, 59,
+                      TutorialType::UseSoulstone, true}),
+    [](const auto& row) { return row.param.name; });
+
+TEST_P(ProgressTest, TutorialsThatProgressHasMadePointlessAreMarked) {
+  const PointlessCase& row = GetParam();
+  Login::StartWithHero(HeroID::Kenji);
+  for (int hero = 1; hero < row.heroes; ++hero)
+    ItemUtils::Receive(RewardData::Hero(HeroID::Kardel, Rarity::Common), false, false, "");
+  SetStage(row.stage);
+  Player().campaign->isPassedStage = row.isPassed;
+  if (row.quantity > 0) Give(row.item, row.quantity);
+  TutorialController::ValidateData();
+  EXPECT_EQ(TutorialController::IsCompleted(row.type), row.isMarked);
+}
+
+TEST_F(TutorialTest, OnlyOneRunsAtATime) {
+  Login::StartWithHero(HeroID::Kenji);
+  GameConfig::Instance().enableTutorial = false;
+  EXPECT_FALSE(TutorialController::Begin(TutorialType::Lobby_1));
+  GameConfig::Instance().enableTutorial = true;
+  TutorialController::Next();
+  ASSERT_TRUE(TutorialController::Begin(TutorialType::Lobby_1));
+  EXPECT_FALSE(TutorialController::Begin(TutorialType::SecondHero));
+  EXPECT_FALSE(TutorialController::Begin(TutorialType::UnlockChallenges));
+  EXPECT_TRUE(TutorialController::IsRunning(TutorialType::Lobby_1));
+}
+
+TEST_F(TutorialTest, TheFirstTapFinishesTheTextAndTheLastStepEndsTheTutorial) {
+  Login::StartWithHero(HeroID::Kenji);
+  LoadScene("Lobby");
+  Play("until \"This is the campaign\" 10\nwait 0.2");
+  const Tutorial& running = *TutorialController::Instance().GetNode().GetInChildren<Tutorial>();
+  Play("tap btnNext");
+  EXPECT_EQ(running.curStepIndex, 0);
+  EXPECT_TRUE(LoggedEvents("tutorial").empty());
+  Play("wait 3\ntap btnNext\nwait 1\ntap campaign/btBattle");
+  EXPECT_TRUE(TutorialController::IsCompleted(TutorialType::Lobby_1));
+  EXPECT_EQ(LoggedEvents("done_tutorial_10_step_1").size(), 1u);
 }
 
 }  // namespace
