@@ -114,6 +114,8 @@ void LBag::OnCreate() { groupToggle->onSelected.Connect(this, &LBag::OnSwitchTab
 
 void LBag::OnShow() {
   ListenWhileShown(EventID::ShowHeroFromGearInfo, this, &BaseUI::ListenOnClose);
+  // The soulstones' lesson points at the first item, whichever tab was last looked at.
+  if (TutorialController::IsRunning(TutorialType::UseSoulstone)) curViewIndex = 0;
   groupToggle->Select(curViewIndex);
 }
 

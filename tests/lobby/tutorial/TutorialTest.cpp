@@ -14,6 +14,7 @@
 #include "foundation/EventDispatcher.h"
 #include "foundation/login/Login.h"
 #include "heroes/tutorial/TutorialPupil.h"
+#include "lobby/bag/LBag.h"
 #include "lobby/tutorial/Tutorial.h"
 #include "lobby/tutorial/TutorialController.h"
 #include "support/FeatureTest.h"
@@ -209,6 +210,7 @@ TEST_F(TutorialTest, TheFirstSoulstonesAreTaught) {
   Give(ItemType::SCROLL_SUMMON_NORMAL, 1);
   Give(ItemType::HERO_SOULSTONE_RARE, 5);
   Give(ItemType::HERO_SOULSTONE_ELITE, 60);
+  LBag::curViewIndex = LBag::kGearTab;  // Looked at earlier in the run.
   LoadScene("Lobby");
   Play("until \"Open your bag\"\ntap btBag\ntap cell0\ntap btUse");
   EXPECT_EQ(Have(ItemType::HERO_SOULSTONE_ELITE), 0);
