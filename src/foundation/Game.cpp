@@ -19,6 +19,7 @@
 #include "foundation/time/TimeManager.h"
 #include "foundation/trackers/TrackerController.h"
 #include "foundation/ui/UIManager.h"
+#include "lobby/LobbyManager.h"
 #include "platform/Analytics.h"
 #include "platform/Clock.h"
 #include "platform/Cloud.h"
@@ -43,6 +44,7 @@ void ForgetSession() {
   GameData::Reset();
   GameConfig::Reset();
   DynamicValue::Reset();
+  LobbyManager::ForgetRun();
   MasterInfo::SHOULD_UPDATE_VERSION = MasterInfo::FORCE_UPDATE_VERSION = MasterInfo::SAVE_DATA_VERSION = 0;
 }
 

@@ -54,6 +54,11 @@ void HandNavigation::Deactive() {
   currentType = HandNavigationType::None;
 }
 
+void HandNavigation::Forget() {
+  Deactive();
+  queueTypes.clear();
+}
+
 void HandNavigation::OnFrame() {
   if (Input::WasPressed(Key::Back)) return Deactive();
   if (Input::WasPointerReleased()) Delay(EndOfFrame(), [this] { OnTapEnded(); });

@@ -24,6 +24,8 @@ class HandNavigation final : public Singleton<HandNavigation> {
   /// Shows the hand on the control, which it then follows.
   static void Active(NodeArgument control);
   static void Deactive();
+  /// Drops the chain too, as at the start of a run.
+  static void Forget();
 
   void OnFrame() override;
   void OnLateFrame() override;

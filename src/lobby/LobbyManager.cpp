@@ -15,6 +15,7 @@
 #include "foundation/MasterInfo.h"
 #include "foundation/ui/UIManager.h"
 #include "heroes/management/ViewLobbyHero.h"
+#include "lobby/HandNavigation.h"
 #include "lobby/LobbyButtonGroup.h"
 #include "lobby/LobbyFooterTab.h"
 #include "lobby/tutorial/TutorialController.h"
@@ -22,6 +23,7 @@
 #include "lobby/views/ViewLobbyChallenge.h"
 #include "progression/vip/LVipLevelUp.h"
 #include "progression/vip/VipUtils.h"
+#include "shop/merchant/ViewLobbyMerchant.h"
 #include "shop/purchases/InAppPurchaseController.h"
 
 namespace qm {
@@ -95,6 +97,13 @@ void LobbyView::Back() { LobbyManager::Instance().OpenCampaign(false); }
 
 void LobbyManager::LogButtonClick(std::string_view name, int id) {
   FirebaseAnalyticsHelper::LogEvent("button_click", {{"category", "main_menu"}, {"name", name}, {"id", id}});
+}
+
+void LobbyManager::ForgetRun() {
+  navigation = LobbyNavigation::None;
+  HandNavigation::Forget();
+  ViewLobbyHero::curViewIndex = ViewLobbyHero::kInventory;
+  ViewLobbyMerchant::curTab = MerchantTab::Featured;
 }
 
 void LobbyManager::OnCreate() {

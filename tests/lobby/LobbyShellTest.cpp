@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "foundation/ui/UIManager.h"
+#include "heroes/management/ViewLobbyHero.h"
 #include "lobby/HandNavigation.h"
 #include "lobby/LobbyManager.h"
 #include "shop/UserPurchaseData.h"
@@ -74,6 +75,18 @@ TEST_F(LobbyShellTest, ABattleSendsThePlayerBackWhereItLeftOff) {
     EXPECT_EQ(LobbyManager::navigation, LobbyNavigation::None);
     while (UIManager::CanBack()) UIManager::Back();
   }
+}
+
+TEST_F(LobbyShellTest, ANewRunEntersTheLobbyAfresh) {
+  EnterAt(305, LobbyNavigation::Gallery);
+  HandNavigation::Begin({HandNavigationType::LobbyFooterTown, HandNavigationType::TownTavern});
+  LobbyManager::navigation = LobbyNavigation::Tavern;
+  RestartUnloaded();
+  Play("newgame");
+  EXPECT_EQ(ShownView(), LobbyTab::Campaign);
+  EXPECT_FALSE(UIManager::IsOpen(UIKey::TAVERN));
+  EXPECT_EQ(HandNavigation::currentType, HandNavigationType::None);
+  EXPECT_EQ(ViewLobbyHero::curViewIndex, ViewLobbyHero::kInventory);
 }
 
 TEST_F(LobbyShellTest, OnlyAProductionBuildKeepsTheFooterLockedByStage) {
