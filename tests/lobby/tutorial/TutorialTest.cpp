@@ -128,6 +128,7 @@ TEST_P(AimTest, OnlyTheSuggestedAimIsTaken) {
   PostEvent(EventID::UseSkillBySimulate, UseSkillData{SkillActionType::Simulate, {hero.battleId, skill}, drag});
   Play("wait 1");
   EXPECT_EQ(dynamic_cast<TutorialPupil&>(hero).isCompleteSkill, row.isAccepted);
+  if (row.length > 0) EXPECT_EQ(hero.skillUses, row.isAccepted ? 1 : 0);
   EXPECT_EQ(ToastText(), row.isAccepted ? "" : "Please use the skill in the suggested direction.");
 }
 
