@@ -39,12 +39,6 @@ bool TrySpend(ItemType type, int quantity, std::string_view source) {
   return true;
 }
 
-bool TryPayNormalSummon(int times) {
-  const int gems = times == 1 ? COST_GEM_SUMMON_REGULAR_X1 : COST_GEM_SUMMON_REGULAR_X10;
-  return TrySpend(ItemType::SCROLL_SUMMON_NORMAL, times, "summon_normal") ||
-         TrySpend(ItemType::GEMS, gems, "summon_normal");
-}
-
 void OpenDismissal() {
   LHeroDismissal::curTab = DismissalTab::Retire;
   UIManager::LoadUI(UIKey::HERO_DISMISSAL);
@@ -68,8 +62,7 @@ bool BaseBannerSummon::IsEnoughHeroSlots(int summons) {
 
 void BaseBannerSummon::Present(const std::vector<RewardData>& heroes, int times, SummonType type, FactionType faction) {
   UIManager::LoadUI<LSummon>(UIKey::SUMMON)->Open(faction, heroes);
-  GameData::userData->heroes->AccumulateSummon(times, type);
-  PostEvent(EventID::SummonDone, times);
+  CountSummons(times, type);
 }
 
 void BannerSummonNormal::OnCreate() {
@@ -86,7 +79,7 @@ void BannerSummonNormal::ClickBtSummon(int times) {
   TutorialController::Next();
   HandNavigation::Next();
   if (!IsEnoughHeroSlots(times)) return;
-  if (!TryPayNormalSummon(times)) return UIManager::ShowToastMessageError(MessageErrorType::NOT_ENOUGH_GEMS);
+  if (!PayNormalSummon(times)) return UIManager::ShowToastMessageError(MessageErrorType::NOT_ENOUGH_GEMS);
   Present(isTutorialSummon ? std::vector{RewardData::Hero(HeroID::Kayn, Rarity::Elite)} : SummonNormal(times), times,
           SummonType::Normal);
   CheckScrolls();

@@ -11,6 +11,7 @@
 #include "engine/core/Lists.h"
 #include "engine/core/Random.h"
 #include "foundation/DebugCustom.h"
+#include "foundation/EventDispatcher.h"
 #include "foundation/StaticValue.h"
 #include "foundation/time/TimeManager.h"
 
@@ -93,6 +94,22 @@ std::vector<RewardData> SummonFaction(FactionType faction, int times) {
     GuaranteeElite(heroes, faction);
   }
   return heroes;
+}
+
+bool PayNormalSummon(int times) {
+  const int gems = times == 1 ? COST_GEM_SUMMON_REGULAR_X1 : COST_GEM_SUMMON_REGULAR_X10;
+  for (const auto& [type, price] :
+       {std::pair(ItemType::SCROLL_SUMMON_NORMAL, times), std::pair(ItemType::GEMS, gems)}) {
+    if (ItemUtils::GetQuantityHave(type) < price) continue;
+    ItemUtils::Consume(type, price, "summon_normal");
+    return true;
+  }
+  return false;
+}
+
+void CountSummons(int times, SummonType type) {
+  GameData::userData->heroes->AccumulateSummon(times, type);
+  PostEvent(EventID::SummonDone, times);
 }
 
 std::vector<RewardData> GrantHeroes(std::vector<RewardData> heroes) {

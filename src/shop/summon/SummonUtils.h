@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "data/enums/SummonType.h"
 #include "data/items/RewardData.h"
 
 namespace qm {
@@ -32,6 +33,11 @@ std::vector<RewardData> GetFactionSummonRewards(FactionType faction, int times);
 // The rolls of the two paid banners, with the Elite that some tenfold summons are sure to bring.
 std::vector<RewardData> SummonNormal(int times);
 std::vector<RewardData> SummonFaction(FactionType faction, int times);
+
+/// Takes the price of a normal summon, scrolls before gems. False, and nothing taken, if the player cannot pay.
+bool PayNormalSummon(int times);
+/// Counts paid or watched summons towards quests and the accumulation reward.
+void CountSummons(int times, SummonType type);
 
 /// Adds summoned heroes to the roster. Gives what was paid in place of those that were dismissed automatically.
 std::vector<RewardData> GrantHeroes(std::vector<RewardData> heroes);
