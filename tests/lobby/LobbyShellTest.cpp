@@ -281,5 +281,16 @@ TEST_F(LobbyShellTest, TheGuideHandLeadsUntilAStrayTapSendsItAway) {
   EXPECT_FALSE(IsShown("objHand"));
 }
 
+TEST_F(LobbyShellTest, AGuideStepOutlastsABattleButWaitsToBeAnnouncedAgain) {
+  EnterAt(305);
+  HandNavigation::Begin({HandNavigationType::LobbyFooterTown, HandNavigationType::TownTavern});
+  RunFor(0.2f);
+  Tap("tabTown");
+  RunFor(0.2f);
+  EnterAt(305);
+  EXPECT_EQ(HandNavigation::currentType, HandNavigationType::TownTavern);
+  EXPECT_FALSE(IsShown("objHand"));
+}
+
 }  // namespace
 }  // namespace qm
