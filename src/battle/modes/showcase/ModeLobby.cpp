@@ -18,6 +18,8 @@ constexpr int kHeroLevel = 100;
 constexpr size_t kShowcaseHeroes = 3;
 constexpr float kExtraSky = 6;
 constexpr float kSecondsPerShot = 6;
+/// The middle of where the heroes enter: x from -1.5 to 1, y from 6 to 6.5.
+constexpr Vec2 kHeroesPlace{-0.25f, 6.25f};
 
 std::vector<HeroID> ShowcaseHeroes() {
   auto heroes = Filtered(Mapped(GameData::staticData->units->heroes, &HeroData::id),
@@ -59,17 +61,21 @@ void ModeLobby::CreateTeamA() {
     auto& hero = prefab.Instantiate<BaseHero>();
     hero.GetNode().SetTag(std::string(StaticValue::TAG_TEAM_A));
     AddToTeam(hero);
-    hero.Active(BattleHeroData(id, Rarity::Elite, kHeroLevel), {Random::Range(-1.5f, 1.f), Random::Range(6.f, 6.5f)});
+    hero.Active(BattleHeroData(id, Rarity::Elite, kHeroLevel),
+                kHeroesPlace + Vec2(Random::Range(-1.25f, 1.25f), Random::Range(-0.25f, 0.25f)));
   }
 }
 
 void ModeLobby::BeginCameraFollow(bool) {
   const Ref<BaseUnit>* melee = FindIf(teamA(), [](const BaseUnit* hero) { return hero->stats.attackRange <= 1; });
-  CameraController::Instance().SetTargetFollow(melee ? *melee : teamA().front());
+  if (melee) CameraController::Instance().SetTargetFollow(*melee);
 }
 
 void ModeLobby::StartGame() {
-  CameraController::Instance().ResizeCamera(false);
+  CameraController& camera = CameraController::Instance();
+  camera.ResizeCamera(false);
+  // Over the heroes, for a team that has nobody to follow until the first hop.
+  camera.SetPosition(camera.ClampPosition(kHeroesPlace + Vec2(camera.paddingHorizontal, camera.paddingVertical)));
   if (teamA().empty()) return;
   BeginCameraFollow(true);
   SpawnEnemyWave(1);

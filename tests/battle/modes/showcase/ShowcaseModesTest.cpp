@@ -1,3 +1,4 @@
+#include "battle/core/map/CameraController.h"
 #include "battle/core/unit/BaseEnemy.h"
 #include "battle/core/unit/BaseHero.h"
 #include "battle/modes/BaseMode.h"
@@ -36,6 +37,26 @@ TEST_F(ShowcaseModesTest, TheLobbyWeakensItsEnemiesForASmallTeam) {
     EXPECT_EQ(Count(CurrentMode().teamA()), Count(team.heroes));
     for (BaseUnit* enemy : Enemies()) EXPECT_EQ(dynamic_cast<BaseEnemy&>(*enemy).level, enemyLevel);
   }
+}
+
+TEST_F(ShowcaseModesTest, TheLobbyCameraHopsEverySixSecondsUnlessPaused) {
+  UserHeroData& roster = *GameData::userData->heroes;
+  roster.SaveTeam(GameMode::Campaign, {.heroes = {{0, roster.ReceiveNewHero(HeroID::Vanni, Rarity::Rare, "")->id}}});
+  LoadScene("Lobby");
+  Step();
+  CameraController& camera = CameraController::Instance();
+  ASSERT_GT(CurrentMode().teamA().front()->stats.attackRange, 1);
+  EXPECT_FALSE(camera.targetTransform) << "Nobody to follow: the camera waits over the heroes.";
+  RunFor(6.5f);
+  EXPECT_TRUE(camera.targetTransform);
+
+  CurrentMode().Pause();
+  camera.SetTargetFollow(nullptr);
+  RunFor(7);
+  EXPECT_FALSE(camera.targetTransform);
+  CurrentMode().Resume();
+  RunFor(6);
+  EXPECT_TRUE(camera.targetTransform);
 }
 
 TEST_F(ShowcaseModesTest, ANewPlayerSeesThreeRareHeroesBehindTheLobby) {
