@@ -8,6 +8,7 @@
 #include "engine/ui/Interface.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
+#include "foundation/EventDispatcher.h"
 #include "foundation/ui/UIManager.h"
 #include "heroes/management/ViewLobbyHero.h"
 #include "lobby/HandNavigation.h"
@@ -87,6 +88,19 @@ TEST_F(LobbyShellTest, ANewRunEntersTheLobbyAfresh) {
   EXPECT_FALSE(UIManager::IsOpen(UIKey::TAVERN));
   EXPECT_EQ(HandNavigation::currentType, HandNavigationType::None);
   EXPECT_EQ(ViewLobbyHero::curViewIndex, ViewLobbyHero::kInventory);
+}
+
+TEST_F(LobbyShellTest, TheRenameButtonStandsInTheVipBadgesPlaceUntilTheFirstName) {
+  Give(ItemType::VIP_POINT, 300);
+  EnterAt(305);
+  EXPECT_TRUE(IsShown("header/btChangeName"));
+  EXPECT_FALSE(IsShown("header/vip"));
+  Player().profile->userName = "Wanderer";
+  ++Player().profile->nameChanges;
+  PostEvent(EventID::ChangeName);
+  EXPECT_TRUE(IsTextShown("Wanderer"));
+  EXPECT_FALSE(IsShown("header/btChangeName"));
+  EXPECT_TRUE(IsShown("header/vip"));
 }
 
 TEST_F(LobbyShellTest, OnlyAProductionBuildKeepsTheFooterLockedByStage) {
