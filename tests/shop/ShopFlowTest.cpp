@@ -3,15 +3,20 @@
 #include "data/units/HeroData.h"
 #include "data/units/StaticUnitData.h"
 #include "driver/Driver.h"
+#include "engine/core/Json.h"
+#include "engine/core/Lists.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "foundation/DynamicValue.h"
 #include "foundation/ui/UIManager.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/store/DemoStore.h"
+#include "progression/vip/VipUtils.h"
 #include "shop/UserPurchaseData.h"
 #include "shop/ads/MediationAds.h"
 #include "shop/merchant/ElementOfferPackage.h"
+#include "shop/purchases/CrystalPack.h"
 #include "shop/purchases/InAppPurchaseController.h"
 #include "shop/summon/SummonUtils.h"
 #include "support/FeatureTest.h"
@@ -29,6 +34,22 @@ class SlowStore final : public DemoStore {
     if (hearsCompletion) DemoStore::Complete(transactionId);
   }
   bool hearsCompletion = true;
+};
+
+/// Sells at prices in some currency other than dollars.
+class ForeignStore final : public DemoStore {
+ public:
+  explicit ForeignStore(float price) : price(price) {}
+  void Initialize(const std::vector<ProductIAP>& catalogue, Listener newListener) override {
+    listener = std::move(newListener);
+    listener.onInitialized(Mapped(catalogue, [this](const ProductIAP& product) {
+      return StoreProduct{std::string(product.productId), "", price, "VND"};
+    }));
+  }
+  void Purchase(const StoreProduct& product) override { listener.onPurchased(Charge(product.id)); }
+
+ private:
+  float price;
 };
 
 class ScriptedAds final : public AdNetwork {
@@ -62,6 +83,57 @@ TEST_F(ShopFlowTest, OnlyTheFirstPurchaseOfAPackPaysDouble) {
   RestartWithStore();
   EXPECT_EQ(Have(CRYSTAL), 900);
   EXPECT_EQ(Player().purchases->totalPurchased, 2);
+}
+
+TEST_F(ShopFlowTest, EachPackPaysItsVipPointsAndOnlyItsFirstPurchaseDoubles) {
+  Player().purchases->PurchaseCrystal(CRYSTAL_PACKS[1].index);
+  const struct {
+    const char* name;
+    const CrystalPack& pack;
+    int crystals;
+  } kCases[] = {{"bought before", CRYSTAL_PACKS[1], 300}, {"never bought", CRYSTAL_PACKS[0], 120}};
+  for (const auto& row : kCases) {
+    SCOPED_TRACE(row.name);
+    const auto rewards = row.pack.GetRewards();
+    ASSERT_EQ(rewards.size(), 2);
+    EXPECT_EQ(rewards[0].type, CRYSTAL);
+    EXPECT_EQ(rewards[0].quantity, row.crystals);
+    EXPECT_EQ(rewards[1].type, VIP_POINT);
+    EXPECT_GT(rewards[1].quantity, 0);
+    EXPECT_EQ(rewards[1].quantity, VipUtils::GetVipPointByPrice(row.pack.price));
+  }
+}
+
+TEST_F(ShopFlowTest, TheCrystalShopCountsAPurchaseAtOnceAndPaysVipPointsWithVipOff) {
+  GameConfig::Instance().enableVip = false;
+  Give(CRYSTAL, 1234);
+  Play("open ui_shop_crystal");
+  const std::string vipBadge = Format("+{0}", VipUtils::GetVipPointByPrice(CRYSTAL_PACKS[0].price));
+  EXPECT_FALSE(IsTextShown(vipBadge));
+  Play("tap pack60\ntap btStoreConfirm");
+  EXPECT_TRUE(IsTextShown("1,354"));
+  EXPECT_EQ(Player().profile->vipPoints, VipUtils::GetVipPointByPrice(CRYSTAL_PACKS[0].price));
+}
+
+TEST_F(ShopFlowTest, TheRevenueIsTheStorePriceRoundedHalfToEven) {
+  const struct {
+    const char* name;
+    float price;
+    const char* revenue;
+  } kCases[] = {
+      {"a large half", 24999.5f, "25000"}, {"a half", 0.5f, "0"}, {"one and a half", 1.5f, "2"}, {"cents", 0.99f, "1"}};
+  for (const auto& row : kCases) {
+    SCOPED_TRACE(row.name);
+    Restart();
+    game->services.Provide<AppStore, ForeignStore>(row.price);
+    Buy(ProductDefine::CRYSTAL_60);
+    const auto events = LoggedEvents("af_purchase");
+    ASSERT_FALSE(events.empty());
+    const Json event = Json::Parse(events.back());
+    EXPECT_EQ(event["parameters"]["af_revenue"], Json(row.revenue));
+    EXPECT_EQ(event["parameters"]["af_currency"], Json("VND"));
+    EXPECT_EQ(event["parameters"]["af_content_id"], Json(ProductDefine::CRYSTAL_60.productId));
+  }
 }
 
 TEST_F(ShopFlowTest, PurchasesLeftPendingPayTheirOwnGoodsAtTheNextStart) {
@@ -126,7 +198,7 @@ TEST_F(ShopFlowTest, EachPaidBannerTakesItsPriceAndDealsItsCards) {
     DynamicValue::revealHeroes.clear();
     Play("tap ui_summon/btBack");
   };
-  Play("open ui_tavern");
+  Play("open ui_tavern\ntap tabNormal");
   summon("btSummonX10", "tap slot3\ntap btOpenAll");
   summon("btSummonX1", "tap cardX1");
   Play("tap btSummonX10");
@@ -184,6 +256,43 @@ TEST_F(ShopFlowTest, TooFewCrystalsLeadToTheCrystalShop) {
   Play("tap btCrystal");
   EXPECT_EQ(Have(GEMS), gems + 60);
   EXPECT_EQ(Have(CRYSTAL), 0);
+}
+
+TEST_F(ShopFlowTest, APackageCardShowsItsWorthAndThePurchasesLeft) {
+  const struct {
+    const char* name;
+    float value;
+    float sale;
+    int rewards;
+    int bought;
+    const char* tag;
+    const char* limit;
+  } kCases[] = {{"worth", 2.5f, 0, 3, 1, "250%", "Limit: 2/3"},
+                {"discount", 0, 0.3f, 2, 3, "30% Off", "Limit: 0/3"},
+                {"worth and discount", 2.5f, 0.3f, 2, 0, "250%", "Limit: 3/3"},
+                {"neither", 0, 0, 1, 0, "", "Limit: 3/3"},
+                {"bought more often than the lowered limit", 0, 0, 2, 5, "", "Limit: 0/3"}};
+  std::vector<OfferPackageData> packages(std::size(kCases));
+  for (int index = 0; index < Count(packages); ++index) {
+    const auto& row = kCases[index];
+    SCOPED_TRACE(row.name);
+    OfferPackageData& package = packages[index];
+    package.id = OfferPackageID::DAILY_1;
+    package.limit = 3;
+    package.value = row.value;
+    package.sale = row.sale;
+    package.rewards.assign(row.rewards, {GOLD, 1000});
+    Player().purchases->dailyPackagePurchased[package.id] = row.bought;
+    auto& card = Prefab("UI/Merchant/ElementOfferPackage").Instantiate<ElementOfferPackage>();
+    card.Initialize(package);
+    const auto find = [&](std::string_view name) { return card.GetNode().Find(name); };
+    EXPECT_EQ(find("groupSale")->IsActiveSelf(), *row.tag != 0);
+    if (*row.tag) EXPECT_EQ(find("txSale")->Get<Text>()->GetText(), row.tag);
+    EXPECT_EQ(find("groupRewardTop")->IsActiveSelf(), row.rewards > 2);
+    EXPECT_EQ(find("txLimit")->Get<Text>()->GetText(), row.limit);
+    EXPECT_EQ(find("btBuy")->Get<Button>()->interactable, row.bought < package.limit);
+    card.GetNode().Destroy();
+  }
 }
 
 TEST_F(ShopFlowTest, ASoldOutDailyPackageReturnsWithTheNewDay) {

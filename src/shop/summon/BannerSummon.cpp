@@ -31,13 +31,7 @@ using namespace SummonUtils;
 
 constexpr std::string_view FORMAT_GUIDE = "Summons a hero of {0} faction";
 
-bool Holds(ItemType type, int quantity) { return ItemUtils::GetQuantityHave(type) >= quantity; }
-
-bool TrySpend(ItemType type, int quantity, std::string_view source) {
-  if (!Holds(type, quantity)) return false;
-  ItemUtils::Consume(type, quantity, source);
-  return true;
-}
+bool Holds(ItemType type, std::int64_t quantity) { return ItemUtils::GetQuantityHave(type) >= quantity; }
 
 void OpenDismissal() {
   LHeroDismissal::curTab = DismissalTab::Retire;
@@ -116,7 +110,7 @@ void BannerSummonFaction::SetBanner() {
 
 void BannerSummonFaction::ClickBtSummon(int times) const {
   if (!IsEnoughHeroSlots(times)) return;
-  if (!TrySpend(ItemType::SCROLL_SUMMON_FACTION, times, "summon_faction")) {
+  if (!PayFactionSummon(times)) {
     return UIManager::ShowToastMessageError(MessageErrorType::INSUFFICIENT_RESOURCES);
   }
   Present(SummonFaction(todayFaction, times), times, SummonType::Faction, todayFaction);

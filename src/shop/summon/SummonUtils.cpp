@@ -30,23 +30,22 @@ struct Rates {
   float rare;
 };
 
-std::pair<Tier, Rarity> DrawGrade(Rates rates) {
-  const float draw = Random::Value();
-  if (draw <= rates.elite) return {Tier::SSR, Rarity::Elite};
-  if (draw <= rates.elite + rates.rare) return {Tier::SR, Rarity::Rare};
-  return {Tier::R, Rarity::Common};
-}
-
 /// Without a banner faction, each hero's is drawn.
 std::vector<RewardData> Roll(int times, Rates rates, std::optional<FactionType> bannerFaction = {}) {
   std::vector<RewardData> heroes;
   for (int round = 0; round < times; ++round) {
-    const auto [tier, rarity] = DrawGrade(rates);
+    const auto [tier, rarity] = GetGrade(Random::Value(), rates.elite, rates.rare);
     const FactionType faction = bannerFaction ? *bannerFaction : GetSummonFaction(tier == Tier::SSR);
     const HeroID id = GameData::staticData->units->heroes.GetRandomHeroID(tier, faction);
     if (id != HeroID::None) heroes.push_back(RewardData::Hero(id, rarity));
   }
   return heroes;
+}
+
+bool Pay(const RewardData& price, std::string_view source) {
+  if (ItemUtils::GetQuantityHave(price.type) < price.quantity) return false;
+  ItemUtils::Consume(price.type, price.quantity, source);
+  return true;
 }
 
 auto FindRarity(std::vector<RewardData>& heroes, Rarity rarity) {
@@ -63,9 +62,25 @@ void GuaranteeElite(std::vector<RewardData>& heroes, FactionType faction) {
 
 }  // namespace
 
+RewardData GetRegularSummonPrice(int times) {
+  if (ItemUtils::GetQuantityHave(ItemType::SCROLL_SUMMON_NORMAL) >= times)
+    return {ItemType::SCROLL_SUMMON_NORMAL, times};
+  return {ItemType::GEMS, times >= kTenfold ? COST_GEM_SUMMON_REGULAR_X10 : COST_GEM_SUMMON_REGULAR_X1};
+}
+
+RewardData GetFactionSummonPrice(int times) { return {ItemType::SCROLL_SUMMON_FACTION, times}; }
+
+std::pair<Tier, Rarity> GetGrade(float draw, float rateElite, float rateRare) {
+  if (draw <= rateElite) return {Tier::SSR, Rarity::Elite};
+  if (draw <= rateElite + rateRare) return {Tier::SR, Rarity::Rare};
+  return {Tier::R, Rarity::Common};
+}
+
 std::vector<RewardData> GetRegularSummonRewards(int times) {
   const bool isBeginner = times >= kTenfold && GameData::userData->heroes->summonNormalX10 < kBeginnerTenfolds;
-  return Roll(times, {isBeginner ? kBeginnerRateElite : REGULAR_SUMMON_RATE_ELITE, REGULAR_SUMMON_RATE_RARE});
+  const float rateElite = isBeginner ? kBeginnerRateElite : REGULAR_SUMMON_RATE_ELITE;
+  DebugCustom::Log("[SummonRegular] RateElite={0:p3}", rateElite);
+  return Roll(times, {rateElite, REGULAR_SUMMON_RATE_RARE});
 }
 
 std::vector<RewardData> GetAdSummonRewards(int times) {
@@ -96,16 +111,9 @@ std::vector<RewardData> SummonFaction(FactionType faction, int times) {
   return heroes;
 }
 
-bool PayNormalSummon(int times) {
-  const int gems = times == 1 ? COST_GEM_SUMMON_REGULAR_X1 : COST_GEM_SUMMON_REGULAR_X10;
-  for (const auto& [type, price] :
-       {std::pair(ItemType::SCROLL_SUMMON_NORMAL, times), std::pair(ItemType::GEMS, gems)}) {
-    if (ItemUtils::GetQuantityHave(type) < price) continue;
-    ItemUtils::Consume(type, price, "summon_normal");
-    return true;
-  }
-  return false;
-}
+bool PayNormalSummon(int times) { return Pay(GetRegularSummonPrice(times), "summon_normal"); }
+
+bool PayFactionSummon(int times) { return Pay(GetFactionSummonPrice(times), "summon_faction"); }
 
 void CountSummons(int times, SummonType type) {
   GameData::userData->heroes->AccumulateSummon(times, type);

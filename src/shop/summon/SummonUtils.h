@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "data/enums/SummonType.h"
@@ -23,6 +24,14 @@ inline constexpr float SUMMON_RATE_FACTION_SPECIAL = 0.2f;
 inline constexpr int SUMMON_ACCUMULATE_GUARANTEE = 100;
 inline constexpr int SUMMON_X10_GUARANTEE_ELITE = 4;
 
+/// Scrolls when enough are held for all `times`, else gems: the two are never mixed.
+RewardData GetRegularSummonPrice(int times);
+/// Faction scrolls only.
+RewardData GetFactionSummonPrice(int times);
+
+/// The grade that a draw from 0 to 1 gives. A draw equal to a threshold gives the better grade.
+std::pair<Tier, Rarity> GetGrade(float draw, float rateElite, float rateRare);
+
 // A draw from a pool without heroes adds nothing, so a list can be shorter than `times`.
 
 /// The player's first six tenfold summons roll at a tenth of the elite rate.
@@ -36,6 +45,7 @@ std::vector<RewardData> SummonFaction(FactionType faction, int times);
 
 /// Takes the price of a normal summon, scrolls before gems. False, and nothing taken, if the player cannot pay.
 bool PayNormalSummon(int times);
+bool PayFactionSummon(int times);
 /// Counts paid or watched summons towards quests and the accumulation reward.
 void CountSummons(int times, SummonType type);
 
