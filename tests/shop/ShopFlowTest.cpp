@@ -7,9 +7,12 @@
 #include "engine/core/Lists.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Interface.h"
 #include "engine/ui/Text.h"
 #include "foundation/DynamicValue.h"
+#include "foundation/login/Login.h"
 #include "foundation/ui/UIManager.h"
+#include "lobby/tutorial/TutorialController.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/store/DemoStore.h"
 #include "progression/vip/VipUtils.h"
@@ -167,6 +170,20 @@ TEST_F(ShopFlowTest, AnAdSummonsOnlyWhenWatchedToTheEnd) {
   EXPECT_EQ(Player().heroes->summonTotal, 0);
 }
 
+TEST_F(ShopFlowTest, TheDaysAdSummonsUsedUpGreyTheButtonAndClearTheDots) {
+  Player().ads->dailyAdSummon = SummonUtils::DAILY_LIMIT_SUMMON_BY_ADS;
+  Play("open ui_tavern\ntap tabAd");
+  const auto isShown = [](std::string_view name) { return Interface::Find(name) != nullptr; };
+  EXPECT_TRUE(IsTextShown("0/3"));
+  EXPECT_FALSE(dynamic_cast<Button*>(Interface::Find("bannerAd/btSummon"))->interactable);
+  EXPECT_FALSE(isShown("objNotify"));
+  EXPECT_FALSE(isShown("objNotifyTab"));
+  PassDays(1);
+  EXPECT_TRUE(IsTextShown("3/3"));
+  EXPECT_TRUE(isShown("objNotify"));
+  EXPECT_TRUE(isShown("objNotifyTab"));
+}
+
 TEST_F(ShopFlowTest, AMissingRewardedAdFallsBackAndReloadsEverMoreSlowly) {
   ScriptedAds& ads = game->services.Provide<AdNetwork, ScriptedAds>();
   std::vector<ShowResultADS> results;
@@ -210,6 +227,23 @@ TEST_F(ShopFlowTest, EachPaidBannerTakesItsPriceAndDealsItsCards) {
   EXPECT_EQ(Have(GEMS), 0);
   EXPECT_EQ(Have(SCROLL_SUMMON_NORMAL), 8);
   EXPECT_EQ(Have(SCROLL_SUMMON_FACTION), 0);
+}
+
+TEST_F(ShopFlowTest, TheTenfoldSummonWaitsWhileTheFirstSummonIsTaught) {
+  Login::StartWithHero(HeroID::Kenji);
+  SetStage(201);
+  Give(SCROLL_SUMMON_NORMAL, 10);
+  Give(GEMS, 2700);
+  LoadScene("Lobby");
+  Play("until \"summon scroll\"\ntap tabTown\ntap btTavern\nuntil \"Use your scroll\"");
+  const auto gems = Have(GEMS);
+  const auto scrolls = Have(SCROLL_SUMMON_NORMAL);
+  dynamic_cast<Button*>(Interface::Find("bannerNormal/btSummonX10"))->Click();
+  RunFor(0.5f);
+  EXPECT_EQ(Have(SCROLL_SUMMON_NORMAL), scrolls);
+  EXPECT_EQ(Have(GEMS), gems);
+  EXPECT_FALSE(UIManager::IsOpen(UIKey::SUMMON));
+  EXPECT_TRUE(IsTextShown("Use your scroll to call one."));
 }
 
 TEST_F(ShopFlowTest, GuaranteedTenfoldsBringAnEliteUnlessAllAreCommon) {
