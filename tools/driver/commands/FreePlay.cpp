@@ -12,6 +12,9 @@
 //   4. collect the finished quests, the guide quest and the quest chests, and the idle chest again.
 // It watches no ads and pays nothing.
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <map>
 #include <ostream>
 
@@ -312,32 +315,20 @@ class FreePlayer {
 
   void PrintDay(int day) {
     currentDay = day + 1;
+    const UserHeroList team = Strongest();
     float power = 0;
-    for (const auto& hero : Strongest()) power += hero->GetCombatPower();
+    for (const auto& hero : team) power += hero->GetCombatPower();
+    const auto [lowest, highest] = std::ranges::minmax(Mapped(team, [](const auto& hero) { return hero->level; }));
     const int stageId =
         Campaign().isPassedStage ? CampaignUtils::GetNextStageId(Campaign().stageId) : Campaign().stageId;
-    const UserHeroList team = Strongest();
-    driver.output << Format(
-        "day {0:>2}  stage {1:>5}  power {2:>8}  levels {3:>3}-{4:<3} heroes {5:>3}  gold {6:>6}  exp {7:>6}  gems "
-        "{8:>5}  "
-        "battles {9:>3} ({10:.0f} min)\n",
-        day, CampaignUtils::GetStageNameId(stageId), Abbreviated(static_cast<int64_t>(power)), LowestLevel(team),
-        HighestLevel(team), Count(Roster().GetOwnHeroes()), Abbreviated(Have(ItemType::GOLD)),
-        Abbreviated(Have(ItemType::EXP_HERO)), Have(ItemType::GEMS), battles, battleSeconds / 60);
+    driver.output << fmt::format(
+        "day {:>2}  stage {:>5}  power {:>5}  levels {:>3}-{:<3}  heroes {:>3}  gold {:>5}  exp {:>5}  dust {:>5}  "
+        "gems {:>5}  battles {:>2} ({:.0f} min)\n",
+        day, CampaignUtils::GetStageNameId(stageId), Abbreviated(static_cast<int64_t>(power)), lowest, highest,
+        Count(Roster().GetOwnHeroes()), Abbreviated(Have(ItemType::GOLD)), Abbreviated(Have(ItemType::EXP_HERO)),
+        Abbreviated(Have(ItemType::DUST)), Have(ItemType::GEMS), battles, battleSeconds / 60);
     battles = 0;
     battleSeconds = 0;
-  }
-
-  static int LowestLevel(const UserHeroList& team) {
-    int lowest = team.empty() ? 0 : team.front()->level;
-    for (const auto& hero : team) lowest = std::min(lowest, hero->level);
-    return lowest;
-  }
-
-  static int HighestLevel(const UserHeroList& team) {
-    int highest = 0;
-    for (const auto& hero : team) highest = std::max(highest, hero->level);
-    return highest;
   }
 
   int FirstDayAt(int stageId) const {
