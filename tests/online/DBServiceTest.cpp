@@ -3,9 +3,12 @@
 #include <gmock/gmock.h>
 
 #include "battle/core/stats/TeamData.h"
+#include "battle/modes/BaseMode.h"
+#include "battle/modes/GameController.h"
 #include "battle/modes/prepare/LineUp.h"
 #include "data/GameData.h"
 #include "data/UserData.h"
+#include "data/campaign/CampaignUtils.h"
 #include "data/campaign/UserCampaignData.h"
 #include "data/items/ItemUtils.h"
 #include "data/profile/UserProfileData.h"
@@ -111,6 +114,32 @@ TEST_F(DBServiceTest, ASignInSurvivesARestartAndABoardIsCached) {
   EXPECT_THAT(RankedTimes(), ElementsAre(170));
   game->Step(DBService::INTERVAL_QUERY_RANK_CAMPAIGN);
   EXPECT_THAT(RankedTimes(), ElementsAre(90));
+}
+
+TEST_F(DBServiceTest, ACampaignWinUploadsItsRecordOnlyFromTheRankedStagesOn) {
+  SignIn("ann", "btCreateAccount");
+  const auto win = [&](int stageId) {
+    GameData::userData->campaign->stageId = stageId;
+    DynamicValue::gameMode = GameMode::Campaign;
+    DynamicValue::lastPlayedCampaignStage = stageId;
+    DynamicValue::teamA = std::make_shared<TeamData>();
+    DynamicValue::teamA->slots.push_back({0, {HeroID::Kenji, Rarity::Elite, 100}});
+    LoadScene("Game");
+    Step();
+    GameController::Instance().mode->battleTimer = 60;
+    GameController::Instance().mode->EndGame(true);
+    RunFor(1);
+    game->Step(DBService::INTERVAL_QUERY_RANK_CAMPAIGN);
+    return RankedTimes();
+  };
+  int& openFrom = CampaignUtils::STAGE_UNLOCK_CAMPAIGN_RANKING;
+  const int configured = std::exchange(openFrom, CampaignUtils::CAMPAIGN_STAGE_RANKING);
+  EXPECT_THAT(win(420), ElementsAre()) << "Below the ranked stages.";
+  openFrom = 0;
+  EXPECT_THAT(win(501), ElementsAre()) << "The ranking is closed.";
+  openFrom = CampaignUtils::CAMPAIGN_STAGE_RANKING;
+  EXPECT_THAT(win(501), ElementsAre(60)) << "As fast as the record, which it replaces.";
+  openFrom = configured;
 }
 
 TEST_F(DBServiceTest, BacksUpHourlyOnceThePlayerIsFarEnough) {
