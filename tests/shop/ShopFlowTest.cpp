@@ -10,6 +10,7 @@
 #include "engine/ui/Interface.h"
 #include "engine/ui/Text.h"
 #include "foundation/DynamicValue.h"
+#include "foundation/MasterInfo.h"
 #include "foundation/login/Login.h"
 #include "foundation/ui/UIManager.h"
 #include "lobby/tutorial/TutorialController.h"
@@ -21,6 +22,7 @@
 #include "shop/merchant/ElementOfferPackage.h"
 #include "shop/purchases/CrystalPack.h"
 #include "shop/purchases/InAppPurchaseController.h"
+#include "shop/summon/LTavern.h"
 #include "shop/summon/SummonUtils.h"
 #include "support/FeatureTest.h"
 
@@ -244,6 +246,19 @@ TEST_F(ShopFlowTest, TheTenfoldSummonWaitsWhileTheFirstSummonIsTaught) {
   EXPECT_EQ(Have(GEMS), gems);
   EXPECT_FALSE(UIManager::IsOpen(UIKey::SUMMON));
   EXPECT_TRUE(IsTextShown("Use your scroll to call one."));
+}
+
+TEST_F(ShopFlowTest, WithoutTheServersTimeTheTavernHasNoFactionBanner) {
+  RestartUnloaded();
+  GameData::staticData->Load();
+  GameData::userData->Load();
+  LTavern::curIndex = 1;
+  Play("open ui_tavern");
+  EXPECT_FALSE(MasterInfo::isFetchedTime());
+  EXPECT_EQ(Interface::Find("tabFaction"), nullptr);
+  EXPECT_EQ(Interface::Find("viewFaction"), nullptr);
+  EXPECT_NE(Interface::Find("bannerNormal/btSummonX10"), nullptr);
+  EXPECT_NE(Interface::Find("tabAd"), nullptr);
 }
 
 TEST_F(ShopFlowTest, GuaranteedTenfoldsBringAnEliteUnlessAllAreCommon) {
