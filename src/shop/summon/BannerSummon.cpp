@@ -102,7 +102,9 @@ void BannerSummonFaction::SetBanner() {
   imgBanner->SetPicture(faction.summonBanner);
   imgEmblem->SetPicture(faction.icon);
   txGuide->SetText(Localize(FORMAT_GUIDE, faction.GetFactionName()));
-  const auto best = GameData::staticData->units->heroes.GetPoolHeroes(Tier::SSR, todayFaction);
+  const StaticHeroData& heroes = GameData::staticData->units->heroes;
+  std::vector<const HeroData*> best = heroes.GetPoolHeroes(Tier::SSR, todayFaction);
+  Append(best, heroes.GetPoolHeroes(Tier::SR, todayFaction));
   for (int index = 0; index < Count(imgHeroes); ++index) {
     imgHeroes[index]->SetPicture(index < Count(best) ? Picture::Find(best[index]->figure()) : Picture());
   }

@@ -49,7 +49,7 @@ class BannerSummonFaction final : public BaseBannerSummon {
 
   FactionType todayFaction = FactionType::None;
   Ref<Image> imgBanner, imgEmblem;
-  /// The faction's best heroes, who pose on the banner.
+  /// The faction's best heroes, who pose on the banner: its Elites first, then its Rares.
   std::vector<Ref<Image>> imgHeroes;
   Ref<Text> txGuide;
   Ref<Button> btSummonX1, btSummonX10;
