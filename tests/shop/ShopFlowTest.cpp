@@ -16,6 +16,7 @@
 #include "lobby/tutorial/TutorialController.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/store/DemoStore.h"
+#include "progression/vip/VipData.h"
 #include "progression/vip/VipUtils.h"
 #include "shop/UserPurchaseData.h"
 #include "shop/ads/MediationAds.h"
@@ -60,9 +61,12 @@ class ForeignStore final : public DemoStore {
 class ScriptedAds final : public AdNetwork {
  public:
   void Load(AdFormat format) override { rewardedLoads += format == AdFormat::Rewarded; }
-  bool IsReady(AdFormat format) const override { return format == AdFormat::Interstitial && hasInterstitial; }
+  bool IsReady(AdFormat format) const override {
+    return format == AdFormat::Interstitial ? hasInterstitial : hasRewarded;
+  }
   void Show(AdFormat, std::string_view) override {}
   bool hasInterstitial = false;
+  bool hasRewarded = false;
   int rewardedLoads = 0;
 };
 
@@ -204,6 +208,37 @@ TEST_F(ShopFlowTest, AMissingRewardedAdFallsBackAndReloadsEverMoreSlowly) {
     EXPECT_EQ(ads.rewardedLoads, 0);
     RunFor(1);
     EXPECT_EQ(ads.rewardedLoads, 1);
+  }
+}
+
+TEST_F(ShopFlowTest, ARewardedAdPaysOnlyWhenWatchedToTheEndOrSparedByVip) {
+  using enum AdNotice;
+  const struct {
+    const char* name;
+    bool isSparedByVip;
+    std::vector<AdNotice> notices;
+    ShowResultADS result;
+    int watched;
+  } kCases[] = {{"watched to the end", false, {RewardEarned, Closed}, ShowResultADS::Finished, 1},
+                {"closed early", false, {Closed}, ShowResultADS::Skipped, 0},
+                {"failed to show", false, {DisplayFailed}, ShowResultADS::Failed, 0},
+                {"spared by VIP", true, {}, ShowResultADS::Finished, 0}};
+  ScriptedAds& ads = game->services.Provide<AdNetwork, ScriptedAds>();
+  ads.hasRewarded = true;
+  const VipData* sparing = FindIf(*Tables().vip, [](const VipData& level) { return level.removeRewardedAd > 0; });
+  ASSERT_NE(sparing, nullptr);
+  for (const auto& row : kCases) {
+    SCOPED_TRACE(row.name);
+    Player().profile->vipPoints = row.isSparedByVip ? sparing->point : 0;
+    Player().ads->totalAdWatched = 0;
+    const auto clicks = LoggedEvents("ads_click").size();
+    std::vector<ShowResultADS> results;
+    const Callback<ShowResultADS> record{Owner::Forever(), [&](ShowResultADS result) { results.push_back(result); }};
+    MediationAds::Instance().ShowRewardedVideoAd("test", 0, record);
+    for (const AdNotice notice : row.notices) ads.onNotice(AdFormat::Rewarded, notice);
+    EXPECT_EQ(results, std::vector{row.result});
+    EXPECT_EQ(Player().ads->totalAdWatched, row.watched);
+    EXPECT_EQ(LoggedEvents("ads_click").size(), clicks + 1);
   }
 }
 
