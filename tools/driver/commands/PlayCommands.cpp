@@ -94,6 +94,11 @@ void AwaitGone(Driver& driver, const Arguments& arguments) {
 
 void Tap(Driver& driver, const Arguments& arguments) { driver.Tap(AwaitTarget(driver, arguments)); }
 
+/// For a popup that may or may not have come, such as a level-up after a won battle.
+void Dismiss(Driver& driver, const Arguments& arguments) {
+  if (CanBeSeen(arguments)) Tap(driver, arguments);
+}
+
 /// The second tap lands where the first one did, whatever that one opened or closed.
 void DoubleTap(Driver& driver, const Arguments& arguments) {
   const Vec2 point = AwaitTarget(driver, arguments);
@@ -152,6 +157,7 @@ REGISTER_COMMAND(PassTime, "wait SECONDS", "let time pass")
 REGISTER_COMMAND(AwaitShown, "until NODE|\"text\" [SECONDS]", "wait until it can be seen, 10 s at most")
 REGISTER_COMMAND(AwaitGone, "gone NODE|\"text\" [SECONDS]", "wait until it cannot be seen")
 REGISTER_COMMAND(Tap, "tap NODE|\"text\"|X Y", "a covered or disabled control fails the step")
+REGISTER_COMMAND(Dismiss, "dismiss NODE|\"text\"", "tap it if it can be seen, else do nothing")
 REGISTER_COMMAND(DoubleTap, "doubletap NODE|\"text\"|X Y", "two taps in quick succession on one spot")
 REGISTER_COMMAND(Hold, "hold NODE|\"text\"|X Y SECONDS", "a long press")
 REGISTER_COMMAND(Drag, "drag X1 Y1 X2 Y2 SECONDS", "from the top left of a screen of 720 x 1280")
