@@ -77,6 +77,10 @@ Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
   }
   int top = shelves.empty() ? kPageSize : shelves.back().top + shelves.back().height;
   if (top + height > kPageSize) {
+    // A loose fit wastes less than a new page, and keeps what is drawn together on fewer textures.
+    for (Shelf& shelf : shelves) {
+      if (shelf.height >= height && shelf.usedWidth + width <= kPageSize) return shelf;
+    }
     pages.push_back(MakeTexture(kPageSize, kPageSize));
     shelves.clear();
     top = 0;
