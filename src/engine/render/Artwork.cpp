@@ -22,6 +22,39 @@ float LimitScale(float scale, float length) { return std::clamp(scale, kMinSide 
 
 int PixelsFor(float length) { return std::clamp(static_cast<int>(std::ceil(length - 0.01f)), 1, Atlas::kMaxSide); }
 
+/// Makes `area` fill the target of that many pixels.
+void Frame(cairo_t* cairo, int width, int height, const Rect& area) {
+  cairo_scale(cairo, width / area.Width(), height / area.Height());
+  cairo_translate(cairo, -area.min.x, -area.min.y);
+}
+
+/// What some art paints over so many pixels, taken down where the art may be painted and played back on any thread.
+/// The shapes are kept in pixels, so playing them back paints what painting the art would.
+class Recording final : public Artwork {
+ public:
+  Recording(const Artwork& artwork, const Rect& area, int width, int height) {
+    const cairo_rectangle_t extents{0, 0, static_cast<double>(width), static_cast<double>(height)};
+    surface = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents);
+    cairo_t* cairo = cairo_create(surface);
+    Frame(cairo, width, height, area);
+    artwork.PaintOn(cairo);
+    cairo_destroy(cairo);
+  }
+  ~Recording() override { cairo_surface_destroy(surface); }
+  Recording(const Recording&) = delete;
+  Recording& operator=(const Recording&) = delete;
+
+  void PaintOn(Cairo* cairo) const override {
+    cairo_identity_matrix(cairo);
+    cairo_set_source_surface(cairo, surface, 0, 0);
+    cairo_paint(cairo);
+  }
+  bool PaintsOnAnyThread() const override { return true; }
+
+ private:
+  cairo_surface_t* surface;
+};
+
 }  // namespace
 
 float NextScaleStep(float scale) { return std::exp2(std::ceil(2 * std::log2(scale)) / 2); }
@@ -60,14 +93,9 @@ const Raster& Artwork::Rasterise(const Rect& area, int width, int height) const 
   Raster& raster = rasters.emplace_back(Atlas::Shared().Reserve(width + 2, height + 2, place));
   raster.area = area;
   raster.scale = Vec2(width, height) / area.Size();
-  if (std::shared_ptr<const Artwork> self = weak_from_this().lock(); self && PaintsOnAnyThread()) {
-    PaintQueue::Add(std::move(self), area, width, height, place);
-  } else {
-    const int stride = width + 2;
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(stride) * (height + 2));
-    PaintInto(&pixels[stride + 1], width, height, stride, area);
-    Atlas::Fill(place, std::move(pixels));
-  }
+  std::shared_ptr<const Artwork> painter = weak_from_this().lock();
+  if (!painter || !PaintsOnAnyThread()) painter = std::make_shared<Recording>(*this, area, width, height);
+  PaintQueue::Add(std::move(painter), area, width, height, place);
   return raster;
 }
 
@@ -75,8 +103,7 @@ void Artwork::PaintInto(std::uint32_t* pixels, int width, int height, int stride
   cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels),
                                                                  CAIRO_FORMAT_ARGB32, width, height, stride * 4);
   cairo_t* cairo = cairo_create(surface);
-  cairo_scale(cairo, width / area.Width(), height / area.Height());
-  cairo_translate(cairo, -area.min.x, -area.min.y);
+  Frame(cairo, width, height, area);
   PaintOn(cairo);
   cairo_destroy(cairo);
   cairo_surface_finish(surface);

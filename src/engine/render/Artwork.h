@@ -22,7 +22,8 @@ class Artwork : public std::enable_shared_from_this<Artwork> {
 
   virtual void PaintOn(Cairo* cairo) const = 0;
   /// True if painting touches nothing that another thread may use meanwhile, so that it can be left to the painting
-  /// threads. The art must then be owned by a `shared_ptr`.
+  /// threads; the art must then be owned by a `shared_ptr`. Other art is recorded as shapes on the main thread, and
+  /// the painting threads play the shapes back.
   virtual bool PaintsOnAnyThread() const { return false; }
   /// The part that has paint on it.
   virtual Rect Ink() const { return {{0, 0}, size}; }
