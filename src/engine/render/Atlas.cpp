@@ -68,24 +68,36 @@ void Atlas::Fill(const Place& place, std::vector<std::uint32_t> pixels) {
   place.texture->pendingPatches.push_back({place.x, place.y, place.width, place.height, std::move(pixels)});
 }
 
+void Atlas::PlaceNear(const std::shared_ptr<Texture>& texture) { nearby = texture.get(); }
+
 Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
   height = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
-  // Only the newest page is filled, so that what is shown together lies together and shares draw calls.
+  // Beside what was drawn just before, so that what is drawn one after the other shares a texture and a draw call;
+  // else on the newest page.
+  const auto near = std::ranges::find(pages, nearby, &std::shared_ptr<Texture>::get);
+  if (near != pages.end() && near != pages.end() - 1) {
+    if (Shelf* shelf = ShelfOn(*near, width, height)) return *shelf;
+  }
+  if (!pages.empty()) {
+    if (Shelf* shelf = ShelfOn(pages.back(), width, height)) return *shelf;
+  }
+  pages.push_back(MakeTexture(kPageSize, kPageSize));
+  return *ShelfOn(pages.back(), width, height);
+}
+
+Atlas::Shelf* Atlas::ShelfOn(const std::shared_ptr<Texture>& page, int width, int height) {
+  Shelf* loose = nullptr;
+  int top = 0;
   for (Shelf& shelf : shelves) {
-    const bool suits = shelf.height >= height && shelf.height <= height + height / 3;
-    if (suits && shelf.usedWidth + width <= kPageSize) return shelf;
+    if (shelf.page != page) continue;
+    top = std::max(top, shelf.top + shelf.height);
+    if (shelf.height < height || shelf.usedWidth + width > kPageSize) continue;
+    if (shelf.height <= height + height / 3) return &shelf;
+    if (!loose) loose = &shelf;
   }
-  int top = shelves.empty() ? kPageSize : shelves.back().top + shelves.back().height;
-  if (top + height > kPageSize) {
-    // A loose fit wastes less than a new page, and keeps what is drawn together on fewer textures.
-    for (Shelf& shelf : shelves) {
-      if (shelf.height >= height && shelf.usedWidth + width <= kPageSize) return shelf;
-    }
-    pages.push_back(MakeTexture(kPageSize, kPageSize));
-    shelves.clear();
-    top = 0;
-  }
-  return shelves.emplace_back(Shelf{pages.back(), top, height, 0});
+  if (top + height <= kPageSize) return &shelves.emplace_back(Shelf{page, top, height, 0});
+  // A loose fit wastes less than a new page.
+  return loose;
 }
 
 void Atlas::NextFrame() {

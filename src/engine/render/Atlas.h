@@ -54,6 +54,8 @@ class Atlas {
   /// Hands the pixels of a reserved place to its texture, unless that has been evicted meanwhile. `pixels` has a border
   /// of one pixel all round, which is filled here.
   static void Fill(const Place& place, std::vector<std::uint32_t> pixels);
+  /// Rasters made from now on go on that texture where it has room.
+  void PlaceNear(const std::shared_ptr<Texture>& texture);
   void NextFrame();
   std::uint64_t Frame() const { return frame; }
   std::size_t Bytes() const;
@@ -65,11 +67,15 @@ class Atlas {
   };
 
   Shelf& ShelfFor(int width, int height);
+  /// Null if the page has no room.
+  Shelf* ShelfOn(const std::shared_ptr<Texture>& page, int width, int height);
   void EvictStalest(std::vector<std::shared_ptr<Texture>>& textures);
 
   std::vector<std::shared_ptr<Texture>> pages;
   std::vector<std::shared_ptr<Texture>> singles;
   std::vector<Shelf> shelves;
+  /// Only compared, never followed.
+  const Texture* nearby = nullptr;
   std::uint64_t frame = 0;
 };
 

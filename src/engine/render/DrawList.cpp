@@ -183,6 +183,7 @@ std::uint16_t DrawList::Reserve(const Raster& raster, std::size_t vertexCount, s
   if (!joins) {
     batches.push_back({raster.texture, state.clip, vertices.size(), indices.size(), 0});
     raster.texture->lastUsedFrame = Atlas::Shared().Frame();
+    Atlas::Shared().PlaceNear(raster.texture);
   }
   batches.back().indexCount += indexCount;
   return static_cast<std::uint16_t>(vertices.size() - batches.back().firstVertex);

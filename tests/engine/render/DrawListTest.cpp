@@ -139,6 +139,21 @@ TEST_F(DrawListTest, PicturesPaintedTogetherLandWhereTheyWereAskedFor) {
   }
 }
 
+TEST_F(DrawListTest, NewArtGoesBesideWhatWasDrawnJustBefore) {
+  const auto square = [](const std::string& name) {
+    return Svg(name, "viewBox='0 0 1 1'", "<rect width='1' height='1' fill='red'/>");
+  };
+  const Picture early = square("early");
+  list.AddPicture(early, {}, Rect{{0, 0}, {10, 10}});
+  for (int index = 0; index < 30; ++index) {  // More than a page holds.
+    list.AddPicture(square(fmt::format("filler {}", index)), {}, Rect{{0, 0}, {390, 390}});
+  }
+  Begin();
+  list.AddPicture(early, {}, Rect{{0, 0}, {10, 10}});
+  list.AddPicture(square("late"), {}, Rect{{20, 20}, {30, 30}});
+  EXPECT_EQ(list.Batches().size(), 1u);
+}
+
 TEST_F(DrawListTest, ADocumentThatThePainterRejectsIsReportedOnce) {
   const Picture broken = Svg("broken", "viewBox='0 0 1 1'", "<desc>&undefined;</desc>");
   for (int frame = 0; frame < 2; ++frame) {
