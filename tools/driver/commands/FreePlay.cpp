@@ -9,7 +9,7 @@
 //      and have them put on their best gear;
 //   3. fight the next stage on auto with the five strongest, raising the team after each battle, until the time is
 //      up or the same stage is lost twice in a row;
-//   4. collect the finished quests, the guide quest and the quest chests, and the idle chest again.
+//   4. collect the finished quests, the guide quest, the quest chests and the achievements, and the idle chest again.
 // It watches no ads and pays nothing.
 
 #include <fmt/format.h>
@@ -48,6 +48,7 @@
 #include "lobby/bag/BagUtils.h"
 #include "online/models/HeroDataModel.h"
 #include "platform/Clock.h"
+#include "progression/achievements/UserAchievementData.h"
 #include "progression/idle/IdleRewards.h"
 #include "progression/quests/GuideQuestData.h"
 #include "progression/quests/UserQuestData.h"
@@ -162,6 +163,10 @@ class FreePlayer {
       if (daily.CollectChest(chest)) Act();
     }
     while (GuideQuestChain::CollectCurrent()) Act();
+    UserAchievementData& achievements = *GameData::userData->achievements;
+    for (const UserAchievement& achievement : achievements.GetSorted()) {
+      while (achievements.Collect(achievement.id)) Act();
+    }
   }
 
   void RaiseTeam() {
