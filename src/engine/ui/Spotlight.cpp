@@ -14,6 +14,8 @@ namespace {
 
 /// How far the light reaches beyond the control.
 constexpr float kMargin = 18;
+/// A hand that points up at a control so low would leave the screen; it points down at it instead.
+constexpr float kLowestShareForUpwardHand = 0.88f;
 
 bool IsUnderAnotherCanvas(Widget& control) {
   const Widget* front = Interface::HitTest(control.ScreenCenter());
@@ -40,7 +42,12 @@ void Spotlight::OnLateFrame() {
   alpha = isAside ? 0 : 1;
   if (Node* spot = GetNode().Find("spot")) {
     spot->SetActive(lit);
-    if (lit) spot->SetPosition(lit->Position());
+    if (lit) {
+      const Rect screen = ScreenRect();
+      const bool isLow = lit->ScreenCenter().y > screen.min.y + screen.Height() * kLowestShareForUpwardHand;
+      spot->SetPosition(lit->Position());
+      spot->SetLocalScale({1, isLow ? -1.f : 1.f});
+    }
   }
 }
 
