@@ -14,6 +14,7 @@
 #include "heroes/management/HeroUpgrade.h"
 #include "heroes/management/gear/GearEnhancement.h"
 #include "heroes/management/gear/LGearEnhance.h"
+#include "heroes/management/info/LHeroInfo.h"
 #include "lobby/bag/BagUtils.h"
 #include "support/FeatureTest.h"
 
@@ -87,6 +88,13 @@ TEST_F(RaisingHeroesTest, EmptyingAFoodSlotTwiceLeavesTheOtherFilled) {
   ChooseThreeToEvolve();
   Play("tap food0\ntap btEvolve\ngone ui_evolution_details\ntap food1\ntap scroller/cell1\ntap scroller/cell2");
   Play("tap btEvolve\nuntil ui_evolution_details");
+}
+
+TEST_F(RaisingHeroesTest, AGradeWithoutANextStepOpensTheEvolutionEmpty) {
+  const int capped = Tables().units->GetRarityData(Rarity::Common)->maxLevelUpgrade;
+  AddKenjis(1, Rarity::Common, capped);
+  UIManager::LoadUI<LHeroInfo>(UIKey::HERO_INFO)->OpenUserHero(Roster().acquiredHeroes.back()->id);
+  Play("tap btGoToEvolve\nuntil ui_hero_evolution\nuntil guide");
 }
 
 TEST_F(RaisingHeroesTest, HoldingTheLevelUpButtonPaysForEachLevel) {

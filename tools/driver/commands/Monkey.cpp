@@ -26,7 +26,8 @@ namespace {
 /// Acts at random, with a source of its own so that the game's draws stay as they are.
 class Monkey {
  public:
-  Monkey(Driver& driver, uint64_t seed) : driver(driver), random(seed) {}
+  /// With `isTracing`, each action is printed as it is taken, so that a crash that ends the process leaves its steps.
+  Monkey(Driver& driver, uint64_t seed, bool isTracing) : driver(driver), random(seed), isTracing(isTracing) {}
 
   void Act() {
     const float roll = random.Value();
@@ -49,6 +50,7 @@ class Monkey {
   static constexpr size_t kTrailLength = 12;
 
   void Note(std::string action) {
+    if (isTracing) driver.output << action << std::endl;
     trail.push_back(std::move(action));
     if (trail.size() > kTrailLength) trail.pop_front();
   }
@@ -98,6 +100,7 @@ class Monkey {
 
   Driver& driver;
   RandomSource random;
+  bool isTracing;
   std::deque<std::string> trail;
 };
 
@@ -194,7 +197,8 @@ class Watch {
 };
 
 void RunMonkey(Driver& driver, const Arguments& arguments) {
-  Monkey monkey(driver, arguments.Count() > 1 ? arguments.Integer(1) : Game::Current().Options().seed.value_or(1));
+  const uint64_t seed = arguments.Count() > 1 ? arguments.Integer(1) : Game::Current().Options().seed.value_or(1);
+  Monkey monkey(driver, seed, arguments.Count() > 2 && arguments.Word(2) == "trace");
   Watch watch;
   const int64_t actions = arguments.Integer(0);
   for (int64_t done = 0; done < actions; ++done) {

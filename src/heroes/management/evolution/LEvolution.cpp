@@ -105,7 +105,8 @@ CellHeroData LEvolution::GetCell(int index) {
 }
 
 void LEvolution::SetMainHero(std::shared_ptr<UserHero> hero) {
-  if (hero && hero->IsMaxedEvolution()) hero = nullptr;
+  // A grade with no next step, such as a damaged save's, has nothing to ask for.
+  if (hero && (hero->IsMaxedEvolution() || !hero->GetNextEvolutionRequirement())) hero = nullptr;
   mainHeroData = std::move(hero);
   food.assign(GetFoodNeeded(), nullptr);
   if (heroModel) std::exchange(heroModel, nullptr)->Store();
