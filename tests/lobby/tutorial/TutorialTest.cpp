@@ -211,7 +211,9 @@ TEST_F(TutorialTest, TheFirstSoulstonesAreTaught) {
   Give(ItemType::SCROLL_SUMMON_NORMAL, 1);
   Give(ItemType::HERO_SOULSTONE_RARE, 5);
   Give(ItemType::HERO_SOULSTONE_ELITE, 60);
-  LBag::curViewIndex = LBag::kGearTab;  // Looked at earlier in the run.
+  // Looked at earlier in the run. The tab is remembered for the whole process, so the other tests get it back.
+  LBag::curViewIndex = LBag::kGearTab;
+  const std::shared_ptr<void> restoreTab(nullptr, [](void*) { LBag::curViewIndex = 0; });
   LoadScene("Lobby");
   Play("until \"Open your bag\"\ntap btBag\ntap cell0\ntap btUse");
   EXPECT_EQ(Have(ItemType::HERO_SOULSTONE_ELITE), 0);
