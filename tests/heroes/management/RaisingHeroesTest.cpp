@@ -8,10 +8,14 @@
 #include "data/units/HeroData.h"
 #include "data/units/StaticUnitData.h"
 #include "driver/Driver.h"
+#include "engine/ui/Button.h"
 #include "foundation/DynamicValue.h"
 #include "foundation/StaticValue.h"
 #include "foundation/ui/UIManager.h"
+#include "foundation/ui/widgets/QuantityPicker.h"
 #include "heroes/management/HeroUpgrade.h"
+#include "heroes/management/evolution/EvolutionPopups.h"
+#include "heroes/management/fountain/LPentagram.h"
 #include "heroes/management/gear/GearEnhancement.h"
 #include "heroes/management/gear/LGearEnhance.h"
 #include "heroes/management/info/LHeroInfo.h"
@@ -154,6 +158,35 @@ TEST_F(RaisingHeroesTest, TheFountainSharesTheFifthLevelAndSellsSlots) {
   EXPECT_EQ(Kenjis(Rarity::Rare).front()->GetLevel(), 40);
   EXPECT_EQ(Roster().buyPentagramSlot, 1);
   EXPECT_EQ(Have(TOKEN_MANA_SHARD), 10);
+}
+
+TEST_F(RaisingHeroesTest, APopupOpenedAgainConfirmsOnlyItsLastRequest) {
+  AddKenjis(6, Rarity::Rare);
+  int confirms = 0;
+  for (int opening = 0; opening < 2; ++opening)
+    UIManager::LoadUI<PopupEvolutionDetails>(UIKey::EVOLUTION_DETAILS)
+        ->Open(*Kenjis(Rarity::Rare).front(), {Owner::Forever(), [&] { ++confirms; }});
+  Play("tap ui_evolution_details/btConfirm\ngone ui_evolution_details");
+  EXPECT_EQ(confirms, 1);
+
+  for (int opening = 0; opening < 2; ++opening)
+    UIManager::LoadUI<PopupSelectHeroPentagram>(UIKey::PENTAGRAM_SELECT)
+        ->Open({Owner::Forever(), [&](const std::shared_ptr<UserHero>&) { ++confirms; }});
+  Play("tap ui_pentagram_select/btConfirm\ngone ui_pentagram_select");
+  EXPECT_EQ(confirms, 2);
+
+  // A listener between two offers sees what the button did before it: only the latest offer.
+  const auto materials = UIManager::LoadUI<PopupAddGearMaterial>(UIKey::GEAR_MATERIAL);
+  materials->Open(GEAR_MATERIAL_RARE, 10, {Owner::Forever(), [](ItemType, int) {}});
+  Button& autoAdd = *materials->GetNode().Find("btAutoAdd")->Get<Button>();
+  const QuantityPicker& picker = *materials->GetNode().Find("picker")->Get<QuantityPicker>();
+  std::vector<std::int64_t> seen;
+  materials->OfferAutoAdd(3);
+  autoAdd.onClick.Connect(Owner::Forever(), [&] { seen.push_back(picker.Quantity()); });
+  materials->OfferAutoAdd(5);
+  autoAdd.Click();
+  EXPECT_EQ(seen, std::vector<std::int64_t>{5});
+  EXPECT_EQ(picker.Quantity(), 5);
 }
 
 TEST_F(RaisingHeroesTest, AnEnhancementCountsTheMilestoneThatItPasses) {

@@ -73,14 +73,20 @@ void EvolutionColumn::Load(const UserHero& hero, Rarity rarity) {
   txDefense->SetText(Extensions::ToStringN(stats.def));
 }
 
+void PopupEvolutionDetails::OnCreate() {
+  btCancel->OnClick(this, &PopupEvolutionDetails::Back);
+  btConfirm->OnClick(this, &PopupEvolutionDetails::ClickBtConfirm);
+}
+
 void PopupEvolutionDetails::Open(const UserHero& hero, Callback<> confirm) {
   before->Load(hero, hero.rarity);
   after->Load(hero, NextAfter(hero.rarity));
-  btCancel->OnClick(this, &PopupEvolutionDetails::Back);
-  btConfirm->OnClick(this, [this, confirm = std::move(confirm)] {
-    Close();
-    confirm();
-  });
+  confirmAction = std::move(confirm);
+}
+
+void PopupEvolutionDetails::ClickBtConfirm() {
+  Close();
+  std::exchange(confirmAction, {})();
 }
 
 void ElementGuideEvolution::Initialize(Rarity rarity, HeroID heroId) {

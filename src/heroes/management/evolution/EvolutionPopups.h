@@ -31,8 +31,12 @@ class EvolutionColumn final : public Component {
 class PopupEvolutionDetails final : public BaseUI {
  public:
   void Open(const UserHero& hero, Callback<> confirm);
+  void OnCreate() override;
 
  private:
+  void ClickBtConfirm();
+
+  Callback<> confirmAction;
   Ref<EvolutionColumn> before, after;
   Ref<Button> btCancel, btConfirm;
   FIELDS(before, after, btCancel, btConfirm)

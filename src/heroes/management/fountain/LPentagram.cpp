@@ -48,7 +48,10 @@ void CellPentagram::SetData(const Data& data, Callback<> click) {
   cellHero->Load(data.userHeroData ? std::make_shared<CellHeroData>(data.userHeroData) : nullptr);
 }
 
+void PopupSelectHeroPentagram::OnCreate() { btConfirm->OnClick(this, &PopupSelectHeroPentagram::ClickBtConfirm); }
+
 void PopupSelectHeroPentagram::Open(Callback<std::shared_ptr<UserHero>> confirm) {
+  selected = 0;
   const UserHeroList top = Roster().GetTopLevelHeroes();
   candidates = Filtered(HeroUpgrade::Ranked(Roster().acquiredHeroes, false),
                         [&](const auto& hero) { return !hero->isSharedLevel && !Contains(top, hero); });
@@ -62,10 +65,12 @@ void PopupSelectHeroPentagram::Open(Callback<std::shared_ptr<UserHero>> confirm)
     cell.Load(std::move(data));
   });
   btConfirm->SetActive(!candidates.empty());
-  btConfirm->OnClick(this, [this, confirm = std::move(confirm)] {
-    confirm(candidates[selected]);
-    Close();
-  });
+  confirmAction = std::move(confirm);
+}
+
+void PopupSelectHeroPentagram::ClickBtConfirm() {
+  std::exchange(confirmAction, {})(candidates[selected]);
+  Close();
 }
 
 void LPentagram::OnShow() {

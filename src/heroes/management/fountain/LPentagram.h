@@ -41,10 +41,14 @@ class CellPentagram final : public Component {
 class PopupSelectHeroPentagram final : public BaseUI {
  public:
   void Open(Callback<std::shared_ptr<UserHero>> confirm);
+  void OnCreate() override;
 
  private:
+  void ClickBtConfirm();
+
   UserHeroList candidates;
   int selected = 0;
+  Callback<std::shared_ptr<UserHero>> confirmAction;
 
   Ref<ListView> scroller;
   Ref<Button> btConfirm;

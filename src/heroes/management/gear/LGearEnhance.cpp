@@ -76,9 +76,12 @@ void CellGearEnhance::SetData(const GearEnhancement::Material& content, bool isS
   objSelect->SetActive(isSelected);
 }
 
-void PopupAddGearMaterial::OfferAutoAdd(int quantity) {
-  btAutoAdd->OnClick(this, [this, quantity] { SetQuantity(quantity); });
+void PopupAddGearMaterial::OnCreate() {
+  LQuantityInput::OnCreate();
+  btAutoAdd->OnClick(this, [this] { SetQuantity(autoAddQuantity); });
 }
+
+void PopupAddGearMaterial::OfferAutoAdd(int quantity) { autoAddQuantity = quantity; }
 
 void LGearEnhance::OnCreate() {
   btEnhance->OnClick(this, &LGearEnhance::ClickBtEnhance);

@@ -46,8 +46,10 @@ class CellGearEnhance final : public Component {
 class PopupAddGearMaterial final : public LQuantityInput {
  public:
   void OfferAutoAdd(int quantity);
+  void OnCreate() override;
 
  private:
+  int autoAddQuantity = 0;
   Ref<Button> btAutoAdd;
   FIELDS(btAutoAdd)
 };
