@@ -20,6 +20,7 @@
 #include "foundation/DynamicValue.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/EventID.h"
+#include "foundation/StaticValue.h"
 #include "foundation/localize/LocalizeManager.h"
 #include "foundation/ui/UIManager.h"
 #include "lobby/bag/BagUtils.h"
@@ -64,6 +65,17 @@ class LobbyPopupsTest : public FeatureTest {
                button));
   }
 };
+
+TEST_F(LobbyPopupsTest, ANoticeGoesWithItsSceneUnlessAnAnswerOutlivesIt) {
+  SignIn("btCreateAccount");
+  Play("tap ui_create_name/btConfirm\nuntil btLogout\ntap btLogout\ntap btnYes\nkey Back\nwait 0.6\nkey Back");
+  Play("until btTapToPlay 20\nwait 1");
+  EXPECT_FALSE(IsTextShown("Do you want to exit game?"));
+
+  UIManager::ShowNotice({.content = "Kept", .isBackable = false, .yesCallback = {Owner::Forever(), [] {}}});
+  LoadScene(StaticValue::SCENE_LOGIN);
+  EXPECT_TRUE(IsTextShown("Kept"));
+}
 
 TEST_F(LobbyPopupsTest, StaminaComesFromPacksAndFromGemsAtRisingPrices) {
   const std::int64_t before = Have(STAMINA);

@@ -36,6 +36,17 @@ std::string TextOf(MessageErrorType error) {
   return {};
 }
 
+/// A notice speaks for the scene that showed it, and goes when that scene does, unless one of its answers is not
+/// the scene's.
+class NoticeOfScene final : public System {
+ public:
+  void Run(Phase phase) override {
+    if (phase != Phase::SceneUnloaded || !UIManager::Exists()) return;
+    PopupNotice* notice = UIManager::Instance().notice.Get();
+    if (notice && notice->IsActive() && !notice->HasLivingAnswer()) notice->Close();
+  }
+};
+
 }  // namespace
 
 void UIManager::ShowNotice(Notice notice) {
@@ -43,6 +54,7 @@ void UIManager::ShowNotice(Notice notice) {
   notice.title = LocalizeUpper(notice.title);
   notice.labelYes = Localize(notice.labelYes);
   notice.labelNo = Localize(notice.labelNo);
+  World::Get<NoticeOfScene>();
   Instance().notice->Show(std::move(notice));
 }
 

@@ -28,6 +28,8 @@ void PopupNotice::Show(Notice notice) {
   scrollContent->SetScroll(0);
 }
 
+bool PopupNotice::HasLivingAnswer() const { return shown.yesCallback || shown.noCallback || shown.closeCallback; }
+
 void PopupNotice::Close() {
   shown = {};
   BaseUI::Close();

@@ -16,6 +16,8 @@ class PopupNotice final : public BaseUI {
   void Show(Notice notice);
   void Close() override;
   void OnCreate() override;
+  /// Whether an answer's owner still lives: a notice of the whole game rather than of the scene that showed it.
+  bool HasLivingAnswer() const;
 
  private:
   void Answer(Callback<> callback);
