@@ -228,7 +228,7 @@ TEST_F(LobbyPopupsTest, EachKindOfItemPaysAndIsSpentByWholeUses) {
   }
 }
 
-TEST_F(LobbyPopupsTest, FragmentsCardsAndSoulstonesNeedFreeHeroSlots) {
+TEST_F(LobbyPopupsTest, FragmentsAndCardsNeedFreeHeroSlots) {
   Player().heroes->ReceiveFragments(HeroID::Kenji, 130);
   TapInBag(HERO_FRAGMENTS);
   Play("tap btUse");
@@ -243,15 +243,7 @@ TEST_F(LobbyPopupsTest, FragmentsCardsAndSoulstonesNeedFreeHeroSlots) {
   Play("tap btUse\nuntil ui_item_info");
   EXPECT_EQ(Have(CARD_RANDOM_SR_HUMAN), cards);
   EXPECT_TRUE(BagUtils::HasRoomToUse(CARD_RANDOM_SR_HUMAN, cards - 1));
-  EXPECT_TRUE(BagUtils::HasRoomToUse(HERO_SOULSTONE_ELITE, cards - 1));
-
-  const int soulstones = cards * BagUtils::GetCostOfUse(HERO_SOULSTONE_RARE);
-  Give(HERO_SOULSTONE_RARE, soulstones);
-  Play("key Back\ntap btBack");
-  TapInBag(HERO_SOULSTONE_RARE);
-  Play("tap btUse\nuntil ui_item_info");
-  EXPECT_EQ(Have(HERO_SOULSTONE_RARE), soulstones);
-  EXPECT_EQ(Heroes(), 3);
+  EXPECT_TRUE(BagUtils::HasRoomToUse(HERO_SOULSTONE_RARE, cards));
 }
 
 TEST_F(LobbyPopupsTest, ChoiceCardsAreSpreadOverThePoolAndScrollsLeadToTheTavern) {

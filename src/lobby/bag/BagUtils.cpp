@@ -94,10 +94,8 @@ int BagUtils::GetCostOfUse(ItemType type) {
 }
 
 bool BagUtils::HasRoomToUse(ItemType type, int uses) {
-  // Soulstones too give one hero a use: unchecked, a large stack would fill the roster far past its slots.
   const bool isHeroCard = type >= ItemType::CARD_RANDOM_SR_HUMAN && type <= ItemType::CARD_RANDOM_SSR_BEAST;
-  const bool isSoulstone = type == ItemType::HERO_SOULSTONE_RARE || type == ItemType::HERO_SOULSTONE_ELITE;
-  if (!isHeroCard && !isSoulstone && type != ItemType::HERO_FRAGMENTS) return true;
+  if (!isHeroCard && type != ItemType::HERO_FRAGMENTS) return true;
   const UserHeroData& heroes = *GameData::userData->heroes;
   return uses <= heroes.GetSlotCapacity() - Count(heroes.GetOwnHeroes());
 }

@@ -21,7 +21,7 @@ std::vector<CellBagData> GetGearCells();
 
 /// The units that one use takes; 0 for what is spent elsewhere.
 int GetCostOfUse(ItemType type);
-/// Hero cards, soulstones and fragments ask for free hero slots.
+/// Only hero cards and fragments ask for free hero slots.
 bool HasRoomToUse(ItemType type, int uses);
 /// Grants what the item or the fragments turn into, and spends them.
 void Use(const RewardData& held, int uses);
