@@ -18,9 +18,11 @@
 #include "lobby/HandNavigation.h"
 #include "lobby/LobbyButtonGroup.h"
 #include "lobby/LobbyFooterTab.h"
+#include "lobby/bag/LBag.h"
 #include "lobby/tutorial/TutorialController.h"
 #include "lobby/views/ViewLobbyCampaign.h"
 #include "lobby/views/ViewLobbyChallenge.h"
+#include "progression/quests/LQuest.h"
 #include "progression/vip/LVipLevelUp.h"
 #include "progression/vip/VipUtils.h"
 #include "shop/merchant/ViewLobbyMerchant.h"
@@ -104,6 +106,8 @@ void LobbyManager::ForgetRun() {
   HandNavigation::Forget();
   ViewLobbyHero::curViewIndex = ViewLobbyHero::kInventory;
   ViewLobbyMerchant::curTab = MerchantTab::Featured;
+  LBag::curViewIndex = 0;
+  LQuest::tab = TabQuest::Daily;
 }
 
 void LobbyManager::OnCreate() {

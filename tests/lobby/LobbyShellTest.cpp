@@ -13,6 +13,8 @@
 #include "heroes/management/ViewLobbyHero.h"
 #include "lobby/HandNavigation.h"
 #include "lobby/LobbyManager.h"
+#include "lobby/bag/LBag.h"
+#include "progression/quests/LQuest.h"
 #include "shop/UserPurchaseData.h"
 #include "support/FeatureTest.h"
 
@@ -82,12 +84,16 @@ TEST_F(LobbyShellTest, ANewRunEntersTheLobbyAfresh) {
   EnterAt(305, LobbyNavigation::Gallery);
   HandNavigation::Begin({HandNavigationType::LobbyFooterTown, HandNavigationType::TownTavern});
   LobbyManager::navigation = LobbyNavigation::Tavern;
+  LBag::curViewIndex = 1;
+  LQuest::tab = TabQuest::Achievement;
   RestartUnloaded();
   Play("newgame");
   EXPECT_EQ(ShownView(), LobbyTab::Campaign);
   EXPECT_FALSE(UIManager::IsOpen(UIKey::TAVERN));
   EXPECT_EQ(HandNavigation::currentType, HandNavigationType::None);
   EXPECT_EQ(ViewLobbyHero::curViewIndex, ViewLobbyHero::kInventory);
+  EXPECT_EQ(LBag::curViewIndex, 0);
+  EXPECT_EQ(LQuest::tab, TabQuest::Daily);
 }
 
 TEST_F(LobbyShellTest, TheRenameButtonStandsInTheVipBadgesPlaceUntilTheFirstName) {
