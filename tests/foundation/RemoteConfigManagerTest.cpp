@@ -56,5 +56,26 @@ TEST_F(RemoteConfigManagerTest, TheGatesSayWhyTheyRefuse) {
   EXPECT_FALSE(MasterInfo::CheckForceUpdate());
 }
 
+TEST_F(RemoteConfigManagerTest, TheBuildsVersionDecidesWhetherAnUpdateIsForcedOrOnlyAdvised) {
+  struct Case {
+    std::string_view name;
+    int version, shouldUpdate, forceUpdate;
+    AppStatus status;
+  };
+  for (const Case& row : {
+           Case{"nothing fetched yet", 7, 0, 0, AppStatus::NORMAL},
+           Case{"equal to both", 7, 7, 7, AppStatus::NORMAL},
+           Case{"below the advised", 7, 8, 7, AppStatus::SHOULD_UPDATE},
+           Case{"below the forced", 7, 8, 8, AppStatus::FORCE_UPDATE},
+           Case{"below only the forced", 7, 0, 8, AppStatus::FORCE_UPDATE},
+       }) {
+    GameConfig::Instance().version = row.version;
+    MasterInfo::SHOULD_UPDATE_VERSION = row.shouldUpdate;
+    MasterInfo::FORCE_UPDATE_VERSION = row.forceUpdate;
+    EXPECT_EQ(MasterInfo::GetAppStatus(), row.status) << row.name;
+    EXPECT_EQ(MasterInfo::CheckForceUpdate(), row.status == AppStatus::FORCE_UPDATE) << row.name;
+  }
+}
+
 }  // namespace
 }  // namespace qm

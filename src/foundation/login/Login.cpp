@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "events/UserEventData.h"
+#include "foundation/DebugCustom.h"
 #include "foundation/DynamicValue.h"
 #include "foundation/FirebaseAnalyticsHelper.h"
 #include "foundation/MasterInfo.h"
@@ -98,7 +99,13 @@ void Login::OnLoadDone() {
     button->SetActive(GameConfig::Instance().buildMode == BuildMode::Developer);
   imgLoading->Hide();
   btTapToPlay->Show();
-  if (DBService::Instance().isLoggedIn()) DBService::Instance().Authenticate();
+  CheckLoggedIn();
+}
+
+void Login::CheckLoggedIn() {
+  if (!DBService::Instance().isLoggedIn()) return;
+  DebugCustom::Log("Re-Authenticate Login");
+  DBService::Instance().Authenticate();
 }
 
 void Login::ClickBtTapToPlay() {

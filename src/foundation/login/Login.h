@@ -30,6 +30,8 @@ class Login final : public Component {
   void LoadTimeAndUserData();
   Routine LoadUserData();
   void OnLoadDone();
+  /// A player who signed in before is signed in again.
+  void CheckLoggedIn();
   void ClickBtTapToPlay();
   void ClickBtFacebook();
   void OnSignedIn(bool success);

@@ -38,6 +38,56 @@ TEST_F(TimeManagerTest, CountsDownToTheEndsOfDayWeekAndMonth) {
   EXPECT_EQ(TimeManager::GetWeekRangeString({2024, 12, 31}), "301205012025");
 }
 
+TEST_F(TimeManagerTest, DaysEndAtMidnightWeeksOnSundayOneSecondShortAndMonthsOnTheFirst) {
+  struct Case {
+    std::string_view name;
+    DateTime now;
+    TimeSpan dayLeft, weekLeft, monthLeft;
+    std::string_view weekKey;
+  };
+  const auto hms = [](int hours, int minutes, int seconds) {
+    return TimeSpan::FromSeconds((hours * 60 + minutes) * 60 + seconds);
+  };
+  const TimeSpan day = TimeSpan::FromDays(1);
+  const auto days = [](int count) { return TimeSpan::FromDays(count); };
+  for (const Case& row : {
+           Case{"the last second of a Sunday",
+                {2024, 12, 8, 23, 59, 59},
+                hms(0, 0, 1),
+                {},
+                days(23) + hms(0, 0, 1),
+                "021208122024"},
+           Case{"a Monday at midnight", {2024, 12, 9}, day, days(6) + hms(23, 59, 59), days(23), "091215122024"},
+           Case{"31 January at noon",
+                {2025, 1, 31, 12},
+                hms(12, 0, 0),
+                days(2) + hms(11, 59, 59),
+                hms(12, 0, 0),
+                "270102022025"},
+           Case{"28 February of a common year", {2025, 2, 28}, day, days(2) + hms(23, 59, 59), day, "240202032025"},
+           Case{"28 February of a leap year", {2024, 2, 28}, day, days(4) + hms(23, 59, 59), days(2), "260203032024"},
+           Case{"a week over the new year",
+                {2024, 12, 31, 6},
+                hms(18, 0, 0),
+                days(5) + hms(17, 59, 59),
+                hms(18, 0, 0),
+                "301205012025"},
+       }) {
+    TimeManager::Instance().SetFetched(row.now);
+    EXPECT_EQ(TimeManager::GetDayTimeLeft(), row.dayLeft) << row.name;
+    EXPECT_EQ(TimeManager::GetWeekTimeLeft(), row.weekLeft) << row.name;
+    EXPECT_EQ(TimeManager::GetMonthTimeLeft(), row.monthLeft) << row.name;
+    EXPECT_EQ(TimeManager::GetCurrentWeekRangeString(), row.weekKey) << row.name;
+  }
+}
+
+TEST_F(TimeManagerTest, ABackEndThatIsNotThereLeadsToTheDateHeader) {
+  server.Answer("/", {.dateHeader = "Tue, 06 May 2031 07:00:00 GMT"});
+  UseServer();
+  ASSERT_TRUE(Fetch()) << "/time answers 404";
+  EXPECT_EQ(TimeManager::GetTimeNow(), DateTime(2031, 5, 6, 7));
+}
+
 TEST_F(TimeManagerTest, TheServersTimeReplacesTheDevices) {
   server.Answer("/time", {"2031-05-06T07:00:00Z\n"});
   UseServer();

@@ -1,11 +1,14 @@
 #include "foundation/trackers/TrackerController.h"
 
+#include "data/GameConfig.h"
 #include "data/GameData.h"
+#include "data/campaign/UserCampaignData.h"
 #include "data/items/ItemUtils.h"
 #include "data/profile/UserProfileData.h"
 #include "engine/core/Assets.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Widget.h"
+#include "foundation/DynamicValue.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/Extensions.h"
 #include "foundation/MasterInfo.h"
@@ -13,11 +16,24 @@
 #include "foundation/trackers/Trackers.h"
 #include "foundation/ui/UIManager.h"
 #include "platform/SqlitePreferences.h"
+#include "platform/ads/AdNetwork.h"
 #include "progression/quests/UserQuestData.h"
 #include "support/GameTest.h"
 
 namespace qm {
 namespace {
+
+class CountingAds final : public AdNetwork {
+ public:
+  void Load(AdFormat) override {}
+  bool IsReady(AdFormat) const override { return true; }
+  void Show(AdFormat, std::string_view shownPlacement) override {
+    ++shows;
+    placement = shownPlacement;
+  }
+  int shows = 0;
+  std::string placement;
+};
 
 class TrackerControllerTest : public GameTest {
  protected:
@@ -126,6 +142,26 @@ TEST_F(TrackerControllerTest, CountsDownToTheNextStaminaPoint) {
   SkipTime(TimeSpan::FromHours(9));
   PostEvent(EventID::Timer);
   EXPECT_EQ(stamina.FormattedTimeRecover(), "");
+}
+
+TEST_F(TrackerControllerTest, AnInterstitialFollowsEveryThirdWinAndOneThatFailedIsTriedAfterTheNext) {
+  CountingAds& ads = game->services.Provide<AdNetwork, CountingAds>();
+  GameConfig::Instance().intervalAd = 3;
+  GameData::userData->campaign->stageId = GameConfig::Instance().stageUnlockAd;
+  DynamicValue::gameMode = GameMode::Campaign;
+  DynamicValue::lastPlayedCampaignStage = 207;
+  std::vector<int> shownAfterWins;
+  for (int win = 1; win <= 7; ++win) {
+    const int before = ads.shows;
+    TrackerController::ShowInterstitialAdEndBattle();
+    if (ads.shows == before) continue;
+    shownAfterWins.push_back(win);
+    ads.onNotice(AdFormat::Interstitial, win == 3 ? AdNotice::DisplayFailed : AdNotice::Closed);
+  }
+  EXPECT_EQ(shownAfterWins, (std::vector{3, 4, 7}));
+  EXPECT_EQ(ads.placement, Format("interstitial_win_mode_{0}", ToInt(GameMode::Campaign)));
+  const std::string logged = LoggedEvents("ads_intersitial").back();
+  EXPECT_NE(logged.find(R"("source_id":207)"), std::string::npos) << logged;
 }
 
 }  // namespace

@@ -1,0 +1,58 @@
+#include "battle/core/PoolingController.h"
+
+#include "battle/core/projectiles/BaseBullet.h"
+#include "foundation/PrefabUtils.h"
+#include "support/GameTest.h"
+
+namespace qm {
+namespace {
+
+class PoolingControllerTest : public GameTest {
+ protected:
+  static PoolingController& Pools() { return PoolingController::Instance(); }
+};
+
+TEST_F(PoolingControllerTest, APoolHandsBackTheLatestObjectAndLetsGoOfAllButTheFirstEight) {
+  ObjectPooling<Node> pool;
+  std::vector<Node*> nodes;
+  for (int count = 0; count < 12; ++count) pool.Store(nodes.emplace_back(&Node::Create("pooled")));
+  pool.Clear();
+  EXPECT_EQ(pool.Count(), 8);
+  EXPECT_EQ(pool.New().Get(), nodes[7]);
+
+  nodes[6]->Destroy();
+  Step();
+  EXPECT_EQ(pool.New().Get(), nodes[5]) << "one that went with its scene is passed over";
+}
+
+TEST_F(PoolingControllerTest, ProjectilesOfOneTemplateShareAPoolAndAreStoredOnce) {
+  const Prefab arrow("Prefabs/Bullets/arrow");
+  BaseBullet& first = *Pools().GetBullet(arrow);
+  BaseBullet& second = *Pools().GetBullet(Prefab("Prefabs/Bullets/arrow"));
+  EXPECT_EQ(first.idBullet, second.idBullet);
+
+  Pools().StoreBullet(first);
+  Pools().StoreBullet(first);
+  EXPECT_EQ(Pools().GetBullet(arrow), &first);
+  EXPECT_NE(Pools().GetBullet(arrow), &first) << "stored twice, but there once";
+}
+
+TEST_F(PoolingControllerTest, AnEffectHiddenMoreOftenThanShownCountsNone) {
+  Pools().HideFxInScene(41);
+  EXPECT_EQ(Pools().GetActiveInstances(41), 0);
+  Pools().AddFxInScene(41);
+  EXPECT_EQ(Pools().GetActiveInstances(41), 1);
+}
+
+TEST_F(PoolingControllerTest, TemplatePathsCarryTheSkinAndAtLeastTwoDigitsOfAnEnemy) {
+  EXPECT_EQ(PrefabUtils::GetEnemyPrefab(EnemyID::Jungle_1_Bee).Path(), "Prefabs/Enemies/enemy-01");
+  EXPECT_EQ(PrefabUtils::GetEnemyPrefab(EnemyID(1002)).Path(), "Prefabs/Enemies/enemy-1002");
+  EXPECT_EQ(PrefabUtils::GetHeroPrefab(HeroID(11)).Path(), "Prefabs/Heroes/Ingame/hero-11");
+
+  Prefab::Define("Prefabs/Heroes/Ingame/hero-11-2", R"(<node/>)");
+  EXPECT_EQ(PrefabUtils::GetHeroPrefab(HeroID(11), 2).Path(), "Prefabs/Heroes/Ingame/hero-11-2");
+  EXPECT_FALSE(PrefabUtils::GetHeroPrefab(HeroID(11), 3)) << "a skin without a template";
+}
+
+}  // namespace
+}  // namespace qm
