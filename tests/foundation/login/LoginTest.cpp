@@ -43,6 +43,18 @@ TEST_F(LoginTest, ReachesTapToPlayWithoutANetwork) {
   EXPECT_EQ(LoggedEvents("af_first_open").size(), 1u);
 }
 
+TEST_F(LoginTest, TheBarFillsInAHundredFramesAndTheButtonFollowsASecondLater) {
+  Launch();
+  ASSERT_TRUE(RunUntil([] { return IsTextShown("Loading...1%"); }));
+  int frames = 1;
+  for (; !IsTextShown("Loading...100%") && frames < 200; ++frames) Step();
+  EXPECT_EQ(frames, 100);
+  RunFor(0.9f);
+  EXPECT_FALSE(IsTextShown("Tap to play"));
+  RunFor(0.2f);
+  EXPECT_TRUE(IsTextShown("Tap to play"));
+}
+
 TEST_F(LoginTest, AServerThatTalksNonsenseGivesTheRetryNoticeAndAFailedConfigurationStaysUnfetched) {
   server.Answer("/config", {"<html>"});
   server.Answer("/time", {"<html>"});
