@@ -133,14 +133,16 @@ class FreePlayer {
     CollectIdle();
   }
 
-  /// As the device sleeps. Whatever the menus cost is paid here too.
+  /// As the device sleeps until then.
   void SkipTo(DateTime instant) {
     const TimeSpan span = instant - Now();
     if (span.TotalSeconds() > 0) Game::Current().SkipTime(span);
     driver.Wait(kSceneSeconds);  // The game looks at its clock once a second.
   }
 
-  void Act(int actions = 1) { Game::Current().SkipTime(TimeSpan::FromSeconds(kSecondsPerAction * actions)); }
+  /// The time that the menus take, which the battles do not count.
+  static void Spend(double seconds) { Game::Current().SkipTime(TimeSpan::FromSeconds(seconds)); }
+  static void Act(int actions = 1) { Spend(kSecondsPerAction * actions); }
 
   // The menus.
 
@@ -192,22 +194,23 @@ class FreePlayer {
   void Summon() {
     // One summon a day, if need be with gems, for the points of the daily quest.
     const auto& quest = GameData::userData->quests->daily.GetData(QuestID::SummonHero);
-    if (quest && !quest->IsReady() && !quest->isClaimed && MakeRoom(1) && SummonUtils::PayNormalSummon(1)) {
-      SummonUtils::GrantHeroes(SummonUtils::SummonNormal(1));
-      SummonUtils::CountSummons(1, SummonType::Normal);
-      Act(2);
-    }
+    if (quest && !quest->IsReady() && !quest->isClaimed) SummonNormal(1);
     while (true) {
-      const bool hasTenScrolls = Have(ItemType::SCROLL_SUMMON_NORMAL) >= SummonUtils::kTenfold;
-      const bool hasGems = Have(ItemType::GEMS) >= SummonUtils::COST_GEM_SUMMON_REGULAR_X10;
-      const int times = hasTenScrolls || hasGems                   ? SummonUtils::kTenfold
-                        : Have(ItemType::SCROLL_SUMMON_NORMAL) > 0 ? 1
-                                                                   : 0;
-      if (times == 0 || !MakeRoom(times) || !SummonUtils::PayNormalSummon(times)) return;
-      SummonUtils::GrantHeroes(SummonUtils::SummonNormal(times));
-      SummonUtils::CountSummons(times, SummonType::Normal);
-      Act(2);
+      const int64_t scrolls = Have(ItemType::SCROLL_SUMMON_NORMAL);
+      const bool isTenfold =
+          scrolls >= SummonUtils::kTenfold || Have(ItemType::GEMS) >= SummonUtils::COST_GEM_SUMMON_REGULAR_X10;
+      const int times = isTenfold ? SummonUtils::kTenfold : scrolls > 0 ? 1 : 0;
+      if (times == 0 || !SummonNormal(times)) return;
     }
+  }
+
+  /// As the tavern's normal banner does it. False if there is no room or the player cannot pay.
+  bool SummonNormal(int times) {
+    if (!MakeRoom(times) || !SummonUtils::PayNormalSummon(times)) return false;
+    SummonUtils::GrantHeroes(SummonUtils::SummonNormal(times));
+    SummonUtils::CountSummons(times, SummonType::Normal);
+    Act(2);
+    return true;
   }
 
   /// Retires the weakest Common heroes outside the team until so many more fit; false if they do not.
@@ -290,7 +293,7 @@ class FreePlayer {
       driver.output << Format("  {0} {1} in {2} s\n", CampaignUtils::GetStageNameId(stageId), isWin ? "won" : "lost",
                               CurrentMode().battleTimer);
     }
-    Act(static_cast<int>(kSecondsAroundBattle / kSecondsPerAction));
+    Spend(kSecondsAroundBattle);
     if (!isWin && stageId <= CampaignUtils::TUTORIAL_STAGE_UPGRADE_HEROES) ++firstLosses;
     if (isWin) stageDays.emplace(CampaignUtils::GetNextStageId(stageId), currentDay);
     return isWin;
