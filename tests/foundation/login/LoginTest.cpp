@@ -41,6 +41,13 @@ TEST_F(LoginTest, ReachesTapToPlayWithoutANetwork) {
   Tap("btTapToPlay");
   EXPECT_EQ(LoggedEvents("tap_to_play").size(), 1u);
   EXPECT_EQ(LoggedEvents("af_first_open").size(), 1u);
+
+  RestartUnloaded();
+  game->Launch();
+  ASSERT_TRUE(Awaits("Tap to play"));
+  Tap("btTapToPlay");
+  EXPECT_EQ(LoggedEvents("tap_to_play").size(), 2u);
+  EXPECT_EQ(LoggedEvents("af_first_open").size(), 1u) << "only a new player's first open";
 }
 
 TEST_F(LoginTest, TheBarFillsInAHundredFramesAndTheButtonFollowsASecondLater) {
