@@ -60,6 +60,14 @@ TEST_F(DriverTest, SetsUpAndChecksTheSave) {
   EXPECT_THAT(FailureOf("expect /campaign/stageId 101"), HasSubstr("it is 214"));
 }
 
+TEST_F(DriverTest, TheSetUpCommandsAskForANewGameFirst) {
+  RestartUnloaded();
+  game->Launch();
+  for (const std::string_view step : {"lategame", "stage 214", "hero Bella Elite 40", "give GOLD 5", "winrates 1 61"}) {
+    EXPECT_THAT(FailureOf(step), HasSubstr("begin the script with newgame")) << step;
+  }
+}
+
 TEST_F(DriverTest, TheAuditFindsFaultsOfLayout) {
   Show(R"(<text width="60" height="20" text="far too many words for this"/>
           <row width="100"><box size="200"/></row>

@@ -7,6 +7,8 @@
 #include <map>
 #include <sstream>
 
+#include "data/GameData.h"
+#include "data/StaticGameData.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Strings.h"
 #include "engine/input/Input.h"
@@ -35,6 +37,13 @@ void FailOnErrorReports() {
 }
 
 }  // namespace
+
+void RequireLoadedGame() {
+  // The tables load together, when the player first taps to play.
+  if (!GameData::staticData || !GameData::staticData->campaign) {
+    throw StepError("the game is not loaded yet: begin the script with newgame");
+  }
+}
 
 Arguments::Arguments(std::string_view text) : line(text) {
   for (size_t at = line.find_first_not_of(kBlanks); at != line.npos; at = line.find_first_not_of(kBlanks, at)) {

@@ -21,6 +21,10 @@ struct StepError : std::runtime_error {
   using runtime_error::runtime_error;
 };
 
+/// For commands that set up the save: fails the step until the game's tables and save are loaded, as they are from
+/// `newgame` on.
+void RequireLoadedGame();
+
 /// The words of a line after the command. Asking for one that is missing or malformed fails the step.
 class Arguments {
  public:

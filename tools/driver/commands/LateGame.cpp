@@ -53,6 +53,7 @@ void FillBag() {
 }
 
 void LateGame(Driver& driver, const Arguments&) {
+  RequireLoadedGame();
   FillRoster();
   FillBag();
   GameData::userData->profile->userName = std::string(GameUtils::NICKNAME_MAX_LENGTH, 'W');

@@ -53,10 +53,12 @@ void NewGame(Driver& driver, const Arguments&) {
 }
 
 void Give(Driver&, const Arguments& arguments) {
+  RequireLoadedGame();
   ItemUtils::Receive(arguments.Enum<ItemType>(0), arguments.Integer(1), "");
 }
 
 void Hero(Driver&, const Arguments& arguments) {
+  RequireLoadedGame();
   UserHeroData& heroes = *GameData::userData->heroes;
   const auto id = arguments.Enum<HeroID>(0);
   heroes.RevealHero(id, false);
@@ -67,6 +69,7 @@ void Hero(Driver&, const Arguments& arguments) {
 }
 
 void Stage(Driver&, const Arguments& arguments) {
+  RequireLoadedGame();
   const int stageId = SaturateToInt(arguments.Integer(0));
   if (!GameData::staticData->campaign->GetStageData(stageId)) throw StepError("there is no such stage");
   UserCampaignData& campaign = *GameData::userData->campaign;

@@ -49,6 +49,7 @@ void PlayBattle(Tier tier, int level, std::map<HeroID, Record>& records) {
 }
 
 void WinRates(Driver& driver, const Arguments& arguments) {
+  RequireLoadedGame();
   std::map<HeroID, Record> records;
   for (int battle = 0; battle < arguments.Integer(0); ++battle) {
     for (const Tier tier : EnumValues<Tier>()) PlayBattle(tier, SaturateToInt(arguments.Integer(1)), records);
