@@ -18,6 +18,7 @@
 #include "foundation/time/PingManager.h"
 #include "foundation/time/TimeManager.h"
 #include "foundation/trackers/TrackerController.h"
+#include "foundation/ui/ScreenMemory.h"
 #include "foundation/ui/UIManager.h"
 #include "lobby/LobbyManager.h"
 #include "platform/Analytics.h"
@@ -45,6 +46,7 @@ void ForgetSession() {
   GameConfig::Reset();
   DynamicValue::Reset();
   LobbyManager::ForgetRun();
+  ScreenMemory::ForgetAll();
   MasterInfo::SHOULD_UPDATE_VERSION = MasterInfo::FORCE_UPDATE_VERSION = MasterInfo::SAVE_DATA_VERSION = 0;
 }
 

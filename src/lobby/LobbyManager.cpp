@@ -13,22 +13,23 @@
 #include "foundation/EventDispatcher.h"
 #include "foundation/FirebaseAnalyticsHelper.h"
 #include "foundation/MasterInfo.h"
+#include "foundation/ui/ScreenMemory.h"
 #include "foundation/ui/UIManager.h"
 #include "heroes/management/ViewLobbyHero.h"
 #include "lobby/HandNavigation.h"
 #include "lobby/LobbyButtonGroup.h"
 #include "lobby/LobbyFooterTab.h"
-#include "lobby/bag/LBag.h"
 #include "lobby/tutorial/TutorialController.h"
 #include "lobby/views/ViewLobbyCampaign.h"
 #include "lobby/views/ViewLobbyChallenge.h"
-#include "progression/quests/LQuest.h"
 #include "progression/vip/LVipLevelUp.h"
 #include "progression/vip/VipUtils.h"
 #include "shop/merchant/ViewLobbyMerchant.h"
 #include "shop/purchases/InAppPurchaseController.h"
 
 namespace qm {
+
+FORGET_EACH_RUN(LobbyManager::navigation)
 namespace {
 
 using CampaignUtils::IsTownOpen;
@@ -101,14 +102,7 @@ void LobbyManager::LogButtonClick(std::string_view name, int id) {
   FirebaseAnalyticsHelper::LogEvent("button_click", {{"category", "main_menu"}, {"name", name}, {"id", id}});
 }
 
-void LobbyManager::ForgetRun() {
-  navigation = LobbyNavigation::None;
-  HandNavigation::Forget();
-  ViewLobbyHero::curViewIndex = ViewLobbyHero::kInventory;
-  ViewLobbyMerchant::curTab = MerchantTab::Featured;
-  LBag::curViewIndex = 0;
-  LQuest::tab = TabQuest::Daily;
-}
+void LobbyManager::ForgetRun() { HandNavigation::Forget(); }
 
 void LobbyManager::OnCreate() {
   InAppPurchaseController::Instance();  // Delivers what an earlier run left pending.

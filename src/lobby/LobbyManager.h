@@ -31,8 +31,7 @@ class LobbyManager final : public Singleton<LobbyManager> {
 
   /// Logs a tap on one of the lobby's own controls.
   static void LogButtonClick(std::string_view name, int id);
-  /// A new run of the game enters the lobby as the first run did: on the campaign, with no guide running, and with
-  /// the hero, merchant, bag and quest tabs on their first pages.
+  /// A new run of the game enters the lobby with no guide running. The screens' tabs are `FORGET_EACH_RUN`.
   static void ForgetRun();
 
   void OnCreate() override;

@@ -17,6 +17,7 @@
 #include "engine/ui/Toggle.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/localize/Localize.h"
+#include "foundation/ui/ScreenMemory.h"
 #include "foundation/ui/UIManager.h"
 #include "foundation/ui/cells/CellHero.h"
 #include "foundation/ui/widgets/FactionFilter.h"
@@ -29,6 +30,8 @@
 #include "lobby/tutorial/TutorialController.h"
 
 namespace qm {
+
+FORGET_EACH_RUN(ViewLobbyHero::curViewIndex)
 
 REGISTER(HeroInventory)
 REGISTER(HeroGallery)

@@ -8,6 +8,7 @@
 #include "foundation/EventDispatcher.h"
 #include "foundation/EventID.h"
 #include "foundation/StaticValue.h"
+#include "foundation/ui/ScreenMemory.h"
 #include "foundation/ui/UIKey.h"
 #include "foundation/ui/UIManager.h"
 #include "foundation/ui/cells/CellGear.h"
@@ -18,6 +19,8 @@
 #include "lobby/tutorial/TutorialController.h"
 
 namespace qm {
+
+FORGET_EACH_RUN(LBag::curViewIndex)
 
 class CellBag final : public Component {
  public:

@@ -11,6 +11,7 @@
 #include "foundation/EventDispatcher.h"
 #include "foundation/EventID.h"
 #include "foundation/localize/Localize.h"
+#include "foundation/ui/ScreenMemory.h"
 #include "foundation/ui/UIKey.h"
 #include "foundation/ui/UIManager.h"
 #include "lobby/settings/AccountLink.h"
@@ -21,6 +22,8 @@
 #include "platform/Service.h"
 
 namespace qm {
+
+FORGET_EACH_RUN(LSettings::isOpening)
 
 REGISTER(LSettings)
 

@@ -4,10 +4,13 @@
 #include "engine/core/Lists.h"
 #include "engine/ui/Toggle.h"
 #include "foundation/EventDispatcher.h"
+#include "foundation/ui/ScreenMemory.h"
 #include "progression/achievements/UserAchievementData.h"
 #include "progression/quests/UserQuestData.h"
 
 namespace qm {
+
+FORGET_EACH_RUN(LQuest::tab)
 
 REGISTER(LQuest)
 

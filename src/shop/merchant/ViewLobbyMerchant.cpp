@@ -1,9 +1,12 @@
 #include "shop/merchant/ViewLobbyMerchant.h"
 
 #include "engine/ui/Toggle.h"
+#include "foundation/ui/ScreenMemory.h"
 #include "lobby/HandNavigation.h"
 
 namespace qm {
+
+FORGET_EACH_RUN(ViewLobbyMerchant::curTab)
 
 REGISTER(ViewLobbyMerchant)
 

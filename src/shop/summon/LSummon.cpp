@@ -5,12 +5,15 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "foundation/AudioManager.h"
+#include "foundation/ui/ScreenMemory.h"
 #include "foundation/ui/UIManager.h"
 #include "lobby/tutorial/TutorialController.h"
 #include "shop/summon/CardSummon.h"
 #include "shop/summon/SummonUtils.h"
 
 namespace qm {
+
+FORGET_EACH_RUN(LSummon::isOpening)
 namespace {
 
 constexpr float kSecondsBetweenCards = 0.05f;

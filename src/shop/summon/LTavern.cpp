@@ -14,12 +14,15 @@
 #include "foundation/MasterInfo.h"
 #include "foundation/localize/Localize.h"
 #include "foundation/trackers/TrackerController.h"
+#include "foundation/ui/ScreenMemory.h"
 #include "foundation/ui/cells/CellReward.h"
 #include "lobby/tutorial/TutorialController.h"
 #include "shop/summon/BannerSummon.h"
 #include "shop/summon/SummonUtils.h"
 
 namespace qm {
+
+FORGET_EACH_RUN(LTavern::curIndex)
 namespace {
 
 using SummonUtils::SUMMON_ACCUMULATE_GUARANTEE;

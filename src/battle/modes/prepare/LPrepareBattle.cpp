@@ -24,6 +24,7 @@
 #include "foundation/EventDispatcher.h"
 #include "foundation/Extensions.h"
 #include "foundation/localize/Localize.h"
+#include "foundation/ui/ScreenMemory.h"
 #include "foundation/ui/UIManager.h"
 #include "foundation/ui/cells/CellHero.h"
 #include "foundation/ui/widgets/FactionFilter.h"
@@ -31,6 +32,8 @@
 #include "lobby/tutorial/TutorialController.h"
 
 namespace qm {
+
+FORGET_EACH_RUN(LPrepareBattle::uiType)
 namespace {
 
 bool IsCampaign() { return DynamicValue::gameMode == GameMode::Campaign; }

@@ -13,6 +13,7 @@
 #include "engine/ui/Toggle.h"
 #include "foundation/AudioManager.h"
 #include "foundation/localize/Localize.h"
+#include "foundation/ui/ScreenMemory.h"
 #include "foundation/ui/UIManager.h"
 #include "foundation/ui/cells/CellHero.h"
 #include "foundation/ui/cells/CellReward.h"
@@ -20,6 +21,8 @@
 #include "heroes/management/dismissal/Dismissal.h"
 
 namespace qm {
+
+FORGET_EACH_RUN(LHeroDismissal::curTab)
 
 REGISTER(ViewDismissalRetire)
 REGISTER(ViewDismissalReset)

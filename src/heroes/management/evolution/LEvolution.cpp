@@ -15,6 +15,7 @@
 #include "engine/ui/Widget.h"
 #include "foundation/AudioManager.h"
 #include "foundation/EventDispatcher.h"
+#include "foundation/ui/ScreenMemory.h"
 #include "foundation/ui/UIManager.h"
 #include "foundation/ui/widgets/FactionFilter.h"
 #include "heroes/management/evolution/Evolution.h"
@@ -26,6 +27,8 @@
 #include "lobby/widgets/HeroLobby.h"
 
 namespace qm {
+
+FORGET_EACH_RUN(LEvolution::isGuideQuestNavigation)
 
 namespace {
 

@@ -1,0 +1,46 @@
+#include "foundation/ui/ScreenMemory.h"
+
+#include "heroes/management/ViewLobbyHero.h"
+#include "heroes/management/dismissal/LHeroDismissal.h"
+#include "heroes/management/evolution/LEvolution.h"
+#include "lobby/LobbyManager.h"
+#include "lobby/bag/LBag.h"
+#include "lobby/settings/LSettings.h"
+#include "progression/quests/LQuest.h"
+#include "shop/merchant/ViewLobbyMerchant.h"
+#include "shop/summon/LSummon.h"
+#include "shop/summon/LTavern.h"
+#include "support/GameTest.h"
+
+namespace qm {
+namespace {
+
+using ScreenMemoryTest = GameTest;
+
+TEST_F(ScreenMemoryTest, TheScreensKeepTheirTabsWithinARunAndANewRunOpensThemAfresh) {
+  const auto remembered = [] {
+    return std::tuple(LBag::curViewIndex, LTavern::curIndex, LQuest::tab, LHeroDismissal::curTab,
+                      ViewLobbyHero::curViewIndex, ViewLobbyMerchant::curTab, LobbyManager::navigation,
+                      LSettings::isOpening, LSummon::isOpening, LEvolution::isGuideQuestNavigation);
+  };
+  const auto first = remembered();
+  LBag::curViewIndex = LBag::kGearTab;
+  LTavern::curIndex = 1;
+  LQuest::tab = TabQuest::Achievement;
+  LHeroDismissal::curTab = DismissalTab::Retire;
+  ViewLobbyHero::curViewIndex = ViewLobbyHero::kGallery;
+  ViewLobbyMerchant::curTab = MerchantTab::Passes;
+  LobbyManager::navigation = LobbyNavigation::Tavern;
+  LSettings::isOpening = LSummon::isOpening = LEvolution::isGuideQuestNavigation = true;
+  const auto changed = remembered();
+  RunFor(1);
+  EXPECT_EQ(remembered(), changed);
+
+  Restart();
+  EXPECT_EQ(remembered(), first);
+  EXPECT_EQ(first, std::tuple(0, 0, TabQuest::Daily, DismissalTab::Reset, ViewLobbyHero::kInventory,
+                              MerchantTab::Featured, LobbyNavigation::None, false, false, false));
+}
+
+}  // namespace
+}  // namespace qm
