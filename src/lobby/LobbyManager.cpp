@@ -24,7 +24,6 @@
 #include "lobby/views/ViewLobbyChallenge.h"
 #include "progression/vip/LVipLevelUp.h"
 #include "progression/vip/VipUtils.h"
-#include "shop/merchant/ViewLobbyMerchant.h"
 #include "shop/purchases/InAppPurchaseController.h"
 
 namespace qm {
