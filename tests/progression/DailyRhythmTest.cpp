@@ -1,13 +1,18 @@
+#include "data/campaign/CampaignUtils.h"
+#include "data/enums/GameMode.h"
 #include "data/heroes/UserHeroData.h"
 #include "data/items/UserItemData.h"
 #include "data/units/FactionData.h"
 #include "driver/Driver.h"
 #include "engine/core/Lists.h"
+#include "foundation/ui/UIManager.h"
+#include "lobby/LobbyManager.h"
 #include "progression/achievements/UserAchievementData.h"
 #include "progression/bounty/BountyParty.h"
 #include "progression/bounty/UserBountyData.h"
 #include "progression/idle/IdleRewards.h"
 #include "progression/quests/UserQuestData.h"
+#include "shop/merchant/ViewLobbyMerchant.h"
 #include "support/FeatureTest.h"
 
 namespace qm {
@@ -33,6 +38,13 @@ class DailyRhythmTest : public FeatureTest {
     quest.rewardType = Tables().bounties->rewards.front().itemType;
     quest.requiredFactions = std::move(factions);
     return quest;
+  }
+  /// Also what closing brings up, such as the rewards of the idle chest.
+  static void CloseEverything() {
+    do {
+      while (UIManager::CanBack()) UIManager::Back();
+      Play("wait 1");
+    } while (UIManager::CanBack());
   }
   static UserHero& Starter() { return *Player().heroes->acquiredHeroes.front(); }
 };
@@ -73,6 +85,53 @@ TEST_F(DailyRhythmTest, QuestsOpenChestsAndMidnightShutsThem) {
   DismissRewards();
   Play("clock +24\nwait 2\ntap chests\nuntil cell1/btGo");
   EXPECT_TRUE(daily.claimedChests.empty());
+}
+
+TEST_F(DailyRhythmTest, EachGoButtonLeadsToItsPlaceOrSaysWhyNot) {
+  const int worldBoss = CampaignUtils::GetStageUnlockMode(GameMode::WorldBoss);
+  const std::string comingSoon = "Coming soon next updated";
+  const struct {
+    std::string_view name;
+    QuestID kind;
+    int stage;
+    /// Shut places keep the quests open; places still to come close them with their toast.
+    std::string toast;
+    LobbyTab view;
+    std::string_view screen = {};
+  } cases[] = {
+      {"campaign", QuestID::PlayModeCampaign, 317, "", LobbyTab::Campaign},
+      {"gold raid, shut", QuestID::PlayModeGold, 205, "Unlock at campaign stage 2-6", LobbyTab::Campaign},
+      {"gems raid", QuestID::PlayModeGems, 206, "", LobbyTab::Challenge},
+      {"world boss, shut", QuestID::PlayModeWorldBoss, worldBoss - 1, CampaignUtils::GetMessageUnlockStage(worldBoss),
+       LobbyTab::Campaign},
+      {"world boss", QuestID::PlayModeWorldBoss, worldBoss, "", LobbyTab::Challenge},
+      {"idle chest", QuestID::CollectAfkRewards, 317, "", LobbyTab::Campaign, UIKey::IDLE_REWARDS},
+      {"wheel", QuestID::SpinWheel, 317, comingSoon, LobbyTab::Campaign},
+      {"ad merchant, shut", QuestID::ViewAdMerchant, 200, "Unlock at campaign stage 2-1", LobbyTab::Campaign},
+      {"ad merchant", QuestID::ViewAdMerchant, 201, "", LobbyTab::Merchant},
+      {"login calendar", QuestID::Login, 317, comingSoon, LobbyTab::Campaign},
+      {"tavern, shut", QuestID::SummonHero, 200, "Unlock at campaign stage 2-1", LobbyTab::Campaign},
+      {"tavern", QuestID::SummonHero, 317, "", LobbyTab::Town, UIKey::TAVERN},
+      {"bounty board, shut", QuestID::StartBountyQuest, 315, "Unlock at campaign stage 3-16", LobbyTab::Town},
+      {"bounty board", QuestID::StartBountyQuest, 317, "", LobbyTab::Town, UIKey::BOUNTY},
+  };
+  Play("clock +1");
+  QuestProgression& daily = Player().quests->daily;
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    CloseEverything();
+    LobbyManager::Instance().OpenMenu(LobbyTab::Campaign);
+    SetStage(row.stage);
+    // The rows keep this order, as none is ready.
+    SortBy(daily.quests, [&](const auto& quest) { return quest->id != row.kind; });
+    Play("open ui_quest\ntap tabDaily\ntap cell0/btGo\nwait 0.5");
+    EXPECT_EQ(UIManager::IsOpen(UIKey::QUESTS), !row.toast.empty() && row.toast != comingSoon);
+    if (!row.toast.empty()) EXPECT_EQ(ToastText(), row.toast);
+    EXPECT_EQ(LobbyManager::Instance().curViewIndex, row.view);
+    if (!row.screen.empty()) EXPECT_TRUE(UIManager::IsOpen(row.screen));
+    if (row.kind == QuestID::ViewAdMerchant && row.toast.empty())
+      EXPECT_EQ(ViewLobbyMerchant::curTab, MerchantTab::AdFree);
+  }
 }
 
 TEST_F(DailyRhythmTest, AGuideQuestAndAnAchievementAreClaimed) {

@@ -38,6 +38,13 @@ bool OpenIdleChest() {
   return true;
 }
 
+/// Closes the quests even when the tavern itself refuses to open.
+bool OpenTavern() {
+  if (!OpenTab(LobbyTab::Town, CampaignUtils::STAGE_UNLOCK_TOWN)) return false;
+  OpenBuilding(TownBuildingID::Tavern);
+  return true;
+}
+
 bool OpenMerchantAds() {
   if (!OpenTab(LobbyTab::Merchant, CampaignUtils::STAGE_UNLOCK_TOWN)) return false;
   ViewLobbyMerchant::Open(MerchantTab::AdFree);
@@ -57,7 +64,7 @@ bool GoToPlaceOf(QuestID id) {
     case QuestID::SpinWheel: return OpenOverCampaign(UIKey::SPIN_NORMAL);
     case QuestID::Login: return OpenOverCampaign(UIKey::LOGIN_30_DAY);
     case QuestID::ViewAdMerchant: return OpenMerchantAds();
-    case QuestID::SummonHero: return OpenTab(LobbyTab::Town, STAGE_UNLOCK_TOWN) && OpenBuilding(TownBuildingID::Tavern);
+    case QuestID::SummonHero: return OpenTavern();
     case QuestID::StartBountyQuest: return OpenTab(LobbyTab::Town) && OpenBuilding(TownBuildingID::BountyQuest);
     default: DebugCustom::LogError("Not implements={0}", ToInt(id)); return true;
   }
