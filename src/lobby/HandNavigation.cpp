@@ -59,6 +59,11 @@ void HandNavigation::Forget() {
   queueTypes.clear();
 }
 
+Node* HandNavigation::Pointed() {
+  if (!Exists() || !Instance().objHand->IsActive()) return nullptr;
+  return Instance().target.Get();
+}
+
 void HandNavigation::OnFrame() {
   if (Input::WasPressed(Key::Back)) return Deactive();
   if (Input::WasPointerReleased()) Delay(EndOfFrame(), [this] { OnTapEnded(); });

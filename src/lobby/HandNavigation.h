@@ -26,6 +26,8 @@ class HandNavigation final : public Singleton<HandNavigation> {
   static void Deactive();
   /// Drops the chain too, as at the start of a run.
   static void Forget();
+  /// The control that the hand points at; null while it is not shown.
+  static Node* Pointed();
 
   void OnFrame() override;
   void OnLateFrame() override;

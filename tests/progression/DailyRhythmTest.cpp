@@ -1,16 +1,22 @@
 #include "data/campaign/CampaignUtils.h"
 #include "data/enums/GameMode.h"
+#include "data/gears/StaticGearData.h"
+#include "data/gears/UserGear.h"
+#include "data/gears/UserGearData.h"
 #include "data/heroes/UserHeroData.h"
 #include "data/items/UserItemData.h"
 #include "data/units/FactionData.h"
+#include "data/units/HeroData.h"
 #include "driver/Driver.h"
 #include "engine/core/Lists.h"
 #include "foundation/ui/UIManager.h"
+#include "lobby/HandNavigation.h"
 #include "lobby/LobbyManager.h"
 #include "progression/achievements/UserAchievementData.h"
 #include "progression/bounty/BountyParty.h"
 #include "progression/bounty/UserBountyData.h"
 #include "progression/idle/IdleRewards.h"
+#include "progression/quests/GuideQuestData.h"
 #include "progression/quests/UserQuestData.h"
 #include "shop/merchant/ViewLobbyMerchant.h"
 #include "support/FeatureTest.h"
@@ -134,6 +140,44 @@ TEST_F(DailyRhythmTest, EachGoButtonLeadsToItsPlaceOrSaysWhyNot) {
   }
 }
 
+TEST_F(DailyRhythmTest, EveryGuideHandChainIsFollowedToItsEnd) {
+  // Copies to evolve and to fill the Fountain of Life, a weapon that any first hero can wield, and a forge's worth
+  // of tokens and gold.
+  for (int copy = 0; copy < 6; ++copy) Play(Format("hero {0} Rare 1", ToString(Starter().sourceId)));
+  for (const GearData& gear : Tables().gears->inventory) {
+    if (gear.slot == GearSlotType::Weapon && gear.rarityData()->requireLevelEquip <= 1)
+      ItemUtils::Receive(RewardData::Gear(gear.id, 0), false, false, "");
+  }
+  Give(GEAR_MATERIAL_RARE, 10);
+  Give(GOLD, 1'000'000);
+  Give(SCROLL_SUMMON_NORMAL, 1);
+  Play("clock +1");
+
+  const std::vector<GuideQuestData>& chain = *Tables().guideQuests;
+  std::vector<std::vector<HandNavigationType>> roads;
+  for (const GuideQuestData& task : chain) {
+    if (!task.navigations.empty() && !Contains(roads, task.navigations)) roads.push_back(task.navigations);
+  }
+  // The road into a battle leaves the lobby, so it comes last.
+  SortBy(roads, [](const auto& road) { return Contains(road, HandNavigationType::BattlePrepareBattle); });
+  for (const auto& road : roads) {
+    const int index = IndexOf(
+        Mapped(chain, [&](const GuideQuestData& task) { return task.navigations == road && !task.IsDone(); }), true);
+    ASSERT_GE(index, 0);
+    SCOPED_TRACE(chain[index].id);
+    CloseEverything();
+    Player().quests->guideQuest.index = index - 1;
+    Play("tap tabTown\ntap tabCampaign\ntap boxGuideQuest/btGo");
+    for (const HandNavigationType step : road) {
+      SCOPED_TRACE(ToString(step));
+      ASSERT_TRUE(RunUntil([] { return HandNavigation::Pointed() != nullptr; }, 5));
+      EXPECT_EQ(HandNavigation::currentType, step);
+      Play(Format("tap {0}\nwait 0.5", HandNavigation::Pointed()->Path()));
+    }
+    EXPECT_EQ(HandNavigation::currentType, HandNavigationType::None);
+  }
+}
+
 TEST_F(DailyRhythmTest, AGuideQuestAndAnAchievementAreClaimed) {
   Player().heroes->summonTotal = 1;
   Player().heroes->totalAcquiredHeroes = 1000;
@@ -153,6 +197,26 @@ TEST_F(DailyRhythmTest, ABountyIsSentAwaitedAndClaimed) {
   Play("clock +1\nwait 2\ntap ui_bounty/btClaim");
   EXPECT_TRUE(quest->claimed);
   EXPECT_EQ(Have(quest->rewardType) - before, quest->GetReward().quantity);
+}
+
+TEST_F(DailyRhythmTest, APaidRefreshTakesItsGemsOnceAndKeepsTheRunningQuests) {
+  const auto running = std::make_shared<UserBounty>(BountyFor(BountyRarity::Common, {Starter().factionData()->type}));
+  const auto open = std::make_shared<UserBounty>(BountyFor(BountyRarity::Rare, {FactionType::Human}));
+  Player().bounty->quests = {running, open};
+  Player().items->SetQuantity(GEMS, 49);
+  Play("open ui_bounty\ntap cell1/btDispatch\ntap heroList/cell0\ntap btSend\ntap btRefresh\ntap btnYes");
+  EXPECT_EQ(ToastText(), "Insufficient resources");
+  EXPECT_EQ(Have(GEMS), 49);
+  EXPECT_EQ(Player().bounty->quests, (std::vector{running, open}));
+
+  Give(GEMS, 51);
+  Play("tap btRefresh\ntap btnNo\ntap btRefresh\ndoubletap btnYes\nwait 0.5");
+  EXPECT_EQ(Have(GEMS), 50);
+  const auto& quests = Player().bounty->quests;
+  EXPECT_EQ(quests.front(), running);
+  EXPECT_FALSE(Contains(quests, open));
+  EXPECT_EQ(Count(quests), Player().bounty->GetDailyLimit());
+  EXPECT_EQ(Player().bounty->todayDispatched, 1);
 }
 
 TEST_F(DailyRhythmTest, AutoFillSpendsSpareCopiesButMeetsTheRarity) {
