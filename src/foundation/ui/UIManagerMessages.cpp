@@ -36,14 +36,13 @@ std::string TextOf(MessageErrorType error) {
   return {};
 }
 
-/// A notice speaks for the scene that showed it, and goes when that scene does, unless one of its answers is not
-/// the scene's.
+/// A question goes with the scene that asked it, unless one of its answers outlives the scene.
 class NoticeOfScene final : public System {
  public:
   void Run(Phase phase) override {
     if (phase != Phase::SceneUnloaded || !UIManager::Exists()) return;
     PopupNotice* notice = UIManager::Instance().notice.Get();
-    if (notice && notice->IsActive() && !notice->HasLivingAnswer()) notice->Close();
+    if (notice && notice->IsActive() && notice->IsOrphaned()) notice->Close();
   }
 };
 

@@ -1,5 +1,8 @@
 #include "foundation/ui/popups/PopupNotice.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -28,7 +31,13 @@ void PopupNotice::Show(Notice notice) {
   scrollContent->SetScroll(0);
 }
 
-bool PopupNotice::HasLivingAnswer() const { return shown.yesCallback || shown.noCallback || shown.closeCallback; }
+bool PopupNotice::IsOrphaned() const {
+  const std::array<const Callback<>*, 3> answers = {&shown.yesCallback, &shown.noCallback, &shown.closeCallback};
+  const bool hadAnswer =
+      std::ranges::any_of(answers, [](const Callback<>* answer) { return answer->GetOwner() != nullptr; });
+  const bool hasLivingAnswer = std::ranges::any_of(answers, [](const Callback<>* answer) { return bool(*answer); });
+  return hadAnswer && !hasLivingAnswer;
+}
 
 void PopupNotice::Close() {
   shown = {};

@@ -16,8 +16,9 @@ class PopupNotice final : public BaseUI {
   void Show(Notice notice);
   void Close() override;
   void OnCreate() override;
-  /// Whether an answer's owner still lives: a notice of the whole game rather than of the scene that showed it.
-  bool HasLivingAnswer() const;
+  /// Whether it was shown with answers whose owners are all gone: a question of a scene that has ended. A notice
+  /// without answers, such as the one of a damaged save, tells of the whole game and is not orphaned.
+  bool IsOrphaned() const;
 
  private:
   void Answer(Callback<> callback);
