@@ -9,6 +9,8 @@
 #include "data/units/HeroData.h"
 #include "driver/Driver.h"
 #include "engine/core/Lists.h"
+#include "engine/ui/Interface.h"
+#include "engine/ui/ListView.h"
 #include "foundation/ui/UIManager.h"
 #include "lobby/HandNavigation.h"
 #include "lobby/LobbyManager.h"
@@ -18,6 +20,8 @@
 #include "progression/idle/IdleRewards.h"
 #include "progression/quests/GuideQuestData.h"
 #include "progression/quests/UserQuestData.h"
+#include "progression/vip/VipData.h"
+#include "progression/vip/VipUtils.h"
 #include "shop/merchant/ViewLobbyMerchant.h"
 #include "support/FeatureTest.h"
 
@@ -219,6 +223,28 @@ TEST_F(DailyRhythmTest, APaidRefreshTakesItsGemsOnceAndKeepsTheRunningQuests) {
   EXPECT_EQ(Player().bounty->todayDispatched, 1);
 }
 
+TEST_F(DailyRhythmTest, TheBoardScrollsPastFiveQuestsAndItsTopLevelShowsMax) {
+  UserBountyData& board = *Player().bounty;
+  board.quests.clear();
+  for (int quest = 0; quest < 6; ++quest)
+    board.quests.push_back(std::make_shared<UserBounty>(BountyFor(BountyRarity::Elite, {FactionType::Human})));
+  Play("open ui_bounty");
+  EXPECT_TRUE(Interface::Find("ui_bounty/scroller")->Get<ListView>()->scrolls);
+  const Node& box = Interface::Find("ui_bounty/cell0")->GetNode();
+  EXPECT_EQ(CountIf(Interface::Widgets(),
+                    [&](Widget* widget) {
+                      return widget->GetNode().Name() == "stars" && widget->IsShown() &&
+                             widget->GetNode().IsInside(box);
+                    }),
+            3);
+  board.quests.pop_back();
+  board.exp = Tables().bounties->levels.back().exp;
+  Play("key Back\nopen ui_bounty\ntap btBoardLevel");
+  EXPECT_FALSE(Interface::Find("ui_bounty/scroller")->Get<ListView>()->scrolls);
+  EXPECT_TRUE(IsTextShown("Max"));
+  EXPECT_FALSE(Interface::Find("boxNext"));
+}
+
 TEST_F(DailyRhythmTest, AutoFillSpendsSpareCopiesButMeetsTheRarity) {
   const FactionType faction = Starter().factionData()->type;
   const auto elite = Player().heroes->ReceiveNewHero(Starter().sourceId, Rarity::Elite, "");
@@ -226,6 +252,28 @@ TEST_F(DailyRhythmTest, AutoFillSpendsSpareCopiesButMeetsTheRarity) {
   const UserBounty hard = BountyFor(BountyRarity::Elite, {faction, faction});
   EXPECT_TRUE(BountyParty::CheckRequirements(hard, BountyParty::AutoFill(hard)).IsMet());
   EXPECT_FALSE(BountyParty::CheckRequirements(hard, {elite->id}).IsMet());
+}
+
+TEST_F(DailyRhythmTest, TheVipPageOpensAtTheFirstLevelAndEndsAtTheTop) {
+  const auto isUsable = [](std::string_view button) {
+    const Widget* widget = Interface::Find(button);
+    return widget && widget->interactable;
+  };
+  Play("open ui_vip");
+  EXPECT_TRUE(IsTextShown("VIP 1 Privileges"));
+  EXPECT_FALSE(Interface::Find("btPrev"));
+  EXPECT_FALSE(isUsable("rewardFree/btClaim"));
+  EXPECT_FALSE(isUsable("rewardPaid/btPurchase"));
+
+  const int top = VipUtils::GetMaxVipLevel();
+  Player().profile->vipPoints = VipUtils::GetVipData(top)->point;
+  Play("key Back\nwait 1\nopen ui_vip");
+  EXPECT_TRUE(IsTextShown(Format("VIP {0} Privileges", top)));
+  EXPECT_FALSE(Interface::Find("btNext"));
+  EXPECT_FALSE(Interface::Find("boxProgression"));
+  EXPECT_TRUE(isUsable("rewardFree/btClaim"));
+  Play("tap btPrev");
+  EXPECT_TRUE(IsTextShown(Format("VIP {0} Privileges", top - 1)));
 }
 
 TEST_F(DailyRhythmTest, AVipLevelIsAnnouncedOnceAndPaysItsRewards) {

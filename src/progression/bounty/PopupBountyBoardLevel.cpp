@@ -26,9 +26,12 @@ REGISTER(BoxBountyLevelDetail)
 REGISTER(PopupBountyBoardLevel)
 
 void BoxBountyLevelDetail::Load(int level) {
+  const BountyLevelData* levelData = Tables().GetLevelData(level);
+  SetActive(levelData != nullptr);
+  if (!levelData) return;
   txLevel->SetText(Format("Lv.{0}", level));
   for (const BountyRarityData& rarity : Tables().rarities) {
-    const float rate = Tables().GetLevelData(level)->rateQuestByRarity.at(ToInt(rarity.type));
+    const float rate = levelData->rateQuestByRarity.at(ToInt(rarity.type));
     Text& line = *txDescriptions.at(ToInt(rarity.type));
     line.SetActive(rate > 0);
     ShowRarityLine(line, rarity, Extensions::ToStringRate(rate));
