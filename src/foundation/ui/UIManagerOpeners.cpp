@@ -48,7 +48,7 @@ std::vector<Recommendation> Recommendations() {
        hasTime && purchases.GetPurchasedTimes(OfferPackageID::WELCOME) == 0},
       {UIKey::PACKAGE_SUBSCRIPTION, DynamicValue::isRecommendSubscription,
        hasTime && IsAnySubscriptionReady(purchases)},
-      {UIKey::PIGGY_BANK, DynamicValue::isRecommendPiggyBank, purchases.IsPiggyBankRecommended()},
+      {UIKey::PIGGY_BANK, DynamicValue::isRecommendPiggyBank, hasTime && purchases.IsPiggyBankRecommended()},
   };
 }
 

@@ -8,9 +8,11 @@
 #include "engine/ui/Interface.h"
 #include "engine/ui/Text.h"
 #include "foundation/Extensions.h"
+#include "foundation/ui/UIManager.h"
 #include "foundation/ui/cells/CellGear.h"
 #include "foundation/ui/cells/CellHero.h"
 #include "foundation/ui/cells/CellHeroFragment.h"
+#include "foundation/ui/popups/Tooltips.h"
 #include "foundation/ui/widgets/FactionFilter.h"
 #include "foundation/ui/widgets/Motions.h"
 #include "support/GameTest.h"
@@ -54,6 +56,34 @@ TEST_F(CellsTest, ARewardShowsItsCountAndNote) {
   GameConfig::Instance().enableVip = false;
   cell.Load(RewardData(ItemType::VIP_POINT, 5));
   EXPECT_FALSE(cell.IsActive());
+}
+
+TEST_F(CellsTest, AClickOnARewardExplainsItOrOpensItsGear) {
+  enum class Answer { Nothing, Tooltip, GearInfo };
+  struct Case {
+    RewardData reward;
+    Answer answer;
+  };
+  RewardData drawnGear = RewardData::Gear(GearID::STR_RARE_WEAPON, 3);
+  drawnGear.gear->data.idMainOpt = 1;
+  const Case cases[] = {
+      {{ItemType::GOLD, 5}, Answer::Tooltip},
+      {RewardData::Fragments({}, 10), Answer::Tooltip},
+      {RewardData::RandomGear(GearSlotType::Weapon, Rarity::Elite), Answer::Tooltip},
+      {drawnGear, Answer::GearInfo},
+      {RewardData::Gear(GearID::STR_RARE_WEAPON), Answer::Nothing},
+      {{ItemType::GEAR, 1}, Answer::Nothing},
+      {RewardData::Hero(HeroID::Lucius, Rarity::Rare), Answer::Nothing},
+  };
+  CellReward& cell = Make<CellReward>("UI/Cells/CellReward");
+  UIManager& manager = UIManager::Instance();
+  for (const Case& row : cases) {
+    cell.Load(row.reward, true);
+    cell.OnClick();
+    EXPECT_EQ(manager.tooltips->IsActive(), row.answer == Answer::Tooltip) << ToString(row.reward.type);
+    EXPECT_EQ(UIManager::IsOpen(UIKey::GEAR_INFO), row.answer == Answer::GearInfo) << ToString(row.reward.type);
+    while (UIManager::CanBack()) UIManager::Back();
+  }
 }
 
 TEST_F(CellsTest, ARewardOfAnySizeShowsTheHeroGearOrFragmentAtItsOwnSize) {

@@ -72,10 +72,13 @@ void CellReward::SetNote(std::string_view note) {
   txNote->Show();
 }
 
+/// Explains an item, a fragment or a gear still to be drawn; a gear with its options opens its info.
 void CellReward::OnClick() {
   if (!rewardData || rewardData->type == ItemType::HERO) return;
+  if (rewardData->type != ItemType::GEAR) return UIManager::ShowTooltipsItem(*rewardData);
   const std::optional<RewardDetailGear>& gear = rewardData->gear;
-  if (!gear || gear->data.id == GearID::NONE) return UIManager::ShowTooltipsItem(*rewardData);
+  if (!gear) return;
+  if (gear->data.id == GearID::NONE) return UIManager::ShowTooltipsItem(*rewardData);
   if (gear->data.idMainOpt != 0) UIManager::ShowInfoGear(gear->data, true);
 }
 
