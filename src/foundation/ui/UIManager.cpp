@@ -58,6 +58,7 @@ void UIManager::HideUI(BaseUI& screen) {
   const bool wasOnTop = !open.empty() && open.back() == &screen;
   if (std::erase(open, &screen) == 0) return;
 
+  if (!wasOnTop) DebugCustom::Log("HideUI={0}, LastestUI={1}", screen.Name(), open.back()->Name());
   if (wasOnTop && screen.isPoolingWhenClose) {
     screen.GetNode().SetParent(manager.groupScreenOverlayUI, Node::Keep::LocalPose);
   } else {
