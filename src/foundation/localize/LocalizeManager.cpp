@@ -71,6 +71,7 @@ void LocalizeManager::OnCreate() {
 }
 
 void LocalizeManager::LoadDefaultLanguage() {
+  if (!HasTable(defaultLanguage)) return DebugCustom::LogError("Default language text file not found");
   defaultDictionary = ReadTable(defaultLanguage).value_or(LanguageTable());
   for (const std::string& path : Assets::List(PATH_ADDITIONAL_FILES, ".json")) {
     for (const auto& [key, text] : ParseTable(Assets::Read(path)).value_or(LanguageTable())) {

@@ -13,9 +13,7 @@ namespace qm {
 
 REGISTER(CellGear)
 
-void CellGear::OnCreate() {
-  bgHeroEquipped->OnClick(this, [this] { clickHeroAction(); });
-}
+void CellGear::OnCreate() { bgHeroEquipped->OnClick(this, &CellGear::ClickBtHero); }
 
 void CellGear::Load(std::optional<CellGearData> gear, bool isClickable) {
   data = std::move(gear);

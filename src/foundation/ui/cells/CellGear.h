@@ -42,6 +42,7 @@ class CellGear final : public Component {
  private:
   void ShowGear(const GearData& gear, int level);
   void ShowRarity(const GearRarityData& rarity);
+  void ClickBtHero() { clickHeroAction(); }
 
   Callback<> clickHeroAction;
   Ref<Node> groupNotRandom;

@@ -12,10 +12,16 @@ namespace qm {
 REGISTER(PopupNotice)
 
 void PopupNotice::OnCreate() {
-  btnYes->OnClick(this, [this] { Answer(shown.yesCallback); });
-  btnNo->OnClick(this, [this] { Answer(shown.noCallback); });
-  btClose->OnClick(this, [this] { Answer(shown.closeCallback); });
+  btnYes->OnClick(this, &PopupNotice::OnClickBtnYes);
+  btnNo->OnClick(this, &PopupNotice::OnClickBtnNo);
+  btClose->OnClick(this, &PopupNotice::OnClickBtnClose);
 }
+
+void PopupNotice::OnClickBtnYes() { Answer(shown.yesCallback); }
+
+void PopupNotice::OnClickBtnNo() { Answer(shown.noCallback); }
+
+void PopupNotice::OnClickBtnClose() { Answer(shown.closeCallback); }
 
 void PopupNotice::Show(Notice notice) {
   shown = std::move(notice);

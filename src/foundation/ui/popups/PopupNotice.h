@@ -19,6 +19,9 @@ class PopupNotice final : public BaseUI {
   /// Whether it was shown with answers whose owners are all gone: a question of a scene that has ended. A notice
   /// without answers, such as the one of a damaged save, tells of the whole game and is not orphaned.
   bool IsOrphaned() const;
+  void OnClickBtnYes();
+  void OnClickBtnNo();
+  void OnClickBtnClose();
 
  private:
   void Answer(Callback<> callback);
