@@ -7,6 +7,7 @@
 #include "data/campaign/UserCampaignData.h"
 #include "engine/core/Lists.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "foundation/EventDispatcher.h"
@@ -35,6 +36,8 @@ void LIdleRewards::Open(int stageId, int seconds) {
   if (!stage) return Close();
   UserCampaignData& campaign = *GameData::userData->campaign;
   seconds = std::min(seconds, campaign.GetMaxMinuteAfk() * kSecondsPerMinute);
+  if (const CampaignMapData* map = GameData::staticData->campaign->GetMapDataByStageId(stageId))
+    imgMap->SetPicture(map->bgCanvas());
   txTimer->SetText(Extensions::GetFormattedTimerShort(TimeSpan::FromSeconds(seconds)));
   txGold->SetText(Localize("{0}/min", stage->goldPerMinute));
   txExpHero->SetText(Localize("{0}/min", stage->expHeroPerMinute));

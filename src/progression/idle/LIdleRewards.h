@@ -8,6 +8,7 @@
 namespace qm {
 
 class Button;
+class Image;
 class ListView;
 class Text;
 
@@ -25,11 +26,13 @@ class LIdleRewards final : public BaseUI {
 
   std::vector<RewardData> rewards;
 
+  /// The battlefield that earns the income.
+  Ref<Image> imgMap;
   Ref<ListView> scroller;
   Ref<Button> btConfirm;
   Ref<Text> txTimer, txGold, txExpHero, txExpAccount, txDust;
   Ref<Node> objNoteGearBag;
-  FIELDS(scroller, btConfirm, txTimer, txGold, txExpHero, txExpAccount, txDust, objNoteGearBag)
+  FIELDS(imgMap, scroller, btConfirm, txTimer, txGold, txExpHero, txExpAccount, txDust, objNoteGearBag)
 };
 
 }  // namespace qm
