@@ -155,8 +155,14 @@ void TrackerController::TickLobby() {
 
 void TrackerController::TryReconnect() {
   lastTimeTryReconnect = Time::RealNow();
-  if (!MasterInfo::isFetchedTime()) MasterInfo::time().Fetch({this, &TrackerController::OnTimeRetried});
-  if (!MasterInfo::isFetchedConfig()) MasterInfo::remoteConfig().Fetch({this, &TrackerController::OnConfigRetried});
+  if (!MasterInfo::isFetchedTime()) {
+    DebugCustom::Log("[Reconnect] Time");
+    MasterInfo::time().Fetch({this, &TrackerController::OnTimeRetried});
+  }
+  if (!MasterInfo::isFetchedConfig()) {
+    DebugCustom::Log("[Reconnect] Config");
+    MasterInfo::remoteConfig().Fetch({this, &TrackerController::OnConfigRetried});
+  }
 }
 
 void TrackerController::OnTimeRetried(bool success) {
