@@ -143,5 +143,15 @@ TEST_F(LoginTest, TheSwitchesDecideWhereANewPlayerGoesAndAReturningOneGoesToTheL
   EXPECT_EQ(GameData::userData->heroes->acquiredHeroes.size(), held);
 }
 
+TEST_F(LoginTest, ANewPlayerWhoIsToChooseAHeroIsSignedOutFirst) {
+  DBService& online = DBService::Instance();
+  online.Login(LoginProvider::Facebook, {&online, [&](bool) { online.Authenticate(LoginProvider::Facebook); }});
+  Driver().Run("tap inputAccountName\ntype ann\ntap inputPassword\ntype longenough\ntap btCreateAccount");
+  ASSERT_TRUE(RunUntil([&] { return online.isLoggedIn(); }));
+  GameConfig::Instance().enableTutorial = GameConfig::Instance().enableChooseHero = true;
+  EXPECT_EQ(Login::PrepareNextScene(), "StarterHero");
+  EXPECT_FALSE(online.isLoggedIn());
+}
+
 }  // namespace
 }  // namespace qm
