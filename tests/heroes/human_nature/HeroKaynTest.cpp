@@ -26,7 +26,10 @@ TEST_F(HeroKaynTest, TheSealQuickensHimOnlyInsideAndCannotBeLaidTwice) {
   RunFor(0.1f);
   EXPECT_EQ(kayn.stats.attackPerSecond, speed);
   kayn.SetPosition(At({-2, 0}));
-  RunFor(7);
+  RunFor(5.5f);  // The seal is fading, and still counts.
+  EXPECT_GT(kayn.stats.attackPerSecond, speed);
+  EXPECT_FALSE(kayn.CanUseSkill(0));
+  RunFor(1.5f);
   EXPECT_EQ(kayn.stats.attackPerSecond, speed);
   EXPECT_TRUE(kayn.CanUseSkill(0));
 }

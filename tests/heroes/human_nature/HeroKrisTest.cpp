@@ -12,6 +12,7 @@ TEST_F(HeroKrisTest, TheBlowNeedsATargetInReachAndSlowsItWithoutPoison) {
   const float speed = dummy.stats.attackPerSecond;
   kris.SetTarget(&dummy);
   EXPECT_FALSE(CastByTap(kris, 0));
+  EXPECT_FALSE(CastAuto(kris, 0));
 
   dummy.SetPosition(At({1, 0}));
   ASSERT_TRUE(CastByTap(kris, 0));

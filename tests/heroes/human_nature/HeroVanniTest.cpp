@@ -72,6 +72,38 @@ TEST_F(HeroVanniTest, ACallThatIsCutShortLeavesNoImmunity) {
   EXPECT_FALSE(vanni.isImmuneCC());
 }
 
+TEST_F(HeroVanniTest, TheSongGuardsHerAndTheSharkOnlyWhileItIsOut) {
+  HeroVanni& vanni = AddVanni();
+  BaseHero& kris = AddKris({0, 0});
+  AddDummy({1, 0});
+  ASSERT_TRUE(CastByTap(vanni, 0));
+  RunFor(1.5f);
+  EXPECT_EQ(vanni.stats.damageTakenReduction, 0);
+  EXPECT_EQ(kris.stats.damageTakenReduction, 0);
+
+  HeroVanniShark& shark = CallShark(vanni);
+  vanni.skillControllers[0]->BeginCooldown(0);
+  ASSERT_TRUE(CastByTap(vanni, 0));
+  RunFor(1.5f);
+  EXPECT_FLOAT_EQ(vanni.stats.damageTakenReduction, 0.4f);
+  EXPECT_FLOAT_EQ(shark.stats.damageTakenReduction, 0.4f);
+  EXPECT_EQ(kris.stats.damageTakenReduction, 0);
+  EXPECT_GT(shark.stats.attackPerSecond, vanni.sharkAttackSpeed);
+}
+
+TEST_F(HeroVanniTest, ACallWithNobodyToAimAtBringsNoSharkButSpendsTheCooldown) {
+  HeroVanni& vanni = AddVanni();
+  AddDummy({7, 0});
+  Begin();
+  vanni.SetTarget(nullptr);
+  vanni.useSkillActionType = SkillActionType::Auto;
+  vanni.UseSkill(1);
+  RunFor(2);
+  EXPECT_EQ(vanni.shark, nullptr);
+  EXPECT_FALSE(vanni.skillControllers[1]->IsCooldownDone());
+  EXPECT_NE(vanni.state, BattleState::Skill);
+}
+
 TEST_F(HeroVanniTest, TheOneSharkFightsForHerDivesBetweenRoundsAndDiesWithHer) {
   HeroVanni& vanni = AddVanni();
   AddKris({-3, 2});
