@@ -54,7 +54,7 @@ void HeroAriel::DeactiveHitBoxes() {
 // The walking lightning.
 
 void HeroAriel::UseSkill_0() {
-  if (!isDraggedCast()) {
+  if (useSkillActionType == SkillActionType::Auto) {
     if (!IsTimeAutoSkill_0()) return ResetAction(true);
     skillDirection = Normalized(target->Position() - Position());
   }
@@ -86,16 +86,18 @@ std::string SK_Ariel_0::GetDescription(int skillLevel) const {
 // The bomb.
 
 void HeroAriel::UseSkill_1() {
-  if (AimSkill(1, TargetInRange(skRange_1))) BaseHeroRanged::UseSkill_1();
+  if (!(isClickedCast() ? AimSkill(1, kaboomPoint) : AimSkill(1, TargetInRange(skRange_1)))) return;
+  kaboomPoint = skillPoint;
+  BaseHeroRanged::UseSkill_1();
 }
 
 void HeroAriel::Kaboom() {
   PlaySfx(sfxKaboom);
-  hitBoxKaboom->Active(skillPoint);
+  hitBoxKaboom->Active(kaboomPoint);
   kaboomBullet->ShowAt(kaboomFirePoint->Position());
-  Extensions::FaceUpAxisToPoint(*kaboomBullet, skillPoint);
-  Tween::Move(kaboomBullet, skillPoint, Distance(kaboomBullet->Position(), skillPoint) * kBombSecondsPerUnit)
-      .OnComplete(this, [this, point = skillPoint] { ExplodeKaboom(point); });
+  Extensions::FaceUpAxisToPoint(*kaboomBullet, kaboomPoint);
+  Tween::Move(kaboomBullet, kaboomPoint, Distance(kaboomBullet->Position(), kaboomPoint) * kBombSecondsPerUnit)
+      .OnComplete(this, [this, point = kaboomPoint] { ExplodeKaboom(point); });
 }
 
 void HeroAriel::ExplodeKaboom(Vec2 point) {
@@ -118,14 +120,15 @@ std::string SK_Ariel_1::GetDescription(int skillLevel) const {
 // The magic circle.
 
 void HeroAriel::UseSkill_2() {
-  if (!AimSkill(2, TargetInRange(skRange_2))) return;
+  if (!(isClickedCast() ? AimSkill(2, arrayPoint) : AimSkill(2, TargetInRange(skRange_2)))) return;
+  arrayPoint = skillPoint;
   BaseHeroRanged::UseSkill_2();
   PlaySfx(sfxArrayCast);
 }
 
 void HeroAriel::ActiveArray() {
-  fxArray->PlayAt(skillPoint);
-  hitBoxArray->Active(skillPoint);
+  fxArray->PlayAt(arrayPoint);
+  hitBoxArray->Active(arrayPoint);
   Delay(kArrayDelay, [this] {
     hitBoxArray->ApplyDamage(SkillAttack(2, DamageType::Magical));
     hitBoxArray->Deactive();

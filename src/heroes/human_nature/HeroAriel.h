@@ -47,6 +47,8 @@ class HeroAriel : public BaseHeroRanged {
   bool IsTimeAutoSkill_0() override { return IsTargetInRange(skRange_0); }
   bool IsTimeAutoSkill_1() override { return IsTargetInRange(skRange_1); }
   bool IsTimeAutoSkill_2() override { return IsTargetInRange(skRange_2); }
+  /// A tap with aiming off casts each skill where, or the way, the last one went.
+  bool HasClickAim(int index) const override { return index < 3; }
   void ReleaseNormalAttack() override;
   void DeactiveHitBoxes() override;
 
@@ -62,6 +64,7 @@ class HeroAriel : public BaseHeroRanged {
   const SK_Ariel_3* skillDataThunder = nullptr;
   Ref<HitBoxDamage> hitBoxLightning, hitBoxKaboom, hitBoxArray;
   double timeThunder = 0;
+  Vec2 kaboomPoint{0, 0}, arrayPoint{0, 0};
 
   std::string eventLightning = "lightning";
   Ref<ParticleEffect> fxLightningCharge;

@@ -71,7 +71,7 @@ void HeroBella::HideAllFxAndItems() {
 // The ice storm.
 
 void HeroBella::UseSkill_0() {
-  if (!AimSkill(0, TargetInRange(skRange_0))) return;
+  if (!(isClickedCast() ? AimSkill(0, stormPoint) : AimSkill(0, TargetInRange(skRange_0)))) return;
   BaseHeroRanged::UseSkill_0();
   // A storm that is still raging stays on its area.
   if (!routineStorm.IsRunning()) stormPoint = skillPoint;
@@ -127,7 +127,7 @@ std::string SK_Bella_0::GetDescription(int skillLevel) const {
 // The blizzard.
 
 void HeroBella::UseSkill_1() {
-  if (!AimSkill(1, TargetInRange(skRange_1))) return;
+  if (!(isClickedCast() ? AimSkill(1, blizzardPoint) : AimSkill(1, TargetInRange(skRange_1)))) return;
   BaseHeroRanged::UseSkill_1();
   blizzardPoint = skillPoint;
 }
@@ -163,7 +163,7 @@ std::string SK_Bella_1::GetDescription(int skillLevel) const {
 // The frozen orb.
 
 void HeroBella::UseSkill_2() {
-  if (!isDraggedCast()) {
+  if (useSkillActionType == SkillActionType::Auto) {
     if (!IsTimeAutoSkill_2()) return ResetAction(true);
     skillDirection = Normalized(target->Position() - BodyCenter());
   }

@@ -72,6 +72,8 @@ class HeroBella : public BaseHeroRanged {
   bool IsTimeAutoSkill_0() override { return IsTargetInRange(skRange_0); }
   bool IsTimeAutoSkill_1() override { return IsTargetInRange(skRange_1); }
   bool IsTimeAutoSkill_2() override { return IsTargetInRange(skRange_2 / 2); }
+  /// A tap with aiming off casts each skill where, or the way, the last one went.
+  bool HasClickAim(int /*index*/) const override { return true; }
 
  private:
   void ActiveStorm(bool isOn);

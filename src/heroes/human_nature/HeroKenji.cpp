@@ -57,7 +57,7 @@ void HeroKenji::DeactiveHitBoxes() { ActiveDashCyclone(false); }
 
 void HeroKenji::UseSkill_0() {
   BaseHeroMelee::UseSkill_0();
-  if (!isDraggedCast()) {
+  if (useSkillActionType == SkillActionType::Auto) {
     if (!target) SetTarget(FarthestFrom(Position(), GetEnemyInRange(skRange_0)));
     if (!target) return ResetAction(true);
     skillDirection = target->Position() - Position();
@@ -98,6 +98,7 @@ std::string SK_Kenji_0::GetDescription(int skillLevel) const {
 // The dash.
 
 std::optional<Vec2> HeroKenji::PickDashPoint() {
+  if (isClickedCast()) return MapOrigin();
   if (!PickDashTarget(skRange_1)) return std::nullopt;
   return Extensions::GetRandomPointAround(target->Position(), 0.1f, 0.2f);
 }

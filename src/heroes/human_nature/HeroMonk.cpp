@@ -89,6 +89,7 @@ UnitList HeroMonk::GetEnemyInRollRange() const {
 }
 
 std::optional<Vec2> HeroMonk::PickRollPoint() {
+  if (isClickedCast()) return MapOrigin();
   if (!target) SetTarget(RandomUnit(GetEnemyInRollRange()));
   if (!target) return std::nullopt;
   return target->Position() + Normalized(target->Position() - Position()) * ROLL_RANGE_OFFSET;

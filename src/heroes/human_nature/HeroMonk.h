@@ -51,6 +51,7 @@ class HeroMonk : public BaseHeroMelee {
   bool IsTimeAutoSkill_0() override { return IsTargetInAttackRange(); }
   bool IsTimeAutoSkill_1() override;
   bool IsTimeAutoSkill_2() override { return IsTargetInAttackRange(); }
+  bool HasClickAim(int index) const override { return index == 1; }
   void InterruptAction() override;
   void OnSkillEnd() override;
 

@@ -21,6 +21,12 @@ class HumanHeroesTest : public BattleTest {
     return hits;
   }
 
+  /// The damage that a plain hit of this multiplier by the hero does to a dummy.
+  float DamageOf(BaseHero& hero, float multiply, DamageType type) {
+    BaseEnemy& gauge = AddDummy({0, -6});
+    return gauge.TakeAttack(hero.SkillHit(multiply, type));
+  }
+
   std::deque<std::vector<float>> records;
 };
 
@@ -69,6 +75,89 @@ TEST_F(HumanHeroesTest, MonksFlurryHitsFiveTimesAheadAndAStunCutsItShort) {
   EXPECT_EQ(behind.size(), 2);
 }
 
+TEST_F(HumanHeroesTest, MonksRollGathersAStackForEachEnemyFromItsThirdLevelAndTheNextSlamSpendsThem) {
+  struct Case {
+    const char* name;
+    int level;  // Roll level 2 at 41, 3 at 101; slam level 1 and 2.
+    float slamValue;
+    int stacks;
+  };
+  for (const Case& test : {Case{"below its third level", 41, 3.0f, 0}, Case{"at its third level", 101, 3.5f, 2}}) {
+    SCOPED_TRACE(test.name);
+    OpenField();
+    BaseHero& monk = Add(HeroID::Monk, test.level);
+    AddDummy({-1, 0});
+    const auto& last = HitsAt(3);  // Both are in the roll's way; the second is within the slam at its end.
+    ASSERT_TRUE(CastByDrag(monk, 1, {1, 0}));
+    ASSERT_TRUE(RunUntil([&] { return monk.state != BattleState::Skill; }, 2));
+    ASSERT_EQ(last.size(), 1);
+
+    ASSERT_TRUE(CastByTap(monk, 0));
+    ASSERT_TRUE(RunUntil([&] { return last.size() == 2; }, 3));
+    RunFor(1);
+    ASSERT_TRUE(CastByTap(monk, 0));
+    ASSERT_TRUE(RunUntil([&] { return last.size() == 3; }, 3));
+    const float withStacks = test.slamValue + 0.05f * static_cast<float>(test.stacks);
+    EXPECT_NEAR(last[1] / last[2], withStacks / test.slamValue, 0.001f);
+  }
+}
+
+TEST_F(HumanHeroesTest, MonksFlurrySpendsTheStacksOnlyWhenItEndsUncut) {
+  BaseHero& monk = Add(HeroID::Monk, 101);
+  AddDummy({-1, 0});
+  const auto& last = HitsAt(3);
+  ASSERT_TRUE(CastByDrag(monk, 1, {1, 0}));
+  ASSERT_TRUE(RunUntil([&] { return monk.state != BattleState::Skill; }, 2));
+
+  // Cut short after two punches: the stacks stay for the next flurry.
+  ASSERT_TRUE(CastByDrag(monk, 2, {-1, 0}));
+  ASSERT_TRUE(RunUntil([&] { return last.size() == 3; }, 2));
+  monk.crowdController->TakeCC(CrowdControlData{.attacker = &monk, .duration = 0.5f, .isUnableToResist = true});
+  RunFor(1);
+  ASSERT_EQ(last.size(), 3);
+  for (const float expected : {3.2f + 0.1f, 3.2f}) {
+    const std::size_t before = last.size();
+    ASSERT_TRUE(CastByDrag(monk, 2, {-1, 0}));
+    RunFor(2);
+    ASSERT_EQ(last.size(), before + 5);
+    EXPECT_NEAR(last[before] * 5, DamageOf(monk, expected, DamageType::Physical), 1);
+  }
+}
+
+TEST_F(HumanHeroesTest, BellasOrbHurtsWhatItTouchesAndItsSplintersCarryTheirShare) {
+  for (const auto [level, share] : {std::pair(21, 0.2f), {81, 0.3f}}) {
+    SCOPED_TRACE(level);
+    OpenField();
+    BaseHero& bella = Add(HeroID::Bella, level);
+    const auto& inItsWay = HitsAt(3);
+    std::vector<float> aside;
+    BaseEnemy& besideTheWay = AddDummy({1, 1.5f});
+    besideTheWay.onTakeDamage.Connect(&besideTheWay,
+                                      [&aside](int, BaseUnit*, AttackType, float damage) { aside.push_back(damage); });
+    const float orb = DamageOf(bella, 0.4f, DamageType::Magical);
+    const float splinter = DamageOf(bella, share, DamageType::Magical);
+    ASSERT_TRUE(CastByDrag(bella, 2, {1, 0}));
+    RunFor(3);
+    const auto isOrb = [&](float damage) { return std::abs(damage - orb) < 1; };
+    const auto isSplinter = [&](float damage) { return std::abs(damage - splinter) < 1; };
+    EXPECT_GE(std::ranges::count_if(inItsWay, isOrb), 1);
+    EXPECT_GE(std::ranges::count_if(inItsWay, isSplinter), 1);
+    EXPECT_TRUE(std::ranges::all_of(inItsWay, [&](float damage) { return isOrb(damage) || isSplinter(damage); }));
+    EXPECT_FALSE(aside.empty());
+    EXPECT_TRUE(std::ranges::all_of(aside, isSplinter));
+  }
+}
+
+TEST_F(HumanHeroesTest, BellasOrbIsCastByItselfOnlyAtHalfItsRange) {
+  for (const auto [distance, isCast] : {std::pair(2.5f, true), {4, false}}) {
+    SCOPED_TRACE(distance);
+    OpenField();
+    BaseHero& bella = Add(HeroID::Bella, 21);
+    AddDummy({-2 + distance, 0});
+    EXPECT_EQ(CastAuto(bella, 2), isCast);
+  }
+}
+
 TEST_F(HumanHeroesTest, BellasStormDropsAllSixteenShardsEvenIfSheDies) {
   BaseHero& bella = Add(HeroID::Bella);
   AddHero(HeroID::Guardman, {.at = Vec2(-4, 0), .isIdle = true});
@@ -110,6 +199,59 @@ TEST_F(HumanHeroesTest, ArielsLightningWalksItsWholeWayHoweverShortTheDrag) {
   RunFor(3);
   EXPECT_EQ(atTheEnd.size(), 1);
   EXPECT_TRUE(beyond.empty());
+}
+
+TEST_F(HumanHeroesTest, WithAimingOffMonkRollsToTheOriginAndArielThrowsWhereHerLastBombWent) {
+  BaseHero& monk = Add(HeroID::Monk);
+  ASSERT_TRUE(CastByClick(monk, 1));
+  RunFor(1);
+  EXPECT_LT(Distance(monk.Position(), Mode().map->ClampPointInMap({0, 0})), 0.1f);
+
+  OpenField();
+  BaseHero& ariel = Add(HeroID::Ariel);
+  const auto& ahead = HitsAt(1);
+  const auto& behind = HitsAt(-1.8f);
+  ASSERT_TRUE(CastByDrag(ariel, 1, {-0.6f, 0}));
+  RunFor(2);
+  ASSERT_EQ(behind.size(), 1);
+  ASSERT_TRUE(CastByClick(ariel, 1));
+  RunFor(2);
+  EXPECT_EQ(behind.size(), 2);
+  EXPECT_TRUE(ahead.empty());
+}
+
+TEST_F(HumanHeroesTest, ArielsThunderFallsOnTheTargetsGroupAtMostOnceInItsInterval) {
+  struct Case {
+    const char* name;
+    int level;  // Thunder locked below 61; its buff from 141.
+    bool isStruck;
+    float attackSpeedBonus;
+  };
+  for (const Case& test :
+       {Case{"locked", 1, false, 0}, Case{"first level", 61, true, 0}, Case{"second level", 141, true, 0.25f}}) {
+    SCOPED_TRACE(test.name);
+    OpenField();
+    BaseHero& ariel = AddHero(
+        HeroID::Ariel, {.level = test.level, .at = Vec2(-2, 0), .modifiers = {{StatModifierType::CritRate, -1}}});
+    AddDummy({1, 0});
+    std::vector<double> struckAt;
+    BaseEnemy& near = AddDummy({1, 1});
+    near.onTakeDamage.Connect(&near, [&](int, BaseUnit*, AttackType, float) { struckAt.push_back(Time::Now()); });
+    const int& hitsOutside = CountHits(AddDummy({1, -2}));
+    const float attackSpeed = ariel.stats.attackPerSecond;
+    bool wasQuicker = false;
+    RunUntil(
+        [&] {
+          wasQuicker |= ariel.stats.attackPerSecond > attackSpeed + 0.01f;
+          return false;
+        },
+        20);
+    EXPECT_EQ(hitsOutside, 0);
+    EXPECT_EQ(!struckAt.empty(), test.isStruck);
+    for (std::size_t index = 1; index < struckAt.size(); ++index)
+      EXPECT_GE(struckAt[index] - struckAt[index - 1], 3.99);
+    EXPECT_EQ(wasQuicker, test.attackSpeedBonus > 0);
+  }
 }
 
 }  // namespace

@@ -113,6 +113,10 @@ class BaseHero : public BaseUnit {
   void AimFromFeet(int index);
 
   bool isDraggedCast() const { return useSkillActionType == SkillActionType::Simulate; }
+  /// A tap with aiming switched off, on a skill whose `HasClickAim` is true.
+  bool isClickedCast() const { return useSkillActionType == SkillActionType::Click; }
+  /// Where a tap with aiming off sends a hero who has no better place: the origin of the field, held inside the map.
+  Vec2 MapOrigin() { return ClampInMap({0, 0}); }
   /// Where the drag put the skill's preview.
   Vec2 DragPoint(int index) const;
   /// Sets `skillPoint` to the dragged point, or for any other cast to the given place, and faces it.

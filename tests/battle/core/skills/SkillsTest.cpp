@@ -88,9 +88,11 @@ TEST_F(SkillsTest, ATapOnAnAimedSkillWaitsForAGoodMomentAndAClickBorrowsItsAim) 
   OpenDuel();
   foe->SetPosition(At({0, -9}));
   EXPECT_FALSE(CastByTap(*hero, 1));
-  foe->SetPosition(At({2, 1}));
-  ASSERT_TRUE(CastByClick(*hero, 1));
-  EXPECT_LT(Distance(hero->skillPoint, foe->Position()), 0.21f);
+  // Lucius's multislash has no rule of its own for a click: it turns to his target as if he cast it himself.
+  BaseHero& lucius = AddHero(HeroID::Lucius, {.at = Vec2(-1, 0), .isIdle = true});
+  foe->SetPosition(At({-0.2f, 0.6f}));
+  ASSERT_TRUE(CastByClick(lucius, 1));
+  EXPECT_GT(Dot(Normalized(lucius.skillDirection), Normalized(foe->Position() - lucius.Position())), 0.8f);
 }
 
 TEST_F(SkillsTest, AHitBoxKnowsWhoStandsInItAndReturnsToItsPlace) {
