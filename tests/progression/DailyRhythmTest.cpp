@@ -221,6 +221,11 @@ TEST_F(DailyRhythmTest, APaidRefreshTakesItsGemsOnceAndKeepsTheRunningQuests) {
   EXPECT_FALSE(Contains(quests, open));
   EXPECT_EQ(Count(quests), Player().bounty->GetDailyLimit());
   EXPECT_EQ(Player().bounty->todayDispatched, 1);
+
+  Player().bounty->todayDispatched = Player().bounty->GetDailyLimit();
+  Play("tap cell1/btDispatch");
+  EXPECT_EQ(ToastText(), "Please come back tomorrow");
+  EXPECT_FALSE(Interface::Find("popupDispatch"));
 }
 
 TEST_F(DailyRhythmTest, TheBoardScrollsPastFiveQuestsAndItsTopLevelShowsMax) {
