@@ -37,8 +37,6 @@ namespace qm {
 namespace {
 
 constexpr std::string_view kConfigOverrideFile = "remote_config.json";
-/// Loading the boot scene, and its first frame, which loads the title.
-constexpr int kBootFrames = 2;
 
 Game* current = nullptr;
 
@@ -83,9 +81,7 @@ Game& Game::Current() {
 
 void Game::Launch() {
   World::LoadScene(StaticValue::SCENE_ROOT);
-  // The boot scene has nothing to show and moves straight on, so the first frame on the screen is the title. A word
-  // about the save waits for the title, since a notice goes with the scene that showed it.
-  for (int frame = 0; frame < kBootFrames && World::SceneName() != StaticValue::SCENE_LOGIN; ++frame) Step(0);
+  Step(0);  // The boot scene has nothing to show, so the first frame on the screen is the title.
   if (!damagedSave) return;
   UIManager::ShowNotice(
       {.content = Localize("Your save could not be read, so a new game begins.\nThe damaged file was kept as {0}.",
