@@ -90,6 +90,20 @@ TEST_P(WithoutAimingTest, ATapEndsTheSkillLesson) {
   ExpectToReachTheLobby();
 }
 
+// They walk in step onto the hero; if they met on one spot they would stand as one wolf with three health bars.
+TEST_P(WithoutAimingTest, TheWolvesStandApartAtTheLessonsPause) {
+  BeginWith(GetParam());
+  Play("wait 1");
+  const UnitList& wolves = CurrentMode().Team(false);
+  ASSERT_EQ(wolves.size(), 3u);
+  for (const Ref<BaseUnit>& wolf : wolves) {
+    EXPECT_TRUE(wolf->isPause);
+    for (const Ref<BaseUnit>& other : wolves) {
+      if (other != wolf) EXPECT_GT(Distance(wolf->Position(), other->Position()), 0.5f);
+    }
+  }
+}
+
 struct AimCase {
   std::string name;
   HeroID starter;

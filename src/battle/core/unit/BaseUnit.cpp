@@ -351,9 +351,9 @@ void BaseUnit::Walk(Vec2 direction) {
   animationController->SetTimeScaleAnimMoveBySpeed();
 }
 
-Vec2 BaseUnit::DirectionBeside(const BaseUnit& other, float gap) const {
+Vec2 BaseUnit::DirectionBeside(const BaseUnit& other, float gap, float rise) const {
   const Vec2 offset = other.Position() - Position();
-  return Normalized({offset.x > 0 ? offset.x - gap : offset.x + gap, offset.y});
+  return Normalized({offset.x > 0 ? offset.x - gap : offset.x + gap, offset.y + rise});
 }
 
 void BaseUnit::BeginFollowMainHero() {

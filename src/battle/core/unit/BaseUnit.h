@@ -336,8 +336,8 @@ class BaseUnit : public Component {
   virtual void Moving() {}
   /// One physics step's walk; a `direction` shorter than 1 is slower.
   void Walk(Vec2 direction);
-  /// Towards the spot `gap` to this unit's side of the other one.
-  Vec2 DirectionBeside(const BaseUnit& other, float gap) const;
+  /// Towards the spot `gap` to this unit's side of the other one, and `rise` above it.
+  Vec2 DirectionBeside(const BaseUnit& other, float gap, float rise = 0) const;
   virtual bool IsEnableFollowingMainHero() const { return false; }
   virtual bool IsChangeFollowCondition() { return false; }
   virtual void BeginFollowMainHero();

@@ -33,6 +33,10 @@ void EnemyTutorial::ChangeTargetToHeroTutorial() {
   });
 }
 
+void EnemyTutorial::Moving() {
+  if (isMoving && target && isEnableMove()) Walk(DirectionBeside(*target, target->bodyOffset, flank));
+}
+
 // The pack walks in step, but each bites at a pace of its own.
 void EnemyTutorial::LoadEnemyInfoByType() {
   scaleSpeed = 0;

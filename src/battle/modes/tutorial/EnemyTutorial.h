@@ -13,13 +13,17 @@ class EnemyTutorial final : public BaseEnemyMelee {
   /// It stops to take notice, and then goes for the hero.
   void ChangeTargetToHeroTutorial();
   BaseHero& heroTutorial() const;
+  /// How far above its prey's middle this wolf stands, so that a pack that walks in step does not stand as one.
+  void KeepToFlank(float rise) { flank = rise; }
 
  private:
   void OnAttackEnd() override {}
+  void Moving() override;
   void LoadEnemyInfoByType() override;
   void LoadModifierByType() override;
 
   bool isChangingTarget = false;
+  float flank = 0;
 
   Ref<Node> objNotify;
   FIELDS(objNotify)

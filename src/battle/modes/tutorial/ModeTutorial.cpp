@@ -1,5 +1,7 @@
 #include "battle/modes/tutorial/ModeTutorial.h"
 
+#include <algorithm>
+
 #include "battle/core/map/BaseMap.h"
 #include "battle/core/map/CameraController.h"
 #include "battle/modes/hud/UIGamePlay.h"
@@ -81,6 +83,18 @@ void ModeTutorial::CreateTeamB() {
     PlaceEnemy(enemy, kEnemyLevel, place->Position(), EnemyType::Normal);
     enemy.SetTarget(heroKardel);
     ++remainingEnemies;
+  }
+  SpreadThePack();
+}
+
+// The wolves walk in step, so on one prey they would meet on one spot and stand as one wolf at every pause. Each
+// keeps to a flank of its own instead, in the order in which they stand at the start, so their paths do not cross.
+void ModeTutorial::SpreadThePack() {
+  for (EnemyTutorial* enemy : enemies) {
+    const auto below = std::ranges::count_if(
+        enemies, [enemy](EnemyTutorial* other) { return other->Position().y < enemy->Position().y; });
+    const float rank = static_cast<float>(below) - static_cast<float>(enemies.size() - 1) / 2;
+    enemy->KeepToFlank(rank * StaticValue::OFFSET_ADJUST_POSITION_NEAR_TARGET);
   }
 }
 

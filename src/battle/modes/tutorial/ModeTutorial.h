@@ -31,6 +31,7 @@ class ModeTutorial final : public BaseMode {
 
   void OnCompleteTutorial(TutorialType completed);
   void BeginSkillLesson();
+  void SpreadThePack();
   /// The variant of the starter hero among `heroTutorialPrefabs`; empty without one.
   Prefab FindHeroTutorialPrefab(HeroID starter) const;
 
