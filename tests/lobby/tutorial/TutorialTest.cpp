@@ -11,6 +11,7 @@
 #include "data/items/RewardData.h"
 #include "driver/Driver.h"
 #include "engine/ui/Interface.h"
+#include "engine/ui/Spotlight.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/login/Login.h"
 #include "heroes/tutorial/TutorialPupil.h"
@@ -209,7 +210,13 @@ TEST_F(TutorialTest, TheFirstSummonIsTaught) {
   SetStage(201);
   Give(ItemType::SCROLL_SUMMON_NORMAL, 1);
   LoadScene("Lobby");
-  Play("until \"summon scroll\"\ntap tabTown\ntap btTavern\ntap btSummonX1\nuntil \"Who could\"\ntap cardX1");
+  Play("until \"summon scroll\"\ntap tabTown\nwait 1");
+  // The town is the brightest screen; the shade around the tavern must still read as one.
+  const std::vector<Widget*> shades =
+      Filtered(Interface::Widgets(), [](Widget* widget) { return widget->IsShown() && widget->Get<Spotlight>(); });
+  ASSERT_EQ(shades.size(), 1u);
+  EXPECT_GE(shades.front()->color.a, 0.75f);
+  Play("tap btTavern\ntap btSummonX1\nuntil \"Who could\"\ntap cardX1");
   Play(
       "wait 3\ntap ui_summon/btBack\nuntil ui_reveal_hero\ntap ui_reveal_hero/btBack\nuntil \"Come back\"\ntap "
       "ui_tavern/btBack");
