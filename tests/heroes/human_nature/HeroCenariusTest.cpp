@@ -1,4 +1,5 @@
 #include "battle/core/SkillKit.h"
+#include "driver/Driver.h"
 #include "support/BattleTest.h"
 
 namespace qm {
@@ -30,6 +31,19 @@ TEST_F(HeroCenariusTest, AStunEndsTheGrove) {
   const float healed = cenarius.totalHeal;
   cenarius.crowdController->TakeCC(CrowdControls{{.attacker = &dummy, .duration = 0.5f}});
   RunFor(4);
+  EXPECT_EQ(cenarius.totalHeal, healed);
+}
+
+TEST_F(HeroCenariusTest, TakingHimByTheJoystickEndsTheGrove) {
+  BaseHero& cenarius = AddHero(HeroID::Cenarius, {.at = Vec2(-2, 0), .hp = 0.1f});
+  AddDummy({3, 2});
+  ASSERT_TRUE(CastAuto(cenarius, 0));
+  ASSERT_TRUE(RunUntil([&] { return cenarius.totalHeal > 0; }));
+  const float healed = cenarius.totalHeal;
+  const float x = cenarius.Position().x;
+  Driver().Run("drag 150 1100 20 1100 1");
+  EXPECT_LT(cenarius.Position().x, x - 0.5f);
+  RunFor(3);
   EXPECT_EQ(cenarius.totalHeal, healed);
 }
 
