@@ -191,6 +191,50 @@ TEST_F(HumanHeroesTest, LuciusSlashesTenTimes) {
   EXPECT_EQ(hits.size(), 10);
 }
 
+TEST_F(HumanHeroesTest, LuciussStrikeHealsHimFromItsSecondLevelByAShareOfItsDamageUpToThriceHisAttack) {
+  struct Case {
+    const char* name;
+    int level;  // The strike comes at 21, and its second level at 81.
+    float amplify;
+    bool isCapped;
+    bool heals;
+  };
+  for (const Case& test : {Case{"first level", 21, 0, false, false}, Case{"second level", 81, 0, false, true},
+                           Case{"capped", 81, 30, true, true}}) {
+    SCOPED_TRACE(test.name);
+    OpenField();
+    BaseHero& lucius =
+        AddHero(HeroID::Lucius,
+                {.level = test.level,
+                 .at = Vec2(-2, 0),
+                 .isIdle = true,
+                 .modifiers = {{StatModifierType::CritRate, -1}, {StatModifierType::AmplifyDamageDeal, test.amplify}},
+                 .hp = 0.1f});
+    const auto& hits = HitsAt(1);
+    const float hp = lucius.hp;
+    ASSERT_TRUE(CastAuto(lucius, 2));
+    ASSERT_TRUE(RunUntil([&] { return !hits.empty(); }, 2));
+    const float share = hits[0] * 0.3f;
+    const float cap = 3 * lucius.stats.attack;
+    ASSERT_EQ(share > cap, test.isCapped);
+    EXPECT_NEAR(lucius.hp - hp, test.heals ? std::min(share, cap) : 0, 1);
+  }
+}
+
+TEST_F(HumanHeroesTest, ArielsBombKnocksDownOnlyAtItsLastLevel) {
+  for (const auto [level, knocksDown] : {std::pair(101, false), {181, true}}) {
+    SCOPED_TRACE(level);
+    OpenField();
+    BaseHero& ariel = Add(HeroID::Ariel, level);
+    BaseEnemy& dummy = AddDummy({1, 0});
+    const int& hits = CountHits(dummy);
+    ASSERT_TRUE(CastAuto(ariel, 1));
+    ASSERT_TRUE(RunUntil([&] { return hits > 0; }, 2));
+    RunFor(0.1f);
+    EXPECT_EQ(dummy.crowdController->isKnockedDown(), knocksDown);
+  }
+}
+
 TEST_F(HumanHeroesTest, ArielsLightningWalksItsWholeWayHoweverShortTheDrag) {
   BaseHero& ariel = Add(HeroID::Ariel);
   const auto& atTheEnd = HitsAt(8.8f);
