@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/Text.h"
+#include "foundation/AudioManager.h"
 #include "foundation/DynamicValue.h"
 #include "foundation/MasterInfo.h"
 #include "foundation/login/Login.h"
@@ -264,6 +265,15 @@ TEST_F(ShopFlowTest, EachPaidBannerTakesItsPriceAndDealsItsCards) {
   EXPECT_EQ(Have(GEMS), 0);
   EXPECT_EQ(Have(SCROLL_SUMMON_NORMAL), 8);
   EXPECT_EQ(Have(SCROLL_SUMMON_FACTION), 0);
+}
+
+TEST_F(ShopFlowTest, ACardsTapSoundsOnlyItsOwnReveal) {
+  Give(SCROLL_SUMMON_NORMAL, 1);
+  Play("open ui_tavern\ntap tabNormal\ntap btSummonX1\nuntil cardX1 5\nwait 1");
+  const std::vector<Sound>& started = AudioManager::Instance().mixBuffer;
+  dynamic_cast<Button*>(Interface::Find("cardX1"))->Click();
+  EXPECT_EQ(std::ranges::count(started, AudioManager::GetSfxClip("sfx_click")), 0);
+  Play("until groupButtons 5");
 }
 
 TEST_F(ShopFlowTest, TheTenfoldSummonWaitsWhileTheFirstSummonIsTaught) {
