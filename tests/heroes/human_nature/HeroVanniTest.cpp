@@ -123,6 +123,20 @@ TEST_F(HeroVanniTest, TheOneSharkFightsForHerDivesBetweenRoundsAndDiesWithHer) {
   EXPECT_TRUE(shark.isDead());
 }
 
+TEST_F(HeroVanniTest, TheSharksSmashSlowsAttacksAndItsChargeSlowsSteps) {
+  HeroVanni& vanni = AddVanni();
+  BaseEnemy& dummy = AddDummy({1, 0});
+  CallShark(vanni);
+  const Stats calm = dummy.stats;
+  bool isAttackSlowed = false;
+  bool isStepSlowed = false;
+  EXPECT_TRUE(RunUntil([&] {
+    isAttackSlowed |= dummy.stats.attackPerSecond < calm.attackPerSecond;
+    isStepSlowed |= dummy.stats.moveSpeed < calm.moveSpeed;
+    return isAttackSlowed && isStepSlowed;
+  }));
+}
+
 TEST_F(HeroVanniTest, ASharkThatDiedChargingComesBackCalm) {
   HeroVanni& vanni = AddVanni();
   BaseEnemy& dummy = AddDummy({1, 0});
