@@ -245,7 +245,7 @@ TEST_F(HumanHeroesTest, ArielsLightningWalksItsWholeWayHoweverShortTheDrag) {
   EXPECT_TRUE(beyond.empty());
 }
 
-TEST_F(HumanHeroesTest, WithAimingOffMonkRollsToTheOriginAndArielThrowsWhereHerLastBombWent) {
+TEST_F(HumanHeroesTest, WithAimingOffMonkRollsToTheOriginArielThrowsWhereHerLastBombWentAndKenjiKeepsHisLastAim) {
   BaseHero& monk = Add(HeroID::Monk);
   ASSERT_TRUE(CastByClick(monk, 1));
   RunFor(1);
@@ -262,6 +262,18 @@ TEST_F(HumanHeroesTest, WithAimingOffMonkRollsToTheOriginAndArielThrowsWhereHerL
   RunFor(2);
   EXPECT_EQ(behind.size(), 2);
   EXPECT_TRUE(ahead.empty());
+
+  OpenField();
+  BaseHero& kenji = Add(HeroID::Kenji);
+  const auto& beforeHim = HitsAt(1);
+  const auto& behindHim = HitsAt(-1.5f);
+  ASSERT_TRUE(CastByDrag(kenji, 0, {-0.3f, 0}));
+  RunFor(2);
+  ASSERT_EQ(behindHim.size(), 1);
+  ASSERT_TRUE(CastByClick(kenji, 0));
+  RunFor(2);
+  EXPECT_EQ(behindHim.size(), 2);
+  EXPECT_TRUE(beforeHim.empty());
 }
 
 TEST_F(HumanHeroesTest, ArielsThunderFallsOnTheTargetsGroupAtMostOnceInItsInterval) {
