@@ -276,6 +276,14 @@ TEST_F(ShopFlowTest, ACardsTapSoundsOnlyItsOwnReveal) {
   Play("until groupButtons 5");
 }
 
+TEST_F(ShopFlowTest, TheDismissalRewardsLeaveTheSummonsContinueButtonClear) {
+  Player().heroes->isAutoRetire = true;
+  Give(GEMS, 2700);
+  Play("open ui_tavern\ntap tabNormal\ntap btSummonX10\nwait 1\ntap btOpenAll\nuntil txContinue 8");
+  const Rect hint = Interface::Find("txContinue")->ScreenRect();
+  EXPECT_TRUE(hint.Intersection(Interface::Find("ui_summon/btBack")->ScreenRect()).IsEmpty());
+}
+
 TEST_F(ShopFlowTest, TheTenfoldSummonWaitsWhileTheFirstSummonIsTaught) {
   Login::StartWithHero(HeroID::Kenji);
   SetStage(201);
