@@ -165,7 +165,9 @@ void HeroVanni::ThrowGift() {
 
 void HeroVanni::TweenBuff() {
   if (!lastBuffAlly) return;
-  objBuff->Active(this, objBuff->Position(), lastBuffAlly->BodyCenter(), {this, &HeroVanni::ActiveBuff});
+  const Vec2 landing = lastBuffAlly->BodyCenter();
+  const auto leanTowardsLanding = [this, landing] { Extensions::FaceUpAxisToPoint(objBuff->GetNode(), landing); };
+  objBuff->Active(this, objBuff->Position(), landing, {this, &HeroVanni::ActiveBuff}, {this, leanTowardsLanding});
 }
 
 void HeroVanni::ActiveBuff() {
