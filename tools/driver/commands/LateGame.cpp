@@ -23,6 +23,7 @@ namespace {
 
 constexpr int kHeroes = 500;
 constexpr std::int64_t kTenDigits = 9'876'543'210;
+constexpr std::int64_t kFourDigits = 9'876;
 constexpr int kLateExp = 100'000'000;
 
 void FillRoster() {
@@ -48,7 +49,12 @@ void FillBag() {
   }
   for (const auto& item : *GameData::staticData->items) {
     const bool isCurrency = Contains(std::array{ItemType::GOLD, ItemType::GEMS, ItemType::CRYSTAL}, item->type);
-    if (item->showInBag || isCurrency) GameData::userData->items->SetQuantity(item->type, kTenDigits);
+    // Each use of soulstones recruits a hero past any free slot, so ten digits of them would recruit billions at a tap.
+    const bool isSoulstone =
+        Contains(std::array{ItemType::HERO_SOULSTONE_RARE, ItemType::HERO_SOULSTONE_ELITE}, item->type);
+    if (item->showInBag || isCurrency) {
+      GameData::userData->items->SetQuantity(item->type, isSoulstone ? kFourDigits : kTenDigits);
+    }
   }
 }
 
