@@ -185,6 +185,12 @@ TEST_F(LobbyShellTest, EveryOfferFitsBesideTheCampaign) {
   EnterAt(305);
   ASSERT_TRUE(IsShown("btBundle"));
   Play("audit");
+  for (const std::string_view group : {"groupLeft", "groupRight"}) {
+    for (Text* label : Interface::Find(group)->GetNode().GetAllInChildren<Text>()) {
+      SCOPED_TRACE(label->GetText());
+      if (label->GetNode().Name() == "buttonLabel") EXPECT_GE(label->ShownFontSize(), 20);
+    }
+  }
 }
 
 TEST_F(LobbyShellTest, TownBuildingsSayWhyTheyStayShut) {

@@ -70,6 +70,11 @@ bool Text::Overflows() {
   return !text.empty() && FittedBlock().Overflows();
 }
 
+float Text::ShownFontSize() {
+  UpdateLayout();
+  return text.empty() ? fontSize : FittedBlock().FontSize();
+}
+
 float Text::WidthOf(std::string_view markup) {
   TextBlock sample;
   sample.SetStyle(Block().Style());
