@@ -50,5 +50,30 @@ TEST_F(HeroBogTest, TwoStancesThatBreakEachOtherReflectOnceEach) {
   EXPECT_NEAR(bog.totalDamageTaken, 2 * blow, 2);
 }
 
+TEST_F(HeroBogTest, TheCapCountsOnlyAttackersAndItsBreakingHitIsPaidBackAtOnce) {
+  BaseHero& bog = AddBog(100);
+  BaseEnemy& attacker = AddDummy({1, 0});
+  ASSERT_TRUE(CastByTap(bog, 1));
+  const float cap = 3 * bog.stats.attack;
+  bog.TakeDamage({.damage = 2 * cap});
+  bog.TakeDamage({.attacker = &attacker, .damage = 0.5f * cap});
+  EXPECT_EQ(bog.state, BattleState::Skill);
+  EXPECT_EQ(attacker.totalDamageTaken, 0);
+  bog.TakeDamage({.attacker = &attacker, .damage = 0.6f * cap});
+  EXPECT_NE(bog.state, BattleState::Skill);
+  EXPECT_NEAR(attacker.totalDamageTaken, 1.1f * cap, 1);
+}
+
+TEST_F(HeroBogTest, APausedStanceDoesNotRunDown) {
+  BaseHero& bog = AddBog(100);
+  AddDummy({1, 0});
+  ASSERT_TRUE(CastByTap(bog, 1));
+  bog.Pause();
+  RunFor(5);
+  EXPECT_EQ(bog.state, BattleState::Skill);
+  bog.Resume();
+  EXPECT_TRUE(RunUntil([&] { return bog.state != BattleState::Skill; }, 4));
+}
+
 }  // namespace
 }  // namespace qm

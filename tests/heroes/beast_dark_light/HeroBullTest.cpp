@@ -38,5 +38,15 @@ TEST_F(HeroBullTest, EvenAShortDragChargesTheFullRangeAndKnocksDownWhatItPasses)
   EXPECT_FALSE(passed.isEnableAttack());
 }
 
+TEST_F(HeroBullTest, TheSlamStrikesEachEnemyInItsAreaThreeTimes) {
+  BaseHero& bull = AddBull(21);
+  const int& near = CountHits(AddDummy({-1, 0}));
+  const int& beside = CountHits(AddDummy({-1, 0.5f}));
+  ASSERT_TRUE(CastByTap(bull, 0));
+  ASSERT_TRUE(RunUntil([&] { return bull.state != BattleState::Skill; }, 3));
+  EXPECT_EQ(near, 3);
+  EXPECT_EQ(beside, 3);
+}
+
 }  // namespace
 }  // namespace qm

@@ -1,4 +1,5 @@
 #include "battle/core/SkillKit.h"
+#include "foundation/StaticValue.h"
 #include "support/BattleTest.h"
 
 namespace qm {
@@ -26,8 +27,11 @@ TEST_F(HeroLeonidasTest, AStrikeThatFindsNobodyOrIsResetLeavesNoImmunity) {
   BaseHero& leonidas = AddLeonidas(1);
   BaseEnemy& far = AddDummy({3, 0});
   Begin();
+  leonidas.AdjustEnergy(StaticValue::ENERGY_CAPACITY);
   leonidas.UseSkill(0);
   EXPECT_FALSE(leonidas.isImmuneCC());
+  EXPECT_EQ(leonidas.energy, 0) << "a strike that finds nobody still costs its energy";
+  EXPECT_FALSE(leonidas.skillControllers.at(0)->IsCooldownDone());
 
   ASSERT_TRUE(CastByDrag(leonidas, 0, {1, 0}));
   leonidas.ResetAction(true);

@@ -49,5 +49,22 @@ TEST_F(HeroNemesisTest, HisDeathClosesTheFieldAndTheBlackHole) {
   EXPECT_FALSE(hole->IsPlaying());
 }
 
+TEST_F(HeroNemesisTest, TheOrbsStopHealingOnceTheirTotalPassesTheCap) {
+  const std::vector<StatModifier> frail = {{StatModifierType::ScaleMaxHp, 0.25f}};
+  BaseHero& nemesis =
+      AddHero(HeroID::Nemesis, {.level = 141, .at = Vec2(-2, 0), .isIdle = true, .modifiers = frail, .hp = 0.01f});
+  BaseEnemy& victim = AddDummy({0, 0});
+  std::vector<float> orbs;
+  victim.onTakeDamage.Connect(&victim, [&orbs](int, BaseUnit*, AttackType, float damage) { orbs.push_back(damage); });
+  ASSERT_TRUE(CastByTap(nemesis, 3));
+  RunFor(3);
+  ASSERT_EQ(orbs.size(), 7u);
+  const float cap = 0.15f * nemesis.stats.maxHp;
+  const float largestHeal = 0.3f * *std::ranges::max_element(orbs);
+  ASSERT_GT(0.3f * victim.totalDamageTaken, cap + 2 * largestHeal);
+  EXPECT_GE(nemesis.totalHeal, cap);
+  EXPECT_LE(nemesis.totalHeal, cap + largestHeal);
+}
+
 }  // namespace
 }  // namespace qm
