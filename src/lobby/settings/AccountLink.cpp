@@ -92,7 +92,9 @@ void AccountLink::OnUploaded(bool success) {
 }
 
 Routine AccountLink::Offer(std::shared_ptr<UserData> onlineSave) {
-  const auto accept = [this, onlineSave] {
+  bool isAccepted = false;
+  const auto accept = [this, onlineSave, &isAccepted] {
+    isAccepted = true;
     onLeave();
     TrackerController::Reset();
     RestartWith(onlineSave);
@@ -106,6 +108,11 @@ Routine AccountLink::Offer(std::shared_ptr<UserData> onlineSave) {
   UIManager::ShowWaiting(false);
   // The back key closes a notice without any callback.
   while (UIManager::Instance().notice->IsActive()) co_await NextFrame();
+  if (!isAccepted) {
+    // Signed in with the local save kept, the next backup would overwrite the save that the player just declined.
+    DBService::Instance().Logout();
+    onAccountChanged();
+  }
   GetNode().Destroy();
 }
 
