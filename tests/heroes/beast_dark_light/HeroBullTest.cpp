@@ -48,5 +48,16 @@ TEST_F(HeroBullTest, TheSlamStrikesEachEnemyInItsAreaThreeTimes) {
   EXPECT_EQ(beside, 3);
 }
 
+TEST_F(HeroBullTest, BeforeFortifyIsLearnedHitsAddNoStacksAndTheBarIsHidden) {
+  BaseHero& bull = AddBull(1);
+  AddDummy({2, 0});
+  Begin();
+  ASSERT_EQ(bull.skLevel_2, 0);
+  const float defence = bull.stats.def;
+  for (int hit = 0; hit < 5; ++hit) bull.TakeDamage({.damage = 1});
+  EXPECT_EQ(bull.stats.def, defence);
+  EXPECT_FALSE(bull.GetNode().Find("fortifyFrame")->IsActiveSelf());
+}
+
 }  // namespace
 }  // namespace qm
