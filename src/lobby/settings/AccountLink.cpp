@@ -92,9 +92,7 @@ void AccountLink::OnUploaded(bool success) {
 }
 
 Routine AccountLink::Offer(std::shared_ptr<UserData> onlineSave) {
-  bool isAccepted = false;
-  const auto accept = [this, onlineSave, &isAccepted] {
-    isAccepted = true;
+  const auto accept = [this, onlineSave] {
     onLeave();
     TrackerController::Reset();
     RestartWith(onlineSave);
@@ -108,11 +106,6 @@ Routine AccountLink::Offer(std::shared_ptr<UserData> onlineSave) {
   UIManager::ShowWaiting(false);
   // The back key closes a notice without any callback.
   while (UIManager::Instance().notice->IsActive()) co_await NextFrame();
-  if (!isAccepted) {
-    // Signed in with the local save kept, the next backup would overwrite the save that the player just declined.
-    DBService::Instance().Logout();
-    onAccountChanged();
-  }
   GetNode().Destroy();
 }
 
