@@ -59,7 +59,7 @@ void Spotlight::Draw(DrawList& list) {
   const Transform2D& transform = GetNode().WorldTransform();
   const Paint paint{.tint = color};
   const Rect all = Bounds();
-  if (!hole) return list.AddRect(transform, all, paint);
+  if (!hole) return;
 
   const Rect light = hole->Expanded(kMargin);
   const Rect around[] = {{all.min, {all.max.x, light.min.y}},

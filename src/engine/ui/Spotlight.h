@@ -7,8 +7,9 @@
 namespace qm {
 
 /// Dims its area in its `color` and blocks the pointer, but for a hole over one real control. It follows the control,
-/// and so does its child "spot", which is the place for a pointing hand. While the control is not shown there is no
-/// hole. While another screen covers the control it steps aside, so that the player can deal with that screen.
+/// and so does its child "spot", which is the place for a pointing hand. While the control is not shown it still
+/// blocks but dims nothing, as what comes before the control is worth seeing. While another screen covers the control
+/// it steps aside, so that the player can deal with that screen.
 class Spotlight final : public Widget {
  public:
   void SetTarget(Widget* widget);

@@ -10,6 +10,7 @@
 #include "data/items/ItemUtils.h"
 #include "data/items/RewardData.h"
 #include "driver/Driver.h"
+#include "engine/render/DrawList.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/Spotlight.h"
 #include "foundation/EventDispatcher.h"
@@ -76,6 +77,19 @@ class TutorialTest : public FeatureTest {
     EXPECT_FALSE(TutorialController::isActivating());
   }
 };
+
+Spotlight* ShownShade() {
+  const std::vector<Widget*> shades =
+      Filtered(Interface::Widgets(), [](Widget* widget) { return widget->IsShown() && widget->Get<Spotlight>(); });
+  return shades.size() == 1 ? shades.front()->Get<Spotlight>() : nullptr;
+}
+
+bool Shades(Spotlight& shade) {
+  DrawList list;
+  list.Begin(kScreenWidth, kScreenHeight, 1);
+  shade.Draw(list);
+  return !list.Vertices().empty();
+}
 
 class WithoutAimingTest : public TutorialTest, public testing::WithParamInterface<HeroID> {};
 
@@ -212,13 +226,16 @@ TEST_F(TutorialTest, TheFirstSummonIsTaught) {
   LoadScene("Lobby");
   Play("until \"summon scroll\"\ntap tabTown\nwait 1");
   // The town is the brightest screen; the shade around the tavern must still read as one.
-  const std::vector<Widget*> shades =
-      Filtered(Interface::Widgets(), [](Widget* widget) { return widget->IsShown() && widget->Get<Spotlight>(); });
-  ASSERT_EQ(shades.size(), 1u);
-  EXPECT_GE(shades.front()->color.a, 0.75f);
-  Play("tap btTavern\ntap btSummonX1\nuntil \"Who could\"\ntap cardX1");
+  ASSERT_NE(ShownShade(), nullptr);
+  EXPECT_GE(ShownShade()->color.a, 0.75f);
+  Play("tap btTavern\ntap btSummonX1\nuntil \"Who could\"\ntap cardX1\nwait 0.5");
+  // The card turns before Continue is there to be lit, and the first hero is not revealed in the dark.
+  ASSERT_NE(ShownShade(), nullptr);
+  EXPECT_FALSE(Shades(*ShownShade()));
+  Play("until ui_summon/btBack 5");
+  EXPECT_TRUE(Shades(*ShownShade()));
   Play(
-      "wait 3\ntap ui_summon/btBack\nuntil ui_reveal_hero\ntap ui_reveal_hero/btBack\nuntil \"Come back\"\ntap "
+      "tap ui_summon/btBack\nuntil ui_reveal_hero\ntap ui_reveal_hero/btBack\nuntil \"Come back\"\ntap "
       "ui_tavern/btBack");
   EXPECT_EQ(Player().heroes->summonTotal, 1);
   EXPECT_FALSE(TutorialController::isActivating());
