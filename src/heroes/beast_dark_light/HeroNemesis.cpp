@@ -58,6 +58,9 @@ void HeroNemesis::OnSkillEnd() {
 
 void HeroNemesis::DeactiveHitBoxes() {
   HideAllFxAndItems();
+  // A ball in flight would drag enemies on and burst for nothing.
+  Tween::Kill(blackHoleBullet);
+  blackHoleBullet->Deactive();
   fxKame->Hide();
   fxDarkBalls->Stop();
 }

@@ -66,5 +66,21 @@ TEST_F(HeroNemesisTest, TheOrbsStopHealingOnceTheirTotalPassesTheCap) {
   EXPECT_LE(nemesis.totalHeal, cap + largestHeal);
 }
 
+TEST_F(HeroNemesisTest, ABallInFlightEndsWithHisDeath) {
+  BaseHero& nemesis = AddNemesis(100);
+  AddHero(HeroID::Bog, {.isIdle = true});
+  BaseEnemy& onThePath = AddDummy({1, 0});
+  const Node& ball = *nemesis.GetNode().Parent()->Find("blackHoleBullet");
+  const auto* burst = nemesis.GetNode().Parent()->Find("fxBlackHoleExpode")->Get<ParticleEffect>();
+  ASSERT_TRUE(CastByDrag(nemesis, 2, {1, 0}));
+  ASSERT_TRUE(RunUntil([&] { return ball.IsActive() && ball.Position().x > nemesis.Position().x + 0.5f; }, 2));
+  nemesis.Die();
+  const Vec2 standing = onThePath.Position();
+  RunFor(2);
+  EXPECT_FALSE(ball.IsActive());
+  EXPECT_FALSE(burst->IsPlaying());
+  EXPECT_NEAR(Distance(onThePath.Position(), standing), 0, 0.01f);
+}
+
 }  // namespace
 }  // namespace qm
