@@ -50,5 +50,29 @@ TEST_F(HeroLeonidasTest, TheSwingHealsByAShareOfItsDamage) {
   EXPECT_NEAR(leonidas.totalHeal, 0.3f * victim.totalDamageTaken, 1);
 }
 
+TEST_F(HeroLeonidasTest, BasicAttacksShortenTheSwingsCooldownFromItsSecondLevel) {
+  struct Case {
+    int heroLevel;
+    int swingLevel;
+    bool isShortened;
+  };
+  for (const Case& test : {Case{21, 1, false}, Case{41, 2, true}}) {
+    OpenField();
+    BaseHero& leonidas = AddHero(HeroID::Leonidas, {.level = test.heroLevel, .at = Vec2(-2, 0)});
+    AddDummy({-1, 0});
+    ASSERT_TRUE(CastByTap(leonidas, 1));
+    ASSERT_EQ(leonidas.skLevel_1, test.swingLevel);
+    const SkillController& swing = *leonidas.skillControllers.at(1);
+    const float atCast = swing.GetRemainingCooldownTime();
+    RunFor(4);
+    const float cut = atCast - 4 - swing.GetRemainingCooldownTime();
+    if (test.isShortened) {
+      EXPECT_GE(cut, 0.49f) << test.heroLevel;
+    } else {
+      EXPECT_NEAR(cut, 0, 0.05f) << test.heroLevel;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace qm
