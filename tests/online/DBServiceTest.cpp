@@ -13,7 +13,11 @@
 #include "data/items/ItemUtils.h"
 #include "data/profile/UserProfileData.h"
 #include "driver/Driver.h"
+#include "engine/ui/Interface.h"
+#include "engine/ui/Text.h"
 #include "foundation/DynamicValue.h"
+#include "foundation/MasterInfo.h"
+#include "foundation/RemoteConfigManager.h"
 #include "foundation/ui/UIManager.h"
 #include "modes/challenges/arena/ModeArenaData.h"
 #include "modes/challenges/arena/PlayerArenaData.h"
@@ -163,6 +167,37 @@ TEST_F(DBServiceTest, BacksUpHourlyOnceThePlayerIsFarEnough) {
   EXPECT_TRUE(backsUp(true));
   save.campaign->stageId = 120;
   EXPECT_FALSE(backsUp(true)) << "on the first map";
+}
+
+TEST_F(DBServiceTest, TheCampaignBoardShowsTheFurthestStagesFastestFirstAndHidesExceptionalUsers) {
+  const struct {
+    const char* name;
+    int stageId, time;
+  } kPlayers[] = {{"slow", 620, 300}, {"far", 701, 500}, {"hidden", 720, 10}, {"fast", 620, 250}};
+  for (const auto& [name, stageId, time] : kPlayers) {
+    Online().Logout();
+    SignIn(name, "btCreateAccount");
+    if (name == std::string_view("hidden")) MasterInfo::remoteConfig().exceptionalUsers = {Online().GetUserId()};
+    EXPECT_TRUE(Await<bool>([&](auto done) {
+      Online().SaveCampaignRanking(
+          {.userId = Online().GetUserId(), .profile = {.userName = name}, .stageId = stageId, .time = time}, done);
+    }));
+  }
+  const auto shown = [](std::string_view path) {
+    Widget* widget = Interface::Find(path);
+    return widget ? static_cast<Text*>(widget)->GetText() : "";
+  };
+
+  Driver().Run("newgame\nopen ui_campaign_ranking\nuntil cell2/iconRank\naudit");
+  EXPECT_EQ(shown("cell0/txUserName"), "far");
+  EXPECT_EQ(shown("cell1/txUserName"), "fast");
+  EXPECT_EQ(shown("cell2/txUserName"), "slow");
+  EXPECT_EQ(Interface::Find("cell3"), nullptr) << "an exceptional user shows only to their own kind";
+  EXPECT_NE(Interface::Find("btPlay"), nullptr);
+
+  Online().Logout();
+  Driver().Run("key Back\nopen ui_campaign_ranking\nuntil btLinkAccount");
+  EXPECT_EQ(Interface::Find("btPlay"), nullptr);
 }
 
 TEST_F(DBServiceTest, FindsOpponentsUpwardsThenDownwards) {
