@@ -62,12 +62,12 @@ void CampaignBoss::AimAtRandomEnemy() {
   if (const BaseUnit* victim = RandomUnit(GetAliveEnemies())) skillPoint = victim->Position();
 }
 
-bool CampaignBoss::AimCharge(float range) {
+const BaseUnit* CampaignBoss::AimCharge(float range) {
   const BaseUnit* victim = FarthestWithin(range);
-  if (!victim) return false;
+  if (!victim) return nullptr;
   skillPoint = Map().ClampPointInMap(Position() + Normalized(victim->Position() - Position()) * range);
   Face(skillPoint);
-  return true;
+  return victim;
 }
 
 void CampaignBoss::TurnToTarget(NodeArgument area) const {

@@ -41,8 +41,8 @@ class CampaignBoss : public BaseBoss {
   BaseUnit* FarthestWithin(float range) const { return FarthestFrom(Position(), GetEnemyInRange(range)); }
   /// Sets `skillPoint` on a random enemy, if there is one.
   void AimAtRandomEnemy();
-  /// Sets `skillPoint` a full `range` away, through the farthest enemy within it, and faces it.
-  bool AimCharge(float range);
+  /// Sets `skillPoint` a full `range` away, through the farthest enemy within it, and faces it. Gives that enemy.
+  const BaseUnit* AimCharge(float range);
   void TurnToTarget(NodeArgument area) const;
 
   // Hitting.

@@ -60,6 +60,41 @@ TEST_P(CampaignBossTest, KilledInTheMiddleOfASkillItSoonDoesNoMoreHarm) {
   }
 }
 
+/// Worked cases of single bosses, against heroes who only stand there.
+class BossSkillTest : public BattleTest {
+ protected:
+  BaseHero& AddStandingHero(Vec2 at) {
+    return AddHero(HeroID::Kenji,
+                   {.level = 100, .at = at, .isIdle = true, .modifiers = {{StatModifierType::ScaleMaxHp, 1000}}});
+  }
+
+  BaseBoss& AddBoss(int id, Vec2 at = {0.6f, 0}) {
+    return AddEnemy<BaseBoss>(static_cast<EnemyID>(id), {.level = 30, .at = at});
+  }
+
+  /// The direction in which a thrown weapon leaves, from a short look at its flight.
+  Vec2 FlightOf(const Node& weapon) {
+    EXPECT_TRUE(RunUntil([&] { return weapon.IsActive(); }, 3));
+    const Vec2 from = weapon.Position();
+    RunFor(0.3f);
+    return Normalized(weapon.Position() - from);
+  }
+};
+
+TEST_F(BossSkillTest, PigsMaceFliesWhereItWasAimedWhenTheChargeBegan) {
+  AddStandingHero({-0.8f, 0});
+  BaseHero& farthest = AddStandingHero({-2, -0.5f});
+  BaseBoss& pig = AddBoss(1020);
+  RunFor(0.2f);
+  const Node& mace = *pig.GetNode().Find("mace");
+  pig.CastSkill(0);
+  const Vec2 aim = Normalized(farthest.BodyCenter() - pig.firePoint->Position());
+  farthest.SetPosition(At({-1.6f, 3}));
+  const Vec2 flight = FlightOf(mace);
+  EXPECT_NEAR(flight.x, aim.x, 0.02f);
+  EXPECT_NEAR(flight.y, aim.y, 0.02f);
+}
+
 INSTANTIATE_TEST_SUITE_P(Bosses, CampaignBossTest,
                          testing::Values(1000, 1001, 1002, 1020, 1021, 1022, 1040, 1041, 1042, 1043, 1060, 1061, 1062,
                                          1063, 1080, 1081, 1082, 1083),

@@ -8,8 +8,7 @@ class BossPig_1020 final : public CampaignBoss {
  public:
   void OnCreate() override {
     CampaignBoss::OnCreate();
-    AddSkill(cooldownCharge,
-             [this] { AimCharge(chargeRange) ? animationController->PlayAnimSkill(0) : CancelSkill(); });
+    AddSkill(cooldownCharge, Bound(&BossPig_1020::BeginCharge));
     AddSkill(cooldownPoison, Bound(&BossPig_1020::BeginPoison), WhenInAttackRange());
     HitOnTouch(*mace, SkillHit(1.5f), impactAttack, sfxMaceImpact);
     HitOnTouch(*hitBoxCharge, SkillHit(1.5f).WithCC(KnockedDown()));
@@ -20,10 +19,18 @@ class BossPig_1020 final : public CampaignBoss {
   }
 
  private:
+  /// The mace is aimed when the charge begins, and flies there even if its mark has moved since.
+  void BeginCharge() {
+    const BaseUnit* victim = AimCharge(chargeRange);
+    if (!victim) return CancelSkill();
+    const Vec2 from = firePoint->Position();
+    maceEndPoint = from + Normalized(victim->BodyCenter() - from) * kThrowDistance;
+    animationController->PlayAnimSkill(0);
+  }
+
   void ReleaseSkill() override {
-    const BaseUnit* victim = FarthestWithin(chargeRange);
-    const Vec2 aim = victim ? victim->BodyCenter() : skillPoint;
-    Throw(*mace, firePoint->Position(), Normalized(aim - firePoint->Position()) * kThrowDistance, 2);
+    const Vec2 from = firePoint->Position();
+    Throw(*mace, from, maceEndPoint - from, 2);
     PlaySfx(sfxThrowMace);
   }
 
@@ -47,6 +54,8 @@ class BossPig_1020 final : public CampaignBoss {
     Delay(0.2f,
           [this] { Land(*hitBoxPoison, SkillHit(2).WithCC({this, CrowdControlType::Silent, 4}), sfxSneezeGrounded); });
   }
+
+  Vec2 maceEndPoint{0, 0};
 
   float cooldownCharge = 9, cooldownPoison = 8;
   float chargeRange = 5;
