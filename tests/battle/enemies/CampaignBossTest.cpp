@@ -95,6 +95,22 @@ TEST_F(BossSkillTest, PigsMaceFliesWhereItWasAimedWhenTheChargeBegan) {
   EXPECT_NEAR(flight.y, aim.y, 0.02f);
 }
 
+TEST_F(BossSkillTest, OctopusClosesItsSlashOnTheSixthBeatAndTurnsToWhomItInks) {
+  AddStandingHero({-0.8f, 0});
+  BaseBoss& octopus = AddBoss(1040);
+  RunFor(0.2f);
+  const Node& slash = *octopus.GetNode().Find("hitBoxSlash");
+  octopus.CastSkill(0);
+  ASSERT_TRUE(RunUntil([&] { return slash.IsActive(); }, 2));
+  ASSERT_TRUE(RunUntil([&] { return !slash.IsActive(); }, 2));
+  EXPECT_EQ(octopus.state, BattleState::Skill);
+
+  ASSERT_TRUE(RunUntil([&] { return octopus.state != BattleState::Skill && octopus.target; }, 2));
+  octopus.Face(true);
+  octopus.CastSkill(1);
+  EXPECT_FALSE(octopus.isFacingRight());
+}
+
 INSTANTIATE_TEST_SUITE_P(Bosses, CampaignBossTest,
                          testing::Values(1000, 1001, 1002, 1020, 1021, 1022, 1040, 1041, 1042, 1043, 1060, 1061, 1062,
                                          1063, 1080, 1081, 1082, 1083),

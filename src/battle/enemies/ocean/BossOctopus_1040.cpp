@@ -11,7 +11,7 @@ class BossOctopus_1040 final : public CampaignBoss {
   void OnCreate() override {
     CampaignBoss::OnCreate();
     AddSkill(cooldownSlash, Bound(&BossOctopus_1040::BeginSlash), WhenInAttackRange());
-    AddSkill(cooldownPoison, Play(1), WhenInAttackRange());
+    AddSkill(cooldownPoison, Bound(&BossOctopus_1040::BeginPoison), WhenInAttackRange());
     OnEvent(eventPoison, &BossOctopus_1040::Poison);
     EndSkillAfter({0, 1});
   }
@@ -22,13 +22,23 @@ class BossOctopus_1040 final : public CampaignBoss {
     animationController->PlayAnimSkill(0);
   }
 
-  /// The first beat only opens the area.
+  /// The first beat only opens the area, and the last closes it.
   void ReleaseSkill() override {
     hitBoxSlash->ApplyDamage(SkillHit(totalDamageSlash).Split(kSlashBeats), impactAttack);
     PlaySfxAttack();
-    if (++slashHits > 1) return;
-    Carry(*hitBoxSlash, fxSlash);
-    TurnToTarget(hitBoxSlash);
+    ++slashHits;
+    if (slashHits == 1) {
+      Carry(*hitBoxSlash, fxSlash);
+      TurnToTarget(hitBoxSlash);
+    } else if (slashHits >= kSlashBeats) {
+      fxSlash->Stop();
+      hitBoxSlash->Deactive();
+    }
+  }
+
+  void BeginPoison() {
+    if (target) Face(target->Position());
+    animationController->PlayAnimSkill(1);
   }
 
   void Poison() {
