@@ -157,7 +157,7 @@ void CampaignBoss::AddDive(const Dive& dive) {
   };
   AddSkill(dive.cooldown, begin, WhenWithin(dive.range));
   Detach(fxDiveUp);
-  OnEvent(eventDiveDown, [this, dive] { Start(DiveDown(dive.secondsToWarn)); });
+  OnEvent(eventDiveDown, [this, dive] { Start(DiveDown(dive)); });
   OnEvent(eventDiveUp, [this, dive, index] {
     fxDiveDown->Play();
     Land(*hitBoxDive,
@@ -168,13 +168,14 @@ void CampaignBoss::AddDive(const Dive& dive) {
   EndSkillAfter(animDiveUp);
 }
 
-Routine CampaignBoss::DiveDown(float secondsToWarn) {
+Routine CampaignBoss::DiveDown(Dive dive) {
   ActiveHpAndCollider(false);
   fxDiveDown->Play();
-  PlaySfx(sfxDiveDown);
-  co_await Seconds(secondsToWarn);
+  if (!dive.isSoundAtWarning) PlaySfx(sfxDiveDown);
+  co_await Seconds(dive.secondsToWarn);
   fxDiveUp->PlayAt(skillPoint);
   hitBoxDive->Active(skillPoint);
+  if (dive.isSoundAtWarning) PlaySfx(sfxDiveDown);
   co_await Seconds(1);
   SetPosition(skillPoint);
   animationController->UpdateSortingOrder();

@@ -20,6 +20,8 @@ class CampaignBoss : public BaseBoss {
     /// From going under until the ground bulges at the far end.
     float secondsToWarn;
     float cooldown;
+    /// Whether `sfxDiveDown` sounds with the bulge rather than on going under.
+    bool isSoundAtWarning = false;
   };
 
   static constexpr float kThrowDistance = 15;
@@ -88,7 +90,7 @@ class CampaignBoss : public BaseBoss {
          fxDiveUp, sfxDiveDown, sfxDiveUp)
 
  private:
-  Routine DiveDown(float secondsToWarn);
+  Routine DiveDown(Dive dive);
 
   std::vector<Ref<HitBoxDamage>> areas;
   std::vector<Ref<ParticleEffect>> effects;

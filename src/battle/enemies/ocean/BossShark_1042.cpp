@@ -12,7 +12,8 @@ class BossShark_1042 final : public CampaignBoss {
     AddSkill(
         cooldownCharge, [this] { AimCharge(chargeRange) ? animationController->PlayAnimSkill(1) : ResetAction(true); },
         WhenWithin(chargeRange));
-    AddDive({.skill = 2, .range = diveRange, .secondsToWarn = 0.3f, .cooldown = cooldownDive});
+    AddDive(
+        {.skill = 2, .range = diveRange, .secondsToWarn = 0.3f, .cooldown = cooldownDive, .isSoundAtWarning = true});
     HitOnTouch(*hitBoxCharge, SkillHit(2));
     OnEvent(eventCharge, &BossShark_1042::Charge);
     EndSkillAfter({0});
