@@ -1,3 +1,4 @@
+#include "battle/core/presentation/HealthBar.h"
 #include "battle/core/unit/BaseBoss.h"
 #include "battle/core/unit/BaseHero.h"
 #include "support/BattleTest.h"
@@ -109,6 +110,19 @@ TEST_F(BossSkillTest, OctopusClosesItsSlashOnTheSixthBeatAndTurnsToWhomItInks) {
   octopus.Face(true);
   octopus.CastSkill(1);
   EXPECT_FALSE(octopus.isFacingRight());
+}
+
+TEST_F(BossSkillTest, MouseSlipsAwayWithoutHisBarAndShowsItWhereHeStops) {
+  AddStandingHero({-0.8f, 0});
+  BaseBoss& mouse = AddBoss(1021);
+  RunFor(0.5f);
+  ASSERT_TRUE(mouse.hpBar->IsActive());
+  mouse.CastSkill(0);
+  RunFor(0.1f);
+  EXPECT_FALSE(mouse.isTargetable());
+  EXPECT_FALSE(mouse.hpBar->IsActive());
+  ASSERT_TRUE(RunUntil([&] { return mouse.isTargetable(); }, 3));
+  EXPECT_TRUE(mouse.hpBar->IsActive());
 }
 
 INSTANTIATE_TEST_SUITE_P(Bosses, CampaignBossTest,

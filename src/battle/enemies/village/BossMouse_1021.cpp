@@ -1,5 +1,6 @@
 #include "battle/core/map/BaseMap.h"
 #include "battle/core/presentation/FxController.h"
+#include "battle/core/presentation/HealthBar.h"
 #include "battle/core/stats/StatUtils.h"
 #include "battle/enemies/CampaignBoss.h"
 #include "data/units/EnemyData.h"
@@ -96,6 +97,7 @@ class BossMouse_1021 final : public CampaignBoss {
     animationController->SetDefaultColor();
     animationController->PlayAnimSkill(0, true);
     Face(spot);
+    if (hpBar) hpBar->Deactive();
     PlaySfx(sfxHide);
     // A delay rather than the tween's end, which a knock would cut off and leave him hidden for good.
     const float seconds = Distance(Position(), spot) * 0.3f;
