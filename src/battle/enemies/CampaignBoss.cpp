@@ -97,12 +97,19 @@ void CampaignBoss::Throw(HitBoxDamage& weapon, Vec2 from, Vec2 travel, float sec
   Tween::Move(weapon, from + travel, seconds).OnComplete(&weapon, [&weapon] { weapon.Deactive(); });
 }
 
-bool CampaignBoss::ThrowAtFarthest(HitBoxDamage& weapon, float seconds) {
+const BaseUnit* CampaignBoss::AimThroughFarthest(Vec2 from, Vec2& point) const {
   const BaseUnit* victim = FarthestEnemy();
+  if (victim) point = from + Normalized(victim->BodyCenter() - from) * kThrowDistance;
+  return victim;
+}
+
+bool CampaignBoss::ThrowAtFarthest(HitBoxDamage& weapon, float seconds) {
+  const Vec2 from = firePoint->Position();
+  Vec2 point;
+  const BaseUnit* victim = AimThroughFarthest(from, point);
   if (!victim) return false;
   Face(victim);
-  Throw(weapon, firePoint->Position(), Normalized(victim->BodyCenter() - firePoint->Position()) * kThrowDistance,
-        seconds);
+  Throw(weapon, from, point - from, seconds);
   return true;
 }
 

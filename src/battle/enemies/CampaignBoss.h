@@ -60,6 +60,9 @@ class CampaignBoss : public BaseBoss {
   /// From now on the area hits each enemy that enters it.
   void HitOnTouch(HitBoxDamage& area, AttackData hit, Prefab impact = {}, Sound sound = {});
   void Throw(HitBoxDamage& weapon, Vec2 from, Vec2 travel, float seconds);
+  /// Sets `point` a throw's length from `from` through the farthest enemy, and gives that enemy; with nobody it gives
+  /// null and leaves `point` as it was.
+  const BaseUnit* AimThroughFarthest(Vec2 from, Vec2& point) const;
   /// From the fire point, through the farthest enemy.
   bool ThrowAtFarthest(HitBoxDamage& weapon, float seconds);
   /// From the middle of the body, turned by so many degrees from the farthest enemy.

@@ -4,13 +4,14 @@ namespace qm {
 namespace {
 
 constexpr int kShots = 8;
+constexpr float kBagSecondsPerUnit = 0.1f;
 
 /// The underworld's mobster: he throws his money bag, swings it, and lets his gun talk.
 class BossDog_1083 final : public CampaignBoss {
  public:
   void OnCreate() override {
     CampaignBoss::OnCreate();
-    AddSkill(cooldownBag, Play(0));
+    AddSkill(cooldownBag, Bound(&BossDog_1083::CalculateBagPoint));
     AddSkill(cooldownSmash, Play(1, hitBoxSmash), WhenInAttackRange());
     AddSkill(cooldownGun, Play(2));
     HitOnTouch(*bag, SkillHit(2.5f), impactAttack);
@@ -20,8 +21,16 @@ class BossDog_1083 final : public CampaignBoss {
   }
 
  private:
+  /// The bag flies where the farthest enemy stood as the throw began; with nobody, where the last one flew.
+  void CalculateBagPoint() {
+    AimThroughFarthest(firePoint->Position(), skillPoint);
+    Face(skillPoint);
+    animationController->PlayAnimSkill(0);
+  }
+
   void ReleaseSkill() override {
-    if (!ThrowAtFarthest(*bag, 1.5f)) return;
+    const Vec2 from = firePoint->Position();
+    Throw(*bag, from, skillPoint - from, Distance(from, skillPoint) * kBagSecondsPerUnit);
     Shake();
     PlaySfx(sfxThrowBag);
   }

@@ -8,7 +8,7 @@ class BossCamel_1060 final : public CampaignBoss {
  public:
   void OnCreate() override {
     CampaignBoss::OnCreate();
-    AddSkill(cooldownSpear, Play(0), WhenInAttackRange());
+    AddSkill(cooldownSpear, Bound(&BossCamel_1060::CalculateThrowPoint), WhenInAttackRange());
     AddSkill(cooldownKungfu, Bound(&BossCamel_1060::BeginKungfu), WhenInAttackRange());
     AddSkill(cooldownCyclone, Bound(&BossCamel_1060::BeginCyclone), WhenInAttackRange());
     HitOnTouch(*spear, SkillHit(2), impactAttack);
@@ -17,8 +17,17 @@ class BossCamel_1060 final : public CampaignBoss {
   }
 
  private:
+  /// The spear flies where the farthest enemy stood as the throw began; with nobody, where the last one flew.
+  void CalculateThrowPoint() {
+    if (AimThroughFarthest(firePoint->Position(), spearPoint)) PlaySfx(sfxThrowSpear);
+    Face(spearPoint);
+    animationController->PlayAnimSkill(0);
+  }
+
   void ReleaseSkill() override {
-    if (ThrowAtFarthest(*spear, 2)) PlaySfx(sfxThrowSpear);
+    PlaySfx(sfxThrowSpear);
+    const Vec2 from = firePoint->Position();
+    Throw(*spear, from, spearPoint - from, 2);
   }
 
   void BeginKungfu() {
@@ -26,15 +35,19 @@ class BossCamel_1060 final : public CampaignBoss {
     animationController->PlayAnimSkill(1);
   }
 
-  /// The first slash only opens the area.
+  /// The first slash only opens the area, and the `totalKungfuHits`-th closes it.
   void Kungfu() {
     hitBoxKungfu->ApplyDamage(SkillHit(totalKungfuDamage).Split(totalKungfuHits), impactAttack);
     PlaySfxAttack();
     PlaySfx(sfxKungfu);
-    if (++kungfuHits > 1) return;
-    Carry(*hitBoxKungfu, fxSlash);
-    TurnToTarget(hitBoxKungfu);
-    Shake();
+    if (++kungfuHits == 1) {
+      Carry(*hitBoxKungfu, fxSlash);
+      TurnToTarget(hitBoxKungfu);
+      Shake();
+    } else if (kungfuHits >= totalKungfuHits) {
+      fxSlash->Stop();
+      hitBoxKungfu->Deactive();
+    }
   }
 
   void BeginCyclone() {
@@ -48,6 +61,7 @@ class BossCamel_1060 final : public CampaignBoss {
   }
 
   int kungfuHits = 0;
+  Vec2 spearPoint{0, 0};
   double lastTimeDamageCyclone = 0;
 
   float cooldownSpear = 7, cooldownKungfu = 9, cooldownCyclone = 12;
