@@ -29,5 +29,29 @@ TEST_F(HeroNemuTest, EveryThirdBasicAttackHeals) {
   EXPECT_EQ(healingAttacks, (std::vector{3, 6}));
 }
 
+TEST_F(HeroNemuTest, SheCastsByHerselfOnlyOnceSomeoneIsBelowNinetyFivePercent) {
+  for (const auto [allyHp, casts] : {std::pair(1.f, false), {0.95f, false}, {0.94f, true}}) {
+    OpenField();
+    BaseHero& nemu = AddHero(HeroID::Nemu, {.isIdle = true});
+    AddHero(HeroID::Kenji, {.isIdle = true, .hp = allyHp});
+    AddDummy({3, 0});
+    EXPECT_EQ(CastAuto(nemu, 0), casts) << allyHp;
+  }
+}
+
+TEST_F(HeroNemuTest, AHealByHandAtFullHealthGoesToTheFirstOfEqualShares) {
+  BaseHero& nemu = AddHero(HeroID::Nemu, {.isIdle = true, .hp = 0.5f});
+  BaseHero& later = AddHero(HeroID::Kenji, {.isIdle = true, .hp = 0.5f});
+  AddDummy({3, 0});
+  const float defence = nemu.stats.def;
+  ASSERT_TRUE(CastByTap(nemu, 0));
+  RunFor(1);
+  EXPECT_GT(nemu.totalHeal, 0);
+  EXPECT_EQ(later.totalHeal, 0);
+  EXPECT_FLOAT_EQ(nemu.stats.def, defence * 1.2f);
+  RunFor(5);
+  EXPECT_FLOAT_EQ(nemu.stats.def, defence);
+}
+
 }  // namespace
 }  // namespace qm
