@@ -40,8 +40,8 @@ TEST_F(HeroNemuTest, SheCastsByHerselfOnlyOnceSomeoneIsBelowNinetyFivePercent) {
 }
 
 TEST_F(HeroNemuTest, AHealByHandAtFullHealthGoesToTheFirstOfEqualShares) {
-  BaseHero& nemu = AddHero(HeroID::Nemu, {.isIdle = true, .hp = 0.5f});
-  BaseHero& later = AddHero(HeroID::Kenji, {.isIdle = true, .hp = 0.5f});
+  BaseHero& nemu = AddHero(HeroID::Nemu, {.isIdle = true});
+  BaseHero& later = AddHero(HeroID::Kenji, {.isIdle = true});
   AddDummy({3, 0});
   const float defence = nemu.stats.def;
   ASSERT_TRUE(CastByTap(nemu, 0));
