@@ -45,11 +45,15 @@ class BossKingCrab_1041 final : public CampaignBoss {
     TurnToTarget(hitBoxPunch);
   }
 
+  /// The flurry's sparks last from the first beat, and the last beat bursts.
   void ApplyDamagePunch() {
-    if (punchHits == 0) Shake();
+    if (punchHits == 0) {
+      fxPunch->Play();
+      Shake();
+    }
     hitBoxPunch->ApplyDamage(SkillHit(totalDamagePunch).Split(kPunchBeats), impactAttack);
     const bool isLast = ++punchHits >= kPunchBeats;
-    (isLast ? fxLastPunch : fxPunch)->Play();
+    if (isLast) fxLastPunch->Play();
     PlaySfx(isLast ? sfxPunchLast : sfxPunch);
   }
 
