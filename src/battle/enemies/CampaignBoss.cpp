@@ -162,7 +162,7 @@ void CampaignBoss::AddDive(const Dive& dive) {
     Face(skillPoint);
     animationController->PlayAnimSkill(dive.skill);
   };
-  AddSkill(dive.cooldown, begin, WhenWithin(dive.range));
+  AddSkill(dive.cooldown, begin, dive.waitsForTargetInRange ? WhenWithin(dive.range) : std::function<bool()>{});
   Detach(fxDiveUp);
   OnEvent(eventDiveDown, [this, dive] { Start(DiveDown(dive)); });
   OnEvent(eventDiveUp, [this, dive, index] {

@@ -22,6 +22,8 @@ class CampaignBoss : public BaseBoss {
     float cooldown;
     /// Whether `sfxDiveDown` sounds with the bulge rather than on going under.
     bool isSoundAtWarning = false;
+    /// Whether the dive waits for its target to come within `range`, rather than tries whenever there is a target.
+    bool waitsForTargetInRange = true;
   };
 
   static constexpr float kThrowDistance = 15;

@@ -13,7 +13,11 @@ class BossSandKing_1062 final : public CampaignBoss {
  public:
   void OnCreate() override {
     CampaignBoss::OnCreate();
-    AddDive({.skill = 0, .range = diveRange, .secondsToWarn = 0.5f, .cooldown = cooldownDive});
+    AddDive({.skill = 0,
+             .range = diveRange,
+             .secondsToWarn = 0.5f,
+             .cooldown = cooldownDive,
+             .waitsForTargetInRange = false});
     AddSkill(cooldownSlam, Play(1, hitBoxSlam), WhenInAttackRange());
     AddSkill(cooldownNova, Play(2));
     OnEvent(eventSlam, &BossSandKing_1062::Slam);
