@@ -125,6 +125,18 @@ TEST_F(BossSkillTest, MouseSlipsAwayWithoutHisBarAndShowsItWhereHeStops) {
   EXPECT_TRUE(mouse.hpBar->IsActive());
 }
 
+TEST_F(BossSkillTest, MousesDecoyFacesTheHeroHeWasFighting) {
+  AddStandingHero({-0.8f, 0});
+  BaseBoss& mouse = AddBoss(1021);
+  ASSERT_TRUE(RunUntil([&] { return mouse.target; }, 2));
+  mouse.Face(true);
+  mouse.CastSkill(0);
+  const UnitList side = GameController::Instance().GetAliveUnits(false, false);
+  const auto decoy = std::ranges::find_if(side, [&](const BaseUnit* unit) { return unit != &mouse; });
+  ASSERT_NE(decoy, side.end());
+  EXPECT_FALSE((*decoy)->isFacingRight());
+}
+
 INSTANTIATE_TEST_SUITE_P(Bosses, CampaignBossTest,
                          testing::Values(1000, 1001, 1002, 1020, 1021, 1022, 1040, 1041, 1042, 1043, 1060, 1061, 1062,
                                          1063, 1080, 1081, 1082, 1083),

@@ -18,7 +18,7 @@ class BossMouseIllusion final : public BaseUnit {
     Active(boss.Position());
     CurrentMode().AddToTeam(*this);
     SetHp(boss.hp);
-    Face(boss.isFacingRight());
+    boss.target ? Face(boss.target->Position()) : Face(boss.isFacingRight());
     for (BaseUnit* enemy : GetAliveEnemies()) {
       if (enemy->target == &boss) enemy->SetTarget(this);
     }
