@@ -82,6 +82,7 @@ void CrowdControlController::Reset() {
   RemoveAllCCs();
   isDarkPrisonByWorldBoss = false;
   isPulled = false;
+  isGettingUp = false;
 }
 
 bool CrowdControlController::isKnockedUp() const {
@@ -92,7 +93,8 @@ bool CrowdControlController::isKnocked() const { return isKnockedBack() || isKno
 
 bool CrowdControlController::isHardCC() const {
   if (isDarkPrisonByWorldBoss || isPulled) return true;
-  if (remainingCCData.empty()) return isKnockedUp();  // Asked for every unit at every step, and nearly always so.
+  if (remainingCCData.empty())
+    return isKnockedUp() || isKnockedDown();  // Asked for every unit at every step, and nearly always so.
   return isStunned() || isFrozen() || isParalyzed() || isKnocked() || isHex();
 }
 

@@ -32,7 +32,7 @@ class CrowdControlController final : public EffectController {
   bool isRooted() const { return Has(CrowdControlType::Rooted); }
   bool isTaunted() const { return Has(CrowdControlType::Taunted); }
   bool isKnockedBack() const { return Has(CrowdControlType::KnockBack); }
-  bool isKnockedDown() const { return Has(CrowdControlType::KnockDown); }
+  bool isKnockedDown() const { return isGettingUp || Has(CrowdControlType::KnockDown); }
   bool isKnockedUp() const;
   bool isSilenced() const { return Has(CrowdControlType::Silent); }
   bool isSilencedUltimate() const { return Has(CrowdControlType::SilentUltimate); }
@@ -56,6 +56,8 @@ class CrowdControlController final : public EffectController {
   /// These two hold the unit fast until whoever set them clears them.
   bool isDarkPrisonByWorldBoss = false;
   bool isPulled = false;
+  /// From the end of a knock-down until the unit stands again.
+  bool isGettingUp = false;
   Vec2 fearMovePoint{0, 0};
 
  private:

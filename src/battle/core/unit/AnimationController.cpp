@@ -98,8 +98,8 @@ void AnimationController::PlayAnimKnockDown() { Play(animKnockDown, false, 1); }
 void AnimationController::PlayAnimKnockUp() { Play(animKnockUp, false, 1); }
 
 void AnimationController::PlayAnimGetUp(Callback<> getUpCallback) {
-  if (!skeletonAnimation || animGetUp.empty()) return getUpCallback();
-  if (Play(animGetUp, false, 1)) Delay(skeletonAnimation->ClipLength(animGetUp), std::move(getUpCallback));
+  if (!skeletonAnimation || !Play(animGetUp, false, 1)) return getUpCallback();
+  Delay(skeletonAnimation->ClipLength(animGetUp), std::move(getUpCallback));
 }
 
 void AnimationController::PlayAnimVictory() { Play(currentAnim == animVictory ? animIdle : animVictory, true, 1); }

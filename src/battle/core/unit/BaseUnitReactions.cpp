@@ -172,7 +172,9 @@ void BaseUnit::KnockUp(float high, float duration) {
 
 void BaseUnit::GetUp() {
   if (isDead()) return;
+  crowdController->isGettingUp = true;
   animationController->PlayAnimGetUp({this, [this] {
+                                        crowdController->isGettingUp = false;
                                         UpdateHealthBar();
                                         ResetAction(true);
                                       }});

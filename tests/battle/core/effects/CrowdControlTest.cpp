@@ -1,4 +1,5 @@
 #include "battle/core/DuelTest.h"
+#include "battle/core/presentation/HealthBar.h"
 #include "engine/animation/Skeleton.h"
 
 namespace qm {
@@ -122,6 +123,21 @@ TEST_F(CrowdControlTest, AKnockBackKeepsTheTargetAndAKnockUpDropsIt) {
   RunFor(0.8f);
   EXPECT_NEAR(Distance(foe->Position(), At({2.5f, 0})), 0, 1e-3);
   EXPECT_EQ(foe->target, nullptr);
+}
+
+TEST_F(CrowdControlTest, AKnockedDownUnitActsAgainOnlyOnceItHasGotUp) {
+  BaseEnemy& brute = AddFoe({.at = Vec2(0.8f, 0), .modifiers = {{StatModifierType::ScaleMaxHp, 1000}}});
+  ASSERT_TRUE(RunUntil([&] { return brute.state == BattleState::Attack; }));
+  brute.crowdController->TakeCC({hero, KnockDown, 0.5f});
+  bool hasActedWhileDown = false;
+  ASSERT_TRUE(RunUntil([&] {
+    if (!brute.crowdController->isKnockedDown()) return true;
+    hasActedWhileDown = hasActedWhileDown || brute.state != BattleState::None || brute.hpBar->IsActiveSelf();
+    return false;
+  }));
+  EXPECT_FALSE(hasActedWhileDown);
+  EXPECT_TRUE(brute.hpBar->IsActiveSelf());
+  EXPECT_TRUE(RunUntil([&] { return brute.state == BattleState::Attack; }, 1));
 }
 
 TEST_F(CrowdControlTest, ACharmedUnitTurnsOnItsOwnSide) {
