@@ -1,6 +1,8 @@
 #include "battle/core/DuelTest.h"
 #include "battle/core/effects/CrowdControlController.h"
 #include "battle/core/effects/ShieldController.h"
+#include "battle/core/presentation/BaseFx.h"
+#include "battle/core/presentation/HealthBar.h"
 #include "foundation/StaticValue.h"
 
 namespace qm {
@@ -102,6 +104,25 @@ TEST_F(UnitLifeTest, ASecondLifeKeepsOnlyTheDamageTaken) {
   EXPECT_EQ(foe->totalDamageDealt, 0);
   EXPECT_EQ(foe->totalHeal, 0);
   EXPECT_EQ(foe->totalShieldAbsorbDamage, 0);
+}
+
+TEST_F(UnitLifeTest, EachControlShowsItsMarkerAtItsPlace) {
+  OpenDuel();
+  using enum CrowdControlType;
+  const struct {
+    CrowdControlType type;
+    std::optional<float> aboveBar;
+  } cases[] = {{Stun, -0.2f},  {Disarm, 0.4f}, {Charm, -0.2f}, {Fear, 0.2f},
+               {Paralyze, {}}, {Rooted, {}},   {Silent, {}},   {Hex, {}}};
+  for (const auto& row : cases) {
+    SCOPED_TRACE(ToString(row.type));
+    BaseEnemy& unit = AddIdleFoe({2, 2});
+    unit.crowdController->TakeCC({hero, row.type, 5, 1});
+    const BaseFx* marker = unit.crowdController->remainingFxInstances.GetOr(row.type);
+    ASSERT_NE(marker, nullptr);
+    const Vec2 expected = row.aboveBar ? unit.hpBar->Position() + Vec2(0, *row.aboveBar) : unit.Position();
+    EXPECT_NEAR(Distance(marker->Position(), expected), 0, 1e-3);
+  }
 }
 
 TEST_F(UnitLifeTest, AFearWithoutACasterSendsTheUnitAShortWayOff) {
