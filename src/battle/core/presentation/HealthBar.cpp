@@ -37,25 +37,35 @@ bool HealthBar::MustHide(float percent) const {
 }
 
 void HealthBar::UpdateHealthBar(float percent) {
-  if (MustHide(percent)) return Hide();
-  SetMainHp(percent);
-  flagAnimate = (visual - hp) / maxSizeBar >= kLeastTrailedLoss;
-  if (!flagAnimate) visual = hp;
-  Show();
+  const bool mustHide = MustHide(percent);
+  if (!mustHide) {
+    SetMainHp(percent);
+    flagAnimate = (visual - hp) / maxSizeBar >= kLeastTrailedLoss;
+    if (!flagAnimate) visual = hp;
+  }
+  // While paused, a change of hp or energy only decides whether the bar comes back with `Resume`.
+  if (isPaused) {
+    isHpBarActiveBeforePause = !mustHide;
+  } else {
+    mustHide ? Hide() : Show();
+  }
 }
 
 void HealthBar::Pause() {
   // A second pause must not forget what the first has hidden.
   isHpBarActiveBeforePause = isHpBarActiveBeforePause || IsActiveSelf();
+  isPaused = true;
   Hide();
 }
 
 void HealthBar::Resume() {
+  isPaused = false;
   if (std::exchange(isHpBarActiveBeforePause, false) && !unit->isDead()) Show();
 }
 
 void HealthBar::Deactive() {
   isHpBarActiveBeforePause = false;
+  isPaused = false;
   Hide();
 }
 

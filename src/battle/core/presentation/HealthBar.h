@@ -58,6 +58,7 @@ class HealthBar final : public Renderer {
   RoutineHandle coroutineVisual;
   bool hasAnimated = false;
   bool isHpBarActiveBeforePause = false;
+  bool isPaused = false;
   bool flagAnimate = false;
 };
 

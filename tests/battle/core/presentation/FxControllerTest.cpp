@@ -68,5 +68,20 @@ TEST_F(FxControllerTest, OnlyAHeavyBlowLeavesATrailOnTheHealthBar) {
   EXPECT_EQ(bar.visual, bar.hp);
 }
 
+TEST_F(FxControllerTest, APausedHealthBarComesBackOnlyWithItsResume) {
+  BaseHero& hero = AddHero(HeroID::Kenji);
+  Begin();
+  HealthBar& bar = *hero.hpBar;
+  hero.SetHp(0.9f * hero.stats.maxHp);
+  ASSERT_TRUE(bar.IsActive());
+  hero.ActiveHpAndCollider(false);
+  hero.SetHp(0.8f * hero.stats.maxHp);
+  hero.AdjustEnergy(10, false);
+  EXPECT_FALSE(bar.IsActive());
+  EXPECT_NEAR(bar.hp, 0.8f * bar.maxSizeBar, 0.001f);
+  hero.ActiveHpAndCollider(true);
+  EXPECT_TRUE(bar.IsActive());
+}
+
 }  // namespace
 }  // namespace qm
