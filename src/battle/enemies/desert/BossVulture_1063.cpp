@@ -50,6 +50,7 @@ class BossVulture_1063 final : public CampaignBoss {
 
  private:
   void ReleaseSkill() override {
+    if (!FarthestEnemy()) return;
     for (int index = 0; index < Count(feathers); ++index)
       Fling(*feathers[index], kFeatherSpread * static_cast<float>(index - Count(feathers) / 2));
     PlaySfx(sfxFeather);
