@@ -4,6 +4,7 @@
 #include "data/GameConfig.h"
 #include "data/GameData.h"
 #include "data/gears/UserGearData.h"
+#include "data/units/HeroData.h"
 #include "data/units/RarityData.h"
 #include "data/units/StaticUpgradeCostData.h"
 #include "foundation/DynamicValue.h"
@@ -86,6 +87,24 @@ TEST_F(UserHeroDataTest, LevelsStopAtTheCapAndAreRefunded) {
   const std::vector<int>& gold = GameData::staticData->upgradeCost->gold;
   EXPECT_EQ(hero.GetTotalGoldUsed(), gold[0] + gold[1]);
   EXPECT_EQ(Count(hero.GetUsedResources()), 2) << "no dust yet";
+}
+
+TEST_F(UserHeroDataTest, EachChangeOfAnOwnHeroIsReported) {
+  UserHero& monk = Add(Monk);
+  monk.LevelUp(1);
+  monk.Evolve();
+  monk.ResetLevel();
+  roster.RemoveHeroes({monk.id, Lend(Kayn, 5).id}, "hero_retire");
+  const auto reported = Mapped(LoggedEvents("hero_info"), [](const std::string& line) {
+    const Json parameters = Json::Parse(line)["parameters"];
+    return parameters["state"].Dump() + parameters["source"].Dump();
+  });
+  EXPECT_EQ(reported, (std::vector<std::string>{R"("acquire""test")", R"("upgrade""")", R"("evolve""")", R"("reset""")",
+                                                R"("remove""hero_retire")"}));
+  EXPECT_EQ(Json::Parse(LoggedEvents("hero_info").at(0))["parameters"].Dump(),
+            R"({"hero_id":)" + std::to_string(ToInt(Monk)) + R"(,"hero_name":"Monk","hero_level":1,"hero_star":)" +
+                std::to_string(ToInt(Rare)) + R"(,"hero_rarity":"Rare","hero_faction":")" + ToString(FactionOf(Monk)) +
+                R"(","state":"acquire","source":"test","number":1})");
 }
 
 TEST_F(UserHeroDataTest, EvolvingTakesOwnHeroesOfTheRightKind) {

@@ -63,6 +63,25 @@ TEST_F(ItemUtilsTest, SpendsWithoutLookingAndReportsOnlyWithASource) {
   EXPECT_NE(LoggedEvents("buy_resource").at(0).find("com.quillmoor.crystal.60"), std::string::npos);
 }
 
+TEST_F(ItemUtilsTest, ReportsGainsAndSpendsWithTheirParametersInOrder) {
+  const auto parameters = [this](std::string_view event) {
+    return Json::Parse(LoggedEvents(event).at(0))["parameters"].Dump();
+  };
+  Receive(GOLD, 100, "quest", "12", "com.quillmoor.gold");
+  Consume(STAMINA, 5, "win_campaign", "stage_3");
+  EXPECT_EQ(parameters("earn_resource"),
+            R"({"item_category":"currency","item_name":"GOLD","item_id":10,"source":"quest","source_id":"12",)"
+            R"("value":100,"remaining_value":)" +
+                std::to_string(GetQuantityHave(GOLD)) + R"(,"total_earned_value":100})");
+  EXPECT_EQ(parameters("buy_resource"),
+            R"({"item_category":"currency","item_name":"GOLD","item_id":10,"source":"quest",)"
+            R"("source_id":"com.quillmoor.gold","value":100})");
+  EXPECT_EQ(parameters("spend_resource"),
+            R"({"item_category":"consumables","item_name":"STAMINA","item_id":12,"source":"win_campaign",)"
+            R"("source_id":"stage_3","value":5,"remaining_value":235,"total_spent_value":5})");
+  EXPECT_EQ(GetQuantityHave(STAMINA), StaticValue::STAMINA_MAX - 5);
+}
+
 TEST_F(ItemUtilsTest, ExperienceUpToALevelIsWhatTheAccountLacks) {
   const std::int64_t gems = GetQuantityHave(GEMS);
   Grant({{EXP_ACCOUNT, 5}});
