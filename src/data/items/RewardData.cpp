@@ -37,7 +37,9 @@ std::string Describe(const RewardDetailHeroFragment& fragments, std::int64_t qua
                     HeroName(fragments.id));
   }
   const std::string rarity = RarityName(fragments.isElite ? Rarity::Elite : Rarity::Rare);
-  const FactionData* faction = Units().GetFactionData(fragments.faction);
+  // Any faction has no row of its own: asking for one would only log a miss.
+  const FactionData* faction =
+      fragments.faction == FactionType::None ? nullptr : Units().GetFactionData(fragments.faction);
   if (!faction) return Localize("Received {0} fragments of a random {1} hero.", quantity, rarity);
   return Localize("Received {0} fragments of a random {1} hero from the {2} faction.", quantity, rarity,
                   faction->GetFactionName());

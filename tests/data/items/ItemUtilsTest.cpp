@@ -9,6 +9,7 @@
 #include "data/items/UserItemData.h"
 #include "data/profile/UserProfileData.h"
 #include "data/units/HeroData.h"
+#include "data/units/StaticUnitData.h"
 #include "support/GameTest.h"
 
 namespace qm {
@@ -107,6 +108,31 @@ TEST_F(ItemUtilsTest, DrawsRandomRewardsOnceAndBooksWhatItShows) {
   EXPECT_EQ(std::pair(TierOf(drawn), FactionOf(drawn)), std::pair(Tier::SSR, FactionType::Beast));
   EXPECT_EQ(save.heroes->GetQuantityFragmentHave(drawn), 9);
   EXPECT_EQ(Count(save.heroes->acquiredHeroes), 3);
+}
+
+TEST_F(ItemUtilsTest, RewardsNameThemselves) {
+  const std::string monk = GameData::staticData->units->GetHeroData(HeroID::Monk)->heroName;
+  const std::string rare = GameData::staticData->units->GetRarityData(Rarity::Rare)->GetRarityName();
+  const std::string elite = GameData::staticData->units->GetRarityData(Rarity::Elite)->GetRarityName();
+  const std::string beast = GameData::staticData->units->GetFactionData(FactionType::Beast)->GetFactionName();
+  for (const auto& [reward, title, description] : {
+           std::tuple(RewardData(GOLD_IDLE, 2), GameData::staticData->items->GetData(GOLD)->GetName(),
+                      GameData::staticData->items->GetData(GOLD)->GetDescription()),
+           {RewardData::Hero(HeroID::None, Rarity::Rare), "", ""},
+           {RewardData::Hero(HeroID::Monk, Rarity::Elite), monk,
+            "Obtain the hero " + monk + " at the " + elite + " level of evolution."},
+           {RewardData::Fragments({HeroID::Monk}, 5), "Hero Fragments - " + monk,
+            "Collect 60 fragments to exchange the hero " + monk + "."},
+           {RewardData::Fragments({}, 5), "Random Hero Fragments",
+            "Received 5 fragments of a random " + rare + " hero."},
+           {RewardData::Fragments({.faction = FactionType::Beast, .isElite = true}, 7), "Random Hero Fragments",
+            "Received 7 fragments of a random " + elite + " hero from the " + beast + " faction."},
+           {RewardData::Gear(GearID::STR_COMMON_WEAPON), "", ""},
+       }) {
+    EXPECT_EQ(reward.GetTitle(), title) << description;
+    EXPECT_EQ(reward.GetDescription(), description);
+  }
+  EXPECT_EQ(RewardData::RandomGear(GearSlotType::Boots, Rarity::ElitePlus).GetTitle(), "Gear Chest");
 }
 
 TEST_F(ItemUtilsTest, ItemsTurnIntoRewards) {
