@@ -10,6 +10,8 @@
 #include "data/profile/UserProfileData.h"
 #include "data/units/HeroData.h"
 #include "data/units/StaticUnitData.h"
+#include "foundation/EventDispatcher.h"
+#include "shop/UserPurchaseData.h"
 #include "support/GameTest.h"
 
 namespace qm {
@@ -81,6 +83,27 @@ TEST_F(ItemUtilsTest, ReportsGainsAndSpendsWithTheirParametersInOrder) {
             R"({"item_category":"consumables","item_name":"STAMINA","item_id":12,"source":"win_campaign",)"
             R"("source_id":"stage_3","value":5,"remaining_value":235,"total_spent_value":5})");
   EXPECT_EQ(GetQuantityHave(STAMINA), StaticValue::STAMINA_MAX - 5);
+}
+
+TEST_F(ItemUtilsTest, StaminaSpentAndVipPointsFeedThePiggyBank) {
+  struct Listener : Object {
+  } listener;
+  int adjusted = 0;
+  RegisterListener(EventID::AdjustItems, &listener, [&adjusted] { ++adjusted; });
+  UserPurchaseData& purchases = *save.purchases;
+  const float before = purchases.piggyBankPoint;
+  Consume(STAMINA, 6, "test");
+  Grant({{VIP_POINT, 4}});
+  EXPECT_FLOAT_EQ(purchases.piggyBankPoint, before + 10);
+  EXPECT_EQ(purchases.dailyVipPoint, 4);
+  EXPECT_EQ(adjusted, 2);
+
+  Receive(GOLD, 0, "test");
+  Consume(GOLD, 0, "test");
+  Consume(STAMINA, -3, "test");
+  EXPECT_EQ(adjusted, 2);
+  EXPECT_FLOAT_EQ(purchases.piggyBankPoint, before + 10);
+  EXPECT_TRUE(LoggedEvents("earn_resource").empty());
 }
 
 TEST_F(ItemUtilsTest, ExperienceUpToALevelIsWhatTheAccountLacks) {
