@@ -64,6 +64,19 @@ TEST_F(CrowdControlTest, OnlyImmunityStopsTheIrresistible) {
   EXPECT_FALSE(Controls().isSilenced());
 }
 
+TEST_F(CrowdControlTest, TheIrresistibleStillYieldsToAHexAndToWhatForbidsKnocks) {
+  const struct {
+    CrowdControlType holding, offered;
+  } cases[] = {{Hex, Stun}, {Hex, Taunted}, {Rooted, KnockUp}, {Freeze, KnockBack}, {KnockDown, KnockUp}};
+  for (const auto& row : cases) {
+    SCOPED_TRACE(ToString(row.holding) + " then " + ToString(row.offered));
+    Controls().Reset();
+    Apply(row.holding, 5);
+    Controls().TakeCC({.attacker = hero, .type = row.offered, .duration = 1, .value = 1, .isUnableToResist = true});
+    EXPECT_FALSE(Controls().Has(row.offered));
+  }
+}
+
 TEST_F(CrowdControlTest, TheLongerOfTwoHoldsAndAPauseDoesNotCount) {
   Apply(Stun, 1);
   Apply(Stun, 2);

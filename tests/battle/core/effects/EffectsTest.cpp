@@ -54,6 +54,19 @@ TEST_F(EffectsTest, ATickThatKillsEndsTheRest) {
   EXPECT_EQ(hero->totalDamageDealt, 60);
 }
 
+TEST_F(EffectsTest, APausedUnitNeitherBurnsNorCountsDown) {
+  foe->Pause();
+  foe->dotController->TakeDots({Burn(1, 1)});
+  RunFor(3.5f);
+  EXPECT_EQ(foe->hp, kHp);
+  foe->Resume();
+  RunFor(2);
+  EXPECT_NEAR(kHp - foe->hp, 50, 1e-2);
+  RunFor(3);
+  EXPECT_NEAR(kHp - foe->hp, 100, 1e-2);
+  EXPECT_TRUE(foe->dotController->remainingDots.empty());
+}
+
 TEST_F(EffectsTest, BuffsStackBySource) {
   for (int count = 0; count < 4; ++count) Buff(hero, 0.25f, 3);
   EXPECT_FLOAT_EQ(foe->stats.critDamage, 0.75f);
@@ -141,6 +154,12 @@ TEST_F(EffectsTest, ShieldsAreWeakerBetweenTeams) {
   OpenDuel(GameMode::Arena);
   Shield(ShieldId::Rudy, ShieldType::Absorb, 1000);
   EXPECT_FLOAT_EQ(foe->shieldController->GetRemainingValue(ShieldType::Absorb), 300);
+  Shield(ShieldId::Tiny, ShieldType::Block, 3);
+  EXPECT_FLOAT_EQ(foe->shieldController->GetRemainingValue(ShieldType::Block), 0.9f);
+  EXPECT_EQ(Hurt(*foe, 100), 0);
+  EXPECT_EQ(foe->shieldController->GetRemainingValue(ShieldId::Tiny), nullptr);
+  EXPECT_EQ(Hurt(*foe, 100), 0);
+  EXPECT_FLOAT_EQ(foe->shieldController->GetRemainingValue(ShieldType::Absorb), 200);
 }
 
 TEST_F(EffectsTest, OnlyTheHighestAuraOfAKindCounts) {
