@@ -9,6 +9,7 @@
 #include "data/campaign/UserCampaignData.h"
 #include "driver/Driver.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "foundation/DynamicValue.h"
 #include "support/BattleTest.h"
@@ -55,6 +56,53 @@ TEST_F(UIGamePlayTest, DraggingASkillShowsItsAimAndCastsOnRelease) {
   RunFor(0.1f);
   EXPECT_TRUE(button.joystick->IsActive());
   EXPECT_FALSE(button.objCooldown->IsActive());
+}
+
+TEST_F(UIGamePlayTest, ASkillButtonCountsDownItsCooldownAndShowsNoInputForWhatIsLockedOrPassive) {
+  BaseHero& selena = AddHero(HeroID::Selena, {.level = 1, .isIdle = true});
+  BaseHero& other = AddHero(HeroID::Kenji, {.isIdle = true});
+  Begin();
+  ButtonSkill& ultimate = *Hud().skillButtons[0];
+  const auto isLive = [](const ButtonSkill& button) {
+    return button.joystick->IsActive() || button.buttonComponent->IsActive();
+  };
+
+  selena.skillControllers[0]->BeginCooldown(3.4f);
+  RunFor(0.05f);
+  EXPECT_FALSE(isLive(ultimate));
+  EXPECT_TRUE(ultimate.objCooldown->IsActive());
+  EXPECT_EQ(ultimate.txCooldown->GetText(), "3");
+  selena.skillControllers[0]->BeginCooldown(0.93f);
+  RunFor(0.05f);
+  EXPECT_EQ(ultimate.txCooldown->GetText(), "0.9");
+  RunFor(1);
+  EXPECT_TRUE(ultimate.joystick->IsActive());
+  EXPECT_FALSE(ultimate.buttonComponent->IsActive());
+  EXPECT_FALSE(ultimate.objCooldown->IsActive());
+
+  // Another hero's cooldown is not the controlled hero's.
+  other.skillControllers[0]->BeginCooldown(5);
+  RunFor(0.05f);
+  EXPECT_TRUE(isLive(ultimate));
+
+  GameConfig::Instance().enableSkillSimulator = false;
+  ultimate.Load(selena, 0, 1);
+  RunFor(0.05f);
+  EXPECT_TRUE(ultimate.buttonComponent->IsActive());
+  EXPECT_FALSE(ultimate.joystick->IsActive());
+
+  // At level 1 her third skill is still to learn, and her last is a passive one.
+  for (const int index : {2, 3}) {
+    const ButtonSkill& button = *Hud().skillButtons[index];
+    EXPECT_FALSE(isLive(button)) << index;
+    EXPECT_FALSE(button.objCooldown->IsActive()) << index;
+  }
+  EXPECT_TRUE(Hud().skillButtons[2]->objLockActive->IsActive());
+  EXPECT_TRUE(Hud().skillButtons[3]->groupPassive->IsActive());
+  EXPECT_TRUE(Hud().skillButtons[3]->objLockPassive->IsActive());
+  EXPECT_FALSE(Hud().skillButtons[3]->groupActive->IsActive());
+  selena.skillControllers[3]->BeginCooldown(5);
+  EXPECT_TRUE(selena.skillControllers[3]->IsCooldownDone());
 }
 
 TEST_F(UIGamePlayTest, APortraitTakesControlAndIsHighlightedWhateverItsSlot) {
