@@ -9,6 +9,7 @@ namespace qm {
 class HeroTutorial_Lucius final : public HeroLucius, public TutorialPupil {
  public:
   HeroID starter() const override { return HeroID::Lucius; }
+  bool isTaughtTheTap() const override { return true; }
 
   void OnCreate() override;
 

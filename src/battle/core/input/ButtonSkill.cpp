@@ -10,7 +10,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "foundation/DynamicValue.h"
 #include "foundation/EventDispatcher.h"
 
 namespace qm {
@@ -94,8 +93,7 @@ void ButtonSkill::CheckCooldown() {
 }
 
 void ButtonSkill::ActiveButton(bool isOn) {
-  // Lucius's lesson teaches the plain tap.
-  const bool isTapLesson = DynamicValue::gameMode == GameMode::Tutorial && hero->battleData.id == HeroID::Lucius;
+  const bool isTapLesson = hero->isTaughtTheTap();
   const bool isAimed = GameConfig::Instance().enableSkillSimulator && !isTapLesson;
   const bool isLive = !IsPassive() && (isOn || isTapLesson);
   buttonComponent->SetActive(isLive && !isAimed);

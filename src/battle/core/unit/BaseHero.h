@@ -26,6 +26,8 @@ class BaseHero : public BaseUnit {
   /// The player is steering it with the joystick just now.
   virtual bool isManualControl() const;
   virtual bool isAutoSkill() const;
+  /// Its skills take a plain tap even where skills are aimed, as in a lesson that teaches the tap.
+  virtual bool isTaughtTheTap() const { return false; }
   bool isFrontline() const;
   bool isBackline() const { return !isFrontline(); }
 
