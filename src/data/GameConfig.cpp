@@ -3,13 +3,13 @@
 #include "data/GameData.h"
 #include "data/Tables.h"
 #include "data/campaign/UserCampaignData.h"
-#include "events/BaseGameEventData.h"
-#include "modes/challenges/ChallengeDifficultyData.h"
-#include "progression/vip/VipUtils.h"
-#include "shop/offers/CampaignInvestmentData.h"
-#include "shop/offers/LevelInvestmentData.h"
-#include "shop/offers/PiggyBankLevelData.h"
-#include "shop/stores/StoreData.h"
+#include "features/events/BaseGameEventData.h"
+#include "features/modes/challenges/ChallengeDifficultyData.h"
+#include "features/progression/vip/VipUtils.h"
+#include "features/shop/offers/CampaignInvestmentData.h"
+#include "features/shop/offers/LevelInvestmentData.h"
+#include "features/shop/offers/PiggyBankLevelData.h"
+#include "features/shop/stores/StoreData.h"
 
 namespace qm {
 namespace {

@@ -4,12 +4,12 @@
 #include "data/campaign/UserCampaignData.h"
 #include "data/profile/UserProfileData.h"
 #include "engine/scene/Time.h"
+#include "features/online/DBService.h"
 #include "foundation/Extensions.h"
 #include "foundation/MasterInfo.h"
 #include "foundation/time/TimeManager.h"
 #include "lobby/settings/AccountLink.h"
 #include "lobby/settings/LSettings.h"
-#include "online/DBService.h"
 
 namespace qm {
 namespace {

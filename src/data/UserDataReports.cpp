@@ -6,11 +6,11 @@
 #include "data/profile/UserProfileData.h"
 #include "engine/core/Format.h"
 #include "engine/core/Strings.h"
+#include "features/online/DBService.h"
+#include "features/shop/UserPurchaseData.h"
 #include "foundation/Extensions.h"
 #include "foundation/time/TimeManager.h"
-#include "online/DBService.h"
 #include "platform/Analytics.h"
-#include "shop/UserPurchaseData.h"
 
 namespace qm {
 namespace {

@@ -3,11 +3,13 @@
 #include <random>
 #include <thread>
 
+#include "app/trackers/TrackerController.h"
 #include "data/GameConfig.h"
 #include "data/GameData.h"
 #include "engine/scene/Prefab.h"
 #include "engine/text/RichText.h"
 #include "engine/ui/Button.h"
+#include "features/shop/ads/MaxAdController.h"
 #include "foundation/AudioManager.h"
 #include "foundation/DebugCustom.h"
 #include "foundation/DynamicValue.h"
@@ -17,7 +19,6 @@
 #include "foundation/localize/LocalizeManager.h"
 #include "foundation/time/PingManager.h"
 #include "foundation/time/TimeManager.h"
-#include "foundation/trackers/TrackerController.h"
 #include "foundation/ui/ScreenMemory.h"
 #include "foundation/ui/UIManager.h"
 #include "lobby/LobbyManager.h"
@@ -31,7 +32,6 @@
 #include "platform/SqlitePreferences.h"
 #include "platform/ads/HouseAds.h"
 #include "platform/store/DemoStore.h"
-#include "shop/ads/MaxAdController.h"
 
 namespace qm {
 namespace {

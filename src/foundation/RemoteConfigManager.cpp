@@ -2,11 +2,11 @@
 
 #include "data/GameConfig.h"
 #include "data/campaign/CampaignUtils.h"
-#include "events/GameEventUtils.h"
+#include "features/events/GameEventUtils.h"
+#include "features/modes/challenges/arena/ModeArenaData.h"
 #include "foundation/DebugCustom.h"
 #include "foundation/MasterInfo.h"
 #include "foundation/time/TimeManager.h"
-#include "modes/challenges/arena/ModeArenaData.h"
 #include "platform/RemoteConfig.h"
 
 namespace qm {

@@ -1,5 +1,7 @@
 #include "lobby/LobbyButton.h"
 
+#include "common/tutorial_guide/HandNavigation.h"
+#include "common/tutorial_guide/TutorialController.h"
 #include "data/GameData.h"
 #include "data/campaign/CampaignUtils.h"
 #include "data/heroes/UserHeroData.h"
@@ -10,19 +12,17 @@
 #include "data/profile/UserProfileData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "features/progression/achievements/UserAchievementData.h"
+#include "features/progression/quests/UserQuestData.h"
+#include "features/shop/UserPurchaseData.h"
+#include "features/shop/offers/PiggyBankLevelData.h"
 #include "foundation/DynamicValue.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/Extensions.h"
 #include "foundation/MasterInfo.h"
 #include "foundation/time/TimeManager.h"
 #include "foundation/ui/UIManager.h"
-#include "lobby/HandNavigation.h"
 #include "lobby/LobbyManager.h"
-#include "lobby/tutorial/TutorialController.h"
-#include "progression/achievements/UserAchievementData.h"
-#include "progression/quests/UserQuestData.h"
-#include "shop/UserPurchaseData.h"
-#include "shop/offers/PiggyBankLevelData.h"
 
 namespace qm {
 

@@ -1,10 +1,10 @@
 #include "lobby/LobbyFooterTab.h"
 
+#include "common/tutorial_guide/HandNavigation.h"
 #include "data/GameData.h"
 #include "data/campaign/UserCampaignData.h"
 #include "data/heroes/UserHeroData.h"
 #include "engine/ui/Button.h"
-#include "lobby/HandNavigation.h"
 
 namespace qm {
 

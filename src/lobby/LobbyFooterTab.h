@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lobby/HandNavigationType.h"
+#include "common/tutorial_guide/HandNavigationType.h"
 #include "lobby/LobbyManager.h"
 
 namespace qm {

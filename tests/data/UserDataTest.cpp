@@ -6,11 +6,11 @@
 
 #include "data/GameData.h"
 #include "data/campaign/UserCampaignData.h"
+#include "data/challenges/UserChallengeData.h"
 #include "data/gears/UserGearData.h"
 #include "data/heroes/UserHeroData.h"
 #include "data/items/ItemUtils.h"
 #include "data/items/UserItemData.h"
-#include "data/modes/UserChallengeData.h"
 #include "data/profile/UserAdData.h"
 #include "data/profile/UserProfileData.h"
 #include "data/profile/UserSettingData.h"

@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "data/GameConfig.h"
-#include "events/GameEventUtils.h"
+#include "features/events/GameEventUtils.h"
 #include "foundation/MasterInfo.h"
 #include "support/GameTest.h"
 

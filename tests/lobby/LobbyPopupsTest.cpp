@@ -16,6 +16,8 @@
 #include "engine/core/Assets.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/ListView.h"
+#include "features/online/DBService.h"
+#include "features/progression/vip/VipUtils.h"
 #include "foundation/AudioManager.h"
 #include "foundation/DynamicValue.h"
 #include "foundation/EventDispatcher.h"
@@ -26,10 +28,8 @@
 #include "lobby/bag/BagUtils.h"
 #include "lobby/settings/LSettings.h"
 #include "lobby/stamina/StaminaOffers.h"
-#include "online/DBService.h"
 #include "platform/Desktop.h"
 #include "platform/Service.h"
-#include "progression/vip/VipUtils.h"
 #include "support/FeatureTest.h"
 
 namespace qm {

@@ -17,6 +17,10 @@
 #include "engine/core/Assets.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/Text.h"
+#include "features/online/DBService.h"
+#include "features/progression/vip/VipData.h"
+#include "features/progression/vip/VipUtils.h"
+#include "features/shop/UserPurchaseData.h"
 #include "foundation/DynamicValue.h"
 #include "foundation/localize/LocalizeManager.h"
 #include "heroes/management/HeroUpgrade.h"
@@ -24,10 +28,6 @@
 #include "heroes/management/gear/GearEnhancement.h"
 #include "lobby/bag/BagUtils.h"
 #include "lobby/stamina/StaminaOffers.h"
-#include "online/DBService.h"
-#include "progression/vip/VipData.h"
-#include "progression/vip/VipUtils.h"
-#include "shop/UserPurchaseData.h"
 #include "support/FeatureTest.h"
 
 namespace qm {

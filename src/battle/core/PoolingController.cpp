@@ -3,10 +3,10 @@
 #include "battle/core/presentation/BaseFx.h"
 #include "battle/core/projectiles/BaseBullet.h"
 #include "battle/core/unit/BaseEnemy.h"
+#include "common/widgets/HeroLobby.h"
 #include "data/units/HeroData.h"
 #include "foundation/DebugCustom.h"
 #include "foundation/PrefabUtils.h"
-#include "lobby/widgets/HeroLobby.h"
 
 namespace qm {
 namespace {

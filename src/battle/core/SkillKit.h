@@ -14,7 +14,7 @@
 #include "battle/core/skills/SkillController.h"
 #include "battle/core/unit/AnimationController.h"
 #include "battle/core/unit/UnitPicks.h"
-#include "battle/modes/BaseMode.h"
+#include "battle/play/BaseMode.h"
 #include "engine/core/Lists.h"
 #include "engine/core/Random.h"
 #include "engine/particles/ParticleEffect.h"

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "battle/core/unit/BaseHero.h"
-#include "battle/modes/BaseMode.h"
+#include "battle/play/BaseMode.h"
 #include "battle/relics/RelicController.h"
 #include "data/GameData.h"
 #include "engine/core/Lists.h"
+#include "features/modes/maze_conquest/maze/UserModeMazeData.h"
 #include "foundation/Extensions.h"
 #include "foundation/localize/Localize.h"
-#include "modes/maze_conquest/maze/UserModeMazeData.h"
 
 namespace qm {
 namespace {

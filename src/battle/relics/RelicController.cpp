@@ -8,16 +8,16 @@
 #include "battle/core/map/CameraController.h"
 #include "battle/core/presentation/FxController.h"
 #include "battle/core/unit/BaseHero.h"
-#include "battle/modes/BaseMode.h"
+#include "battle/play/BaseMode.h"
 #include "battle/relics/RelicCatalogue.h"
 #include "data/GameData.h"
 #include "engine/core/Lists.h"
 #include "engine/core/Random.h"
 #include "engine/tween/Tween.h"
+#include "features/modes/maze_conquest/maze/UserModeMazeData.h"
+#include "features/modes/maze_conquest/relics/RelicBattleData.h"
 #include "foundation/Extensions.h"
 #include "foundation/StaticValue.h"
-#include "modes/maze_conquest/maze/UserModeMazeData.h"
-#include "modes/maze_conquest/relics/RelicBattleData.h"
 
 namespace qm {
 namespace {

@@ -4,7 +4,7 @@
 #include "data/GameData.h"
 #include "data/campaign/StaticCampaignData.h"
 #include "data/campaign/UserCampaignData.h"
-#include "data/modes/BaseModeData.h"
+#include "data/challenges/BaseModeData.h"
 #include "engine/core/Strings.h"
 #include "foundation/DebugCustom.h"
 #include "foundation/localize/Localize.h"

@@ -9,8 +9,8 @@
 #include "data/items/ItemData.h"
 #include "engine/core/Lists.h"
 #include "engine/core/Random.h"
+#include "features/progression/vip/VipUtils.h"
 #include "foundation/StaticValue.h"
-#include "progression/vip/VipUtils.h"
 
 namespace qm::CampaignUtils {
 namespace {

@@ -6,12 +6,12 @@
 #include "data/GameData.h"
 #include "data/campaign/StaticCampaignData.h"
 #include "data/profile/UserProfileData.h"
+#include "features/progression/vip/VipUtils.h"
 #include "foundation/DebugCustom.h"
 #include "foundation/Extensions.h"
 #include "foundation/MasterInfo.h"
 #include "foundation/time/TimeManager.h"
 #include "platform/Analytics.h"
-#include "progression/vip/VipUtils.h"
 
 namespace qm {
 

@@ -11,9 +11,9 @@
 #include "data/units/StaticUnitData.h"
 #include "data/units/StaticUpgradeCostData.h"
 #include "engine/core/Lists.h"
+#include "features/progression/bounty/UserBountyData.h"
 #include "foundation/DebugCustom.h"
 #include "foundation/FirebaseAnalyticsHelper.h"
-#include "progression/bounty/UserBountyData.h"
 
 namespace qm {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "data/enums/GameMode.h"
 #include "data/items/RewardData.h"
-#include "online/models/GearDataModel.h"
+#include "features/online/models/GearDataModel.h"
 
 namespace qm {
 

@@ -9,10 +9,10 @@
 #include "data/units/StaticUnitData.h"
 #include "engine/core/Lists.h"
 #include "engine/core/Saturating.h"
+#include "features/online/models/HeroDataModel.h"
+#include "features/progression/vip/VipUtils.h"
 #include "foundation/DynamicValue.h"
 #include "foundation/StaticValue.h"
-#include "online/models/HeroDataModel.h"
-#include "progression/vip/VipUtils.h"
 
 namespace qm {
 

@@ -4,8 +4,8 @@
 #include "data/Tables.h"
 #include "data/items/ItemUtils.h"
 #include "data/units/StaticUnitData.h"
+#include "features/shop/summon/SummonUtils.h"
 #include "foundation/localize/Localize.h"
-#include "shop/summon/SummonUtils.h"
 
 namespace qm {
 

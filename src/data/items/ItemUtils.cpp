@@ -14,11 +14,11 @@
 #include "data/units/StaticUnitData.h"
 #include "engine/core/Lists.h"
 #include "engine/core/Saturating.h"
+#include "features/shop/UserPurchaseData.h"
 #include "foundation/DebugCustom.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/Extensions.h"
 #include "foundation/ui/UIManager.h"
-#include "shop/UserPurchaseData.h"
 
 namespace qm::ItemUtils {
 namespace {

@@ -1,10 +1,10 @@
 #include "data/profile/LLevelUp.h"
 
+#include "common/cells/CellReward.h"
 #include "data/profile/LevelUpData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "foundation/AudioManager.h"
-#include "foundation/ui/cells/CellReward.h"
 
 namespace qm {
 

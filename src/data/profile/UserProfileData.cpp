@@ -7,15 +7,15 @@
 #include "data/profile/LevelUpData.h"
 #include "data/profile/StaticAccountLevelData.h"
 #include "engine/core/Lists.h"
+#include "features/online/models/ProfileDataModel.h"
+#include "features/progression/vip/VipUtils.h"
+#include "features/shop/UserPurchaseData.h"
 #include "foundation/DynamicValue.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/Extensions.h"
 #include "foundation/MasterInfo.h"
 #include "foundation/localize/Localize.h"
 #include "foundation/time/TimeManager.h"
-#include "online/models/ProfileDataModel.h"
-#include "progression/vip/VipUtils.h"
-#include "shop/UserPurchaseData.h"
 
 namespace qm {
 

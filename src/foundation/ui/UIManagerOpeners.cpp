@@ -1,11 +1,14 @@
 // The manager's short cuts to the screens of other features.
 
-#include "battle/modes/prepare/LPrepareBattle.h"
+#include "battle/play/prepare/LPrepareBattle.h"
 #include "data/GameData.h"
 #include "data/campaign/UserCampaignData.h"
 #include "data/items/ItemData.h"
 #include "data/items/ItemUtils.h"
 #include "engine/ui/Button.h"
+#include "features/shop/UserPurchaseData.h"
+#include "features/shop/purchases/LConfirmPurchase.h"
+#include "features/shop/summon/LSummon.h"
 #include "foundation/AudioManager.h"
 #include "foundation/DynamicValue.h"
 #include "foundation/MasterInfo.h"
@@ -14,9 +17,6 @@
 #include "heroes/management/gallery/LRevealHero.h"
 #include "heroes/management/gear/LGearInfo.h"
 #include "lobby/bag/LRewardChoiceQuantity.h"
-#include "shop/UserPurchaseData.h"
-#include "shop/purchases/LConfirmPurchase.h"
-#include "shop/summon/LSummon.h"
 
 namespace qm {
 namespace {

@@ -1,7 +1,7 @@
 #include "heroes/beast_dark_light/HeroSelena.h"
 
 #include "battle/core/SkillKit.h"
-#include "battle/modes/GameController.h"
+#include "battle/play/GameController.h"
 
 namespace qm {
 

@@ -1,7 +1,7 @@
 #include "heroes/human_nature/HeroLucius.h"
 
 #include "battle/core/SkillKit.h"
-#include "battle/modes/hud/UIGamePlay.h"
+#include "battle/play/hud/UIGamePlay.h"
 
 namespace qm {
 

@@ -1,5 +1,10 @@
 #include "heroes/management/ViewLobbyHero.h"
 
+#include "common/cells/CellHero.h"
+#include "common/tutorial_guide/HandNavigation.h"
+#include "common/tutorial_guide/HandNavigationType.h"
+#include "common/tutorial_guide/TutorialController.h"
+#include "common/widgets/FactionFilter.h"
 #include "data/GameConfig.h"
 #include "data/GameData.h"
 #include "data/GameUtils.h"
@@ -19,15 +24,10 @@
 #include "foundation/localize/Localize.h"
 #include "foundation/ui/ScreenMemory.h"
 #include "foundation/ui/UIManager.h"
-#include "foundation/ui/cells/CellHero.h"
-#include "foundation/ui/widgets/FactionFilter.h"
 #include "heroes/management/HeroUpgrade.h"
 #include "heroes/management/gallery/CardHeroGallery.h"
 #include "heroes/management/gallery/LGalleryHero.h"
 #include "heroes/management/info/LHeroInfo.h"
-#include "lobby/HandNavigation.h"
-#include "lobby/HandNavigationType.h"
-#include "lobby/tutorial/TutorialController.h"
 
 namespace qm {
 

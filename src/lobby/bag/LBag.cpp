@@ -1,5 +1,8 @@
 #include "lobby/bag/LBag.h"
 
+#include "common/cells/CellGear.h"
+#include "common/cells/CellReward.h"
+#include "common/tutorial_guide/TutorialController.h"
 #include "data/gears/UserGear.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
@@ -11,12 +14,9 @@
 #include "foundation/ui/ScreenMemory.h"
 #include "foundation/ui/UIKey.h"
 #include "foundation/ui/UIManager.h"
-#include "foundation/ui/cells/CellGear.h"
-#include "foundation/ui/cells/CellReward.h"
 #include "heroes/management/gear/LGearInfo.h"
 #include "lobby/bag/BagUtils.h"
 #include "lobby/bag/LItemInfo.h"
-#include "lobby/tutorial/TutorialController.h"
 
 namespace qm {
 

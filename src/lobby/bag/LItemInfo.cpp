@@ -1,20 +1,20 @@
 #include "lobby/bag/LItemInfo.h"
 
+#include "common/cells/CellReward.h"
+#include "common/tutorial_guide/TutorialController.h"
+#include "common/widgets/QuantityPicker.h"
 #include "data/GameData.h"
 #include "data/enums/ItemType.h"
 #include "data/items/ItemData.h"
 #include "engine/core/Saturating.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "features/shop/stores/StoreElementData.h"
 #include "foundation/ui/UIKey.h"
 #include "foundation/ui/UIManager.h"
-#include "foundation/ui/cells/CellReward.h"
-#include "foundation/ui/widgets/QuantityPicker.h"
 #include "lobby/LobbyManager.h"
 #include "lobby/bag/BagUtils.h"
 #include "lobby/bag/LBag.h"
-#include "lobby/tutorial/TutorialController.h"
-#include "shop/stores/StoreElementData.h"
 
 namespace qm {
 namespace {

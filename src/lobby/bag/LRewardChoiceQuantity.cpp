@@ -1,12 +1,12 @@
 #include "lobby/bag/LRewardChoiceQuantity.h"
 
+#include "common/cells/CellReward.h"
 #include "data/GameData.h"
 #include "data/items/ItemData.h"
 #include "data/items/RewardData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
-#include "foundation/ui/cells/CellReward.h"
 #include "lobby/bag/BagUtils.h"
 
 namespace qm {

@@ -1,3 +1,4 @@
+#include "common/widgets/Avatar.h"
 #include "data/GameData.h"
 #include "data/enums/HeroID.h"
 #include "data/heroes/UserHeroData.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/Toggle.h"
 #include "foundation/ui/BaseUI.h"
-#include "lobby/widgets/Avatar.h"
 
 namespace qm {
 

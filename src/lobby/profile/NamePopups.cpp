@@ -6,12 +6,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextInput.h"
+#include "features/progression/vip/VipUtils.h"
+#include "features/shop/InAppPrice.h"
 #include "foundation/AudioManager.h"
 #include "foundation/ui/BaseUI.h"
 #include "foundation/ui/UIKey.h"
 #include "foundation/ui/UIManager.h"
-#include "progression/vip/VipUtils.h"
-#include "shop/InAppPrice.h"
 
 namespace qm {
 namespace {

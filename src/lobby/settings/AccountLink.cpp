@@ -1,5 +1,7 @@
 #include "lobby/settings/AccountLink.h"
 
+#include "app/trackers/TrackerController.h"
+#include "common/popups/PopupNotice.h"
 #include "data/GameData.h"
 #include "data/UserData.h"
 #include "data/campaign/UserCampaignData.h"
@@ -7,17 +9,15 @@
 #include "data/profile/UserProfileData.h"
 #include "engine/core/Assets.h"
 #include "engine/scene/World.h"
+#include "features/online/DBService.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/EventID.h"
 #include "foundation/Extensions.h"
 #include "foundation/StaticValue.h"
 #include "foundation/localize/Localize.h"
 #include "foundation/time/TimeManager.h"
-#include "foundation/trackers/TrackerController.h"
 #include "foundation/ui/UIKey.h"
 #include "foundation/ui/UIManager.h"
-#include "foundation/ui/popups/PopupNotice.h"
-#include "online/DBService.h"
 
 namespace qm {
 namespace {

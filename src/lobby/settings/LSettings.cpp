@@ -1,5 +1,6 @@
 #include "lobby/settings/LSettings.h"
 
+#include "common/widgets/Avatar.h"
 #include "data/GameConfig.h"
 #include "data/GameData.h"
 #include "data/profile/UserProfileData.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "features/online/DBService.h"
 #include "foundation/AudioManager.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/EventID.h"
@@ -16,8 +18,6 @@
 #include "foundation/ui/UIManager.h"
 #include "lobby/settings/AccountLink.h"
 #include "lobby/settings/PopupLanguage.h"
-#include "lobby/widgets/Avatar.h"
-#include "online/DBService.h"
 #include "platform/Desktop.h"
 #include "platform/Service.h"
 

@@ -1,3 +1,5 @@
+#include "common/cells/CellReward.h"
+#include "common/widgets/QuantityPicker.h"
 #include "data/GameData.h"
 #include "data/enums/ItemType.h"
 #include "data/items/ItemUtils.h"
@@ -5,16 +7,14 @@
 #include "data/profile/UserAdData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "features/shop/ads/MediationAds.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/EventID.h"
 #include "foundation/StaticValue.h"
 #include "foundation/localize/Localize.h"
 #include "foundation/ui/BaseUI.h"
 #include "foundation/ui/UIManager.h"
-#include "foundation/ui/cells/CellReward.h"
-#include "foundation/ui/widgets/QuantityPicker.h"
 #include "lobby/stamina/StaminaOffers.h"
-#include "shop/ads/MediationAds.h"
 
 namespace qm {
 namespace {

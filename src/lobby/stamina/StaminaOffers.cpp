@@ -6,8 +6,8 @@
 #include "data/items/ItemUtils.h"
 #include "data/items/RewardData.h"
 #include "data/profile/UserAdData.h"
+#include "features/shop/UserPurchaseData.h"
 #include "foundation/StaticValue.h"
-#include "shop/UserPurchaseData.h"
 
 namespace qm {
 namespace {

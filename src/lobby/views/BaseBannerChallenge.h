@@ -3,10 +3,10 @@
 #include <optional>
 #include <string>
 
+#include "common/tutorial_guide/HandNavigationType.h"
 #include "data/enums/GameMode.h"
 #include "data/enums/TutorialType.h"
 #include "engine/scene/Component.h"
-#include "lobby/HandNavigationType.h"
 #include "platform/DateTime.h"
 
 namespace qm {

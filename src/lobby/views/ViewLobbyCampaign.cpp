@@ -1,6 +1,8 @@
 #include "lobby/views/ViewLobbyCampaign.h"
 
 #include "battle/core/stats/TeamData.h"
+#include "common/tutorial_guide/HandNavigation.h"
+#include "common/tutorial_guide/TutorialController.h"
 #include "data/GameConfig.h"
 #include "data/GameData.h"
 #include "data/campaign/StaticCampaignData.h"
@@ -9,19 +11,17 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextInput.h"
+#include "features/online/DBService.h"
+#include "features/progression/idle/ChestAfk.h"
+#include "features/progression/quests/BoxGuideQuest.h"
 #include "foundation/DynamicValue.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/MasterInfo.h"
 #include "foundation/StaticValue.h"
 #include "foundation/localize/Localize.h"
 #include "foundation/ui/UIManager.h"
-#include "lobby/HandNavigation.h"
-#include "lobby/tutorial/TutorialController.h"
-#include "online/DBService.h"
 #include "platform/Desktop.h"
 #include "platform/Preferences.h"
-#include "progression/idle/ChestAfk.h"
-#include "progression/quests/BoxGuideQuest.h"
 
 namespace qm {
 namespace {

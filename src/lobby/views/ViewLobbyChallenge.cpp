@@ -1,15 +1,15 @@
 #include "lobby/views/ViewLobbyChallenge.h"
 
+#include "common/tutorial_guide/TutorialController.h"
 #include "data/GameData.h"
 #include "data/campaign/UserCampaignData.h"
 #include "data/heroes/UserHeroData.h"
+#include "features/modes/challenges/arena/ModeArenaData.h"
+#include "features/modes/maze_conquest/conquest/UserModeConquestData.h"
 #include "foundation/MasterInfo.h"
 #include "foundation/StaticValue.h"
 #include "foundation/ui/UIManager.h"
-#include "lobby/tutorial/TutorialController.h"
 #include "lobby/views/BaseBannerChallenge.h"
-#include "modes/challenges/arena/ModeArenaData.h"
-#include "modes/maze_conquest/conquest/UserModeConquestData.h"
 
 namespace qm {
 namespace {

@@ -1,18 +1,18 @@
 #include "lobby/views/ViewLobbyTown.h"
 
+#include "common/tutorial_guide/HandNavigation.h"
+#include "common/tutorial_guide/TutorialController.h"
 #include "data/GameData.h"
 #include "data/campaign/UserCampaignData.h"
 #include "data/heroes/UserHeroData.h"
 #include "data/profile/UserAdData.h"
 #include "engine/ui/Button.h"
+#include "features/progression/bounty/UserBountyData.h"
+#include "features/shop/summon/LTavern.h"
 #include "foundation/MasterInfo.h"
 #include "foundation/localize/Localize.h"
 #include "foundation/ui/UIManager.h"
 #include "heroes/management/evolution/LEvolution.h"
-#include "lobby/HandNavigation.h"
-#include "lobby/tutorial/TutorialController.h"
-#include "progression/bounty/UserBountyData.h"
-#include "shop/summon/LTavern.h"
 
 namespace qm {
 namespace {

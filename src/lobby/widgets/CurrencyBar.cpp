@@ -1,5 +1,7 @@
 #include "lobby/widgets/CurrencyBar.h"
 
+#include "app/trackers/TrackerController.h"
+#include "app/trackers/Trackers.h"
 #include "data/GameData.h"
 #include "data/campaign/UserCampaignData.h"
 #include "data/items/ItemData.h"
@@ -11,8 +13,6 @@
 #include "engine/ui/Text.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/Extensions.h"
-#include "foundation/trackers/TrackerController.h"
-#include "foundation/trackers/Trackers.h"
 #include "foundation/ui/UIManager.h"
 #include "lobby/LobbyManager.h"
 

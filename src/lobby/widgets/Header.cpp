@@ -1,6 +1,7 @@
 #include "lobby/widgets/Header.h"
 
 #include "battle/core/stats/BattleHeroData.h"
+#include "common/widgets/Avatar.h"
 #include "data/GameData.h"
 #include "data/campaign/UserCampaignData.h"
 #include "data/heroes/UserHeroData.h"
@@ -9,14 +10,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "features/progression/vip/VipUtils.h"
+#include "features/shop/merchant/ViewLobbyMerchant.h"
 #include "foundation/AudioManager.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/Extensions.h"
 #include "foundation/ui/UIManager.h"
 #include "lobby/LobbyManager.h"
-#include "lobby/widgets/Avatar.h"
-#include "progression/vip/VipUtils.h"
-#include "shop/merchant/ViewLobbyMerchant.h"
 
 namespace qm {
 

@@ -7,8 +7,8 @@
 #include "data/units/HeroData.h"
 #include "data/units/RarityData.h"
 #include "data/units/StaticUpgradeCostData.h"
+#include "features/online/models/HeroDataModel.h"
 #include "foundation/DynamicValue.h"
-#include "online/models/HeroDataModel.h"
 #include "support/GameTest.h"
 
 namespace qm {

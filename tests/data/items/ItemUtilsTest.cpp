@@ -10,8 +10,8 @@
 #include "data/profile/UserProfileData.h"
 #include "data/units/HeroData.h"
 #include "data/units/StaticUnitData.h"
+#include "features/shop/UserPurchaseData.h"
 #include "foundation/EventDispatcher.h"
-#include "shop/UserPurchaseData.h"
 #include "support/GameTest.h"
 
 namespace qm {

@@ -1,15 +1,15 @@
 #include "foundation/ui/ScreenMemory.h"
 
+#include "features/progression/quests/LQuest.h"
+#include "features/shop/merchant/ViewLobbyMerchant.h"
+#include "features/shop/summon/LSummon.h"
+#include "features/shop/summon/LTavern.h"
 #include "heroes/management/ViewLobbyHero.h"
 #include "heroes/management/dismissal/LHeroDismissal.h"
 #include "heroes/management/evolution/LEvolution.h"
 #include "lobby/LobbyManager.h"
 #include "lobby/bag/LBag.h"
 #include "lobby/settings/LSettings.h"
-#include "progression/quests/LQuest.h"
-#include "shop/merchant/ViewLobbyMerchant.h"
-#include "shop/summon/LSummon.h"
-#include "shop/summon/LTavern.h"
 #include "support/GameTest.h"
 
 namespace qm {

@@ -1,3 +1,4 @@
+#include "common/widgets/QuantityPicker.h"
 #include "data/enums/GearID.h"
 #include "data/enums/HeroID.h"
 #include "data/enums/ItemType.h"
@@ -12,7 +13,6 @@
 #include "foundation/DynamicValue.h"
 #include "foundation/StaticValue.h"
 #include "foundation/ui/UIManager.h"
-#include "foundation/ui/widgets/QuantityPicker.h"
 #include "heroes/management/HeroUpgrade.h"
 #include "heroes/management/evolution/EvolutionPopups.h"
 #include "heroes/management/fountain/LPentagram.h"

@@ -9,7 +9,7 @@
 #include "battle/core/map/CameraController.h"
 #include "battle/core/skills/SkillController.h"
 #include "battle/core/unit/BaseBoss.h"
-#include "battle/modes/BaseModeDual.h"
+#include "battle/play/BaseModeDual.h"
 #include "data/GameConfig.h"
 #include "data/GameData.h"
 #include "data/campaign/StaticCampaignData.h"

@@ -7,7 +7,7 @@
 
 #include "battle/core/unit/BaseEnemy.h"
 #include "battle/core/unit/BaseHero.h"
-#include "battle/modes/BaseMode.h"
+#include "battle/play/BaseMode.h"
 
 namespace qm {
 

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "app/login/Login.h"
 #include "data/GameData.h"
 #include "data/campaign/StaticCampaignData.h"
 #include "data/campaign/UserCampaignData.h"
@@ -11,7 +12,6 @@
 #include "driver/Driver.h"
 #include "engine/scene/World.h"
 #include "foundation/Game.h"
-#include "foundation/login/Login.h"
 
 namespace qm {
 namespace {

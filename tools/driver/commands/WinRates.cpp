@@ -2,7 +2,7 @@
 #include <ostream>
 
 #include "battle/core/unit/BaseHero.h"
-#include "battle/modes/BaseMode.h"
+#include "battle/play/BaseMode.h"
 #include "data/GameData.h"
 #include "data/enums/GameMode.h"
 #include "data/enums/HeroID.h"

@@ -2,7 +2,7 @@
 
 #include "battle/core/presentation/BaseFx.h"
 #include "battle/core/unit/BaseUnit.h"
-#include "battle/modes/GameController.h"
+#include "battle/play/GameController.h"
 #include "foundation/DebugCustom.h"
 
 namespace qm {

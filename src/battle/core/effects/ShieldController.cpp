@@ -3,7 +3,7 @@
 #include "battle/core/presentation/BaseFx.h"
 #include "battle/core/presentation/FxController.h"
 #include "battle/core/unit/BaseUnit.h"
-#include "battle/modes/BaseMode.h"
+#include "battle/play/BaseMode.h"
 
 namespace qm {
 

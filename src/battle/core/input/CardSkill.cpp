@@ -4,7 +4,7 @@
 #include "battle/core/skills/BaseSkillData.h"
 #include "battle/core/skills/SkillController.h"
 #include "battle/core/unit/BaseHero.h"
-#include "battle/modes/BaseMode.h"
+#include "battle/play/BaseMode.h"
 #include "data/units/FactionData.h"
 #include "data/units/HeroData.h"
 #include "engine/tween/Tween.h"

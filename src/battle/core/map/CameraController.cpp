@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "battle/core/unit/BaseUnit.h"
-#include "battle/modes/BaseMode.h"
+#include "battle/play/BaseMode.h"
 #include "data/GameData.h"
 #include "data/profile/UserSettingData.h"
 #include "engine/core/Lists.h"

@@ -1,10 +1,10 @@
 #include "battle/core/map/BaseMap.h"
 #include "battle/core/map/CameraController.h"
 #include "battle/core/unit/BaseHero.h"
-#include "battle/modes/BaseMode.h"
-#include "battle/modes/hud/UIGamePlay.h"
+#include "battle/play/BaseMode.h"
+#include "battle/play/hud/UIGamePlay.h"
+#include "common/tutorial_guide/TutorialController.h"
 #include "foundation/EventDispatcher.h"
-#include "lobby/tutorial/TutorialController.h"
 
 namespace qm {
 

@@ -4,7 +4,7 @@
 
 #include "battle/core/effects/CrowdControlController.h"
 #include "battle/core/unit/BaseUnit.h"
-#include "battle/modes/BaseMode.h"
+#include "battle/play/BaseMode.h"
 #include "engine/render/DrawList.h"
 
 namespace qm {

@@ -4,7 +4,7 @@
 #include "battle/core/effects/CrowdControlController.h"
 #include "battle/core/map/BaseMap.h"
 #include "battle/core/skills/HitBoxDamage.h"
-#include "battle/modes/BaseMode.h"
+#include "battle/play/BaseMode.h"
 #include "engine/physics/Collider.h"
 #include "engine/tween/Tween.h"
 #include "foundation/Extensions.h"

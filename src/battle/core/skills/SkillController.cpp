@@ -2,7 +2,7 @@
 
 #include "battle/core/input/SkillSimulator.h"
 #include "battle/core/unit/BaseHero.h"
-#include "battle/modes/BaseMode.h"
+#include "battle/play/BaseMode.h"
 #include "data/units/HeroData.h"
 #include "foundation/EventDispatcher.h"
 

@@ -7,7 +7,7 @@
 #include "data/gears/UserGear.h"
 #include "engine/core/Lists.h"
 #include "engine/core/Random.h"
-#include "online/models/HeroDataModel.h"
+#include "features/online/models/HeroDataModel.h"
 
 namespace qm {
 namespace {

@@ -5,7 +5,7 @@
 #include "data/heroes/UserHero.h"
 #include "data/units/StaticUnitData.h"
 #include "engine/core/Lists.h"
-#include "online/models/HeroDataModel.h"
+#include "features/online/models/HeroDataModel.h"
 
 namespace qm {
 

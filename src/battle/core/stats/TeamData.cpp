@@ -8,7 +8,7 @@
 #include "data/units/StaticUnitData.h"
 #include "engine/core/Lists.h"
 #include "engine/core/Strings.h"
-#include "online/models/HeroDataModel.h"
+#include "features/online/models/HeroDataModel.h"
 
 namespace qm {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "battle/core/presentation/HealthBar.h"
 #include "battle/core/unit/AnimationController.h"
-#include "battle/modes/BaseMode.h"
+#include "battle/play/BaseMode.h"
 #include "engine/core/Random.h"
 #include "engine/tween/Tween.h"
 #include "foundation/DynamicValue.h"

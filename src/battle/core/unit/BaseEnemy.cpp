@@ -4,7 +4,7 @@
 #include "battle/core/presentation/FxController.h"
 #include "battle/core/projectiles/ParabolProjectile.h"
 #include "battle/core/unit/UnitPicks.h"
-#include "battle/modes/BaseMode.h"
+#include "battle/play/BaseMode.h"
 #include "data/GameData.h"
 #include "data/units/StaticUnitData.h"
 #include "engine/core/Random.h"

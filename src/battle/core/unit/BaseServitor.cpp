@@ -3,7 +3,7 @@
 #include "battle/core/map/BaseMap.h"
 #include "battle/core/stats/StatUtils.h"
 #include "battle/core/unit/AnimationController.h"
-#include "battle/modes/BaseMode.h"
+#include "battle/play/BaseMode.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/Extensions.h"
 

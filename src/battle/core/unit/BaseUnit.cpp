@@ -9,7 +9,7 @@
 #include "battle/core/stats/TeamData.h"
 #include "battle/core/unit/AnimationController.h"
 #include "battle/core/unit/UnitPicks.h"
-#include "battle/modes/BaseMode.h"
+#include "battle/play/BaseMode.h"
 #include "battle/relics/RelicController.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/core/Lists.h"

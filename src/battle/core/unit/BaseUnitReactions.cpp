@@ -6,7 +6,7 @@
 #include "battle/core/presentation/FxController.h"
 #include "battle/core/presentation/HealthBar.h"
 #include "battle/core/unit/AnimationController.h"
-#include "battle/modes/BaseMode.h"
+#include "battle/play/BaseMode.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Body.h"
 #include "foundation/Extensions.h"

@@ -4,7 +4,7 @@
 #include "battle/core/skills/HitBoxDamage.h"
 #include "battle/core/unit/AnimationController.h"
 #include "battle/core/unit/UnitPicks.h"
-#include "battle/modes/BaseMode.h"
+#include "battle/play/BaseMode.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Lists.h"
 #include "engine/physics/Collider.h"

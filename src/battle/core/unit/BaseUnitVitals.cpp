@@ -3,7 +3,7 @@
 #include "battle/core/presentation/FxController.h"
 #include "battle/core/presentation/HealthBar.h"
 #include "battle/core/unit/AnimationController.h"
-#include "battle/modes/GameController.h"
+#include "battle/play/GameController.h"
 #include "engine/physics/Collider.h"
 #include "engine/tween/Tween.h"
 #include "foundation/EventDispatcher.h"

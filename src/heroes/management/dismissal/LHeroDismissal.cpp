@@ -1,5 +1,8 @@
 #include "heroes/management/dismissal/LHeroDismissal.h"
 
+#include "common/cells/CellHero.h"
+#include "common/cells/CellReward.h"
+#include "common/widgets/FactionFilter.h"
 #include "data/GameData.h"
 #include "data/enums/ItemType.h"
 #include "data/enums/Rarity.h"
@@ -15,9 +18,6 @@
 #include "foundation/localize/Localize.h"
 #include "foundation/ui/ScreenMemory.h"
 #include "foundation/ui/UIManager.h"
-#include "foundation/ui/cells/CellHero.h"
-#include "foundation/ui/cells/CellReward.h"
-#include "foundation/ui/widgets/FactionFilter.h"
 #include "heroes/management/dismissal/Dismissal.h"
 
 namespace qm {

@@ -2,6 +2,7 @@
 
 #include "battle/core/stats/BattleHeroData.h"
 #include "battle/core/stats/Stats.h"
+#include "common/cells/CellHero.h"
 #include "data/GameData.h"
 #include "data/GameUtils.h"
 #include "data/enums/UnitTraits.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/Text.h"
 #include "foundation/Extensions.h"
 #include "foundation/localize/Localize.h"
-#include "foundation/ui/cells/CellHero.h"
 
 namespace qm {
 

@@ -1,5 +1,9 @@
 #include "heroes/management/evolution/LEvolution.h"
 
+#include "common/tutorial_guide/HandNavigation.h"
+#include "common/tutorial_guide/HandNavigationType.h"
+#include "common/widgets/FactionFilter.h"
+#include "common/widgets/HeroLobby.h"
 #include "data/GameData.h"
 #include "data/enums/HeroID.h"
 #include "data/enums/UnitTraits.h"
@@ -17,14 +21,10 @@
 #include "foundation/EventDispatcher.h"
 #include "foundation/ui/ScreenMemory.h"
 #include "foundation/ui/UIManager.h"
-#include "foundation/ui/widgets/FactionFilter.h"
 #include "heroes/management/evolution/Evolution.h"
 #include "heroes/management/evolution/EvolutionPopups.h"
 #include "heroes/management/info/LHeroInfo.h"
-#include "lobby/HandNavigation.h"
-#include "lobby/HandNavigationType.h"
 #include "lobby/LobbyManager.h"
-#include "lobby/widgets/HeroLobby.h"
 
 namespace qm {
 

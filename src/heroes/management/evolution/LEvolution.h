@@ -3,10 +3,10 @@
 #include <optional>
 #include <vector>
 
+#include "common/cells/CellHero.h"
 #include "data/heroes/UserHeroData.h"
 #include "engine/audio/Sound.h"
 #include "foundation/ui/BaseUI.h"
-#include "foundation/ui/cells/CellHero.h"
 
 namespace qm {
 

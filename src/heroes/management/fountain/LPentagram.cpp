@@ -1,5 +1,9 @@
 #include "heroes/management/fountain/LPentagram.h"
 
+#include "common/cells/CellHero.h"
+#include "common/tutorial_guide/HandNavigation.h"
+#include "common/tutorial_guide/HandNavigationType.h"
+#include "common/widgets/HeroLobby.h"
 #include "data/GameData.h"
 #include "data/enums/ItemType.h"
 #include "data/heroes/UserHero.h"
@@ -15,11 +19,7 @@
 #include "foundation/StaticValue.h"
 #include "foundation/localize/Localize.h"
 #include "foundation/ui/UIManager.h"
-#include "foundation/ui/cells/CellHero.h"
 #include "heroes/management/HeroUpgrade.h"
-#include "lobby/HandNavigation.h"
-#include "lobby/HandNavigationType.h"
-#include "lobby/widgets/HeroLobby.h"
 
 namespace qm {
 

@@ -1,5 +1,6 @@
 #include "heroes/management/gallery/LRevealHero.h"
 
+#include "common/widgets/HeroLobby.h"
 #include "data/GameData.h"
 #include "data/enums/Rarity.h"
 #include "data/units/HeroData.h"
@@ -10,7 +11,6 @@
 #include "foundation/ui/UIManager.h"
 #include "heroes/management/widgets/HeroShowcase.h"
 #include "heroes/management/widgets/SkillPicker.h"
-#include "lobby/widgets/HeroLobby.h"
 
 namespace qm {
 

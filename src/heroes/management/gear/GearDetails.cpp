@@ -2,11 +2,11 @@
 
 #include "battle/core/stats/BattleGearData.h"
 #include "battle/core/stats/StatUtils.h"
+#include "common/cells/CellGear.h"
 #include "data/gears/StaticGearData.h"
 #include "data/units/RarityData.h"
 #include "engine/ui/Text.h"
 #include "foundation/localize/Localize.h"
-#include "foundation/ui/cells/CellGear.h"
 #include "heroes/management/gear/GearSubOpt.h"
 
 namespace qm {

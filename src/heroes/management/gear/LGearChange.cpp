@@ -3,6 +3,7 @@
 #include "battle/core/stats/BattleGearData.h"
 #include "battle/core/stats/StatModifier.h"
 #include "battle/core/stats/StatUtils.h"
+#include "common/cells/CellGear.h"
 #include "data/GameData.h"
 #include "data/gears/StaticGearData.h"
 #include "data/gears/UserGear.h"
@@ -17,7 +18,6 @@
 #include "foundation/EventDispatcher.h"
 #include "foundation/localize/Localize.h"
 #include "foundation/ui/UIManager.h"
-#include "foundation/ui/cells/CellGear.h"
 #include "heroes/management/HeroUpgrade.h"
 #include "lobby/bag/LBag.h"
 

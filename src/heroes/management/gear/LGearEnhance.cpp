@@ -3,6 +3,10 @@
 #include "battle/core/stats/BattleGearData.h"
 #include "battle/core/stats/StatModifier.h"
 #include "battle/core/stats/StatUtils.h"
+#include "common/cells/CellGear.h"
+#include "common/cells/CellReward.h"
+#include "common/tutorial_guide/HandNavigation.h"
+#include "common/tutorial_guide/HandNavigationType.h"
 #include "data/GameData.h"
 #include "data/gears/StaticGearData.h"
 #include "data/gears/UserGear.h"
@@ -20,13 +24,9 @@
 #include "foundation/EventDispatcher.h"
 #include "foundation/Extensions.h"
 #include "foundation/ui/UIManager.h"
-#include "foundation/ui/cells/CellGear.h"
-#include "foundation/ui/cells/CellReward.h"
 #include "heroes/management/gear/GearDetails.h"
 #include "heroes/management/gear/GearSubOpt.h"
 #include "heroes/management/gear/LGearInfo.h"
-#include "lobby/HandNavigation.h"
-#include "lobby/HandNavigationType.h"
 
 namespace qm {
 

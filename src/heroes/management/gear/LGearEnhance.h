@@ -3,10 +3,10 @@
 #include <optional>
 #include <vector>
 
+#include "common/popups/LQuantityInput.h"
 #include "data/enums/ItemType.h"
 #include "engine/scene/Component.h"
 #include "foundation/ui/BaseUI.h"
-#include "foundation/ui/popups/LQuantityInput.h"
 #include "heroes/management/gear/GearEnhancement.h"
 
 namespace qm {

@@ -1,6 +1,9 @@
 #include "heroes/management/gear/LGearInfo.h"
 
 #include "battle/core/stats/BattleGearData.h"
+#include "common/cells/CellGear.h"
+#include "common/tutorial_guide/HandNavigation.h"
+#include "common/tutorial_guide/HandNavigationType.h"
 #include "data/gears/StaticGearData.h"
 #include "data/gears/UserGear.h"
 #include "data/units/RarityData.h"
@@ -9,14 +12,11 @@
 #include "foundation/EventDispatcher.h"
 #include "foundation/localize/Localize.h"
 #include "foundation/ui/UIManager.h"
-#include "foundation/ui/cells/CellGear.h"
 #include "heroes/management/gear/GearDetails.h"
 #include "heroes/management/gear/LGearChange.h"
 #include "heroes/management/gear/LGearEnhance.h"
 #include "heroes/management/gear/LGearSell.h"
 #include "heroes/management/info/LHeroInfo.h"
-#include "lobby/HandNavigation.h"
-#include "lobby/HandNavigationType.h"
 
 namespace qm {
 

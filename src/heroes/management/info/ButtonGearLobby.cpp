@@ -1,13 +1,13 @@
 #include "heroes/management/info/ButtonGearLobby.h"
 
 #include "battle/core/stats/BattleGearData.h"
+#include "common/cells/CellGear.h"
+#include "common/tutorial_guide/HandNavigation.h"
+#include "common/tutorial_guide/HandNavigationType.h"
 #include "data/GameData.h"
 #include "data/gears/StaticGearData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "foundation/ui/cells/CellGear.h"
-#include "lobby/HandNavigation.h"
-#include "lobby/HandNavigationType.h"
 
 namespace qm {
 

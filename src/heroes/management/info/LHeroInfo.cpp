@@ -1,6 +1,9 @@
 #include "heroes/management/info/LHeroInfo.h"
 
 #include "battle/core/stats/BattleGearData.h"
+#include "common/tutorial_guide/HandNavigation.h"
+#include "common/tutorial_guide/HandNavigationType.h"
+#include "common/tutorial_guide/TutorialController.h"
 #include "data/GameData.h"
 #include "data/campaign/CampaignUtils.h"
 #include "data/enums/Rarity.h"
@@ -28,10 +31,7 @@
 #include "heroes/management/info/LevelUpPanel.h"
 #include "heroes/management/widgets/HeroShowcase.h"
 #include "heroes/management/widgets/SkillPicker.h"
-#include "lobby/HandNavigation.h"
-#include "lobby/HandNavigationType.h"
 #include "lobby/LobbyManager.h"
-#include "lobby/tutorial/TutorialController.h"
 
 namespace qm {
 

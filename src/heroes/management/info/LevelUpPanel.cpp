@@ -1,5 +1,8 @@
 #include "heroes/management/info/LevelUpPanel.h"
 
+#include "common/tutorial_guide/HandNavigation.h"
+#include "common/tutorial_guide/HandNavigationType.h"
+#include "common/tutorial_guide/TutorialController.h"
 #include "data/enums/ItemType.h"
 #include "data/enums/TutorialType.h"
 #include "data/heroes/UserHero.h"
@@ -12,9 +15,6 @@
 #include "foundation/ui/UIManager.h"
 #include "heroes/management/HeroUpgrade.h"
 #include "heroes/management/info/HeroInfoPopups.h"
-#include "lobby/HandNavigation.h"
-#include "lobby/HandNavigationType.h"
-#include "lobby/tutorial/TutorialController.h"
 
 namespace qm {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "common/widgets/HeroLobby.h"
 #include "data/enums/HeroID.h"
 #include "data/enums/Rarity.h"
 #include "engine/scene/Component.h"
-#include "lobby/widgets/HeroLobby.h"
 
 namespace qm {
 

@@ -1,0 +1,147 @@
+#include "app/login/Login.h"
+
+#include "app/trackers/TrackerController.h"
+#include "data/GameConfig.h"
+#include "data/GameData.h"
+#include "data/heroes/UserHeroData.h"
+#include "data/items/ItemUtils.h"
+#include "data/profile/UserProfileData.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "features/events/UserEventData.h"
+#include "features/online/DBService.h"
+#include "features/progression/vip/VipUtils.h"
+#include "foundation/DebugCustom.h"
+#include "foundation/DynamicValue.h"
+#include "foundation/FirebaseAnalyticsHelper.h"
+#include "foundation/MasterInfo.h"
+#include "foundation/RemoteConfigManager.h"
+#include "foundation/StaticValue.h"
+#include "foundation/localize/Localize.h"
+#include "foundation/time/TimeManager.h"
+#include "foundation/ui/UIManager.h"
+
+namespace qm {
+
+REGISTER(Login)
+
+namespace {
+
+constexpr int kLoadingFrames = 100;
+
+void HandleApiFailed() {
+  DBService::Instance().Logout();
+  UIManager::ShowWaiting(false);
+}
+
+}  // namespace
+
+void Login::StartWithHero(HeroID id) {
+  GameData::userData->profile->ChangeAvatar(id);
+  GameData::userData->heroes->SetStarterHero(id);
+  ItemUtils::Receive(RewardData::Hero(id, Rarity::Rare), false, false, "");
+}
+
+std::string_view Login::PrepareNextScene() {
+  const GameConfig& config = GameConfig::Instance();
+  if (GameData::userData->heroes->starterHero != HeroID::None) return StaticValue::SCENE_LOBBY;
+  if (config.enableTutorial && config.enableChooseHero) {
+    DBService::Instance().Logout();
+    return StaticValue::SCENE_STARTER_HERO;
+  }
+  StartWithHero(HeroID::Lucius);
+  return config.enableTutorial ? StaticValue::SCENE_TUTORIAL : StaticValue::SCENE_LOBBY;
+}
+
+void Login::BeginSession() {
+  DynamicValue::lastVipLevel = VipUtils::GetCurrentVipLevel();
+  GameData::userData->events->CheckTimeEvents();
+  FirebaseAnalyticsHelper::LogEvent("tap_to_play");
+  if (GameData::userData->isNewUser()) Service<Analytics>().SendAttributionEvent("af_first_open");
+  TrackerController::Instance();
+}
+
+void Login::OnCreate() {
+  btTapToPlay->OnClick(this, &Login::ClickBtTapToPlay);
+  btFacebook->OnClick(this, &Login::ClickBtFacebook);
+  btSandbox->OnClick(this, [] { UIManager::FadeToLoadScene(StaticValue::SCENE_PROTOTYPE); });
+  btSandboxDuel->OnClick(this, [] { UIManager::FadeToLoadScene(StaticValue::SCENE_PROTOTYPE_DUAL); });
+}
+
+void Login::OnFirstFrame() {
+  GameData::staticData->Load();
+  MasterInfo::remoteConfig().Fetch({this, &Login::OnConfigFetched});
+}
+
+void Login::OnConfigFetched(bool success) {
+  if (!success || !MasterInfo::CheckForceUpdate()) LoadTimeAndUserData();
+}
+
+void Login::LoadTimeAndUserData() {
+  MasterInfo::time().FetchWithRetry({this, [this] { Start(LoadUserData()); }});
+}
+
+Routine Login::LoadUserData() {
+  GameData::userData->Load();
+  imgLoading->Show();
+  for (int frame = 1; frame <= kLoadingFrames; ++frame) {
+    imgLoading->SetFill(frame, kLoadingFrames);
+    txLoading->SetText(Format("{0}...{1:p0}", Localize("Loading"), imgLoading->fillAmount));
+    co_await NextFrame();
+  }
+  co_await RealSeconds(1);
+  OnLoadDone();
+}
+
+void Login::OnLoadDone() {
+  for (Button* button : {btSandbox, btSandboxDuel})
+    button->SetActive(GameConfig::Instance().buildMode == BuildMode::Developer);
+  imgLoading->Hide();
+  btTapToPlay->Show();
+  CheckLoggedIn();
+}
+
+void Login::CheckLoggedIn() {
+  if (!DBService::Instance().isLoggedIn()) return;
+  DebugCustom::Log("Re-Authenticate Login");
+  DBService::Instance().Authenticate();
+}
+
+void Login::ClickBtTapToPlay() {
+  BeginSession();
+  const std::string_view scene = PrepareNextScene();
+  UIManager::FadeToLoadScene(scene);
+}
+
+void Login::ClickBtFacebook() {
+  UIManager::ShowWaiting(true);
+  DBService::Instance().Login(LoginProvider::Facebook, {this, &Login::OnSignedIn});
+}
+
+void Login::OnSignedIn(bool success) {
+  if (!success) return HandleApiFailed();
+  DBService::Instance().Authenticate(LoginProvider::Facebook, {this, &Login::OnAuthenticated});
+}
+
+void Login::OnAuthenticated(bool success) {
+  if (!success) return HandleApiFailed();
+  DBService::Instance().GetUserData(DBService::Instance().GetUserId(), {this, &Login::OnOnlineSaveRead});
+}
+
+void Login::OnOnlineSaveRead(bool success, const std::string& json) {
+  if (!success || json.empty()) {
+    if (success) UIManager::ShowToastMessage("No save data exists.");
+    return HandleApiFailed();
+  }
+  if (std::shared_ptr<UserData> restored = DBService::SerializeToUserData(json)) {
+    UserData::ReplaceWithNewData(std::move(restored));
+    UIManager::ShowWaiting(false);
+    UIManager::FadeToLoadScene(StaticValue::SCENE_LOGIN);
+  } else {
+    HandleApiFailed();
+    ClickBtTapToPlay();
+  }
+}
+
+}  // namespace qm

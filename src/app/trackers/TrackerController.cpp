@@ -1,0 +1,190 @@
+#include "app/trackers/TrackerController.h"
+
+#include "app/trackers/Trackers.h"
+#include "data/GameConfig.h"
+#include "data/GameData.h"
+#include "data/profile/UserProfileData.h"
+#include "features/events/UserEventData.h"
+#include "features/progression/idle/ChestAfk.h"
+#include "features/shop/ads/MediationAds.h"
+#include "foundation/DebugCustom.h"
+#include "foundation/DynamicValue.h"
+#include "foundation/EventDispatcher.h"
+#include "foundation/Extensions.h"
+#include "foundation/Game.h"
+#include "foundation/MasterInfo.h"
+#include "foundation/RemoteConfigManager.h"
+#include "foundation/StaticValue.h"
+#include "foundation/time/TimeManager.h"
+#include "foundation/ui/UIManager.h"
+#include "lobby/LobbyManager.h"
+#include "lobby/views/ViewLobbyCampaign.h"
+#include "platform/Preferences.h"
+
+namespace qm {
+namespace {
+
+constexpr float kReconnectSeconds = 5;
+constexpr float kBackgroundLimitSeconds = 10;
+
+bool IsInLobby() { return World::SceneName() == StaticValue::SCENE_LOBBY; }
+
+void SaveAndQuit() {
+  Game::Current().Save();
+  World::Quit();
+}
+
+}  // namespace
+
+void TrackerController::Reset() {
+  TrackerController& controller = Instance();
+  controller.GetNode().DestroyChildren();
+  controller.trackers.clear();
+  controller.coroutineTimer.Stop();
+  controller.isNeedReset = true;
+}
+
+bool TrackerController::ShowLevelUp(float delay) {
+  return !Instance().isNeedReset && Instance().level->ShowPopupLevelUp(delay);
+}
+
+void TrackerController::ShowInterstitialAdEndBattle() {
+  const GameConfig& config = GameConfig::Instance();
+  if (config.IsRemoveInterstitialAd() || ++DynamicValue::countShowInterstitial < config.intervalAd) return;
+  const GameMode mode = DynamicValue::gameMode;
+  const auto onResult = [](ShowResultADS result) {
+    if (result == ShowResultADS::Finished) DynamicValue::countShowInterstitial = 0;
+  };
+  MediationAds::Instance().ShowInterstitialAd(Format("interstitial_win_mode_{0}", ToInt(mode)),
+                                              mode == GameMode::Campaign ? DynamicValue::lastPlayedCampaignStage : 0,
+                                              {Owner::Forever(), onResult});
+}
+
+void TrackerController::OnApplicationPause(bool isPaused) {
+  DebugCustom::Log(isPaused ? "OutGame" : "InGame");
+  isUnfocused = isPaused;
+  if (isPaused) return;
+  disconnectTimer = 0;
+  if (LobbyManager::Exists()) LobbyManager::Instance().GetView<ViewLobbyCampaign>(LobbyTab::Campaign).chestAfk->Load();
+}
+
+void TrackerController::OnCreate() {
+  GetNode().KeepAcrossScenes();
+  Initialize();
+  ListenForNewDay();
+}
+
+void TrackerController::OnFrame() {
+  if (!isUnfocused || isDisconnected) return;
+  disconnectTimer += Time::Delta();
+  if (disconnectTimer >= kBackgroundLimitSeconds) Disconnect();
+}
+
+void TrackerController::OnSceneLoaded() {
+  ListenForNewDay();
+  if (!IsInLobby()) return;
+  if (std::exchange(isNeedReset, false)) Initialize();
+  Service<Preferences>().Flush();
+}
+
+void TrackerController::Initialize() {
+  // Midnight may have passed since the save was loaded, and the trackers must see the new day's quests.
+  GameData::userData->CheckNewDay();
+  level = AddTracker<TrackerLevel>("Level");
+  dailyMission = AddTracker<TrackerDailyQuest>("Daily Quests");
+  stamina = AddTracker<TrackerStamina>("Stamina");
+  SetNewDay();
+  if (MasterInfo::isFetchedTime()) RefreshCountdowns();
+  Restart(coroutineTimer, RunTimer());
+}
+
+template <class Tracker>
+Ref<Tracker> TrackerController::AddTracker(std::string name) {
+  Tracker& tracker = Node::Create(std::move(name), &GetNode()).Add<Tracker>();
+  tracker.Initialize();
+  tracker.RegisterListeners();
+  trackers.push_back(&tracker);
+  return &tracker;
+}
+
+void TrackerController::ListenForNewDay() {
+  ListenWhileShown(EventID::NewDay, this, [this] {
+    for (BaseTracker* tracker : trackers) tracker->RefreshNewDay();
+  });
+}
+
+void TrackerController::SetNewDay() {
+  if (MasterInfo::isFetchedTime()) newDay = TimeManager::GetTimeNow().Date().AddDays(1);
+}
+
+Routine TrackerController::RunTimer() {
+  while (true) {
+    co_await Seconds(1);
+    // One faulty tick must not be the end of saving.
+    if (!isDisconnected) Guarded([this] { Tick(); });
+  }
+}
+
+void TrackerController::Tick() {
+  if (MasterInfo::isFetchedTime()) {
+    if (TimeManager::GetTimeNow() >= newDay) {
+      GameData::userData->CheckNewDay();
+      SetNewDay();
+    }
+    RefreshCountdowns();
+  }
+  GameData::userData->Save(false);
+  Service<Preferences>().Flush();  // Settings, and whatever an earlier flush failed to write.
+  if (IsInLobby()) TickLobby();
+}
+
+void TrackerController::RefreshCountdowns() {
+  const TimeSpan untilNewDay = newDay - TimeManager::GetTimeNow();
+  timeLeftNewDay = Extensions::GetFormattedTimerShort(untilNewDay);
+  timeLeftNewDayLong = Extensions::GetFormattedTimerLong(untilNewDay);
+  timeLeftNewWeek = Extensions::GetFormattedTimerLong(TimeManager::GetWeekTimeLeft());
+  timeLeftNewMonth = Extensions::GetFormattedTimerLong(TimeManager::GetMonthTimeLeft());
+}
+
+void TrackerController::TickLobby() {
+  if (LobbyManager::Exists()) LobbyManager::Instance().CheckNotifications();
+  if (Time::RealNow() - lastTimeTryReconnect >= kReconnectSeconds) TryReconnect();
+  PostEvent(EventID::Timer);
+  GameData::SaveDataToServer(false);
+}
+
+void TrackerController::TryReconnect() {
+  lastTimeTryReconnect = Time::RealNow();
+  if (!MasterInfo::isFetchedTime()) {
+    DebugCustom::Log("[Reconnect] Time");
+    MasterInfo::time().Fetch({this, &TrackerController::OnTimeRetried});
+  }
+  if (!MasterInfo::isFetchedConfig()) {
+    DebugCustom::Log("[Reconnect] Config");
+    MasterInfo::remoteConfig().Fetch({this, &TrackerController::OnConfigRetried});
+  }
+}
+
+void TrackerController::OnTimeRetried(bool success) {
+  DebugCustom::Log("[Reconnect] Time - {0}", success ? "Success" : "Failed");
+  if (!success) return;
+  GameData::userData->CheckNewDay();
+  GameData::userData->profile->ValidateData();
+  SetNewDay();
+  PostEvent(EventID::TimeFetched);
+}
+
+void TrackerController::OnConfigRetried(bool success) {
+  DebugCustom::Log("[Reconnect] Config - {0}", success ? "Success" : "Failed");
+  if (!success) return;
+  MasterInfo::CheckForceUpdate();
+  GameData::userData->events->CheckTimeEvents();
+}
+
+void TrackerController::Disconnect() {
+  isDisconnected = true;
+  UIManager::ShowNotice(
+      {.content = "You were disconnected from server.", .isBackable = false, .yesCallback = {this, SaveAndQuit}});
+}
+
+}  // namespace qm

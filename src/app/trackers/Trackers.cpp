@@ -1,0 +1,76 @@
+#include "app/trackers/Trackers.h"
+
+#include "data/GameData.h"
+#include "data/items/UserItemData.h"
+#include "data/profile/LLevelUp.h"
+#include "features/progression/quests/QuestObject.h"
+#include "features/progression/quests/UserQuestData.h"
+#include "foundation/EventDispatcher.h"
+#include "foundation/Extensions.h"
+#include "foundation/StaticValue.h"
+#include "foundation/time/TimeManager.h"
+#include "foundation/ui/UIManager.h"
+
+namespace qm {
+
+bool TrackerLevel::ShowPopupLevelUp(float delay) {
+  if (!levelUpData) return false;
+  UIManager::ActiveShield(true);
+  Delay(delay > 0 ? Seconds(delay) : EndOfFrame(), [this] { OpenLevelUp(); });
+  return true;
+}
+
+void TrackerLevel::RegisterListeners() {
+  RemoveListeners(this);
+  RegisterListener(EventID::LevelUp, this, &TrackerLevel::OnLevelUp);
+}
+
+void TrackerLevel::OnSceneLoaded() {
+  RegisterListeners();
+  ShowPopupLevelUp(0);
+}
+
+void TrackerLevel::OnLevelUp(const LevelUpData& data) {
+  levelUpData = data;
+  if (World::SceneName() == StaticValue::SCENE_LOBBY) ShowPopupLevelUp(0.5f);
+}
+
+void TrackerLevel::OpenLevelUp() {
+  UIManager::ActiveShield(false);
+  const std::optional<LevelUpData> data = std::exchange(levelUpData, std::nullopt);
+  if (!data) return;
+  UIManager::LoadUI<LLevelUp>(UIKey::LEVEL_UP)->Open(*data);
+}
+
+void TrackerStamina::Reload() {
+  UserItemData& items = *GameData::userData->items;
+  if (items.GetQuantityHave(ItemType::STAMINA) >= StaticValue::STAMINA_MAX) return timeRecover.clear();
+  const TimeSpan elapsed = TimeManager::GetTimeNow() - Extensions::ToDateTime(items.lastUpdatedTimeStamina);
+  timeRecover = Extensions::ToStringTimer(StaticValue::STAMINA_RECOVERY_RATE_SECOND - elapsed.TotalSeconds());
+}
+
+void TrackerStamina::RegisterListeners() {
+  RemoveListeners(this);
+  RegisterListener(EventID::Timer, this, &TrackerStamina::Reload);
+}
+
+void TrackerDailyQuest::Initialize() {
+  questObjects.clear();
+  for (const std::shared_ptr<UserQuest>& quest : GameData::userData->quests->daily.quests) {
+    questObjects.emplace_back(std::make_shared<QuestObject>())->Init(quest);
+  }
+}
+
+void TrackerDailyQuest::RefreshNewDay() {
+  Initialize();
+  RegisterListeners();
+}
+
+void TrackerDailyQuest::RegisterListeners() {
+  for (const std::shared_ptr<QuestObject>& quest : questObjects) {
+    RemoveListeners(quest.get());
+    quest->RegisterListeners();
+  }
+}
+
+}  // namespace qm

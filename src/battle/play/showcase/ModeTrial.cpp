@@ -1,0 +1,51 @@
+#include "battle/core/map/BaseMap.h"
+#include "battle/core/stats/BattleHeroData.h"
+#include "battle/play/showcase/ModeEndlessWaves.h"
+#include "data/GameData.h"
+#include "data/units/StaticUnitData.h"
+#include "foundation/DynamicValue.h"
+#include "lobby/LobbyManager.h"
+
+namespace qm {
+namespace {
+
+constexpr float kCompanionDistance = 2;
+
+/// A free battle without stakes or end, in which to try any hero beside two common ones.
+class ModeTrial final : public ModeEndlessWaves {
+ public:
+  void Home() override {
+    LobbyManager::navigation = LobbyNavigation::Gallery;
+    BaseMode::Home();
+  }
+
+ private:
+  Prefab GetMapPrefab() override { return GetCampaignMapPrefab(mapIndex + 1); }
+
+  void CreateTeamA() override {
+    const Vec2 center = map->GetCenterPoint();
+    CreateHero(BattleHeroData(DynamicValue::trialHero, heroRarity, heroLevel), 0, center, true);
+    for (const int slot : {1, 2}) {
+      const HeroID companion = GameData::staticData->units->heroes.GetRandomHeroID(Tier::R);
+      const Vec2 place = map->ClampPointInMap(center + DirectionOf(Random::Range(0.f, 360.f)) * kCompanionDistance);
+      CreateHero(BattleHeroData(companion, heroRarity, heroLevel), slot, place, true);
+    }
+  }
+
+  void StartGame() override {
+    BaseMode::StartGame();
+    SpawnEnemyWave(secondsBetweenWaves);
+  }
+
+  Routine RoutineTimer() override { co_return; }
+  Vec2 PickSpawnPoint() const override { return map->GetEnemySpawnPosition(SpawnArea::Random); }
+
+  int heroLevel = 161;
+  Rarity heroRarity = Rarity::Common;
+  FIELDS(heroLevel, heroRarity)
+};
+
+REGISTER(ModeTrial)
+
+}  // namespace
+}  // namespace qm

@@ -1,0 +1,38 @@
+#include "common/popups/PopupReward.h"
+
+#include "common/cells/CellReward.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/ScrollView.h"
+#include "foundation/AudioManager.h"
+
+namespace qm {
+
+REGISTER(PopupReward)
+
+namespace {
+
+/// The cells pop up one after another; a long list takes no longer than a short one.
+void PopUp(CellReward& cell, std::size_t index) {
+  constexpr std::size_t kStaggeredCells = 15;
+  Tween::Kill(cell);
+  cell.GetNode().SetLocalScale(0);
+  Tween::Scale(cell, 1.f, 0.25f).SetEase(Ease::OutBack).SetDelay(0.1f + 0.04f * std::min(index, kStaggeredCells));
+}
+
+}  // namespace
+
+void PopupReward::Open(const std::vector<RewardData>& data, bool isPlaySfxRewards) {
+  if (data.empty()) return;
+  Hide();
+  while (cells.size() < data.size()) cells.push_back(&cellPrefab.Instantiate<CellReward>(groupCell));
+  for (CellReward* cell : cells) cell->Hide();
+  for (std::size_t i = 0; i < data.size(); ++i) {
+    cells[i]->Load(data[i]);
+    PopUp(*cells[i], i);
+  }
+  if (isPlaySfxRewards) AudioManager::PlaySfx(SoundType::Rewards);
+  Show();
+  groupCell->SetScroll(0);
+}
+
+}  // namespace qm

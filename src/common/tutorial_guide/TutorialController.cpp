@@ -1,0 +1,99 @@
+#include "common/tutorial_guide/TutorialController.h"
+
+#include "common/tutorial_guide/Tutorial.h"
+#include "data/GameConfig.h"
+#include "data/GameData.h"
+#include "data/campaign/UserCampaignData.h"
+#include "data/heroes/UserHeroData.h"
+#include "data/items/ItemUtils.h"
+#include "data/profile/UserProfileData.h"
+#include "foundation/DebugCustom.h"
+
+namespace qm {
+namespace {
+
+constexpr std::string_view pathPrefabs = "Prefabs/Tutorials/{0}";
+
+void MarkIf(bool isPointless, std::initializer_list<TutorialType> types) {
+  if (!isPointless) return;
+  for (const TutorialType type : types) GameData::userData->profile->SetCompleteTutorial(type);
+}
+
+/// The stage is behind the player, or has been won without leaving them enough of what its tutorial spends.
+bool HasMissed(int stageId, ItemType item, int quantity) {
+  const UserCampaignData& campaign = *GameData::userData->campaign;
+  return campaign.stageId > stageId ||
+         (campaign.stageId == stageId && campaign.isPassedStage && ItemUtils::GetQuantityHave(item) < quantity);
+}
+
+}  // namespace
+
+bool TutorialController::Begin(TutorialType type) {
+  if (type == TutorialType::None || !GameConfig::Instance().enableTutorial) return false;
+  ValidateData();
+  if (IsCompleted(type)) return false;
+  if (Instance().tutorialInstance) {
+    DebugCustom::LogError("Tutorial instance exists, type={0}", curTutorialType());
+    return false;
+  }
+  const Prefab prefab = Prefab::Find(Format(pathPrefabs, type));
+  if (!prefab) {
+    DebugCustom::LogError("Tutorial not found, type={0}", type);
+    return false;
+  }
+  Tutorial& tutorial = prefab.Instantiate<Tutorial>(Instance());
+  Instance().tutorialInstance = &tutorial;
+  tutorial.Begin(type);
+  Instance().curType = type;
+  DebugCustom::Log("[BEGIN TUTORIAL] {0}", type);
+  return true;
+}
+
+void TutorialController::Next() {
+  if (!isActivating()) return;
+  // A broken step must not stop the screen that called.
+  try {
+    Instance().tutorialInstance->Next();
+  } catch (const std::exception& error) {
+    DebugCustom::LogError("[TUTORIAL] {0}", error.what());
+  }
+}
+
+void TutorialController::HideCurStep() {
+  if (isActivating()) Instance().tutorialInstance->HideCurStep();
+}
+
+void TutorialController::SetComplete(TutorialType type) {
+  if (!Instance().tutorialInstance) return DebugCustom::LogError("Tutorial Instance NULL");
+  DebugCustom::Log("[COMPLETE TUTORIAL] {0}", type);
+  Node& ended = std::exchange(Instance().tutorialInstance, nullptr)->GetNode();
+  Instance().curType = TutorialType::None;
+  ended.Hide();
+  ended.Destroy();
+}
+
+void TutorialController::ValidateData() {
+  using namespace CampaignUtils;
+  using enum TutorialType;
+  const int stage = GameData::userData->campaign->stageId;
+  const UserHeroData& heroes = *GameData::userData->heroes;
+  const bool hasLevelledUp = AnyOf(heroes.acquiredHeroes, [](const auto& hero) { return hero->level > 1; });
+  const bool isPastFirstStage = stage > DEFAULT_CAMPAIGN_STAGE_ID;
+
+  MarkIf(isPastFirstStage, {Lobby_1, AutoSkill});
+  MarkIf(stage > TUTORIAL_STAGE_SECOND_HERO || (isPastFirstStage && heroes.acquiredHeroes.size() != 2),
+         {SecondHero, SwitchHero});
+  MarkIf(stage > TUTORIAL_STAGE_UPGRADE_HEROES || hasLevelledUp,
+         {LoseNavigationUpgradeHeroes, WinNavigationUpgradeHeroes, UpgradeHeroes});
+  MarkIf(GetMapIndex(stage) > 0, {IdleRewards});
+  MarkIf(stage > STAGE_UNLOCK_TOWN || heroes.summonTotal >= 1, {Summon});
+  MarkIf(stage > GetStageUnlockMode(GameMode::WorldBoss), {UnlockChallenges, UnlockWorldBoss});
+  MarkIf(HasMissed(GetStageUnlockMode(GameMode::Maze), ItemType::SCROLL_SUMMON_NORMAL, 10), {SummonX10AndUnlockMaze});
+  MarkIf(HasMissed(TUTORIAL_STAGE_SOULSTONE, ItemType::HERO_SOULSTONE_ELITE, 60), {UseSoulstone});
+}
+
+bool TutorialController::IsCompleted(TutorialType type) {
+  return GameData::userData->profile->IsCompletedTutorial(type);
+}
+
+}  // namespace qm

@@ -1,0 +1,41 @@
+#include "features/progression/quests/LQuest.h"
+
+#include "data/GameData.h"
+#include "engine/core/Lists.h"
+#include "engine/ui/Toggle.h"
+#include "features/progression/achievements/UserAchievementData.h"
+#include "features/progression/quests/UserQuestData.h"
+#include "foundation/EventDispatcher.h"
+#include "foundation/ui/ScreenMemory.h"
+
+namespace qm {
+
+FORGET_EACH_RUN(LQuest::tab)
+
+REGISTER(LQuest)
+
+void LQuest::OnCreate() {
+  tabs->onSelected.Connect(this, [this](int index) { ShowView(index); });
+}
+
+void LQuest::OnShow() {
+  ListenWhileShown(EventID::GoQuest, this, [this] { Close(); });
+  for (const EventID event : {EventID::Timer, EventID::CompleteQuest, EventID::ClaimQuestReward}) {
+    ListenWhileShown(event, this, [this] { CheckNotify(); });
+  }
+  tabs->Select(ToInt(tab));
+  CheckNotify();
+}
+
+bool LQuest::CheckNotify() {
+  notifyDaily->SetActive(GameData::userData->quests->IsNotifyDailyQuest());
+  notifyAchievement->SetActive(GameData::userData->achievements->IsNotify());
+  return notifyDaily->IsActiveSelf() || notifyAchievement->IsActiveSelf();
+}
+
+void LQuest::ShowView(int index) {
+  tab = static_cast<TabQuest>(index);
+  for (int i = 0; i < Count(views); ++i) views[i]->SetActive(i == index);
+}
+
+}  // namespace qm

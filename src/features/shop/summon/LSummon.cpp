@@ -1,0 +1,95 @@
+#include "features/shop/summon/LSummon.h"
+
+#include <algorithm>
+
+#include "common/tutorial_guide/TutorialController.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "features/shop/summon/CardSummon.h"
+#include "features/shop/summon/SummonUtils.h"
+#include "foundation/AudioManager.h"
+#include "foundation/ui/ScreenMemory.h"
+#include "foundation/ui/UIManager.h"
+
+namespace qm {
+
+FORGET_EACH_RUN(LSummon::isOpening)
+namespace {
+
+constexpr float kSecondsBetweenCards = 0.05f;
+constexpr float kSecondsBeforeOpenAll = 1;
+constexpr float kSecondsBeforePopups = 0.5f;
+
+}  // namespace
+
+REGISTER(LSummon)
+
+void LSummon::Open(FactionType faction, const std::vector<RewardData>& rewards) {
+  autoRetireRewards = SummonUtils::GrantHeroes(rewards);
+  SetInfoCards(faction, rewards);
+  AudioManager::PlaySfx("sfx_summon_deal");
+  if (cardRemaining == 0) OnAllCardsOpen();
+}
+
+void LSummon::OnCardFlipDone() {
+  if (--cardRemaining == 0) OnAllCardsOpen();
+}
+
+void LSummon::ShakeCamera() {
+  Delay(RealSeconds(CardSummon::kEliteSuspenseSeconds), [this] {
+    Tween::Complete(objArea);
+    Tween::Shake(objArea, shakeStrength, shakeDuration);
+    flash->alpha = 0.8f;
+    Tween::Fade(flash, 0, 2 * shakeDuration);
+  });
+}
+
+void LSummon::Back() {
+  BaseUI::Back();
+  TutorialController::Next();
+}
+
+void LSummon::Close() {
+  BaseUI::Close();
+  UIManager::RevealNewHeroes(kSecondsBeforePopups);
+}
+
+void LSummon::OnCreate() {
+  btBack->OnClick(this, &LSummon::Back);
+  btOpenAll->OnClick(this, &LSummon::ClickBtOpenAll);
+}
+
+void LSummon::SetInfoCards(FactionType faction, const std::vector<RewardData>& rewards) {
+  const bool isSummonX10 = rewards.size() > 1;
+  groupX1->SetActive(!isSummonX10);
+  groupX10->SetActive(isSummonX10);
+  const std::vector<Ref<CardSummon>> cards = isSummonX10 ? cardX10 : std::vector{cardX1};
+  cardRemaining = std::min(Count(cards), Count(rewards));
+  for (int index = cardRemaining; index < Count(cards); ++index) cards[index]->Hide();
+  for (int index = 0; index < cardRemaining; ++index) {
+    cards[index]->InitCard(faction, *rewards[index].hero, beginPosition->ScreenCenter(), kSecondsBetweenCards * index);
+  }
+  if (isSummonX10) Delay(kSecondsBeforeOpenAll, [this] { btOpenAll->SetActive(cardRemaining > 0); });
+}
+
+void LSummon::ClickBtOpenAll() {
+  TutorialController::Next();
+  btOpenAll->Hide();
+  bool hasElite = false;
+  for (CardSummon* card : cardX10) {
+    if (!card->IsFaceDown()) continue;
+    hasElite |= card->rarity == Rarity::Elite;
+    card->Flip(false);
+  }
+  hasElite ? ShakeCamera() : AudioManager::PlaySfxClick();
+}
+
+void LSummon::OnAllCardsOpen() {
+  btOpenAll->Hide();
+  groupButtons->Show();
+  if (autoRetireRewards.empty()) return;
+  UIManager::ActiveShield(true, kSecondsBeforePopups);
+  Delay(kSecondsBeforePopups, [this] { UIManager::ShowRewards(autoRetireRewards); });
+}
+
+}  // namespace qm

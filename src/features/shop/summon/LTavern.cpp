@@ -1,0 +1,108 @@
+#include "features/shop/summon/LTavern.h"
+
+#include "app/trackers/TrackerController.h"
+#include "common/cells/CellReward.h"
+#include "common/tutorial_guide/TutorialController.h"
+#include "data/GameData.h"
+#include "data/heroes/UserHeroData.h"
+#include "data/items/ItemData.h"
+#include "data/items/ItemUtils.h"
+#include "data/units/FactionData.h"
+#include "data/units/StaticUnitData.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "features/shop/summon/BannerSummon.h"
+#include "features/shop/summon/SummonUtils.h"
+#include "foundation/EventDispatcher.h"
+#include "foundation/MasterInfo.h"
+#include "foundation/localize/Localize.h"
+#include "foundation/ui/ScreenMemory.h"
+
+namespace qm {
+
+FORGET_EACH_RUN(LTavern::curIndex)
+namespace {
+
+using SummonUtils::SUMMON_ACCUMULATE_GUARANTEE;
+
+constexpr int kNormalTab = 0;
+constexpr int kFactionTab = 1;
+
+}  // namespace
+
+REGISTER(LTavern)
+
+bool LTavern::IsNotify() { return BannerSummonAd::Remaining() > 0; }
+
+void LTavern::Back() {
+  BaseUI::Back();
+  TutorialController::Next();
+}
+
+void LTavern::OnCreate() {
+  tabs->onSelected.Connect(this, [this](int index) { ShowCurView(index); });
+  btClaimAccumulate->OnClick(this, &LTavern::ClickBtClaimAccumulateRewards);
+  txDescriptionAccumulate->SetText(Localize("Accumulate {0} summons to claim rewards.", SUMMON_ACCUMULATE_GUARANTEE));
+  const ItemData& stone = *GameData::staticData->items->GetData(ItemType::HERO_SOULSTONE_ELITE);
+  rewardAccumulate->Load(RewardData(stone.type, stone.useConsume));
+}
+
+void LTavern::OnShow() {
+  ListenWhileShown(EventID::SummonDone, this, &LTavern::OnSummonDone);
+  ListenWhileShown(EventID::NewDay, this, &LTavern::CheckTime);
+  CheckTime();
+  CheckAccumulate();
+  // Tutorials point at the normal banner.
+  const bool isTabMissing = curIndex == kFactionTab && !MasterInfo::isFetchedTime();
+  tabs->Select(isTabMissing || TutorialController::isActivating() ? kNormalTab : curIndex);
+}
+
+void LTavern::ShowCurView(int index) {
+  curIndex = index;
+  for (int view = 0; view < Count(views); ++view) views[view]->SetActive(view == curIndex);
+}
+
+void LTavern::CheckTime() {
+  objNotifyTab->SetActive(IsNotify());
+  tabs->Toggles()[kFactionTab]->SetActive(MasterInfo::isFetchedTime());
+  if (!MasterInfo::isFetchedTime()) return;
+  const FactionType faction = SummonUtils::GetTodayFaction();
+  bannerFaction->SetPicture(GameData::staticData->units->factions.GetData(faction)->summonBanner);
+  Restart(countdown, CountDown());
+}
+
+Routine LTavern::CountDown() {
+  const std::string formatTimeLeft = Localize("Refresh in") + ": <color=#64FF00>{0}</color>";
+  while (true) {
+    txTimeFaction->SetText(Format(formatTimeLeft, TrackerController::FormattedTimeLeftNewDay()));
+    co_await Seconds(1);
+  }
+}
+
+void LTavern::CheckAccumulate() {
+  const int summons = GameData::userData->heroes->summonAccumulation;
+  const int earned = summons / SUMMON_ACCUMULATE_GUARANTEE;
+  txAccumulate->SetText(Format("{0}/{1}", summons, SUMMON_ACCUMULATE_GUARANTEE));
+  imgAccumulate->SetFill(summons, SUMMON_ACCUMULATE_GUARANTEE);
+  txTotalClaimAccumulate->SetText(std::to_string(earned));
+  groupTotalClaim->SetActive(earned > 0);
+  btClaimAccumulate->interactable = earned > 0;
+}
+
+void LTavern::ClickBtClaimAccumulateRewards() {
+  const RewardData reward = SummonUtils::GetAccumulationReward();
+  if (reward.quantity == 0) return;
+  ItemUtils::Receive(reward, true, true, "summon_accumulate");
+  GameData::userData->heroes->ResetSummonAccumulation();
+  CheckAccumulate();
+}
+
+void LTavern::OnSummonDone() {
+  CheckAccumulate();
+  objNotifyTab->SetActive(IsNotify());
+  GameData::SaveDataToServer(true);
+}
+
+}  // namespace qm

@@ -1,0 +1,157 @@
+#include "app/login/Login.h"
+
+#include "data/GameConfig.h"
+#include "data/GameData.h"
+#include "data/heroes/UserHeroData.h"
+#include "driver/Driver.h"
+#include "features/online/DBService.h"
+#include "foundation/MasterInfo.h"
+#include "foundation/ui/UIManager.h"
+#include "platform/Desktop.h"
+#include "support/GameTest.h"
+#include "support/LoopbackServer.h"
+
+namespace qm {
+namespace {
+
+class LoginTest : public GameTest {
+ protected:
+  void Launch(std::string serverUrl = {}) {
+    game.reset();
+    std::filesystem::remove(dataFolder.Path() / "save.db");
+    options.serverUrl = std::move(serverUrl);
+    RestartUnloaded();
+    game->Launch();
+  }
+
+  bool Awaits(std::string_view text) {
+    const bool isShown = RunUntil([text] { return IsTextShown(text); });
+    RunFor(0.5f);
+    return isShown;
+  }
+
+  LoopbackServer server;
+};
+
+TEST_F(LoginTest, ReachesTapToPlayWithoutANetwork) {
+  Launch();
+  ASSERT_TRUE(Awaits("Loading...50%"));
+  ASSERT_TRUE(Awaits("Tap to play"));
+  EXPECT_TRUE(MasterInfo::FullCheck());
+  Tap("btTapToPlay");
+  EXPECT_EQ(LoggedEvents("tap_to_play").size(), 1u);
+  EXPECT_EQ(LoggedEvents("af_first_open").size(), 1u);
+
+  RestartUnloaded();
+  game->Launch();
+  ASSERT_TRUE(Awaits("Tap to play"));
+  Tap("btTapToPlay");
+  EXPECT_EQ(LoggedEvents("tap_to_play").size(), 2u);
+  EXPECT_EQ(LoggedEvents("af_first_open").size(), 1u) << "only a new player's first open";
+}
+
+TEST_F(LoginTest, TheBarFillsInAHundredFramesAndTheButtonFollowsASecondLater) {
+  Launch();
+  ASSERT_TRUE(RunUntil([] { return IsTextShown("Loading...1%"); }));
+  int frames = 1;
+  for (; !IsTextShown("Loading...100%") && frames < 200; ++frames) Step();
+  EXPECT_EQ(frames, 100);
+  RunFor(0.9f);
+  EXPECT_FALSE(IsTextShown("Tap to play"));
+  RunFor(0.2f);
+  EXPECT_TRUE(IsTextShown("Tap to play"));
+}
+
+TEST_F(LoginTest, AServerThatTalksNonsenseGivesTheRetryNoticeAndAFailedConfigurationStaysUnfetched) {
+  server.Answer("/config", {"<html>"});
+  server.Answer("/time", {"<html>"});
+  Launch(server.Url());
+  ASSERT_TRUE(Awaits("Retry"));
+  Tap("btnYes");
+  ASSERT_TRUE(Awaits("Retry"));
+
+  server.Answer("/time", {"2031-05-06T07:00:00Z"});
+  Tap("btnYes");
+  EXPECT_TRUE(Awaits("Tap to play"));
+  EXPECT_FALSE(MasterInfo::isFetchedConfig());
+}
+
+TEST_F(LoginTest, AForcedUpdateStopsAtItsNotice) {
+  server.Answer("/config", {R"({"version_force_update_android": 1000000})"});
+  server.Answer("/time", {"2031-05-06T07:00:00Z"});
+  Launch(server.Url());
+  ASSERT_TRUE(Awaits("A new version is available.\nPlease update game!"));
+  UIManager::Back();
+  RunFor(6);
+  EXPECT_FALSE(MasterInfo::isFetchedTime());
+
+  Tap("btnYes");
+  EXPECT_EQ(Service<Desktop>().openedUrls.size(), 1u);
+  EXPECT_TRUE(game->IsQuitting());
+}
+
+TEST_F(LoginTest, SigningInRestoresTheOnlineSaveOrSignsOutAgainWhenThereIsNone) {
+  const auto signIn = [](std::string_view button) {
+    Driver().Run(Format("tap inputAccountName\ntype ann\ntap inputPassword\ntype longenough\ntap {0}", button));
+  };
+  const auto pressHiddenButton = [] {
+    World::SceneRoot().Find("btFacebook")->Show();
+    Driver().Run("tap btFacebook");
+  };
+  Launch();
+  ASSERT_TRUE(Awaits("Tap to play"));
+  pressHiddenButton();
+  signIn("btCreateAccount");
+  ASSERT_TRUE(Awaits("No save data exists."));
+  DBService& online = DBService::Instance();
+  EXPECT_FALSE(online.isLoggedIn());
+
+  bool isBackedUp = false;
+  const auto backUp = [&](bool) { online.SaveUserData({&online, [&](bool success) { isBackedUp = success; }}); };
+  GameData::userData->heroes->starterHero = HeroID::Kenji;
+  online.Login(LoginProvider::Facebook,
+               {&online, [&](bool) { online.Authenticate(LoginProvider::Facebook, {&online, backUp}); }});
+  signIn("btSignIn");
+  ASSERT_TRUE(RunUntil([&] { return isBackedUp; }));
+  UIManager::ShowWaiting(false);
+  online.Logout();
+
+  GameData::userData->heroes->starterHero = HeroID::None;
+  pressHiddenButton();
+  signIn("btSignIn");
+  ASSERT_TRUE(Awaits("Loading...50%"));
+  EXPECT_EQ(GameData::userData->heroes->starterHero, HeroID::Kenji);
+}
+
+TEST_F(LoginTest, TheSwitchesDecideWhereANewPlayerGoesAndAReturningOneGoesToTheLobby) {
+  struct Case {
+    bool enableTutorial, enableChooseHero;
+    std::string_view scene;
+    HeroID starter;
+  };
+  for (const Case& row : {Case{false, true, "Lobby", HeroID::Lucius}, Case{true, true, "StarterHero", HeroID::None},
+                          Case{true, false, "Tutorial", HeroID::Lucius}}) {
+    UserHeroData& heroes = *GameData::userData->heroes;
+    heroes.starterHero = HeroID::None;
+    GameConfig::Instance().enableTutorial = row.enableTutorial;
+    GameConfig::Instance().enableChooseHero = row.enableChooseHero;
+    EXPECT_EQ(Login::PrepareNextScene(), row.scene);
+    EXPECT_EQ(heroes.starterHero, row.starter);
+  }
+  const std::size_t held = GameData::userData->heroes->acquiredHeroes.size();
+  EXPECT_EQ(Login::PrepareNextScene(), "Lobby");
+  EXPECT_EQ(GameData::userData->heroes->acquiredHeroes.size(), held);
+}
+
+TEST_F(LoginTest, ANewPlayerWhoIsToChooseAHeroIsSignedOutFirst) {
+  DBService& online = DBService::Instance();
+  online.Login(LoginProvider::Facebook, {&online, [&](bool) { online.Authenticate(LoginProvider::Facebook); }});
+  Driver().Run("tap inputAccountName\ntype ann\ntap inputPassword\ntype longenough\ntap btCreateAccount");
+  ASSERT_TRUE(RunUntil([&] { return online.isLoggedIn(); }));
+  GameConfig::Instance().enableTutorial = GameConfig::Instance().enableChooseHero = true;
+  EXPECT_EQ(Login::PrepareNextScene(), "StarterHero");
+  EXPECT_FALSE(online.isLoggedIn());
+}
+
+}  // namespace
+}  // namespace qm

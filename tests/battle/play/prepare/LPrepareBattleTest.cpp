@@ -1,0 +1,64 @@
+#include "battle/play/prepare/LPrepareBattle.h"
+
+#include "data/GameData.h"
+#include "data/campaign/UserCampaignData.h"
+#include "data/heroes/UserHeroData.h"
+#include "driver/Driver.h"
+#include "engine/scene/World.h"
+#include "foundation/DynamicValue.h"
+#include "foundation/ui/UIManager.h"
+#include "support/GameTest.h"
+
+namespace qm {
+namespace {
+
+class LPrepareBattleTest : public GameTest {
+ protected:
+  static void Open(int stageId, CampaignMode mode) {
+    GameData::userData->campaign->stageId = stageId;
+    DynamicValue::gameMode = GameMode::Campaign;
+    DynamicValue::campaignMode = mode;
+    DynamicValue::lastPlayedCampaignStage = stageId;
+    UIManager::OpenPrepareBattle(PrepareBattleMode::ADVENTURE);
+  }
+};
+
+TEST_F(LPrepareBattleTest, TheBackRowAndTheBonusOpenWithTheFourthMapAndEachKindOfBattleHasItsCost) {
+  Driver().Run("newgame");
+  const struct {
+    int stageId;
+    CampaignMode mode;
+    std::string_view script;
+  } kCases[] = {
+      {400, CampaignMode::Standard, "until objSlotX3 1\ngone objSlotX5 1\ngone btFactionA 1\nuntil \"x8\" 1"},
+      {401, CampaignMode::Standard, "until objSlotX5 1\ngone objSlotX3 1\nuntil btFactionA 1\nuntil \"x8\" 1"},
+      {401, CampaignMode::Ranking, "until objSlotX5 1\nuntil \"x5\" 1\ngone icCampaignNormal 1"},
+      {110, CampaignMode::Standard, "gone txStamina 1"}};
+  for (const auto& [stageId, mode, script] : kCases) {
+    SCOPED_TRACE(stageId);
+    Open(stageId, mode);
+    Driver().Run(script);
+    EXPECT_EQ(World::FindActive<LPrepareBattle>()->GetNode().Find("handBattle")->IsActiveSelf(), stageId < 201);
+    Driver().Run("tap ui_prepare_battle/btBack\ngone ui_prepare_battle");
+  }
+}
+
+TEST_F(LPrepareBattleTest, TheFrontOfTheCampaignFillsFromTheBackHeroListedFirst) {
+  Driver().Run("newgame");
+  UserHeroData& roster = *GameData::userData->heroes;
+  SaveTeamData team;
+  for (const auto& [slot, kind] :
+       {std::pair(0, HeroID::Kenji), {2, HeroID::Bella}, {4, HeroID::Monk}, {3, HeroID::Lucius}})
+    team.heroes[slot] = roster.ReceiveNewHero(kind, Rarity::Rare, "")->id;
+  roster.SaveTeam(GameMode::Campaign, team);
+
+  Open(401, CampaignMode::Standard);
+  Driver().Run("tap ui_prepare_battle/btBattle");
+  const SaveTeamData saved = roster.GetSavedTeam(GameMode::Campaign);
+  EXPECT_EQ(*saved.heroes.Find(1), *team.heroes.Find(4));
+  EXPECT_EQ(*saved.heroes.Find(3), *team.heroes.Find(3));
+  EXPECT_FALSE(saved.heroes.Find(4));
+}
+
+}  // namespace
+}  // namespace qm

@@ -1,0 +1,25 @@
+#include "battle/play/prepare/LineUp.h"
+#include "data/GameData.h"
+#include "data/enums/GameMode.h"
+#include "data/enums/HeroID.h"
+#include "data/enums/Rarity.h"
+#include "data/heroes/UserHeroData.h"
+#include "support/GameTest.h"
+
+namespace qm {
+
+class LineUpTest : public GameTest {};
+
+TEST_F(LineUpTest, EditingABorrowedTeamLeavesTheCampaignsAlone) {
+  UserHeroData& roster = *GameData::userData->heroes;
+  LineUp campaign(GameMode::Campaign, 3);
+  campaign.Add(roster.ReceiveNewHero(HeroID::Kenji, Rarity::Rare, "")->id);
+  campaign.Save();
+
+  LineUp raid(GameMode::Gold, 3, true);
+  ASSERT_TRUE(raid.HeroAt(0));
+  raid.Remove(0);
+  EXPECT_TRUE(LineUp(GameMode::Campaign, 3).HeroAt(0));
+}
+
+}  // namespace qm
