@@ -111,6 +111,9 @@ class BaseHero : public BaseUnit {
   StatAdjustments SkillBuffs(int index);
   /// The area of the skill's aim preview, initialised for this hero.
   HitBoxDamage* PreviewHitBox(int index, Callback<BaseUnit&> onEnterEnemy = {}, Callback<BaseUnit&> onEnterAlly = {});
+  /// The same from a preview that must be of that kind, as where the skill's rules count on its shape.
+  HitBoxDamage* PreviewHitBox(int index, SkillSimulatorType kind, Callback<BaseUnit&> onEnterEnemy = {},
+                              Callback<BaseUnit&> onEnterAlly = {});
   /// Moves the skill's aim preview from the middle of the body to the feet.
   void AimFromFeet(int index);
 

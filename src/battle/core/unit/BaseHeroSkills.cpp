@@ -90,6 +90,16 @@ HitBoxDamage* BaseHero::PreviewHitBox(int index, Callback<BaseUnit&> onEnterEnem
   return preview->hitBox;
 }
 
+HitBoxDamage* BaseHero::PreviewHitBox(int index, SkillSimulatorType kind, Callback<BaseUnit&> onEnterEnemy,
+                                      Callback<BaseUnit&> onEnterAlly) {
+  const SkillSimulator* preview = skillControllers.at(index)->simulator;
+  if (preview && preview->type != kind) {
+    throw ContentError(
+        Format("Skill {0} of {1} is aimed as {2}, not as {3}.", index, battleData.id, preview->type, kind));
+  }
+  return PreviewHitBox(index, std::move(onEnterEnemy), std::move(onEnterAlly));
+}
+
 void BaseHero::AimFromFeet(int index) { skillControllers.at(index)->SetPosition(Position()); }
 
 Vec2 BaseHero::DragPoint(int index) const {
