@@ -253,6 +253,12 @@ void BaseHero::Die() {
   BaseUnit::Die();
 }
 
+void BaseHero::PayHp(float cost) {
+  if (IsLobby()) return;
+  hp = std::max(hp - cost, std::min(hp, 1.f));
+  UpdateHealthBar();
+}
+
 void BaseHero::UpdateHealthBar() {
   BaseUnit::UpdateHealthBar();
   if (!IsLobby() && UIGamePlay::Exists()) UIGamePlay::Instance().UpdateHpHero(battleId, hpPercent());

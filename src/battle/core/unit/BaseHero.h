@@ -139,6 +139,8 @@ class BaseHero : public BaseUnit {
   BaseUnit* PickDashTarget(float range);
   /// Gives up the current action for the joystick.
   virtual void ManualMove();
+  /// Takes a skill's price in hp, straight and without a death: it leaves at least 1 hp. Behind the lobby it is free.
+  void PayHp(float cost);
 
   // The hero's own behaviour.
 
