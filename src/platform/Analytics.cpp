@@ -1,6 +1,5 @@
 #include "platform/Analytics.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "platform/Clock.h"
@@ -29,12 +28,32 @@ void LocalAnalytics::Append(std::string_view kind, std::string_view name, const 
   for (const AnalyticsParameter& parameter : parameters) {
     std::visit([&](const auto& value) { entry["parameters"][parameter.name] = value; }, parameter.value);
   }
-  const std::string line = entry.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+  Write(entry.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n');
+}
 
+void LocalAnalytics::Write(const std::string& line) {
+  if (!stream.is_open()) Open();
+  if (fileBytes && *fileBytes + line.size() > maxFileBytes) {
+    stream.close();
+    std::error_code error;
+    std::filesystem::rename(file, file.string() + ".old", error);
+    Open();
+  }
+  stream << line << std::flush;
+  if (!stream) {
+    // Tried afresh with the next line.
+    stream.close();
+    return;
+  }
+  fileBytes = fileBytes.value_or(0) + line.size();
+}
+
+void LocalAnalytics::Open() {
   std::error_code error;
   const std::uintmax_t size = std::filesystem::file_size(file, error);
-  if (!error && size + line.size() > maxFileBytes) std::filesystem::rename(file, file.string() + ".old", error);
-  std::ofstream(file, std::ios::app) << line;
+  fileBytes = error ? std::nullopt : std::optional(size);
+  stream.clear();
+  stream.open(file, std::ios::app);
 }
 
 }  // namespace qm

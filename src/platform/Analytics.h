@@ -3,6 +3,8 @@
 #include <concepts>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -38,6 +40,7 @@ class Analytics {
 };
 
 /// Writes one JSON object a line; nothing leaves the machine. A full file replaces the one that was full before it.
+/// The file is opened at the first line and stays open, and each line is handed to the system as it is written.
 class LocalAnalytics final : public Analytics {
  public:
   explicit LocalAnalytics(std::filesystem::path file, std::uintmax_t maxFileBytes = 1 << 20);
@@ -50,9 +53,14 @@ class LocalAnalytics final : public Analytics {
 
  private:
   void Append(std::string_view kind, std::string_view name, const AnalyticsParameters& parameters);
+  void Write(const std::string& line);
+  void Open();
 
   std::filesystem::path file;
   std::uintmax_t maxFileBytes;
+  std::ofstream stream;
+  /// Of the file, when it is open; nullopt if there was none.
+  std::optional<std::uintmax_t> fileBytes;
 };
 
 }  // namespace qm

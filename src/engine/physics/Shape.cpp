@@ -2,6 +2,8 @@
 
 #include <box2d/b2_distance.h>
 
+#include <algorithm>
+
 #include "engine/core/Lists.h"
 
 namespace qm {
@@ -9,14 +11,18 @@ namespace {
 
 constexpr float kDegreesPerEdge = 15;
 
-std::vector<b2Vec2> ToBox2d(const std::vector<Vec2>& points) {
-  return Mapped(points, [](Vec2 point) { return b2Vec2(point.x, point.y); });
+/// Into a buffer that is kept, since overlaps are tested for many pairs in every step.
+const std::vector<b2Vec2>& ToBox2d(const std::vector<Vec2>& points, std::vector<b2Vec2>& buffer) {
+  buffer.resize(points.size());
+  std::ranges::transform(points, buffer.begin(), [](Vec2 point) { return b2Vec2(point.x, point.y); });
+  return buffer;
 }
 
 float GapBetweenHulls(const std::vector<Vec2>& first, const std::vector<Vec2>& second) {
   if (first.size() == 1 && second.size() == 1) return Distance(first[0], second[0]);
-  const std::vector<b2Vec2> a = ToBox2d(first);
-  const std::vector<b2Vec2> b = ToBox2d(second);
+  thread_local std::vector<b2Vec2> firstBuffer, secondBuffer;
+  const std::vector<b2Vec2>& a = ToBox2d(first, firstBuffer);
+  const std::vector<b2Vec2>& b = ToBox2d(second, secondBuffer);
   b2DistanceInput input{};
   input.proxyA.Set(a.data(), Count(a), 0);
   input.proxyB.Set(b.data(), Count(b), 0);

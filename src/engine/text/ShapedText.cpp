@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "engine/core/Assets.h"
 
@@ -13,6 +14,30 @@ namespace {
 
 constexpr const char* kFamilies = "Nunito, Noto Sans, Noto Sans Thai, Noto Sans CJK SC, sans-serif";
 constexpr const char* kJapaneseFamilies = "Nunito, Noto Sans, Noto Sans Thai, Noto Sans CJK JP, sans-serif";
+/// The game's fonts and, of the system's, only those that its languages need: Noto Sans for Latin, Vietnamese and
+/// Cyrillic, Noto Sans Thai, and the Chinese and Japanese forms of Noto Sans CJK, which also hold Korean. The system's
+/// own rules are left out too, since the families are named and the font options set here. Each new size or weight
+/// makes fontconfig sort every font that it knows and apply every rule, and with all that is installed that was most of
+/// what a launch cost.
+constexpr const char* kGameFontConfig = R"(<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <dir>/usr/share/fonts</dir>
+  <dir>/usr/local/share/fonts</dir>
+  <dir prefix="xdg">fonts</dir>
+  <cachedir>/var/cache/fontconfig</cachedir>
+  <cachedir prefix="xdg">fontconfig</cachedir>
+  <selectfont>
+    <acceptfont>
+      <pattern><patelt name="family"><string>Nunito</string></patelt></pattern>
+      <pattern><patelt name="family"><string>Noto Sans</string></patelt></pattern>
+      <pattern><patelt name="family"><string>Noto Sans Thai</string></patelt></pattern>
+      <pattern><patelt name="family"><string>Noto Sans CJK SC</string></patelt></pattern>
+      <pattern><patelt name="family"><string>Noto Sans CJK JP</string></patelt></pattern>
+    </acceptfont>
+    <rejectfont><pattern/></rejectfont>
+  </selectfont>
+</fontconfig>)";
 constexpr std::string_view kSpritePlaceholder = "\uFFFC";
 /// As fractions of the font size.
 constexpr float kCapitalHeight = 0.705f;
@@ -20,9 +45,18 @@ constexpr float kSpriteSide = 1.15f;
 constexpr float kFitTolerance = 0.5f;
 constexpr int kShrinkSteps = 5;
 
+void UseOnlyTheGameFonts() {
+  FcConfig* config = FcConfigCreate();
+  const bool isRead = FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(kGameFontConfig), FcTrue);
+  const bool hasGameFonts =
+      FcConfigAppFontAddDir(config, reinterpret_cast<const FcChar8*>((Assets::ShareFolder() / "fonts").c_str()));
+  if (!isRead || !hasGameFonts || !FcConfigSetCurrent(config)) throw std::runtime_error("The fonts cannot be set up.");
+  FcConfigDestroy(config);  // The current configuration keeps a reference.
+}
+
 /// Unhinted and unrounded, so that a text measures the same at every resolution.
 PangoContext* CreateContext() {
-  FcConfigAppFontAddDir(nullptr, reinterpret_cast<const FcChar8*>((Assets::ShareFolder() / "fonts").c_str()));
+  UseOnlyTheGameFonts();
   PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
   cairo_font_options_t* options = cairo_font_options_create();
   cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
@@ -34,10 +68,12 @@ PangoContext* CreateContext() {
   return context;
 }
 
-PangoLayout* CreateLayout() {
+PangoContext* Context() {
   static PangoContext* const context = CreateContext();
-  return pango_layout_new(context);
+  return context;
 }
+
+PangoLayout* CreateLayout() { return pango_layout_new(Context()); }
 
 int ToPango(float units) { return static_cast<int>(std::lround(units * PANGO_SCALE)); }
 float FromPango(int units) { return static_cast<float>(units) / PANGO_SCALE; }
@@ -70,6 +106,19 @@ ShapedText::ShapedText(std::string_view markup, const TextStyle& style, const Te
     : style(style), layout(CreateLayout(), g_object_unref) {
   SetText(markup);
   Fit(box);
+}
+
+int ShapedText::MissingGlyphs() const { return pango_layout_get_unknown_glyphs_count(layout.get()); }
+
+std::vector<std::string> ShapedText::FontFamilies() {
+  PangoFontFamily** families = nullptr;
+  int count = 0;
+  pango_font_map_list_families(pango_context_get_font_map(Context()), &families, &count);
+  std::vector<std::string> names;
+  for (int index = 0; index < count; ++index) names.emplace_back(pango_font_family_get_name(families[index]));
+  g_free(families);
+  std::ranges::sort(names);
+  return names;
 }
 
 void ShapedText::SetText(std::string_view markup) {

@@ -22,6 +22,11 @@ class ShapedText final : public Artwork {
 
   float FontSize() const { return style.size * shrink; }
   bool Overflows() const { return overflows; }
+  /// How many characters no font of the game has a glyph for.
+  int MissingGlyphs() const;
+
+  /// The families of all the fonts that texts can use, sorted.
+  static std::vector<std::string> FontFamilies();
 
   static inline bool usesJapaneseForms = false;
 

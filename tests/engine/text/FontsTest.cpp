@@ -1,0 +1,48 @@
+#include "engine/text/ShapedText.h"
+
+namespace qm {
+namespace {
+
+struct ScriptCase {
+  const char* name;
+  const char* text;
+};
+
+const ScriptCase kScripts[] = {
+    {"English", "Tap to play! 1,284 x 100% (VIP 3)"},
+    {"Vietnamese", "Chiến đấu, người chơi, Đảo Rồng, Phần thưởng"},
+    {"Russian", "Герой получает ЗОЛОТО и опыт: ёж, щит"},
+    {"Chinese", "英雄获得金币和经验，战斗胜利"},
+    {"Japanese", "ヒーローはゴールドを手に入れた。戦闘に勝利！"},
+    {"Korean", "영웅이 골드와 경험치를 얻었습니다"},
+    {"Thai", "ฮีโร่ได้รับทองและประสบการณ์"},
+    {"French, German, Portuguese, Italian, Spanish", "Héros fête Übung Straße ação perché ¡Señor!"},
+    {"Polish, Turkish, Indonesian", "Bohater zdobył złoto, ĞÜŞİÖÇ ığüşöç, Pahlawan"},
+};
+
+TEST(FontsTest, EveryLanguagesScriptHasItsGlyphs) {
+  for (const bool japanese : {false, true}) {
+    ShapedText::usesJapaneseForms = japanese;
+    for (const ScriptCase& script : kScripts) {
+      for (const FontWeight weight : {FontWeight::Bold, FontWeight::ExtraBold, FontWeight::Black}) {
+        const ShapedText text(script.text, {.weight = weight}, {});
+        EXPECT_EQ(text.MissingGlyphs(), 0) << script.name << " at " << ToInt(weight);
+      }
+    }
+  }
+  ShapedText::usesJapaneseForms = false;
+}
+
+TEST(FontsTest, OnlyTheGameFontsAreOffered) {
+  std::vector<std::string> families = ShapedText::FontFamilies();
+  // Pango's own names for the generic families, which stand for fonts of the list.
+  std::erase_if(families, [](const std::string& family) {
+    return family == "Monospace" || family == "Sans" || family == "Serif" || family == "System-ui";
+  });
+  const std::vector<std::string> expected = {"Noto Sans", "Noto Sans CJK JP", "Noto Sans CJK SC", "Noto Sans Thai",
+                                             "Nunito"};
+  EXPECT_EQ(families, expected);
+}
+
+}  // namespace
+}  // namespace qm
