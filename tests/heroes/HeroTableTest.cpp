@@ -64,10 +64,24 @@ class HeroTableTest : public BattleTest {
       for (const int level : {kLearntAt[index], kTopLevel}) {
         SCOPED_TRACE(Format("level {0}", level));
         ASSERT_TRUE(BeginCast(id, index, level, how));
-        EXPECT_TRUE(RunUntil([&] { return TakeSnapshot() != before; }, kLongestCast)) << "It has no effect.";
+        const bool isChanged = RunUntil([&] { return TakeSnapshot() != before; }, kLongestCast);
+        EXPECT_TRUE(isChanged || StrikesWithSkill()) << "It has no effect.";
         EXPECT_TRUE(RunUntil([&] { return IsFree(); }, kLongestCast)) << "It never ends.";
       }
     });
+  }
+
+  /// A skill that only readies the hero's next blow shows when the idle hero is let strike.
+  bool StrikesWithSkill() {
+    int skillHits = 0;
+    const auto listener = enemy->onTakeDamage.Connect(
+        enemy, [&skillHits](int, BaseUnit*, AttackType type, float) { skillHits += type == AttackType::Skill; });
+    const bool isStruck = RunUntil([&] {
+      hero->UpdateBehavior();
+      return skillHits > 0;
+    });
+    enemy->onTakeDamage.Disconnect(listener);
+    return isStruck;
   }
 
   bool IsFree() const {
