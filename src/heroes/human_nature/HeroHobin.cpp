@@ -19,7 +19,7 @@ void HeroHobin::InitSkills() {
   BaseHeroRanged::InitSkills();
   skDataSlingShot = SkillData<SK_Hobin_0>(0);
   skDataDoubleShot = SkillData<SK_Hobin_1>(1);
-  hitBoxSlingShot = PreviewHitBox(0);
+  hitBoxSlingShot = PreviewHitBox(0, SkillSimulatorType::TargetAOE);
   Detach(slingShotBullet);
   Detach(fxWindSlash);
   OnEvent(eventSlingShot, &HeroHobin::SlingShot);

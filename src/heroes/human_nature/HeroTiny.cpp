@@ -21,8 +21,8 @@ void HeroTiny::InitSkills() {
   skillDataSmash = SkillData<SK_Tiny_0>(0);
   skillDataBigHit = SkillData<SK_Tiny_1>(1);
   skillDataTaunt = SkillData<SK_Tiny_2>(2);
-  hitBoxSmash = PreviewHitBox(0);
-  hitBoxTaunt = PreviewHitBox(2);
+  hitBoxSmash = PreviewHitBox(0, SkillSimulatorType::TargetAOE);
+  hitBoxTaunt = PreviewHitBox(2, SkillSimulatorType::NearbyAOE);
   Detach(fxSmash);
   Detach(fxBigHit);
   OnEvent(eventSmash, &HeroTiny::Smash);

@@ -30,7 +30,7 @@ void HeroValerio::InitSkills() {
   skillDataRainArrow = SkillData<SK_Valerio_0>(0);
   skillDataMultishot = SkillData<SK_Valerio_1>(1);
   skillDataFocus = SkillData<SK_Valerio_2>(2);
-  hitBoxRainArrow = PreviewHitBox(0);
+  hitBoxRainArrow = PreviewHitBox(0, SkillSimulatorType::TargetAOE);
   OnEvent(eventRain, [this] { ActiveRainArrow(true); });
   OnEvent(eventMultishot, &HeroValerio::Multishot);
   EndSkillAfter({0, 1});
