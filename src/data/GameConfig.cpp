@@ -3,13 +3,13 @@
 #include "data/GameData.h"
 #include "data/Tables.h"
 #include "data/campaign/UserCampaignData.h"
+#include "data/challenges/ChallengeDifficultyData.h"
+#include "data/shop/offers/CampaignInvestmentData.h"
+#include "data/shop/offers/LevelInvestmentData.h"
+#include "data/shop/offers/PiggyBankLevelData.h"
+#include "data/shop/stores/StoreData.h"
+#include "data/vip/VipUtils.h"
 #include "features/events/BaseGameEventData.h"
-#include "features/modes/challenges/ChallengeDifficultyData.h"
-#include "features/progression/vip/VipUtils.h"
-#include "features/shop/offers/CampaignInvestmentData.h"
-#include "features/shop/offers/LevelInvestmentData.h"
-#include "features/shop/offers/PiggyBankLevelData.h"
-#include "features/shop/stores/StoreData.h"
 
 namespace qm {
 namespace {

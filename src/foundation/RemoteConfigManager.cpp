@@ -2,8 +2,8 @@
 
 #include "data/GameConfig.h"
 #include "data/campaign/CampaignUtils.h"
+#include "data/challenges/arena/ModeArenaData.h"
 #include "features/events/GameEventUtils.h"
-#include "features/modes/challenges/arena/ModeArenaData.h"
 #include "foundation/DebugCustom.h"
 #include "foundation/MasterInfo.h"
 #include "foundation/time/TimeManager.h"

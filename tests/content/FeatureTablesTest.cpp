@@ -1,19 +1,19 @@
 #include <algorithm>
 
+#include "data/challenges/ChallengeDifficultyData.h"
+#include "data/challenges/arena/ModeArenaData.h"
+#include "data/challenges/faction_boss/ModeFactionBossData.h"
+#include "data/challenges/raids/RaidModeData.h"
 #include "data/items/ItemData.h"
+#include "data/maze_conquest/maze/ModeMazeData.h"
+#include "data/shop/stores/StoreData.h"
 #include "data/units/StaticUnitData.h"
+#include "data/vip/VipData.h"
 #include "engine/core/Assets.h"
 #include "features/events/login/LoginCalendars.h"
-#include "features/modes/challenges/ChallengeDifficultyData.h"
-#include "features/modes/challenges/arena/ModeArenaData.h"
-#include "features/modes/challenges/faction_boss/ModeFactionBossData.h"
-#include "features/modes/challenges/raids/RaidModeData.h"
-#include "features/modes/maze_conquest/maze/ModeMazeData.h"
 #include "features/progression/achievements/AchievementData.h"
 #include "features/progression/bounty/StaticBountyData.h"
 #include "features/progression/quests/StaticQuestData.h"
-#include "features/progression/vip/VipData.h"
-#include "features/shop/stores/StoreData.h"
 #include "support/FeatureTest.h"
 
 namespace qm {

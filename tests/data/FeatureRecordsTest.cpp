@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "data/challenges/arena/UserModeArenaData.h"
+#include "data/challenges/world_boss/ModeWorldBossProgression.h"
+#include "data/maze_conquest/conquest/UserModeConquestData.h"
+#include "data/maze_conquest/labyrinth/UserModeLabyrinthData.h"
+#include "data/maze_conquest/maze/UserModeMazeData.h"
+#include "data/shop/UserPurchaseData.h"
 #include "features/events/UserEventData.h"
-#include "features/modes/challenges/arena/UserModeArenaData.h"
-#include "features/modes/challenges/world_boss/ModeWorldBossProgression.h"
-#include "features/modes/maze_conquest/conquest/UserModeConquestData.h"
-#include "features/modes/maze_conquest/labyrinth/UserModeLabyrinthData.h"
-#include "features/modes/maze_conquest/maze/UserModeMazeData.h"
 #include "features/progression/bounty/UserBountyData.h"
 #include "features/progression/quests/UserQuestData.h"
-#include "features/shop/UserPurchaseData.h"
 
 namespace qm {
 namespace {

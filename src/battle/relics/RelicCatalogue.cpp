@@ -6,8 +6,8 @@
 #include "battle/play/BaseMode.h"
 #include "battle/relics/RelicController.h"
 #include "data/GameData.h"
+#include "data/maze_conquest/maze/UserModeMazeData.h"
 #include "engine/core/Lists.h"
-#include "features/modes/maze_conquest/maze/UserModeMazeData.h"
 #include "foundation/Extensions.h"
 #include "foundation/localize/Localize.h"
 

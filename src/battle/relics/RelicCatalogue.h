@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "features/modes/maze_conquest/relics/RelicData.h"
+#include "data/maze_conquest/relics/RelicData.h"
 
 // The kinds of relic. Those that the `RelicController` must know are declared here, and the rest in the .cpp file.
 namespace qm {

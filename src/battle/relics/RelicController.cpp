@@ -11,11 +11,11 @@
 #include "battle/play/BaseMode.h"
 #include "battle/relics/RelicCatalogue.h"
 #include "data/GameData.h"
+#include "data/maze_conquest/maze/UserModeMazeData.h"
+#include "data/maze_conquest/relics/RelicBattleData.h"
 #include "engine/core/Lists.h"
 #include "engine/core/Random.h"
 #include "engine/tween/Tween.h"
-#include "features/modes/maze_conquest/maze/UserModeMazeData.h"
-#include "features/modes/maze_conquest/relics/RelicBattleData.h"
 #include "foundation/Extensions.h"
 #include "foundation/StaticValue.h"
 

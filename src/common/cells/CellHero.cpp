@@ -2,11 +2,11 @@
 
 #include "data/GameData.h"
 #include "data/heroes/UserHero.h"
+#include "data/online/HeroDataModel.h"
 #include "data/units/StaticUnitData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "features/online/models/HeroDataModel.h"
 #include "foundation/localize/Localize.h"
 
 namespace qm {

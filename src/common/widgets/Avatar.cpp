@@ -4,11 +4,11 @@
 #include "data/GameData.h"
 #include "data/profile/UserProfileData.h"
 #include "data/units/StaticUnitData.h"
+#include "data/vip/VipData.h"
+#include "data/vip/VipUtils.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "features/progression/vip/VipData.h"
-#include "features/progression/vip/VipUtils.h"
 
 namespace qm {
 namespace {

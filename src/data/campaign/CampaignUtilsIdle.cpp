@@ -7,9 +7,9 @@
 #include "data/gears/StaticGearData.h"
 #include "data/gears/UserGearData.h"
 #include "data/items/ItemData.h"
+#include "data/vip/VipUtils.h"
 #include "engine/core/Lists.h"
 #include "engine/core/Random.h"
-#include "features/progression/vip/VipUtils.h"
 #include "foundation/StaticValue.h"
 
 namespace qm::CampaignUtils {

@@ -6,7 +6,7 @@
 #include "data/GameData.h"
 #include "data/campaign/StaticCampaignData.h"
 #include "data/profile/UserProfileData.h"
-#include "features/progression/vip/VipUtils.h"
+#include "data/vip/VipUtils.h"
 #include "foundation/DebugCustom.h"
 #include "foundation/Extensions.h"
 #include "foundation/MasterInfo.h"

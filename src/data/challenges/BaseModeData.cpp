@@ -1,7 +1,7 @@
 #include "data/challenges/BaseModeData.h"
 
 #include "data/Tables.h"
-#include "features/progression/vip/VipUtils.h"
+#include "data/vip/VipUtils.h"
 
 namespace qm {
 

@@ -5,11 +5,11 @@
 
 #include "data/BaseUserData.h"
 #include "data/challenges/BaseModeChallengeProgression.h"
+#include "data/challenges/faction_boss/ModeFactionBossData.h"
+#include "data/challenges/raids/RaidProgressions.h"
+#include "data/challenges/world_boss/ModeWorldBossProgression.h"
 #include "data/enums/GameMode.h"
 #include "engine/core/OrderedMap.h"
-#include "features/modes/challenges/faction_boss/ModeFactionBossData.h"
-#include "features/modes/challenges/raids/RaidProgressions.h"
-#include "features/modes/challenges/world_boss/ModeWorldBossProgression.h"
 
 namespace qm {
 

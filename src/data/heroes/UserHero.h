@@ -7,7 +7,7 @@
 
 #include "data/enums/GameMode.h"
 #include "data/items/RewardData.h"
-#include "features/online/models/GearDataModel.h"
+#include "data/online/GearDataModel.h"
 
 namespace qm {
 

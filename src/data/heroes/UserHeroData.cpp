@@ -6,11 +6,11 @@
 #include "battle/core/stats/TeamData.h"
 #include "data/GameConfig.h"
 #include "data/GameData.h"
+#include "data/online/HeroDataModel.h"
 #include "data/units/StaticUnitData.h"
+#include "data/vip/VipUtils.h"
 #include "engine/core/Lists.h"
 #include "engine/core/Saturating.h"
-#include "features/online/models/HeroDataModel.h"
-#include "features/progression/vip/VipUtils.h"
 #include "foundation/DynamicValue.h"
 #include "foundation/StaticValue.h"
 

@@ -4,7 +4,7 @@
 
 #include "data/enums/GameEvent.h"
 #include "data/items/RewardData.h"
-#include "features/shop/InAppPrice.h"
+#include "data/shop/InAppPrice.h"
 
 namespace qm {
 

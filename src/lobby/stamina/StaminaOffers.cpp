@@ -6,7 +6,7 @@
 #include "data/items/ItemUtils.h"
 #include "data/items/RewardData.h"
 #include "data/profile/UserAdData.h"
-#include "features/shop/UserPurchaseData.h"
+#include "data/shop/UserPurchaseData.h"
 #include "foundation/StaticValue.h"
 
 namespace qm {

@@ -5,7 +5,7 @@
 #include "battle/core/effects/DamageOverTimeController.h"
 #include "battle/core/effects/ShieldController.h"
 #include "data/GameData.h"
-#include "features/modes/maze_conquest/maze/UserModeMazeData.h"
+#include "data/maze_conquest/maze/UserModeMazeData.h"
 #include "support/BattleTest.h"
 
 namespace qm {

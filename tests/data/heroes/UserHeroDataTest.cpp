@@ -4,10 +4,10 @@
 #include "data/GameConfig.h"
 #include "data/GameData.h"
 #include "data/gears/UserGearData.h"
+#include "data/online/HeroDataModel.h"
 #include "data/units/HeroData.h"
 #include "data/units/RarityData.h"
 #include "data/units/StaticUpgradeCostData.h"
-#include "features/online/models/HeroDataModel.h"
 #include "foundation/DynamicValue.h"
 #include "support/GameTest.h"
 

@@ -8,9 +8,9 @@
 #include "data/items/ItemData.h"
 #include "data/items/UserItemData.h"
 #include "data/profile/UserProfileData.h"
+#include "data/shop/UserPurchaseData.h"
 #include "data/units/HeroData.h"
 #include "data/units/StaticUnitData.h"
-#include "features/shop/UserPurchaseData.h"
 #include "foundation/EventDispatcher.h"
 #include "support/GameTest.h"
 

@@ -37,7 +37,7 @@
 #include "driver/Driver.h"
 #include "engine/core/Lists.h"
 #include "engine/scene/World.h"
-#include "features/online/models/HeroDataModel.h"
+#include "data/online/HeroDataModel.h"
 #include "features/progression/achievements/UserAchievementData.h"
 #include "features/progression/idle/IdleRewards.h"
 #include "features/progression/quests/GuideQuestData.h"

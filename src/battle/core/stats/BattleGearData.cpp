@@ -5,9 +5,9 @@
 #include "data/GameData.h"
 #include "data/gears/StaticGearData.h"
 #include "data/gears/UserGear.h"
+#include "data/online/HeroDataModel.h"
 #include "engine/core/Lists.h"
 #include "engine/core/Random.h"
-#include "features/online/models/HeroDataModel.h"
 
 namespace qm {
 namespace {

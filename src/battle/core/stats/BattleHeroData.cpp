@@ -3,9 +3,9 @@
 #include "data/GameData.h"
 #include "data/gears/UserGear.h"
 #include "data/heroes/UserHero.h"
+#include "data/online/HeroDataModel.h"
 #include "data/units/StaticUnitData.h"
 #include "engine/core/Lists.h"
-#include "features/online/models/HeroDataModel.h"
 
 namespace qm {
 

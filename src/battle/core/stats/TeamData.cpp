@@ -5,10 +5,10 @@
 
 #include "data/GameData.h"
 #include "data/heroes/UserHeroData.h"
+#include "data/online/HeroDataModel.h"
 #include "data/units/StaticUnitData.h"
 #include "engine/core/Lists.h"
 #include "engine/core/Strings.h"
-#include "features/online/models/HeroDataModel.h"
 
 namespace qm {
 namespace {

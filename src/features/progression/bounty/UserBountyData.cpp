@@ -5,8 +5,8 @@
 
 #include "data/GameData.h"
 #include "data/campaign/UserCampaignData.h"
+#include "data/vip/VipUtils.h"
 #include "engine/core/Lists.h"
-#include "features/progression/vip/VipUtils.h"
 #include "foundation/DebugCustom.h"
 #include "foundation/Extensions.h"
 #include "foundation/StaticValue.h"

@@ -8,14 +8,14 @@
 #include "data/gears/UserGearData.h"
 #include "data/heroes/UserHeroData.h"
 #include "data/items/ItemUtils.h"
+#include "data/maze_conquest/conquest/UserModeConquestData.h"
+#include "data/maze_conquest/maze/UserModeMazeData.h"
 #include "data/profile/UserAdData.h"
 #include "data/profile/UserProfileData.h"
+#include "data/shop/UserPurchaseData.h"
 #include "engine/core/Lists.h"
-#include "features/modes/maze_conquest/conquest/UserModeConquestData.h"
-#include "features/modes/maze_conquest/maze/UserModeMazeData.h"
 #include "features/progression/bounty/UserBountyData.h"
 #include "features/progression/quests/UserQuestData.h"
-#include "features/shop/UserPurchaseData.h"
 #include "foundation/DebugCustom.h"
 
 namespace qm {

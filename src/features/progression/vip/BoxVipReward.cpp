@@ -4,10 +4,10 @@
 #include "data/GameData.h"
 #include "data/items/ItemUtils.h"
 #include "data/profile/UserProfileData.h"
+#include "data/vip/VipData.h"
+#include "data/vip/VipUtils.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "features/progression/vip/VipData.h"
-#include "features/progression/vip/VipUtils.h"
 #include "foundation/Extensions.h"
 #include "foundation/ui/UIManager.h"
 

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
+#include "data/vip/VipData.h"
+#include "data/vip/VipUtils.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "features/progression/vip/BoxVipProgression.h"
 #include "features/progression/vip/BoxVipReward.h"
 #include "features/progression/vip/VipBenefits.h"
-#include "features/progression/vip/VipData.h"
-#include "features/progression/vip/VipUtils.h"
 #include "foundation/EventDispatcher.h"
 
 namespace qm {

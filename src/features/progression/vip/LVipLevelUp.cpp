@@ -3,13 +3,13 @@
 #include <utility>
 
 #include "common/widgets/Avatar.h"
+#include "data/vip/VipData.h"
+#include "data/vip/VipUtils.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "features/progression/vip/VipBenefits.h"
-#include "features/progression/vip/VipData.h"
-#include "features/progression/vip/VipUtils.h"
 #include "foundation/AudioManager.h"
 #include "foundation/DynamicValue.h"
 

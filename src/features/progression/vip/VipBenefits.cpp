@@ -2,10 +2,10 @@
 
 #include <utility>
 
+#include "data/vip/VipData.h"
 #include "engine/core/Lists.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
-#include "features/progression/vip/VipData.h"
 #include "foundation/localize/Localize.h"
 
 namespace qm {

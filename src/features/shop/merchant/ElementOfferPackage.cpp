@@ -4,10 +4,10 @@
 
 #include "common/cells/CellReward.h"
 #include "data/GameData.h"
+#include "data/shop/UserPurchaseData.h"
+#include "data/shop/offers/OfferPackageData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "features/shop/UserPurchaseData.h"
-#include "features/shop/offers/OfferPackageData.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/Extensions.h"
 #include "foundation/localize/Localize.h"

@@ -2,8 +2,8 @@
 
 #include "data/GameData.h"
 #include "data/items/ItemUtils.h"
-#include "features/progression/vip/VipUtils.h"
-#include "features/shop/UserPurchaseData.h"
+#include "data/shop/UserPurchaseData.h"
+#include "data/vip/VipUtils.h"
 #include "features/shop/purchases/InAppPurchaseController.h"
 #include "foundation/EventDispatcher.h"
 

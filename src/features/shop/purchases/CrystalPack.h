@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "data/items/RewardData.h"
-#include "features/shop/InAppPrice.h"
+#include "data/shop/InAppPrice.h"
 #include "features/shop/purchases/ProductDefine.h"
 
 namespace qm {

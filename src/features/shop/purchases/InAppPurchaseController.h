@@ -3,7 +3,7 @@
 #include <functional>
 #include <optional>
 
-#include "features/shop/InAppPrice.h"
+#include "data/shop/InAppPrice.h"
 #include "features/shop/purchases/ProductDefine.h"
 #include "foundation/Singleton.h"
 

@@ -1,9 +1,9 @@
 #include "features/shop/purchases/ShopCrystal.h"
 
 #include "data/GameConfig.h"
+#include "data/vip/VipUtils.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "features/progression/vip/VipUtils.h"
 #include "features/shop/purchases/CrystalPack.h"
 #include "features/shop/purchases/InAppPurchaseController.h"
 #include "foundation/EventDispatcher.h"

@@ -1,6 +1,6 @@
 #include "battle/core/stats/TeamData.h"
 
-#include "features/online/models/HeroDataModel.h"
+#include "data/online/HeroDataModel.h"
 #include "support/GameTest.h"
 
 namespace qm {

@@ -1,5 +1,5 @@
+#include "data/challenges/arena/UserModeArenaData.h"
 #include "data/items/UserItemData.h"
-#include "features/modes/challenges/arena/UserModeArenaData.h"
 #include "features/progression/achievements/UserAchievementData.h"
 #include "support/FeatureTest.h"
 

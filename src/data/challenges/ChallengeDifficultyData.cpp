@@ -1,0 +1,17 @@
+#include "data/challenges/ChallengeDifficultyData.h"
+
+#include "data/GameConfig.h"
+#include "data/GameData.h"
+#include "data/campaign/UserCampaignData.h"
+#include "engine/core/Lists.h"
+
+namespace qm {
+
+int ChallengeDifficultyData::GetDefaultIndex() {
+  const auto* hardest = FindLastIf(GameConfig::Instance().challengeDifficulties, &ChallengeDifficultyData::IsUnlocked);
+  return hardest ? hardest->index : -1;
+}
+
+bool ChallengeDifficultyData::IsUnlocked() const { return GameData::userData->campaign->stageId >= stageUnlock; }
+
+}  // namespace qm

@@ -1,0 +1,53 @@
+#include "data/maze_conquest/relics/RelicData.h"
+
+#include "data/Tables.h"
+#include "engine/core/Lists.h"
+#include "foundation/Extensions.h"
+#include "foundation/localize/Localize.h"
+
+namespace qm {
+namespace {
+
+constexpr std::string_view PATH_RELIC_DATA = "Scriptable Objects/Relics/Collection.json";
+constexpr std::string_view PATH_RELIC_LEVEL_DATA = "Scriptable Objects/Relics/Levels.json";
+
+}  // namespace
+
+std::string RelicData::GetName() const { return Localize(Name); }
+
+float RelicData::GetValue(int level) const { return level >= 1 && level <= Count(values) ? values[level - 1] : 0; }
+
+int RelicData::GetMinLevel() const {
+  for (int level = 1; level <= Count(values); ++level) {
+    if (GetValue(level) > 0) return level;
+  }
+  return 0;
+}
+
+int RelicData::GetMaxLevel() const {
+  int level = Count(values);
+  while (level > 0 && GetValue(level) <= 0) --level;
+  return level;
+}
+
+std::string RelicData::GetDescription(int level) const {
+  if (level < 1 || level > Count(values)) return {};
+  return Localize(formatDescription, Extensions::ToStringRate(GetValue(level)));
+}
+
+void StaticRelicData::Load() {
+  LoadTable(PATH_RELIC_DATA, inventory);
+  std::erase_if(inventory, [](const auto& relic) { return relic->isLocked; });
+  LoadTable(PATH_RELIC_LEVEL_DATA, levels);
+}
+
+const RelicData* StaticRelicData::GetData(RelicID id) const {
+  const auto* relic = FindRow(inventory, &RelicData::id, id, "Relic data null=");
+  return relic ? relic->get() : nullptr;
+}
+
+const RelicLevelData* StaticRelicData::GetLevelData(int level) const {
+  return FindRow(levels, &RelicLevelData::level, level, "Relic level data null=");
+}
+
+}  // namespace qm

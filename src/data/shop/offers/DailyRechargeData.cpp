@@ -1,0 +1,15 @@
+#include "data/shop/offers/DailyRechargeData.h"
+
+#include "data/GameData.h"
+#include "data/shop/UserPurchaseData.h"
+#include "engine/core/Lists.h"
+
+namespace qm {
+
+RewardState DailyRechargeData::GetState() const {
+  const UserPurchaseData& purchases = *GameData::userData->purchases;
+  return RewardStateOf(Contains(purchases.dailyRechargeClaimed, requireVipPoint),
+                       purchases.dailyVipPoint >= requireVipPoint);
+}
+
+}  // namespace qm

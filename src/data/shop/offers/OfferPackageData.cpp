@@ -1,0 +1,50 @@
+#include "data/shop/offers/OfferPackageData.h"
+
+#include <algorithm>
+
+#include "data/GameData.h"
+#include "data/shop/UserPurchaseData.h"
+#include "data/units/StaticUnitData.h"
+#include "data/vip/VipUtils.h"
+#include "engine/core/Lists.h"
+#include "foundation/localize/Localize.h"
+
+namespace qm {
+
+REGISTER(PackageWelcomeData)
+REGISTER(CustomPackageData)
+
+std::string OfferPackageData::GetName() const { return Localize(Name); }
+
+std::string OfferPackageData::GetTag() const { return tag == "Hot" ? tag : Localize(tag); }
+
+int OfferPackageData::GetPriceCrystal() const { return VipUtils::GetValueByPrice(price); }
+
+int OfferPackageData::GetRemaining() const {
+  return limit - std::clamp(GameData::userData->purchases->GetPurchasedTimes(*this), 0, limit);
+}
+
+std::vector<RewardData> PackageWelcomeData::GetRewards() const {
+  std::vector<RewardData> all;
+  if (heroData != HeroID::None) all.push_back(RewardData::Hero(heroData, Rarity::Elite));
+  Append(all, rewards);
+  all.emplace_back(ItemType::VIP_POINT, VipUtils::GetVipPointByPrice(price));
+  return all;
+}
+
+std::vector<RewardData> CustomRewardData::GetPoolRewards() const {
+  if (type == CustomRewardType::Normal) return poolRewards;
+  return Mapped(GameData::staticData->units->heroes.GetPoolHeroes(Tier::SSR, factionFilter),
+                [](const HeroData* hero) { return RewardData::Hero(hero->id, Rarity::Elite); });
+}
+
+std::vector<RewardData> CustomPackageData::GetPoolCustomRewards(int index) const {
+  return HasIndex(customRewards, index) ? customRewards[index].GetPoolRewards() : std::vector<RewardData>();
+}
+
+const OfferPackageData* StaticOfferPackageData::GetData(OfferPackageID id) const {
+  const auto* package = FindBy(*this, &OfferPackageData::id, id);
+  return package ? package->get() : nullptr;
+}
+
+}  // namespace qm

@@ -1,0 +1,122 @@
+#include "data/challenges/ChallengeDifficultyData.h"
+#include "data/challenges/UserChallengeData.h"
+#include "data/challenges/arena/ModeArenaData.h"
+#include "data/challenges/arena/UserModeArenaData.h"
+#include "data/challenges/faction_boss/ModeFactionBossData.h"
+#include "data/challenges/raids/RaidModeData.h"
+#include "data/challenges/world_boss/ModeWorldBossData.h"
+#include "foundation/DynamicValue.h"
+#include "support/FeatureTest.h"
+
+namespace qm {
+namespace {
+
+using ArenaTest = FeatureTest;
+using WorldBossTest = FeatureTest;
+using RaidsTest = FeatureTest;
+
+TEST_F(ArenaTest, SeasonsChangeOnTheStrokeOfMonday) {
+  EXPECT_EQ(ModeArenaData::GetSeasonString({2022, 12, 18, 23, 59, 59}), "00-051218122022");
+  EXPECT_EQ(ModeArenaData::GetSeasonString({2022, 12, 19}), "01-191201012023");
+  EXPECT_EQ(ModeWorldBossData::GetWeekRangeString({2022, 12, 4, 23, 59, 59}), "00-281104122022");
+  EXPECT_EQ(ModeWorldBossData::GetWeekRangeString({2022, 12, 5}), "01-051211122022");
+}
+
+TEST_F(ArenaTest, OnlyANewSeasonClearsTheOpponents) {
+  UserModeArenaData& arena = *Player().arena;
+  const std::string season = arena.playingSeason;
+  arena.SaveOpponents({{.userId = "bot-T01-00"}});
+  DynamicValue::opponentArenaData = std::make_shared<PlayerArenaData>(arena.opponents[0]);
+  arena.CompleteMatch(true);
+  arena.ClaimSeasonRewards();
+
+  PassDays(7);
+  EXPECT_EQ(arena.dailyWins, 0);
+  EXPECT_EQ(arena.winOpponents, std::vector<std::string>{"bot-T01-00"});
+  PassHours(ModeArenaData::GetSeasonTimeLeft().TotalHours() + 1);
+  EXPECT_TRUE(ModeArenaData::IsPrepareNewSeason());
+  EXPECT_EQ(ModeArenaData::GetPreviousSeason(), season);
+  EXPECT_TRUE(arena.opponents.empty() && arena.winOpponents.empty() && !arena.isRewardedSeason);
+  EXPECT_EQ(arena.totalWins, 1);
+}
+
+TEST_F(ArenaTest, AWinEarnsEloByTheGapInTiers) {
+  const ModeArenaData& arena = ModeArenaData::Get();
+  const auto gain = [&](int attacker, int defender) {
+    return arena.GetWinElo(arena.GetRankData(attacker)->minElo, arena.GetRankData(defender)->minElo);
+  };
+  EXPECT_EQ(gain(4, 4), arena.GetRankData(4)->winElo);
+  EXPECT_EQ(gain(4, 9), arena.GetRankData(4)->winElo + 5);
+  EXPECT_EQ(gain(16, 15), 5);
+  EXPECT_EQ(gain(16, 14), 0);
+  EXPECT_EQ(gain(14, 13), 0);
+  EXPECT_EQ(arena.GetTier(-50), 0);
+}
+
+TEST_F(ArenaTest, AnotherPlayersEntryCountsOnlyItsRealSlots) {
+  const HeroDataModel hero = *TryFromJsonText<HeroDataModel>(R"({"id": 11, "level": 10, "rarity": 1})");
+  PlayerArenaData entry{.userId = "robot", .power = 777, .heroes = {{"0", hero}}};
+  const int power = entry.GetPower();
+  EXPECT_GT(power, 777);
+  for (const char* key : {"x", "5", "-1", ""}) entry.heroes[key] = hero;
+  EXPECT_EQ(entry.GetPower(), power);
+
+  entry.heroes.clear();
+  EXPECT_EQ(entry.GetPower(), 0);
+  entry.userId = "bot-T00-01";
+  EXPECT_EQ(entry.GetPower(), 777);
+
+  entry.dailyBattles["1741737600000"] = 4;
+  EXPECT_EQ(entry.GetDailyPlayed(), 4);
+  PassDays(1);
+  EXPECT_EQ(entry.GetDailyPlayed(), 0);
+}
+
+TEST_F(ArenaTest, AnotherPlayersNameIsNeverMarkup) {
+  const ProfileDataModel profile{.userName = "<size=900>Ada</color>"};
+  EXPECT_EQ(PlainText(profile.GetDisplayName()), profile.userName);
+}
+
+TEST_F(WorldBossTest, ChestsAreAtLeastTwoAndTurnHighGradeAfterTwelve) {
+  const int normalGold = CampaignUtils::GetIdleGold(0.3f);
+  EXPECT_EQ(ModeWorldBossData::GetRewards(0)[0].quantity, 2 * normalGold);
+  const auto rewards = ModeWorldBossData::GetRewards(13);
+  EXPECT_EQ(Mapped(rewards, &RewardData::type),
+            (std::vector{ItemType::GOLD, ItemType::EXP_HERO, ItemType::DUST, ItemType::GEMS}));
+  EXPECT_EQ(rewards[0].quantity, 12 * normalGold + CampaignUtils::GetIdleGold(2));
+}
+
+TEST_F(WorldBossTest, TheBestScoreOutlastsTheWeek) {
+  ModeWorldBossProgression& record = Player().challenges->worldBoss;
+  record.SaveLocalHighScore(900, {});
+  PassDays(7);
+  EXPECT_FALSE(record.teamData);
+  EXPECT_EQ(record.currentLeague, -1);
+  record.SaveLocalHighScore(500, {{{HeroID::Kenji, 5, Rarity::Rare}}});
+  record.SaveLocalHighScore(500, {});
+  EXPECT_EQ(record.bestScore, 900);
+  EXPECT_EQ(record.ConvertToPlayerWorldBossData("me").score, 500);
+  EXPECT_EQ(Count(record.teamData->heroes), 1);
+  EXPECT_EQ(record.GetCurrentLeagueString(), "league-0");
+}
+
+TEST_F(RaidsTest, DifficultiesOpenWithTheCampaign) {
+  const auto& gearRaid = *Tables().gameModes->GetModeData<RaidModeData>(GameMode::Gears);
+  EXPECT_EQ(ChallengeDifficultyData::GetDefaultIndex(), -1);
+  EXPECT_EQ(Count(gearRaid.GetDisplayRewards(-1)), 1);
+  SetStage(310);
+  EXPECT_EQ(ChallengeDifficultyData::GetDefaultIndex(), 1);
+  EXPECT_EQ(gearRaid.GetDisplayRewards(1).back().gear->randomRarity, Rarity::Elite);
+}
+
+TEST_F(RaidsTest, DarkAndLightBossesPayHalfTheFragments) {
+  ModeFactionBossData mode = *Tables().gameModes->GetModeData<ModeFactionBossData>(GameMode::FactionBoss);
+  mode.fragments = {25};
+  EXPECT_EQ(mode.GetFactionBossToday(), std::vector{FactionType::Beast});
+  EXPECT_EQ(mode.GetRewards(0, FactionType::Beast).back().quantity, 25);
+  EXPECT_EQ(mode.GetRewards(0, FactionType::Dark).back().quantity, 12);
+  EXPECT_EQ(mode.GetRewards(1, FactionType::Dark).back().type, ItemType::DUST);
+}
+
+}  // namespace
+}  // namespace qm

@@ -1,0 +1,91 @@
+#include "data/heroes/UserHeroData.h"
+#include "data/maze_conquest/maze/ModeMazeData.h"
+#include "data/maze_conquest/maze/UserModeMazeData.h"
+#include "support/FeatureTest.h"
+
+namespace qm {
+namespace {
+
+class MazeTest : public FeatureTest {
+ protected:
+  static UserModeMazeData& Maze() { return *Player().maze; }
+  static int CountOf(const MazeBlocks& blocks, MazeBlockType type) {
+    return CountIf(blocks, [&](const auto& entry) { return entry.second.type == type; });
+  }
+
+  /// A hidden, empty floor with its gate in the top left corner and a revealed team on `index`.
+  static MazeMonsterData& LayFloorWithTeam(int index, MazeBlockType type) {
+    for (int place = 0; place < ModeMazeData::TOTAL_BLOCKS; ++place) Maze().blocks[place] = {.index = place};
+    Maze().blocks[0] = {0, MazeBlockType::Gate, MazeBlockState::Revealed};
+    Maze().blocks[index] = {index, type, MazeBlockState::Revealed};
+    return *Maze().GenerateMonsterData(index);
+  }
+};
+
+TEST_F(MazeTest, EveryFloorIsLaidOutAsItsRowSays) {
+  for (const MazeFloorData& floor : ModeMazeData::Get().floors) {
+    for (int attempt = 0; attempt < 40; ++attempt) {
+      const MazeBlocks blocks = floor.GenerateMaze().value();
+      ASSERT_EQ(Count(blocks), ModeMazeData::TOTAL_BLOCKS);
+      EXPECT_EQ(CountOf(blocks, MazeBlockType::Gate), ModeMazeData::Get().IsLastFloor(floor.floorIndex) ? 0 : 1);
+      EXPECT_EQ(CountIf(blocks, [](const auto& entry) { return entry.second.isMonster(); }), floor.monsters);
+      EXPECT_EQ(CountIf(blocks, [](const auto& entry) { return entry.second.isItem(); }), floor.items);
+      EXPECT_EQ(CountOf(blocks, MazeBlockType::Boss), floor.boss);
+      EXPECT_LE(CountOf(blocks, MazeBlockType::Watcher), floor.floorIndex == 0 ? 0 : 1);
+    }
+  }
+}
+
+TEST_F(MazeTest, AnOverfullFloorDropsBlocksAndAnImpossibleOneFails) {
+  const MazeBlocks full = MazeFloorData{.temples = 20, .bags = 20}.GenerateMaze().value();
+  EXPECT_EQ(CountOf(full, MazeBlockType::BagRewards), 9);
+  EXPECT_FALSE(MazeFloorData{.items = 9}.GenerateMaze());
+}
+
+TEST_F(MazeTest, AnAwakeMonsterWithinReachBarsItsNeighbours) {
+  EXPECT_EQ(UserModeMazeData::GetAroundBlocks(0, true), (std::vector{5, 6, 1}));
+  EXPECT_EQ(UserModeMazeData::GetAroundBlocks(29, false), (std::vector{24, 28}));
+  LayFloorWithTeam(2, MazeBlockType::Ghoul);
+  EXPECT_EQ(Maze().GetReadyBlocks(), (std::vector{5, 1}));
+  EXPECT_TRUE(Maze().GetForbiddenBlockAroundMonster(true).empty());
+  Maze().OpenBlock(1);
+  EXPECT_EQ(Maze().GetForbiddenBlockAroundMonster(true), (std::vector{7, 6, 8, 3}));
+  Maze().Freeze(2);
+  EXPECT_TRUE(Maze().GetForbiddenBlockAroundMonster(true).empty());
+}
+
+TEST_F(MazeTest, ABossTakesHalfAndFallsWithItsLastUnit) {
+  MazeMonsterData& team = LayFloorWithTeam(1, MazeBlockType::Boss);
+  team.heroes.at("0").hpRemaining = 0.1f;
+  Maze().DamageToBlock(1, 0.3f);
+  EXPECT_EQ(team.heroes.at("0").hpRemaining, 0);
+  EXPECT_FLOAT_EQ(Maze().GenerateMonsterData(1)->heroes.at("1").hpRemaining, 0.85f);
+  EXPECT_EQ(Maze().monsterKills, 0);
+  Maze().HealBlock(1, 0.5f);
+  Maze().DamageToBlock(1, 2);
+  EXPECT_EQ(Maze().GetBlockData(1)->state, MazeBlockState::Completed);
+  EXPECT_EQ(Maze().GetElimitedMonsters(MazeBlockType::Boss), 1);
+}
+
+TEST_F(MazeTest, ANewCycleClearsTheRunButNotTheLifetimeCounts) {
+  PassHours((UserModeMazeData::GetDayEnd() - Now()).TotalHours() + 1);
+  const auto hero = Player().heroes->ReceiveNewHero(HeroID::Kenji, Rarity::Rare, "");
+  hero->SetHpRemaining(GameMode::Maze, 0.2f);
+  Player().heroes->Recruit(GameMode::Maze, HeroDataModel(*hero));
+  Maze().floorIndex = Count(ModeMazeData::Get().floors) - 1;
+  Maze().relics.emplace();
+  for (int ring = 21; ring <= 24; ++ring) Maze().relics->AddRelic({RelicID{ring}, ring < 23 ? 1 : 2});
+  Maze().OpenChest();
+
+  PassDays(1);
+  EXPECT_TRUE(Maze().IsCompleteFloor());
+  PassDays(1);
+  EXPECT_TRUE(Maze().floorIndex == 0 && !Maze().relics && !Maze().isRewarded);
+  EXPECT_EQ(hero->GetHpRemaining(GameMode::Maze), 1);
+  EXPECT_FALSE(AnyOf(Player().heroes->acquiredHeroes, &UserHero::isRecruit));
+  EXPECT_EQ(Maze().completedTimes, 1);
+  EXPECT_EQ(Maze().fullRings, 1);
+}
+
+}  // namespace
+}  // namespace qm
