@@ -4,12 +4,12 @@
 #include "data/Tables.h"
 #include "data/campaign/UserCampaignData.h"
 #include "data/challenges/ChallengeDifficultyData.h"
+#include "data/events/BaseGameEventData.h"
 #include "data/shop/offers/CampaignInvestmentData.h"
 #include "data/shop/offers/LevelInvestmentData.h"
 #include "data/shop/offers/PiggyBankLevelData.h"
 #include "data/shop/stores/StoreData.h"
 #include "data/vip/VipUtils.h"
-#include "features/events/BaseGameEventData.h"
 
 namespace qm {
 namespace {

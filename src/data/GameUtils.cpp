@@ -3,12 +3,15 @@
 #include <fmt/format.h>
 
 #include "battle/core/stats/BattleGearData.h"
+#include "data/GameConfig.h"
 #include "data/Tables.h"
 #include "data/gears/StaticGearData.h"
 #include "engine/core/Random.h"
 
 namespace qm::GameUtils {
 namespace {
+
+constexpr Color kRateYellow = Color::FromBytes(255, 235, 4);
 
 using enum Rarity;
 
@@ -86,6 +89,12 @@ std::vector<BattleGearData> GetRandomGears(AttributeType attribute, Rarity rarit
     gears.emplace_back(static_cast<GearID>(id), 0).RandomNewOpt();
   }
   return gears;
+}
+
+std::string ToStringRate(float rate, ColorRate color) {
+  if (color == ColorRate::None) return Format("{0}%", rate * 100);
+  const Color shade = color == ColorRate::Green ? GameConfig::Instance().colorGreen : kRateYellow;
+  return Format("<color=#{0}>{1}%</color>", GetColorHexCode(shade), rate * 100);
 }
 
 }  // namespace qm::GameUtils

@@ -18,6 +18,8 @@ struct TeamData;
 
 NAMED_ENUM(RandomTeamDifficulty, ByLevel, Easy, Normal, Hard);
 
+enum class ColorRate { None, Green, Yellow };
+
 namespace GameUtils {
 
 inline constexpr int NICKNAME_MIN_LENGTH = 3;
@@ -27,6 +29,8 @@ bool IsValidNickName(std::string_view name);
 std::string GetRandomName();
 /// "RRGGBB".
 std::string GetColorHexCode(Color color);
+/// 0.075 is "7.5%", in the rate's colour.
+std::string ToStringRate(float rate, ColorRate color = ColorRate::None);
 /// `text` inside a colour tag.
 std::string Colored(std::string_view text, Color color);
 bool IsModeConsumeStamina(GameMode mode);

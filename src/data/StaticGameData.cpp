@@ -1,12 +1,16 @@
 #include "data/StaticGameData.h"
 
 #include "data/Tables.h"
+#include "data/achievements/AchievementData.h"
+#include "data/bounty/StaticBountyData.h"
 #include "data/campaign/StaticCampaignData.h"
 #include "data/challenges/BaseModeData.h"
+#include "data/events/login/LoginCalendars.h"
 #include "data/gears/StaticGearData.h"
 #include "data/items/ItemData.h"
 #include "data/maze_conquest/relics/RelicData.h"
 #include "data/profile/StaticAccountLevelData.h"
+#include "data/quests/GuideQuestData.h"
 #include "data/shop/offers/AdPackageData.h"
 #include "data/shop/offers/BundleCampaignData.h"
 #include "data/shop/offers/DailyRechargeData.h"
@@ -16,10 +20,6 @@
 #include "data/units/StaticUnitData.h"
 #include "data/units/StaticUpgradeCostData.h"
 #include "data/vip/VipData.h"
-#include "features/events/login/LoginCalendars.h"
-#include "features/progression/achievements/AchievementData.h"
-#include "features/progression/bounty/StaticBountyData.h"
-#include "features/progression/quests/GuideQuestData.h"
 
 namespace qm {
 namespace {

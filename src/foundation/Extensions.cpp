@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/GameConfig.h"
-#include "data/GameUtils.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "foundation/AudioManager.h"
@@ -14,8 +12,6 @@
 namespace qm {
 namespace Extensions {
 namespace {
-
-constexpr Color kRateYellow = Color::FromBytes(255, 235, 4);
 
 std::string DaysText(int count) { return count > 1 ? Localize("{0} Days", count) : Localize("{0} Day", count); }
 std::string HoursText(int count) { return count > 1 ? Localize("{0} Hours", count) : Localize("{0} Hour", count); }
@@ -33,12 +29,6 @@ std::string ToStringNumberShort(double number) {
     if (std::abs(number) >= unit) return ToStringN(number / unit) + suffix;
   }
   return ToStringN(number);
-}
-
-std::string ToStringRate(float rate, ColorRate color) {
-  if (color == ColorRate::None) return Format("{0}%", rate * 100);
-  const Color shade = color == ColorRate::Green ? GameConfig::Instance().colorGreen : kRateYellow;
-  return Format("<color=#{0}>{1}%</color>", GameUtils::GetColorHexCode(shade), rate * 100);
 }
 
 std::string ToStringTimer(double seconds) {

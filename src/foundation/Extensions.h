@@ -13,7 +13,6 @@ class Button;
 class Node;
 
 enum class ColorButton { Yellow, Blue, Green, Brown, Orange };
-enum class ColorRate { None, Green, Yellow };
 
 /// Small helpers that the whole game shares. Delayed and end-of-frame actions are the engine's; see `Component`.
 namespace Extensions {
@@ -22,8 +21,6 @@ namespace Extensions {
 std::string ToStringN(double number);
 /// Whole millions, billions and trillions: 1,500,000 is "2M", while 999,999 stays as it is.
 std::string ToStringNumberShort(double number);
-/// 0.075 is "7.5%".
-std::string ToStringRate(float rate, ColorRate color = ColorRate::None);
 /// "04:05" or "03:04:05"; whole days are dropped.
 std::string ToStringTimer(double seconds);
 /// "26:03:04".

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/tutorial_guide/HandNavigationType.h"
+#include "data/enums/HandNavigationType.h"
 #include "lobby/LobbyManager.h"
 
 namespace qm {

@@ -5,7 +5,6 @@
 #include "common/cells/CellGear.h"
 #include "common/cells/CellHero.h"
 #include "common/cells/CellHeroFragment.h"
-#include "common/popups/Tooltips.h"
 #include "common/widgets/FactionFilter.h"
 #include "common/widgets/Motions.h"
 #include "data/GameConfig.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/Extensions.h"
 #include "foundation/ui/UIManager.h"
+#include "foundation/ui/popups/Tooltips.h"
 #include "support/GameTest.h"
 
 namespace qm {

@@ -6,12 +6,12 @@
 #include "common/cells/CellReward.h"
 #include "common/popups/LQuantityInput.h"
 #include "common/popups/PopupReward.h"
-#include "common/popups/PopupWaiting.h"
-#include "common/popups/Tooltips.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/Widget.h"
+#include "foundation/ui/popups/PopupWaiting.h"
+#include "foundation/ui/popups/Tooltips.h"
 #include "support/GameTest.h"
 
 namespace qm {

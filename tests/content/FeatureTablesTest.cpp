@@ -1,19 +1,19 @@
 #include <algorithm>
 
+#include "data/achievements/AchievementData.h"
+#include "data/bounty/StaticBountyData.h"
 #include "data/challenges/ChallengeDifficultyData.h"
 #include "data/challenges/arena/ModeArenaData.h"
 #include "data/challenges/faction_boss/ModeFactionBossData.h"
 #include "data/challenges/raids/RaidModeData.h"
+#include "data/events/login/LoginCalendars.h"
 #include "data/items/ItemData.h"
 #include "data/maze_conquest/maze/ModeMazeData.h"
+#include "data/quests/StaticQuestData.h"
 #include "data/shop/stores/StoreData.h"
 #include "data/units/StaticUnitData.h"
 #include "data/vip/VipData.h"
 #include "engine/core/Assets.h"
-#include "features/events/login/LoginCalendars.h"
-#include "features/progression/achievements/AchievementData.h"
-#include "features/progression/bounty/StaticBountyData.h"
-#include "features/progression/quests/StaticQuestData.h"
 #include "support/FeatureTest.h"
 
 namespace qm {

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "data/bounty/UserBountyData.h"
 #include "data/challenges/arena/UserModeArenaData.h"
 #include "data/challenges/world_boss/ModeWorldBossProgression.h"
+#include "data/events/UserEventData.h"
 #include "data/maze_conquest/conquest/UserModeConquestData.h"
 #include "data/maze_conquest/labyrinth/UserModeLabyrinthData.h"
 #include "data/maze_conquest/maze/UserModeMazeData.h"
+#include "data/quests/UserQuestData.h"
 #include "data/shop/UserPurchaseData.h"
-#include "features/events/UserEventData.h"
-#include "features/progression/bounty/UserBountyData.h"
-#include "features/progression/quests/UserQuestData.h"
 
 namespace qm {
 namespace {

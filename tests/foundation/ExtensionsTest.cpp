@@ -1,3 +1,4 @@
+#include "data/GameUtils.h"
 #include "foundation/Extensions.h"
 
 #include <gtest/gtest.h>
@@ -20,8 +21,8 @@ TEST(ExtensionsTest, WritesNumbersAndTimers) {
       {ToStringNumberShort(1'500'000), "2M"},
       {ToStringNumberShort(2.5e9), "3B"},
       {ToStringNumberShort(-2e12), "-2T"},
-      {ToStringRate(0.15f), "15%"},
-      {ToStringRate(0.075f, ColorRate::Yellow), "<color=#FFEB04>7.5%</color>"},
+      {GameUtils::ToStringRate(0.15f), "15%"},
+      {GameUtils::ToStringRate(0.075f, ColorRate::Yellow), "<color=#FFEB04>7.5%</color>"},
       {ToStringTimer(59.9), "00:59"},
       {ToStringTimer(90'000), "01:00:00"},
       {GetFormattedTimerShort(span(1, 2, 3, 4)), "26:03:04"},

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <fstream>
 
-#include "common/popups/PopupToastMessage.h"
 #include "engine/input/Input.h"
 #include "engine/text/RichText.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/Text.h"
 #include "foundation/ui/UIManager.h"
+#include "foundation/ui/popups/PopupToastMessage.h"
 #include "platform/Clock.h"
 
 namespace qm {

@@ -1,10 +1,10 @@
 #include "app/trackers/Trackers.h"
 
+#include "common/popups/LLevelUp.h"
 #include "data/GameData.h"
 #include "data/items/UserItemData.h"
-#include "data/profile/LLevelUp.h"
-#include "features/progression/quests/QuestObject.h"
-#include "features/progression/quests/UserQuestData.h"
+#include "data/quests/QuestObject.h"
+#include "data/quests/UserQuestData.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/Extensions.h"
 #include "foundation/StaticValue.h"

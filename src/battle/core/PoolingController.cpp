@@ -5,8 +5,8 @@
 #include "battle/core/unit/BaseEnemy.h"
 #include "common/widgets/HeroLobby.h"
 #include "data/units/HeroData.h"
+#include "data/units/PrefabUtils.h"
 #include "foundation/DebugCustom.h"
-#include "foundation/PrefabUtils.h"
 
 namespace qm {
 namespace {

@@ -6,6 +6,7 @@
 #include "battle/play/BaseMode.h"
 #include "battle/relics/RelicController.h"
 #include "data/GameData.h"
+#include "data/GameUtils.h"
 #include "data/maze_conquest/maze/UserModeMazeData.h"
 #include "engine/core/Lists.h"
 #include "foundation/Extensions.h"
@@ -17,7 +18,7 @@ namespace {
 using Stat = StatModifierType;
 using Modifiers = RelicKind::Modifiers;
 
-std::string Rate(float value) { return Extensions::ToStringRate(value); }
+std::string Rate(float value) { return GameUtils::ToStringRate(value); }
 
 const BaseHero* AsHero(const BaseUnit* unit) { return dynamic_cast<const BaseHero*>(unit); }
 bool IsHeroOf(const BaseUnit& unit, AttributeType attribute) { return AsHero(&unit) && unit.attribute == attribute; }

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "common/tutorial_guide/HandNavigationType.h"
+#include "data/enums/HandNavigationType.h"
 #include "foundation/Singleton.h"
 
 namespace qm {

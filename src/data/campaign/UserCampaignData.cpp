@@ -4,12 +4,12 @@
 
 #include "data/GameConfig.h"
 #include "data/GameData.h"
+#include "data/MasterInfo.h"
 #include "data/campaign/StaticCampaignData.h"
 #include "data/profile/UserProfileData.h"
 #include "data/vip/VipUtils.h"
 #include "foundation/DebugCustom.h"
 #include "foundation/Extensions.h"
-#include "foundation/MasterInfo.h"
 #include "foundation/time/TimeManager.h"
 #include "platform/Analytics.h"
 

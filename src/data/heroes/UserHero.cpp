@@ -5,13 +5,13 @@
 
 #include "battle/core/stats/BattleHeroData.h"
 #include "data/GameData.h"
+#include "data/bounty/UserBountyData.h"
 #include "data/gears/StaticGearData.h"
 #include "data/gears/UserGearData.h"
 #include "data/heroes/UserHeroData.h"
 #include "data/units/StaticUnitData.h"
 #include "data/units/StaticUpgradeCostData.h"
 #include "engine/core/Lists.h"
-#include "features/progression/bounty/UserBountyData.h"
 #include "foundation/DebugCustom.h"
 #include "foundation/FirebaseAnalyticsHelper.h"
 

@@ -3,8 +3,8 @@
 #include "data/GameData.h"
 #include "data/Tables.h"
 #include "data/items/ItemUtils.h"
+#include "data/shop/SummonUtils.h"
 #include "data/units/StaticUnitData.h"
-#include "features/shop/summon/SummonUtils.h"
 #include "foundation/localize/Localize.h"
 
 namespace qm {

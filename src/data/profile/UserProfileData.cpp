@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/GameData.h"
+#include "data/MasterInfo.h"
 #include "data/items/ItemUtils.h"
 #include "data/online/ProfileDataModel.h"
 #include "data/profile/LevelUpData.h"
@@ -13,7 +14,6 @@
 #include "foundation/DynamicValue.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/Extensions.h"
-#include "foundation/MasterInfo.h"
 #include "foundation/localize/Localize.h"
 #include "foundation/time/TimeManager.h"
 

@@ -5,6 +5,7 @@
 
 #include "data/GameConfig.h"
 #include "data/GameData.h"
+#include "data/MasterInfo.h"
 #include "data/campaign/UserCampaignData.h"
 #include "data/profile/UserProfileData.h"
 #include "data/shop/offers/BundleCampaignData.h"
@@ -17,7 +18,6 @@
 #include "foundation/DebugCustom.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/Extensions.h"
-#include "foundation/MasterInfo.h"
 #include "foundation/time/TimeManager.h"
 
 namespace qm {

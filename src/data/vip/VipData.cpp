@@ -1,5 +1,6 @@
 #include "data/vip/VipData.h"
 
+#include "data/GameUtils.h"
 #include "data/Tables.h"
 #include "data/vip/VipUtils.h"
 #include "engine/core/Lists.h"
@@ -54,7 +55,7 @@ bool Grants(const VipData& level, VipBenefitType type) {
 }
 
 std::string FormatAmount(float amount, Unit unit) {
-  if (unit == Unit::Rate) return Extensions::ToStringRate(amount);
+  if (unit == Unit::Rate) return GameUtils::ToStringRate(amount);
   return unit == Unit::Hours ? Localize("{0} Hours", amount) : Format("{0}", amount);
 }
 

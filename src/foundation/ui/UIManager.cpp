@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "common/popups/PopupNotice.h"
 #include "common/popups/PopupReward.h"
-#include "common/popups/PopupToastMessage.h"
-#include "common/popups/PopupWaiting.h"
-#include "common/popups/Tooltips.h"
 #include "data/items/ItemUtils.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Widget.h"
 #include "foundation/DebugCustom.h"
+#include "foundation/ui/popups/PopupNotice.h"
+#include "foundation/ui/popups/PopupToastMessage.h"
+#include "foundation/ui/popups/PopupWaiting.h"
+#include "foundation/ui/popups/Tooltips.h"
 
 namespace qm {
 

@@ -1,15 +1,15 @@
 // What the manager tells the player: notices, toasts, tooltips and the spinner.
 
-#include "common/popups/PopupNotice.h"
-#include "common/popups/PopupToastMessage.h"
-#include "common/popups/PopupWaiting.h"
-#include "common/popups/Tooltips.h"
 #include "data/campaign/CampaignUtils.h"
 #include "data/items/RewardData.h"
 #include "engine/input/Input.h"
 #include "foundation/AudioManager.h"
 #include "foundation/localize/Localize.h"
 #include "foundation/ui/UIManager.h"
+#include "foundation/ui/popups/PopupNotice.h"
+#include "foundation/ui/popups/PopupToastMessage.h"
+#include "foundation/ui/popups/PopupWaiting.h"
+#include "foundation/ui/popups/Tooltips.h"
 
 namespace qm {
 namespace {

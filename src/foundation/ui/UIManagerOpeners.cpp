@@ -2,6 +2,7 @@
 
 #include "battle/play/prepare/LPrepareBattle.h"
 #include "data/GameData.h"
+#include "data/MasterInfo.h"
 #include "data/campaign/UserCampaignData.h"
 #include "data/items/ItemData.h"
 #include "data/items/ItemUtils.h"
@@ -11,7 +12,6 @@
 #include "features/shop/summon/LSummon.h"
 #include "foundation/AudioManager.h"
 #include "foundation/DynamicValue.h"
-#include "foundation/MasterInfo.h"
 #include "foundation/localize/Localize.h"
 #include "foundation/ui/UIManager.h"
 #include "heroes/management/gallery/LRevealHero.h"

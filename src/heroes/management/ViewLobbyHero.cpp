@@ -2,7 +2,6 @@
 
 #include "common/cells/CellHero.h"
 #include "common/tutorial_guide/HandNavigation.h"
-#include "common/tutorial_guide/HandNavigationType.h"
 #include "common/tutorial_guide/TutorialController.h"
 #include "common/widgets/FactionFilter.h"
 #include "data/GameConfig.h"
@@ -10,6 +9,7 @@
 #include "data/GameUtils.h"
 #include "data/campaign/CampaignUtils.h"
 #include "data/campaign/UserCampaignData.h"
+#include "data/enums/HandNavigationType.h"
 #include "data/enums/HeroID.h"
 #include "data/enums/ItemType.h"
 #include "data/enums/TutorialType.h"

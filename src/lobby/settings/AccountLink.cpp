@@ -1,15 +1,14 @@
 #include "lobby/settings/AccountLink.h"
 
 #include "app/trackers/TrackerController.h"
-#include "common/popups/PopupNotice.h"
 #include "data/GameData.h"
 #include "data/UserData.h"
 #include "data/campaign/UserCampaignData.h"
 #include "data/items/UserItemData.h"
+#include "data/online/DBService.h"
 #include "data/profile/UserProfileData.h"
 #include "engine/core/Assets.h"
 #include "engine/scene/World.h"
-#include "features/online/DBService.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/EventID.h"
 #include "foundation/Extensions.h"
@@ -18,6 +17,7 @@
 #include "foundation/time/TimeManager.h"
 #include "foundation/ui/UIKey.h"
 #include "foundation/ui/UIManager.h"
+#include "foundation/ui/popups/PopupNotice.h"
 
 namespace qm {
 namespace {

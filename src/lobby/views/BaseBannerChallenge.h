@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "common/tutorial_guide/HandNavigationType.h"
 #include "data/enums/GameMode.h"
+#include "data/enums/HandNavigationType.h"
 #include "data/enums/TutorialType.h"
 #include "engine/scene/Component.h"
 #include "platform/DateTime.h"

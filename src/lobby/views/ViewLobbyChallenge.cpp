@@ -2,11 +2,11 @@
 
 #include "common/tutorial_guide/TutorialController.h"
 #include "data/GameData.h"
+#include "data/MasterInfo.h"
 #include "data/campaign/UserCampaignData.h"
 #include "data/challenges/arena/ModeArenaData.h"
 #include "data/heroes/UserHeroData.h"
 #include "data/maze_conquest/conquest/UserModeConquestData.h"
-#include "foundation/MasterInfo.h"
 #include "foundation/StaticValue.h"
 #include "foundation/ui/UIManager.h"
 #include "lobby/views/BaseBannerChallenge.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "common/tutorial_guide/HandNavigationType.h"
 #include "data/campaign/CampaignUtils.h"
+#include "data/enums/HandNavigationType.h"
 #include "lobby/LobbyManager.h"
 
 namespace qm {

@@ -2,10 +2,10 @@
 
 #include "data/GameConfig.h"
 #include "data/GameData.h"
+#include "data/MasterInfo.h"
 #include "data/heroes/UserHeroData.h"
+#include "data/online/DBService.h"
 #include "driver/Driver.h"
-#include "features/online/DBService.h"
-#include "foundation/MasterInfo.h"
 #include "foundation/ui/UIManager.h"
 #include "platform/Desktop.h"
 #include "support/GameTest.h"

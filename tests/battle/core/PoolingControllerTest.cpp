@@ -1,7 +1,7 @@
 #include "battle/core/PoolingController.h"
 
 #include "battle/core/projectiles/BaseBullet.h"
-#include "foundation/PrefabUtils.h"
+#include "data/units/PrefabUtils.h"
 #include "support/GameTest.h"
 
 namespace qm {

@@ -4,7 +4,6 @@
 #include "app/login/Login.h"
 #include "battle/core/skills/UseSkillData.h"
 #include "battle/play/BaseMode.h"
-#include "battle/play/first_battle/ModeTutorial.h"
 #include "common/tutorial_guide/Tutorial.h"
 #include "common/tutorial_guide/TutorialController.h"
 #include "data/GameConfig.h"
@@ -16,8 +15,9 @@
 #include "engine/render/DrawList.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/Spotlight.h"
+#include "features/first_battle/ModeTutorial.h"
+#include "features/first_battle/lesson_heroes/TutorialPupil.h"
 #include "foundation/EventDispatcher.h"
-#include "heroes/lesson_heroes/TutorialPupil.h"
 #include "lobby/bag/LBag.h"
 #include "support/FeatureTest.h"
 

@@ -1,7 +1,5 @@
 #include "foundation/ui/UIManager.h"
 
-#include "common/popups/PopupNotice.h"
-#include "common/popups/Tooltips.h"
 #include "data/GameData.h"
 #include "data/campaign/UserCampaignData.h"
 #include "data/items/ItemUtils.h"
@@ -9,6 +7,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Widget.h"
 #include "foundation/DynamicValue.h"
+#include "foundation/ui/popups/PopupNotice.h"
+#include "foundation/ui/popups/Tooltips.h"
 #include "support/GameTest.h"
 
 namespace qm {

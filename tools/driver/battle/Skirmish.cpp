@@ -14,12 +14,12 @@
 #include "data/GameData.h"
 #include "data/campaign/StaticCampaignData.h"
 #include "data/profile/UserSettingData.h"
+#include "data/units/PrefabUtils.h"
 #include "data/units/StaticUnitData.h"
 #include "engine/render/Screenshot.h"
 #include "engine/scene/World.h"
 #include "foundation/DynamicValue.h"
 #include "foundation/Game.h"
-#include "foundation/PrefabUtils.h"
 
 namespace qm {
 namespace {

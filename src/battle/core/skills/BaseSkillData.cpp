@@ -1,6 +1,7 @@
 #include "battle/core/skills/BaseSkillData.h"
 
 #include "battle/core/unit/BaseUnit.h"
+#include "data/GameUtils.h"
 #include "engine/core/Lists.h"
 #include "foundation/Extensions.h"
 #include "foundation/localize/Localize.h"
@@ -26,7 +27,7 @@ float BaseSkillData::AtLevel(const std::vector<float>& table, int skillLevel) {
   return table.empty() || skillLevel < 1 ? 0 : table[std::min(skillLevel, Count(table)) - 1];
 }
 
-std::string BaseSkillData::Rate(float rate) { return Extensions::ToStringRate(rate, ColorRate::Green); }
+std::string BaseSkillData::Rate(float rate) { return GameUtils::ToStringRate(rate, ColorRate::Green); }
 
 std::string BaseSkillData::Describe(int skillLevel, Arguments arguments) const {
   return FormatList(GetFormatDescription(skillLevel), arguments);

@@ -5,6 +5,7 @@
 #include "battle/core/unit/BaseEnemy.h"
 #include "battle/play/BaseMode.h"
 #include "battle/play/hud/UIGamePlay.h"
+#include "data/GameUtils.h"
 #include "data/campaign/CampaignUtils.h"
 #include "data/units/HeroData.h"
 #include "engine/core/Lists.h"
@@ -73,8 +74,8 @@ void BaseHero::Renew() {
   InitSkills();
   DebugCustom::Log("{0}, Lv={1}, Rarity={2}, Hp={3}, Atk={4}, Def={5}, %Hp={6}, %Energy={7}", Name(), battleData.level,
                    battleData.rarity, stats.maxHp, stats.attack, stats.def,
-                   Extensions::ToStringRate(battleData.hpRemaining, ColorRate::Green),
-                   Extensions::ToStringRate(battleData.energyRemaining, ColorRate::Green));
+                   GameUtils::ToStringRate(battleData.hpRemaining, ColorRate::Green),
+                   GameUtils::ToStringRate(battleData.energyRemaining, ColorRate::Green));
 }
 
 std::string BaseHero::GetHierarchyName() const { return Format("{0}-{1}", battleData.id, battleId); }

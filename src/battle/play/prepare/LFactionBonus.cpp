@@ -2,6 +2,7 @@
 
 #include "battle/core/stats/StatUtils.h"
 #include "data/GameData.h"
+#include "data/GameUtils.h"
 #include "data/units/StaticUnitData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -24,7 +25,7 @@ int CountDarkHeroes(const TeamData& team) {
 }
 
 std::string DescribeBonus(const std::string& statName, float rate) {
-  return Format("{0} +{1}", statName, Extensions::ToStringRate(rate));
+  return Format("{0} +{1}", statName, GameUtils::ToStringRate(rate));
 }
 
 std::string DescribeBonus(const StatModifier& bonus) {
@@ -82,7 +83,7 @@ void LFactionBonus::Open(const TeamData& teamData) {
 void LFactionAdvantages::OnCreate() {
   btConfirm->OnClick(this, &BaseUI::Back);
   txNote->SetText(
-      Localize("Heroes deal up to {0} damage to certain factions.", Extensions::ToStringRate(kFactionAdvantage)));
+      Localize("Heroes deal up to {0} damage to certain factions.", GameUtils::ToStringRate(kFactionAdvantage)));
 }
 
 }  // namespace qm

@@ -8,8 +8,8 @@
 #include "data/challenges/arena/PlayerArenaData.h"
 #include "data/challenges/arena/UserModeArenaData.h"
 #include "data/items/ItemUtils.h"
+#include "data/online/DBService.h"
 #include "data/vip/VipUtils.h"
-#include "features/online/DBService.h"
 #include "foundation/DynamicValue.h"
 #include "foundation/StaticValue.h"
 

@@ -6,9 +6,9 @@
 #include "data/GameData.h"
 #include "data/campaign/UserCampaignData.h"
 #include "data/heroes/UserHeroData.h"
+#include "data/units/PrefabUtils.h"
 #include "data/units/StaticUnitData.h"
 #include "foundation/DynamicValue.h"
-#include "foundation/PrefabUtils.h"
 #include "foundation/StaticValue.h"
 
 namespace qm {

@@ -1,6 +1,7 @@
 #include "data/maze_conquest/maze/ModeMazeData.h"
 
 #include "data/GameData.h"
+#include "data/GameUtils.h"
 #include "engine/core/Lists.h"
 #include "foundation/Extensions.h"
 #include "foundation/localize/Localize.h"
@@ -13,14 +14,14 @@ REGISTER(ModeMazeData)
 std::string MazeBlockDetail::GetName() const { return Localize(Name); }
 
 std::string MazeBlockDetail::GetDescription() const {
-  const auto rates = Mapped(values, [](float value) { return FormatArgument(Extensions::ToStringRate(value)); });
+  const auto rates = Mapped(values, [](float value) { return FormatArgument(GameUtils::ToStringRate(value)); });
   return FormatList(Localize(description), rates);
 }
 
 std::string MazeBlockDetail_Temple::GetDescription(int index) const {
   switch (index) {
     case 0: return Localize(formatDesc[0]);
-    case 1: return Localize(formatDesc[1], Extensions::ToStringRate(values.at(0)));
+    case 1: return Localize(formatDesc[1], GameUtils::ToStringRate(values.at(0)));
     case 2: return Localize(formatDesc[2], TruncateToInt(values.at(1)));
     default: return {};
   }

@@ -1,5 +1,6 @@
 #include "data/maze_conquest/relics/RelicData.h"
 
+#include "data/GameUtils.h"
 #include "data/Tables.h"
 #include "engine/core/Lists.h"
 #include "foundation/Extensions.h"
@@ -32,7 +33,7 @@ int RelicData::GetMaxLevel() const {
 
 std::string RelicData::GetDescription(int level) const {
   if (level < 1 || level > Count(values)) return {};
-  return Localize(formatDescription, Extensions::ToStringRate(GetValue(level)));
+  return Localize(formatDescription, GameUtils::ToStringRate(GetValue(level)));
 }
 
 void StaticRelicData::Load() {

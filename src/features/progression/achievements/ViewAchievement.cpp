@@ -2,12 +2,12 @@
 
 #include "common/cells/CellReward.h"
 #include "data/GameData.h"
+#include "data/achievements/UserAchievementData.h"
 #include "engine/core/Lists.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
-#include "features/progression/achievements/UserAchievementData.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/Extensions.h"
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "data/achievements/AchievementData.h"
 #include "engine/render/Picture.h"
 #include "engine/scene/Component.h"
-#include "features/progression/achievements/AchievementData.h"
 
 namespace qm {
 

@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "data/GameData.h"
+#include "data/bounty/UserBountyData.h"
 #include "data/units/FactionData.h"
 #include "engine/core/Lists.h"
-#include "features/progression/bounty/UserBountyData.h"
 
 namespace qm {
 namespace {

@@ -1,11 +1,12 @@
 #include "features/progression/bounty/PopupBountyBoardLevel.h"
 
 #include "data/GameData.h"
+#include "data/GameUtils.h"
+#include "data/bounty/UserBountyData.h"
 #include "data/units/RarityData.h"
 #include "engine/core/Lists.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "features/progression/bounty/UserBountyData.h"
 #include "foundation/Extensions.h"
 #include "foundation/localize/Localize.h"
 
@@ -34,7 +35,7 @@ void BoxBountyLevelDetail::Load(int level) {
     const float rate = levelData->rateQuestByRarity.at(ToInt(rarity.type));
     Text& line = *txDescriptions.at(ToInt(rarity.type));
     line.SetActive(rate > 0);
-    ShowRarityLine(line, rarity, Extensions::ToStringRate(rate));
+    ShowRarityLine(line, rarity, GameUtils::ToStringRate(rate));
   }
 }
 

@@ -3,13 +3,13 @@
 #include "common/tutorial_guide/HandNavigation.h"
 #include "common/tutorial_guide/TutorialController.h"
 #include "data/GameData.h"
+#include "data/MasterInfo.h"
 #include "data/campaign/UserCampaignData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "features/progression/idle/LIdleRewards.h"
 #include "foundation/AudioManager.h"
 #include "foundation/EventDispatcher.h"
-#include "foundation/MasterInfo.h"
 #include "foundation/ui/UIManager.h"
 
 namespace qm {

@@ -3,10 +3,10 @@
 #include "common/cells/CellReward.h"
 #include "common/tutorial_guide/HandNavigation.h"
 #include "common/tutorial_guide/TutorialController.h"
+#include "data/quests/GuideQuestData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "features/progression/quests/GuideQuestData.h"
 #include "foundation/EventDispatcher.h"
 
 namespace qm {

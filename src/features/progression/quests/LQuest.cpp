@@ -1,10 +1,10 @@
 #include "features/progression/quests/LQuest.h"
 
 #include "data/GameData.h"
+#include "data/achievements/UserAchievementData.h"
+#include "data/quests/UserQuestData.h"
 #include "engine/core/Lists.h"
 #include "engine/ui/Toggle.h"
-#include "features/progression/achievements/UserAchievementData.h"
-#include "features/progression/quests/UserQuestData.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/ui/ScreenMemory.h"
 

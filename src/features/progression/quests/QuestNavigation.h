@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/progression/quests/StaticQuestData.h"
+#include "data/quests/StaticQuestData.h"
 
 namespace qm {
 

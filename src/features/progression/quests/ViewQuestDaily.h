@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "data/quests/StaticQuestData.h"
 #include "engine/scene/Component.h"
-#include "features/progression/quests/StaticQuestData.h"
 
 namespace qm {
 

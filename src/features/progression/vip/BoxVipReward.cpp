@@ -2,6 +2,7 @@
 
 #include "common/cells/CellReward.h"
 #include "data/GameData.h"
+#include "data/GameUtils.h"
 #include "data/items/ItemUtils.h"
 #include "data/profile/UserProfileData.h"
 #include "data/vip/VipData.h"
@@ -15,7 +16,7 @@ namespace qm {
 namespace {
 
 void ShowTag(Text& label, std::string_view format, float rate) {
-  label.SetText(Format(format, Extensions::ToStringRate(rate)));
+  label.SetText(Format(format, GameUtils::ToStringRate(rate)));
   label.GetNode().Parent()->SetActive(rate > 0);
 }
 

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "data/GameData.h"
+#include "data/online/DBService.h"
 #include "data/shop/UserPurchaseData.h"
 #include "data/vip/VipUtils.h"
-#include "features/online/DBService.h"
 #include "foundation/DebugCustom.h"
 #include "foundation/FirebaseAnalyticsHelper.h"
 #include "foundation/Game.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "common/tutorial_guide/TutorialController.h"
+#include "data/shop/SummonUtils.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "features/shop/summon/CardSummon.h"
-#include "features/shop/summon/SummonUtils.h"
 #include "foundation/AudioManager.h"
 #include "foundation/ui/ScreenMemory.h"
 #include "foundation/ui/UIManager.h"

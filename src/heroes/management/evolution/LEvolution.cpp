@@ -1,10 +1,10 @@
 #include "heroes/management/evolution/LEvolution.h"
 
 #include "common/tutorial_guide/HandNavigation.h"
-#include "common/tutorial_guide/HandNavigationType.h"
 #include "common/widgets/FactionFilter.h"
 #include "common/widgets/HeroLobby.h"
 #include "data/GameData.h"
+#include "data/enums/HandNavigationType.h"
 #include "data/enums/HeroID.h"
 #include "data/enums/UnitTraits.h"
 #include "data/heroes/UserHero.h"

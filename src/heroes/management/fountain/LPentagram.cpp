@@ -2,9 +2,9 @@
 
 #include "common/cells/CellHero.h"
 #include "common/tutorial_guide/HandNavigation.h"
-#include "common/tutorial_guide/HandNavigationType.h"
 #include "common/widgets/HeroLobby.h"
 #include "data/GameData.h"
+#include "data/enums/HandNavigationType.h"
 #include "data/enums/ItemType.h"
 #include "data/heroes/UserHero.h"
 #include "data/items/ItemUtils.h"

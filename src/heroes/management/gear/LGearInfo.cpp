@@ -3,7 +3,7 @@
 #include "battle/core/stats/BattleGearData.h"
 #include "common/cells/CellGear.h"
 #include "common/tutorial_guide/HandNavigation.h"
-#include "common/tutorial_guide/HandNavigationType.h"
+#include "data/enums/HandNavigationType.h"
 #include "data/gears/StaticGearData.h"
 #include "data/gears/UserGear.h"
 #include "data/units/RarityData.h"

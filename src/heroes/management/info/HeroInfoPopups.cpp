@@ -3,6 +3,7 @@
 #include "battle/core/skills/BaseSkillData.h"
 #include "battle/core/stats/StatUtils.h"
 #include "battle/core/stats/Stats.h"
+#include "data/GameUtils.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -16,7 +17,7 @@ REGISTER(PopupNewSkillUpgrade)
 
 void PopupHeroStats::Open(const Stats& stats) {
   using Extensions::ToStringN;
-  using Extensions::ToStringRate;
+  using GameUtils::ToStringRate;
   txAttack->SetText(ToStringN(stats.attack));
   txAttackSpeed->SetText(Format("{0}", stats.attackPerSecond));
   txCritRate->SetText(ToStringRate(stats.critRate));

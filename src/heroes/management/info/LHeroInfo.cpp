@@ -2,10 +2,10 @@
 
 #include "battle/core/stats/BattleGearData.h"
 #include "common/tutorial_guide/HandNavigation.h"
-#include "common/tutorial_guide/HandNavigationType.h"
 #include "common/tutorial_guide/TutorialController.h"
 #include "data/GameData.h"
 #include "data/campaign/CampaignUtils.h"
+#include "data/enums/HandNavigationType.h"
 #include "data/enums/Rarity.h"
 #include "data/gears/StaticGearData.h"
 #include "data/gears/UserGear.h"

@@ -1,8 +1,8 @@
 #include "heroes/management/info/LevelUpPanel.h"
 
 #include "common/tutorial_guide/HandNavigation.h"
-#include "common/tutorial_guide/HandNavigationType.h"
 #include "common/tutorial_guide/TutorialController.h"
+#include "data/enums/HandNavigationType.h"
 #include "data/enums/ItemType.h"
 #include "data/enums/TutorialType.h"
 #include "data/heroes/UserHero.h"

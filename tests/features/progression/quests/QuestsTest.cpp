@@ -1,9 +1,9 @@
 #include <array>
 
 #include "data/heroes/UserHeroData.h"
-#include "features/progression/quests/GuideQuestData.h"
-#include "features/progression/quests/QuestObject.h"
-#include "features/progression/quests/UserQuestData.h"
+#include "data/quests/GuideQuestData.h"
+#include "data/quests/QuestObject.h"
+#include "data/quests/UserQuestData.h"
 #include "foundation/EventDispatcher.h"
 #include "support/FeatureTest.h"
 

@@ -1,0 +1,40 @@
+#include "data/events/UserEventBase.h"
+
+#include "data/GameData.h"
+#include "data/events/GameEventUtils.h"
+#include "data/events/UserEventData.h"
+#include "data/items/UserItemData.h"
+#include "foundation/DebugCustom.h"
+#include "foundation/Extensions.h"
+#include "foundation/time/TimeManager.h"
+
+namespace qm {
+
+void UserEventBase::CheckTime() {
+  if (TimeManager::GetTimeNow() < GameEventUtils::GetTimeEventStart(GetEventID())) {
+    StartAfresh();
+  } else {
+    CheckNewRun();
+  }
+}
+
+void UserEventBase::CheckNewRun() {
+  const DateTime start = GameEventUtils::GetTimeEventStart(GetEventID());
+  const bool isOfEarlierRun = Extensions::ToDateTime(lastPlayedTime) < start && start <= TimeManager::GetTimeNow();
+  if (lastPlayedTime == 0 || isOfEarlierRun) StartAfresh();
+}
+
+void UserEventBase::ResetPassAndItems(int startingItems) const {
+  DebugCustom::Log("ResetEvent={0}", GetEventID());
+  GameData::userData->events->ResetBattlePass(GetEventID());
+  GameData::userData->items->SetQuantity(GameEventUtils::GetEventItemType(GetEventID()), startingItems);
+}
+
+void UserEventBase::MarkChanged() { GameData::userData->events->isDataChanged = true; }
+
+void UserEventBase::StartAfresh() {
+  lastPlayedTime = TimeManager::GetMilisecondsNow();
+  Reset();
+}
+
+}  // namespace qm

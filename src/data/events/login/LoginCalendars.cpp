@@ -1,0 +1,42 @@
+#include "data/events/login/LoginCalendars.h"
+
+#include "data/GameData.h"
+#include "data/heroes/UserHeroData.h"
+#include "data/profile/UserProfileData.h"
+#include "engine/core/Lists.h"
+
+namespace qm {
+
+RewardData Login30DayData::GetRewards(bool isFree) const {
+  if (!isFree) return paidRewards;
+  if (GameData::userData->profile->loginMonthIndex >= 1 || firstMonthReward.type == ItemType::NONE) return freeRewards;
+  RewardData reward = firstMonthReward;
+  if (reward.hero && reward.hero->id == HeroID::None)
+    reward.hero = {GameData::userData->heroes->starterHero, Rarity::Elite};
+  return reward;
+}
+
+std::vector<RewardData> Login30DayData::GetUnclaimedRewards(int dayIndex) {
+  const UserProfileData& profile = *GameData::userData->profile;
+  const Login30DayData* day = ItemAt(*GameData::staticData->login30Day, dayIndex);
+  std::vector<RewardData> rewards;
+  if (!day || dayIndex > profile.loginDayIndex) return rewards;
+  if (dayIndex == profile.loginDayIndex && !profile.isClaimedLoginReward) rewards.push_back(day->GetRewards(true));
+  if (profile.isPurchasedBattlePass && !Contains(profile.claimedBattlePassRewards, dayIndex)) {
+    rewards.push_back(day->GetRewards(false));
+  }
+  return rewards;
+}
+
+std::vector<RewardData> Login30DayData::GetUnclaimedRewards() {
+  std::vector<RewardData> rewards;
+  for (int day = 0; day < UserProfileData::kLoginCycleDays; ++day) Append(rewards, GetUnclaimedRewards(day));
+  return rewards;
+}
+
+RewardState Login7DayData::GetState() const {
+  const UserProfileData& profile = *GameData::userData->profile;
+  return RewardStateOf(Contains(profile.claimed7Day, index), profile.IsReady7Day(index));
+}
+
+}  // namespace qm

@@ -1,0 +1,104 @@
+#include "data/quests/GuideQuestData.h"
+
+#include <algorithm>
+
+#include "data/GameData.h"
+#include "data/bounty/UserBountyData.h"
+#include "data/campaign/UserCampaignData.h"
+#include "data/challenges/UserChallengeData.h"
+#include "data/gears/UserGearData.h"
+#include "data/heroes/UserHeroData.h"
+#include "data/items/ItemUtils.h"
+#include "data/maze_conquest/conquest/UserModeConquestData.h"
+#include "data/maze_conquest/maze/UserModeMazeData.h"
+#include "data/profile/UserAdData.h"
+#include "data/profile/UserProfileData.h"
+#include "data/quests/UserQuestData.h"
+#include "data/shop/UserPurchaseData.h"
+#include "engine/core/Lists.h"
+#include "foundation/DebugCustom.h"
+
+namespace qm {
+namespace {
+
+bool IsStagePassed(const UserCampaignData& campaign, int stageId) {
+  return stageId < campaign.stageId || (stageId == campaign.stageId && campaign.isPassedStage);
+}
+
+bool HasEquippedGear(const UserGearData& gears) {
+  return AnyOf(gears.acquiredGears, [](const auto& gear) { return gear->equippedHeroId != UserGear::kNobody; });
+}
+
+bool HasEnhancedGear(const UserGearData& gears) {
+  return AnyOf(gears.acquiredGears, [](const auto& gear) { return gear->GetLevel() > 0; });
+}
+
+int Measure(const GuideQuestData& task, const UserData& save) {
+  switch (task.detail) {
+    case QuestID::PlayModeGold: return save.challenges->GetTotalPlay(GameMode::Gold);
+    case QuestID::PlayModeGems: return save.challenges->GetTotalPlay(GameMode::Gems);
+    case QuestID::PlayModeWorldBoss: return save.challenges->GetTotalPlay(GameMode::WorldBoss);
+    case QuestID::PlayModeExp: return save.challenges->GetTotalPlay(GameMode::HeroExp);
+    case QuestID::PlayModeGears: return save.challenges->GetTotalPlay(GameMode::Gears);
+    case QuestID::PlayArena: return save.challenges->GetTotalPlay(GameMode::Arena);
+    case QuestID::PlayFactionBoss: return save.challenges->GetTotalPlay(GameMode::FactionBoss);
+    case QuestID::CompleteCampaignStage: return IsStagePassed(*save.campaign, task.require);
+    case QuestID::CompleteMaze: return save.maze->completedTimes;
+    case QuestID::CompleteConquest: return save.conquest->completedTimes;
+    case QuestID::CollectAfkRewards: return save.campaign->afkClaimed;
+    case QuestID::SpinWheel: return save.ads->totalSpin;
+    case QuestID::ViewAdMerchant: return save.ads->totalAdMerchant;
+    case QuestID::BuyItemStore: return save.purchases->totalPurchase;
+    case QuestID::ChangeAvatar: return save.profile->isChangedAvatar;
+    case QuestID::SummonHero: return save.heroes->summonTotal;
+    case QuestID::StartBountyQuest: return save.bounty->isCompletedGuide;
+    case QuestID::HeroLevelUp: return save.heroes->highestLevelHero >= task.require;
+    case QuestID::HeroEvolve: return save.heroes->isEvolved;
+    case QuestID::HeroFountainOfLife: return save.heroes->GetFountainHeroes();
+    case QuestID::GearEquip: return HasEquippedGear(*save.gears);
+    case QuestID::GearLevelUp: return HasEnhancedGear(*save.gears);
+    default: return 0;
+  }
+}
+
+void ConvertIdToIndex(GuideQuestProgression& position, const std::vector<GuideQuestData>& chain) {
+  const int found = IndexOf(Mapped(chain, &GuideQuestData::id), position.completedId);
+  position.completedId = -1;
+  position.ClaimIndex(found >= 0 ? found : position.index);
+  DebugCustom::Log("[Validate] id={0}, index={1}", position.completedId, position.index);
+}
+
+}  // namespace
+
+std::string GuideQuestData::GetDescription() const {
+  const bool namesStage = detail == QuestID::CompleteCampaignStage;
+  const std::string goal = namesStage ? CampaignUtils::GetStageNameId(require) : std::to_string(require);
+  return Format(QuestDetail::GetFormat(detail, require), goal) + ".";
+}
+
+int GuideQuestData::GetProgress() const { return std::min(Measure(*this, *GameData::userData), GetRequired()); }
+
+int GuideQuestData::GetRequired() const {
+  constexpr QuestID kYesOrNo[] = {QuestID::CompleteCampaignStage, QuestID::HeroLevelUp, QuestID::GearEquip,
+                                  QuestID::GearLevelUp};
+  return Contains(kYesOrNo, detail) ? 1 : require;
+}
+
+const GuideQuestData* GuideQuestChain::GetCurrent() {
+  if (GameData::userData->campaign->stageId < CampaignUtils::STAGE_UNLOCK_TOWN) return nullptr;
+  const std::vector<GuideQuestData>& chain = *GameData::staticData->guideQuests;
+  GuideQuestProgression& position = GameData::userData->quests->guideQuest;
+  if (position.completedId != -1) ConvertIdToIndex(position, chain);
+  return position.index < Count(chain) ? ItemAt(chain, position.index + 1) : nullptr;
+}
+
+bool GuideQuestChain::CollectCurrent() {
+  const GuideQuestData* task = GetCurrent();
+  if (!task || !task->IsDone()) return false;
+  ItemUtils::Receive(task->rewards, true, true, "guide_quest", std::to_string(task->id));
+  GuideQuestProgression& position = GameData::userData->quests->guideQuest;
+  position.ClaimIndex(position.index + 1);
+  return true;
+}
+
+}  // namespace qm

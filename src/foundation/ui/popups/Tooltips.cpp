@@ -1,0 +1,32 @@
+#include "foundation/ui/popups/Tooltips.h"
+
+#include "engine/input/Input.h"
+#include "engine/ui/Text.h"
+
+namespace qm {
+
+REGISTER(Tooltips)
+
+void Tooltips::Show(std::string_view content, Vec2 position, TextAlign textAnchor) {
+  constexpr float kAbovePointer = 60;
+  Hide();
+  isShowDone = false;
+  textContent->SetText(content);
+  textContent->SetAlign(textAnchor);
+  SetActive(true);
+  bgText->MoveToScreen(ValidateShowPoint(position - Vec2(0, bgText->Size().y / 2 + kAbovePointer)));
+  Delay(EndOfFrame(), [this] { isShowDone = true; });
+}
+
+void Tooltips::OnFrame() {
+  if (isShowDone && Input::WasPointerReleased()) Close();
+}
+
+Vec2 Tooltips::ValidateShowPoint(Vec2 center) const {
+  constexpr float kMargin = 10;
+  const Rect screen = Get<Widget>()->ScreenRect();
+  const Vec2 reach = bgText->Size() / 2.f + kMargin;
+  return Rect{screen.min + reach, screen.max - reach}.Clamp(center);
+}
+
+}  // namespace qm

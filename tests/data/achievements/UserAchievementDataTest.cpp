@@ -1,0 +1,43 @@
+#include "data/achievements/UserAchievementData.h"
+#include "data/challenges/arena/UserModeArenaData.h"
+#include "data/items/UserItemData.h"
+#include "support/FeatureTest.h"
+
+namespace qm {
+namespace {
+
+class AchievementsTest : public FeatureTest {
+ protected:
+  static UserAchievementData& Achievements() { return *Player().achievements; }
+};
+
+TEST_F(AchievementsTest, StepsPayInOrderUntilTheLadderEnds) {
+  constexpr auto kGold = AchievementID::EarnAfkGold;
+  EXPECT_FALSE(Achievements().Collect(kGold));
+  EXPECT_EQ(Achievements().GetData(kGold)->GetDescription(), "Earn 100,000 gold from idle rewards");
+
+  Player().items->idleGold = 3'000'000'000;
+  EXPECT_TRUE(Achievements().IsNotify());
+  const auto gems = Have(ItemType::GEMS);
+  const auto& steps = Tables().achievements->GetData(kGold)->steps;
+  for (int step = 0; step < Count(steps); ++step) EXPECT_TRUE(Achievements().Collect(kGold));
+  EXPECT_FALSE(Achievements().Collect(kGold));
+  EXPECT_EQ(Have(ItemType::GEMS) - gems, SumOf(steps, [](const auto& step) { return step.rewards[0].quantity; }));
+
+  Player().arena->totalWins = 5;
+  EXPECT_EQ(Achievements().GetSorted().front().id, AchievementID::ArenaWins);
+  EXPECT_EQ(Achievements().GetSorted().back().id, kGold);
+}
+
+TEST_F(AchievementsTest, RepairClampsClaimsAddsNewRecordsAndKeepsStrangersOutOfSight) {
+  FromJson(Json::Parse(R"({"progression": {"10": {"id": 10, "claims": 99}, "15": {"claims": -4}, "77": {"id": 77}}})"),
+           Achievements());
+  Achievements().ValidateData();
+  EXPECT_TRUE(Achievements().GetData(AchievementID::AccountLevel)->IsCompleted());
+  EXPECT_EQ(Achievements().GetData(AchievementID::CombatPower)->claims, 0);
+  EXPECT_EQ(Achievements().progression.size(), Tables().achievements->size() + 1);
+  EXPECT_EQ(Achievements().GetSorted().size(), Tables().achievements->size());
+}
+
+}  // namespace
+}  // namespace qm
