@@ -16,6 +16,8 @@ constexpr std::array kLearntAt{1, 1, 21, 61};
 constexpr int kTopLevel = 240;
 /// Some skills want their enemy near, and others far.
 constexpr std::array kDistances{1.f, 2.8f};
+/// Most want a hurt hero, and a few one who has hp to spend.
+constexpr std::array kHeroHps{0.3f, 1.f};
 constexpr float kLongestCast = 12;
 
 enum class Cast { Auto, Tap, Drag };
@@ -33,23 +35,28 @@ class HeroTableTest : public BattleTest {
     }
   }
 
-  /// Sets a hurt hero and a hurt friend before an enemy, and casts. False if the hero will not at any distance.
+  /// Sets a hero and a hurt friend before an enemy, and casts. False if the hero will not at any distance.
   bool BeginCast(HeroID id, int index, int level, Cast how) {
-    return std::ranges::any_of(kDistances, [&](float distance) {
-      OpenField();
-      hero = &AddHero(id, {.level = level, .at = Vec2(-1, 0), .isIdle = true, .hp = 0.3f});
-      ally = &AddHero(HeroID::Guardman, {.at = Vec2(-1.6f, 0.3f), .isIdle = true, .hp = 0.2f});
-      enemy = &AddDummy({-1 + distance, 0});
-      Begin();
-      hero->TakeAttack(enemy->GetBasicAttackData(0.01f));  // Some skills spend what being hit has built up.
-      hero->FindNextTarget();
-      if (TryCast(index, how, distance)) return true;
-      // It may build on what the skill before it leaves on the field.
-      if (index == 0 || !TryCast(index - 1, Cast::Drag, distance)) return false;
-      RunFor(2);
-      hero->FindNextTarget();
-      return TryCast(index, how, distance);
+    return std::ranges::any_of(kHeroHps, [&](float hp) {
+      return std::ranges::any_of(kDistances,
+                                 [&](float distance) { return BeginCastAt(id, index, level, how, hp, distance); });
     });
+  }
+
+  bool BeginCastAt(HeroID id, int index, int level, Cast how, float hp, float distance) {
+    OpenField();
+    hero = &AddHero(id, {.level = level, .at = Vec2(-1, 0), .isIdle = true, .hp = hp});
+    ally = &AddHero(HeroID::Guardman, {.at = Vec2(-1.6f, 0.3f), .isIdle = true, .hp = 0.2f});
+    enemy = &AddDummy({-1 + distance, 0});
+    Begin();
+    hero->TakeAttack(enemy->GetBasicAttackData(0.01f));  // Some skills spend what being hit has built up.
+    hero->FindNextTarget();
+    if (TryCast(index, how, distance)) return true;
+    // It may build on what the skill before it leaves on the field.
+    if (index == 0 || !TryCast(index - 1, Cast::Drag, distance)) return false;
+    RunFor(2);
+    hero->FindNextTarget();
+    return TryCast(index, how, distance);
   }
 
   bool TryCast(int index, Cast how, float distance) {
