@@ -99,9 +99,11 @@ class HeroTableTest : public BattleTest {
   Ref<BaseHero> hero;
 
  private:
-  /// All that a skill could change, as numbers.
+  /// All that a skill could change, as numbers, the hero's next blow among them.
   std::vector<float> TakeSnapshot() const {
-    std::vector<float> numbers{static_cast<float>(hero->GetAllies().size())};
+    const AttackData blow = hero->GetBasicAttackData();
+    std::vector<float> numbers{static_cast<float>(hero->GetAllies().size()), blow.damageMultiply, blow.extraDamage,
+                               blow.resistancePierce};
     for (const BaseUnit* unit : {static_cast<BaseUnit*>(hero.Get()), ally.Get(), enemy.Get()}) {
       numbers.insert(numbers.end(), {unit->totalDamageTaken, unit->totalHeal, unit->Position().x,
                                      unit->shieldController->GetRemainingValue(ShieldType::Absorb),
