@@ -10,10 +10,10 @@ namespace qm {
 /// |                  | BuyBundleCampaignSuccess, ClaimQuestReward, BuyPentagramSlot, UnitDie (battle id),
 /// |                  | SetControllingHero (battle id), BeginCooldownSkill (skill index, or battle id in a duel)
 /// | `std::int64_t`   | BeginDragHero, RemovePentagramSlot
-/// | `bool`           | EndGame (won)
+/// | `bool`           | EndGame (won), PauseBattle (paused)
 /// | `float`          | ServitorDisappear (seconds)
 /// | an enumeration   | BeginTutorial and CompleteTutorial (`TutorialType`), BeginBattle (`GameMode`),
-/// |                  | BuyOfferPackage (`OfferPackageID`)
+/// |                  | BuyOfferPackage (`OfferPackageID`), OpenLobbyTab (`LobbyTab`), GoToPlaceOfQuest (`QuestID`)
 /// | a record         | LevelUp (`LevelUpData`), UseSkill (`UnitUseSkillData`), UseSkillBySimulate and UseSkillByClick
 /// |                  | (`UseSkillData`), BuyStoreItem (the item), CompleteQuest (the quest)
 NAMED_ENUM(EventID, None, BeginTutorial, CompleteTutorial, BeginStepMove, EndStepMove, ChangeAvatar, ChangeName,
@@ -27,6 +27,7 @@ NAMED_ENUM(EventID, None, BeginTutorial, CompleteTutorial, BeginStepMove, EndSte
            ShowBagFromGearChange, ShowHeroFromGearInfo, BeginDragHero, EndDragHero, BuyPentagramSlot,
            RemovePentagramSlot, UnitDie, SetControllingHero, ReloadSkillButtons, InitModeDone, UseSkill,
            UseSkillBySimulate, UseSkillByClick, BeginCooldownSkill, BeginSlowMotion, EndSlowMotion, EndGame,
-           ServitorDisappear, ServitorAppear);
+           ServitorDisappear, ServitorAppear, OpenLobbyTab, LeaveLobbyView, ShowMerchantTab, GoToPlaceOfQuest,
+           PauseBattle);
 
 }  // namespace qm

@@ -3,7 +3,6 @@
 #include <random>
 #include <thread>
 
-#include "app/trackers/TrackerController.h"
 #include "data/GameConfig.h"
 #include "data/GameData.h"
 #include "data/MasterInfo.h"
@@ -22,6 +21,7 @@
 #include "foundation/ui/ScreenMemory.h"
 #include "foundation/ui/UIManager.h"
 #include "lobby/LobbyManager.h"
+#include "lobby/session/TrackerController.h"
 #include "platform/Analytics.h"
 #include "platform/Clock.h"
 #include "platform/Cloud.h"

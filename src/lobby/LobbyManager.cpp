@@ -1,4 +1,5 @@
 #include "lobby/LobbyManager.h"
+#include "lobby/QuestNavigation.h"
 
 #include "battle/play/BaseMode.h"
 #include "battle/play/GameController.h"
@@ -95,8 +96,6 @@ void LogTabClick(LobbyTab tab) {
 REGISTER(LobbyManager)
 REGISTER(LobbyView)
 
-void LobbyView::Back() { LobbyManager::Instance().OpenCampaign(false); }
-
 void LobbyManager::LogButtonClick(std::string_view name, int id) {
   FirebaseAnalyticsHelper::LogEvent("button_click", {{"category", "main_menu"}, {"name", name}, {"id", id}});
 }
@@ -106,6 +105,11 @@ void LobbyManager::ForgetRun() { HandNavigation::Forget(); }
 void LobbyManager::OnCreate() {
   InAppPurchaseController::Instance();  // Delivers what an earlier run left pending.
   RegisterListener(EventID::CompleteTutorial, this, &LobbyManager::OnCompleteTutorial);
+  RegisterListener(EventID::OpenLobbyTab, this, &LobbyManager::OpenMenu);
+  RegisterListener(EventID::LeaveLobbyView, this, [this] { OpenCampaign(false); });
+  RegisterListener(EventID::GoToPlaceOfQuest, this, [](QuestID id) {
+    if (GoToPlaceOf(id)) PostEvent(EventID::GoQuest);
+  });
   RegisterListener(EventID::AdjustItems, this, &LobbyManager::CheckVipLevelUp);
   Time::SetScale(1);
   Time::SetTargetFrameRate(kFrameRate);

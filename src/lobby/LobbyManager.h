@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "common/LobbyView.h"
 #include "data/enums/TutorialType.h"
 #include "foundation/Singleton.h"
 #include "foundation/ui/BaseUI.h"
@@ -11,16 +12,8 @@ namespace qm {
 class LobbyButtonGroup;
 class LobbyFooterTab;
 
-NAMED_ENUM(LobbyTab, Town, Challenge, Campaign, Hero, Merchant);
-
 NAMED_ENUM(LobbyNavigation, None, CampaignNext, CampaignReplay, Challenge, Heroes, Gallery, Evolution, Tavern, Arena,
            Maze, Conquest, FactionBoss, WorldBoss, Raid);
-
-/// What a footer tab shows. The back key leads from it to the campaign.
-class LobbyView : public BaseUI {
- public:
-  void Back() override;
-};
 
 /// The root of the lobby scene: it switches between the five views, reads the back key, and starts the tutorials and
 /// popups that are due.

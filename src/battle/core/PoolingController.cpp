@@ -3,7 +3,7 @@
 #include "battle/core/presentation/BaseFx.h"
 #include "battle/core/projectiles/BaseBullet.h"
 #include "battle/core/unit/BaseEnemy.h"
-#include "common/widgets/HeroLobby.h"
+#include "battle/play/HeroLobby.h"
 #include "data/units/HeroData.h"
 #include "data/units/PrefabUtils.h"
 #include "foundation/DebugCustom.h"

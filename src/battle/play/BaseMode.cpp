@@ -62,7 +62,18 @@ RelicController& BaseMode::relic() const { return *GameController::Instance().re
 
 void BaseMode::OnCreate() {
   RegisterListener(EventID::UnitDie, this, &BaseMode::OnUnitDie);
+  RegisterListener(EventID::PauseBattle, this, &BaseMode::PauseForTutorial);
   if (isPvEMode()) pveDamageBonus = VipUtils::GetPvEDamageBonus();
+}
+
+void BaseMode::PauseForTutorial(bool isPaused) {
+  ActiveBattleTimer(!isPaused);
+  isPause = isPaused;
+  if (isPaused) {
+    PauseUnits(true);
+  } else {
+    ResumeUnits();
+  }
 }
 
 // The set-up.

@@ -87,6 +87,8 @@ class BaseMode : public Component {
   /// Freezes the units but neither time nor the clock.
   virtual void PauseUnits(bool isPauseControllingHero);
   virtual void ResumeUnits();
+  /// A tutorial step stops the clock and every unit while it explains, and lets them go on after.
+  void PauseForTutorial(bool isPaused);
   virtual void Replay();
   virtual void Home();
 

@@ -1,7 +1,5 @@
 #include "common/tutorial_guide/Tutorial.h"
 
-#include "battle/play/BaseMode.h"
-#include "battle/play/GameController.h"
 #include "common/tutorial_guide/TutorialController.h"
 #include "data/GameData.h"
 #include "data/profile/UserProfileData.h"
@@ -58,18 +56,12 @@ Routine TutorialMessage::Appear() {
 void TutorialStep::ShowAction() {
   if (eventActive != EventID::None) PostEvent(eventActive);
   if (!isPauseAllUnits) return;
-  pausedMode = &CurrentMode();
-  pausedMode->ActiveBattleTimer(false);
-  pausedMode->isPause = true;
-  pausedMode->PauseUnits(true);
+  hasPausedBattle = true;
+  PostEvent(EventID::PauseBattle, true);
 }
 
 void TutorialStep::OnHide() {
-  BaseMode* mode = std::exchange(pausedMode, nullptr);
-  if (!mode) return;
-  mode->ActiveBattleTimer(true);
-  mode->isPause = false;
-  mode->ResumeUnits();
+  if (std::exchange(hasPausedBattle, false)) PostEvent(EventID::PauseBattle, false);
 }
 
 void TutorialStepWithNext::OnCreate() { btnNext->OnClick(this, TutorialController::Next); }

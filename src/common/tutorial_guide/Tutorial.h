@@ -9,7 +9,6 @@
 
 namespace qm {
 
-class BaseMode;
 class Button;
 class Text;
 
@@ -51,7 +50,7 @@ class TutorialStep : public Component {
   FIELDS(delayStartTime, eventActive, eventDeactive, isPauseAllUnits)
 
  private:
-  Ref<BaseMode> pausedMode;
+  bool hasPausedBattle = false;
 };
 
 /// A step that its own button ends. The first tap only finishes the typing.

@@ -7,9 +7,9 @@
 #include "data/challenges/world_boss/ModeWorldBossData.h"
 #include "data/online/CampaignRankingData.h"
 #include "engine/core/Lists.h"
-#include "features/online/LSignIn.h"
 #include "foundation/DebugCustom.h"
 #include "foundation/ui/UIManager.h"
+#include "foundation/ui/popups/LSignIn.h"
 #include "platform/Cloud.h"
 
 namespace qm {

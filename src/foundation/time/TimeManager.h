@@ -38,6 +38,21 @@ class TimeManager final : public Singleton<TimeManager> {
   /// Takes `now` as the server's answer.
   void SetFetched(DateTime now);
 
+  /// What is left of the day, the week and the month, as the session's one-second heartbeat last counted it. Empty
+  /// until its first count.
+  static const std::string& FormattedTimeLeftNewDay() { return Instance().countdowns.newDay; }
+  static const std::string& FormattedTimeLeftNewDayLong() { return Instance().countdowns.newDayLong; }
+  static const std::string& FormattedTimeLeftNewWeek() { return Instance().countdowns.newWeek; }
+  static const std::string& FormattedTimeLeftNewMonth() { return Instance().countdowns.newMonth; }
+
+  struct Countdowns {
+    std::string newDay;
+    std::string newDayLong;
+    std::string newWeek;
+    std::string newMonth;
+  };
+  Countdowns countdowns;
+
   /// Recorded for the remote configuration; the back end is asked first either way.
   TimeProvider provider = TimeProvider::Microsoft;
   /// Answers with the time as its body. With no address the device's clock counts as the server's.

@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "common/LobbyView.h"
 #include "data/enums/Rarity.h"
 #include "data/heroes/UserHeroData.h"
 #include "engine/scene/Component.h"
-#include "lobby/LobbyManager.h"
 
 namespace qm {
 

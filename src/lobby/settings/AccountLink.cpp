@@ -1,6 +1,5 @@
 #include "lobby/settings/AccountLink.h"
 
-#include "app/trackers/TrackerController.h"
 #include "data/GameData.h"
 #include "data/UserData.h"
 #include "data/campaign/UserCampaignData.h"
@@ -18,6 +17,7 @@
 #include "foundation/ui/UIKey.h"
 #include "foundation/ui/UIManager.h"
 #include "foundation/ui/popups/PopupNotice.h"
+#include "lobby/session/TrackerController.h"
 
 namespace qm {
 namespace {

@@ -1,6 +1,5 @@
 #include "lobby/starter/LStarterHero.h"
 
-#include "app/login/Login.h"
 #include "battle/core/skills/BaseSkillData.h"
 #include "data/GameData.h"
 #include "data/units/HeroData.h"
@@ -12,6 +11,7 @@
 #include "heroes/management/gallery/CardHeroGallery.h"
 #include "heroes/management/widgets/HeroShowcase.h"
 #include "heroes/management/widgets/SkillPicker.h"
+#include "lobby/session/Login.h"
 
 namespace qm {
 

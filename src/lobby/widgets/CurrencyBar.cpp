@@ -1,7 +1,5 @@
 #include "lobby/widgets/CurrencyBar.h"
 
-#include "app/trackers/TrackerController.h"
-#include "app/trackers/Trackers.h"
 #include "data/GameData.h"
 #include "data/campaign/UserCampaignData.h"
 #include "data/items/ItemData.h"
@@ -15,6 +13,8 @@
 #include "foundation/Extensions.h"
 #include "foundation/ui/UIManager.h"
 #include "lobby/LobbyManager.h"
+#include "lobby/session/TrackerController.h"
+#include "lobby/session/Trackers.h"
 
 namespace qm {
 

@@ -1,4 +1,3 @@
-#include "app/login/Login.h"
 #include "common/tutorial_guide/TutorialController.h"
 #include "data/MasterInfo.h"
 #include "data/heroes/UserHeroData.h"
@@ -24,6 +23,7 @@
 #include "foundation/AudioManager.h"
 #include "foundation/DynamicValue.h"
 #include "foundation/ui/UIManager.h"
+#include "lobby/session/Login.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/store/DemoStore.h"
 #include "support/FeatureTest.h"

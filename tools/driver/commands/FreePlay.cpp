@@ -18,7 +18,6 @@
 #include <map>
 #include <ostream>
 
-#include "app/login/Login.h"
 #include "battle/core/stats/TeamData.h"
 #include "battle/play/BaseMode.h"
 #include "battle/play/GameController.h"
@@ -52,6 +51,7 @@
 #include "heroes/management/dismissal/Dismissal.h"
 #include "heroes/management/evolution/Evolution.h"
 #include "lobby/bag/BagUtils.h"
+#include "lobby/session/Login.h"
 #include "platform/Clock.h"
 
 namespace qm {

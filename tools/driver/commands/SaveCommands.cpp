@@ -2,7 +2,6 @@
 
 #include <ostream>
 
-#include "app/login/Login.h"
 #include "data/GameData.h"
 #include "data/campaign/StaticCampaignData.h"
 #include "data/campaign/UserCampaignData.h"
@@ -12,6 +11,7 @@
 #include "driver/Driver.h"
 #include "engine/scene/World.h"
 #include "foundation/Game.h"
+#include "lobby/session/Login.h"
 
 namespace qm {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "common/widgets/HeroLobby.h"
+#include "battle/play/HeroLobby.h"
 
 namespace qm {
 

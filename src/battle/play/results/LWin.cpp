@@ -1,6 +1,5 @@
 #include "battle/play/results/LWin.h"
 
-#include "app/trackers/TrackerController.h"
 #include "battle/play/BaseMode.h"
 #include "battle/play/GameController.h"
 #include "common/cells/CellReward.h"
@@ -21,6 +20,7 @@
 #include "foundation/localize/Localize.h"
 #include "foundation/ui/UIManager.h"
 #include "lobby/LobbyManager.h"
+#include "lobby/session/TrackerController.h"
 
 namespace qm {
 namespace {

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "app/trackers/TrackerController.h"
 #include "common/tutorial_guide/HandNavigation.h"
 #include "data/GameData.h"
 #include "data/bounty/UserBountyData.h"
@@ -16,6 +15,7 @@
 #include "foundation/EventDispatcher.h"
 #include "foundation/StaticValue.h"
 #include "foundation/localize/Localize.h"
+#include "foundation/time/TimeManager.h"
 #include "foundation/ui/UIManager.h"
 
 namespace qm {
@@ -91,7 +91,7 @@ void LBounty::OnNextHandNavigation() {
 
 Routine LBounty::RunTimer() {
   while (true) {
-    txRefreshTime->SetText(Format("{0}: {1}", Localize("Refresh in"), TrackerController::FormattedTimeLeftNewDay()));
+    txRefreshTime->SetText(Format("{0}: {1}", Localize("Refresh in"), TimeManager::FormattedTimeLeftNewDay()));
     co_await RealSeconds(1);
   }
 }

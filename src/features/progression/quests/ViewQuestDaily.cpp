@@ -1,6 +1,5 @@
 #include "features/progression/quests/ViewQuestDaily.h"
 
-#include "app/trackers/TrackerController.h"
 #include "common/cells/CellReward.h"
 #include "data/GameData.h"
 #include "data/quests/UserQuestData.h"
@@ -9,10 +8,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
-#include "features/progression/quests/QuestNavigation.h"
 #include "foundation/AudioManager.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/localize/Localize.h"
+#include "foundation/time/TimeManager.h"
 
 namespace qm {
 namespace {
@@ -44,9 +43,7 @@ void ElementQuest::LoadInfo(const UserQuest& quest) {
   objCompleted->SetActive(quest.isClaimed);
 }
 
-void ElementQuest::GoTo() const {
-  if (GoToPlaceOf(id)) PostEvent(EventID::GoQuest);
-}
+void ElementQuest::GoTo() const { PostEvent(EventID::GoToPlaceOfQuest, id); }
 
 void ElementQuest::Collect() const { Daily().CollectQuest(id); }
 
@@ -90,7 +87,7 @@ void ViewQuestDaily::OnCompleteQuest() {
 
 Routine ViewQuestDaily::RunTimer() {
   while (true) {
-    txRefreshTime->SetText(Format("{0} {1}", Localize("Refresh in"), TrackerController::FormattedTimeLeftNewDay()));
+    txRefreshTime->SetText(Format("{0} {1}", Localize("Refresh in"), TimeManager::FormattedTimeLeftNewDay()));
     co_await RealSeconds(1);
   }
 }

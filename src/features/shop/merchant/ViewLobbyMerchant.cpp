@@ -2,6 +2,7 @@
 
 #include "common/tutorial_guide/HandNavigation.h"
 #include "engine/ui/Toggle.h"
+#include "foundation/EventDispatcher.h"
 #include "foundation/ui/ScreenMemory.h"
 
 namespace qm {
@@ -12,9 +13,8 @@ REGISTER(ViewLobbyMerchant)
 
 void ViewLobbyMerchant::Open(MerchantTab tab) {
   curTab = tab;
-  LobbyManager& lobby = LobbyManager::Instance();
-  lobby.OpenMenu(LobbyTab::Merchant);
-  lobby.GetView<ViewLobbyMerchant>(LobbyTab::Merchant).ShowCurView();
+  PostEvent(EventID::OpenLobbyTab, LobbyTab::Merchant);
+  PostEvent(EventID::ShowMerchantTab);
 }
 
 bool ViewLobbyMerchant::CheckNotify() {
@@ -23,6 +23,7 @@ bool ViewLobbyMerchant::CheckNotify() {
 }
 
 void ViewLobbyMerchant::OnCreate() {
+  RegisterListener(EventID::ShowMerchantTab, this, &ViewLobbyMerchant::ShowCurView);
   tabs->onSelected.Connect(this, [this](int index) { OnClickTab(static_cast<MerchantTab>(index)); });
   // The hand moves on also when the tab was open already.
   Toggle* tabAds = tabs->Toggles()[ToInt(MerchantTab::AdFree)];

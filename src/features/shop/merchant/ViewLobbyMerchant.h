@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "lobby/LobbyManager.h"
+#include "common/LobbyView.h"
 
 namespace qm {
 

@@ -1,6 +1,5 @@
 #include "features/shop/summon/LTavern.h"
 
-#include "app/trackers/TrackerController.h"
 #include "common/cells/CellReward.h"
 #include "common/tutorial_guide/TutorialController.h"
 #include "data/GameData.h"
@@ -18,6 +17,7 @@
 #include "features/shop/summon/BannerSummon.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/localize/Localize.h"
+#include "foundation/time/TimeManager.h"
 #include "foundation/ui/ScreenMemory.h"
 
 namespace qm {
@@ -76,7 +76,7 @@ void LTavern::CheckTime() {
 Routine LTavern::CountDown() {
   const std::string formatTimeLeft = Localize("Refresh in") + ": <color=#64FF00>{0}</color>";
   while (true) {
-    txTimeFaction->SetText(Format(formatTimeLeft, TrackerController::FormattedTimeLeftNewDay()));
+    txTimeFaction->SetText(Format(formatTimeLeft, TimeManager::FormattedTimeLeftNewDay()));
     co_await Seconds(1);
   }
 }

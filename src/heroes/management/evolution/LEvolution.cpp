@@ -1,8 +1,9 @@
 #include "heroes/management/evolution/LEvolution.h"
 
+#include "battle/play/HeroLobby.h"
+#include "common/LobbyView.h"
 #include "common/tutorial_guide/HandNavigation.h"
 #include "common/widgets/FactionFilter.h"
-#include "common/widgets/HeroLobby.h"
 #include "data/GameData.h"
 #include "data/enums/HandNavigationType.h"
 #include "data/enums/HeroID.h"
@@ -24,7 +25,6 @@
 #include "heroes/management/evolution/Evolution.h"
 #include "heroes/management/evolution/EvolutionPopups.h"
 #include "heroes/management/info/LHeroInfo.h"
-#include "lobby/LobbyManager.h"
 
 namespace qm {
 
@@ -72,7 +72,7 @@ void LEvolution::Close() {
   BaseUI::Close();
   const std::optional<int64_t> heroId = std::exchange(navigationHeroId, std::nullopt);
   if (!heroId || !Roster().IsAcquiredHero(*heroId)) return;
-  if (LobbyManager::Exists()) LobbyManager::Instance().OpenMenu(LobbyTab::Hero);
+  PostEvent(EventID::OpenLobbyTab, LobbyTab::Hero);
   UIManager::LoadUI<LHeroInfo>(UIKey::HERO_INFO)->OpenUserHero(*heroId);
 }
 

@@ -1,8 +1,8 @@
 #include "heroes/management/fountain/LPentagram.h"
 
+#include "battle/play/HeroLobby.h"
 #include "common/cells/CellHero.h"
 #include "common/tutorial_guide/HandNavigation.h"
-#include "common/widgets/HeroLobby.h"
 #include "data/GameData.h"
 #include "data/enums/HandNavigationType.h"
 #include "data/enums/ItemType.h"

@@ -1,6 +1,6 @@
 #include "heroes/management/gallery/LRevealHero.h"
 
-#include "common/widgets/HeroLobby.h"
+#include "battle/play/HeroLobby.h"
 #include "data/GameData.h"
 #include "data/enums/Rarity.h"
 #include "data/units/HeroData.h"

@@ -1,6 +1,7 @@
 #include "heroes/management/info/LHeroInfo.h"
 
 #include "battle/core/stats/BattleGearData.h"
+#include "common/LobbyView.h"
 #include "common/tutorial_guide/HandNavigation.h"
 #include "common/tutorial_guide/TutorialController.h"
 #include "data/GameData.h"
@@ -31,7 +32,6 @@
 #include "heroes/management/info/LevelUpPanel.h"
 #include "heroes/management/widgets/HeroShowcase.h"
 #include "heroes/management/widgets/SkillPicker.h"
-#include "lobby/LobbyManager.h"
 
 namespace qm {
 
@@ -253,7 +253,7 @@ void LHeroInfo::ClickBtEvolve() {
 
 void LHeroInfo::LeaveForTown(std::string_view key) {
   Close();
-  if (LobbyManager::Exists()) LobbyManager::Instance().OpenMenu(LobbyTab::Town);
+  PostEvent(EventID::OpenLobbyTab, LobbyTab::Town);
   UIManager::LoadUI(key);
 }
 

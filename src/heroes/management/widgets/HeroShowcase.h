@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/widgets/HeroLobby.h"
+#include "battle/play/HeroLobby.h"
 #include "data/enums/HeroID.h"
 #include "data/enums/Rarity.h"
 #include "engine/scene/Component.h"

@@ -1,4 +1,4 @@
-#include "app/trackers/Trackers.h"
+#include "lobby/session/Trackers.h"
 
 #include "common/popups/LLevelUp.h"
 #include "data/GameData.h"

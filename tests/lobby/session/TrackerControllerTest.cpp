@@ -1,6 +1,5 @@
-#include "app/trackers/TrackerController.h"
+#include "lobby/session/TrackerController.h"
 
-#include "app/trackers/Trackers.h"
 #include "data/GameConfig.h"
 #include "data/GameData.h"
 #include "data/MasterInfo.h"
@@ -16,6 +15,7 @@
 #include "foundation/Extensions.h"
 #include "foundation/time/TimeManager.h"
 #include "foundation/ui/UIManager.h"
+#include "lobby/session/Trackers.h"
 #include "platform/SqlitePreferences.h"
 #include "platform/ads/AdNetwork.h"
 #include "support/GameTest.h"
@@ -62,7 +62,7 @@ TEST_F(TrackerControllerTest, RollsOverAtMidnightAndCountsTheNewDaysQuestsOnceIn
   SkipTime(TimeSpan::FromHours(12));
   RunFor(1.1f);
   EXPECT_EQ(LastLoginDay(), 13);
-  EXPECT_EQ(TrackerController::FormattedTimeLeftNewDayLong(), "23 Hours 59 Minutes");
+  EXPECT_EQ(TimeManager::FormattedTimeLeftNewDayLong(), "23 Hours 59 Minutes");
   EXPECT_EQ(SpinsCountedAfterOne(), 1);
 }
 

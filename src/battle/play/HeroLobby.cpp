@@ -1,4 +1,4 @@
-#include "common/widgets/HeroLobby.h"
+#include "battle/play/HeroLobby.h"
 
 #include "battle/core/PoolingController.h"
 #include "data/GameData.h"

@@ -1,6 +1,5 @@
-#include "app/login/Login.h"
+#include "lobby/session/Login.h"
 
-#include "app/trackers/TrackerController.h"
 #include "data/GameConfig.h"
 #include "data/GameData.h"
 #include "data/MasterInfo.h"
@@ -21,6 +20,7 @@
 #include "foundation/localize/Localize.h"
 #include "foundation/time/TimeManager.h"
 #include "foundation/ui/UIManager.h"
+#include "lobby/session/TrackerController.h"
 
 namespace qm {
 

@@ -1,4 +1,4 @@
-#include "app/login/Root.h"
+#include "lobby/session/Root.h"
 
 #include "engine/scene/World.h"
 #include "foundation/StaticValue.h"

@@ -25,11 +25,6 @@ class TrackerController final : public Singleton<TrackerController> {
   /// Counts a won battle, and shows an interstitial ad when one is due.
   static void ShowInterstitialAdEndBattle();
 
-  static const std::string& FormattedTimeLeftNewDay() { return Instance().timeLeftNewDay; }
-  static const std::string& FormattedTimeLeftNewDayLong() { return Instance().timeLeftNewDayLong; }
-  static const std::string& FormattedTimeLeftNewWeek() { return Instance().timeLeftNewWeek; }
-  static const std::string& FormattedTimeLeftNewMonth() { return Instance().timeLeftNewMonth; }
-
   void OnApplicationPause(bool isPaused);
 
   Ref<TrackerLevel> level;
@@ -61,10 +56,6 @@ class TrackerController final : public Singleton<TrackerController> {
   std::vector<Ref<BaseTracker>> trackers;
   RoutineHandle coroutineTimer;
   DateTime newDay;
-  std::string timeLeftNewDay;
-  std::string timeLeftNewDayLong;
-  std::string timeLeftNewWeek;
-  std::string timeLeftNewMonth;
   bool isUnfocused = false;
   float disconnectTimer = 0;
   double lastTimeTryReconnect = -100;

@@ -1,4 +1,4 @@
-#include "features/online/LSignIn.h"
+#include "foundation/ui/popups/LSignIn.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

@@ -1,4 +1,4 @@
-#include "features/progression/quests/QuestNavigation.h"
+#include "lobby/QuestNavigation.h"
 
 #include "data/GameData.h"
 #include "data/campaign/UserCampaignData.h"

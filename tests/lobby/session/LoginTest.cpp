@@ -1,4 +1,4 @@
-#include "app/login/Login.h"
+#include "lobby/session/Login.h"
 
 #include "data/GameConfig.h"
 #include "data/GameData.h"

@@ -1,6 +1,5 @@
-#include "app/trackers/TrackerController.h"
+#include "lobby/session/TrackerController.h"
 
-#include "app/trackers/Trackers.h"
 #include "data/GameConfig.h"
 #include "data/GameData.h"
 #include "data/MasterInfo.h"
@@ -18,6 +17,7 @@
 #include "foundation/time/TimeManager.h"
 #include "foundation/ui/UIManager.h"
 #include "lobby/LobbyManager.h"
+#include "lobby/session/Trackers.h"
 #include "lobby/views/ViewLobbyCampaign.h"
 #include "platform/Preferences.h"
 
@@ -140,10 +140,10 @@ void TrackerController::Tick() {
 
 void TrackerController::RefreshCountdowns() {
   const TimeSpan untilNewDay = newDay - TimeManager::GetTimeNow();
-  timeLeftNewDay = Extensions::GetFormattedTimerShort(untilNewDay);
-  timeLeftNewDayLong = Extensions::GetFormattedTimerLong(untilNewDay);
-  timeLeftNewWeek = Extensions::GetFormattedTimerLong(TimeManager::GetWeekTimeLeft());
-  timeLeftNewMonth = Extensions::GetFormattedTimerLong(TimeManager::GetMonthTimeLeft());
+  TimeManager::Instance().countdowns = {.newDay = Extensions::GetFormattedTimerShort(untilNewDay),
+                                        .newDayLong = Extensions::GetFormattedTimerLong(untilNewDay),
+                                        .newWeek = Extensions::GetFormattedTimerLong(TimeManager::GetWeekTimeLeft()),
+                                        .newMonth = Extensions::GetFormattedTimerLong(TimeManager::GetMonthTimeLeft())};
 }
 
 void TrackerController::TickLobby() {
