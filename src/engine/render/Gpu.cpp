@@ -42,6 +42,23 @@ constexpr const char* kFragmentShader = R"(
     gl_FragColor = vec4(mix(shaded.rgb, vec3(lightness), uvGrey.z), shaded.a);
   })";
 
+// Copies the canvas to the window as it is: the texture was drawn by OpenGL, so red comes first.
+constexpr const char* kCopyVertexShader = R"(
+  attribute vec2 cornerIn;
+  varying vec2 uv;
+  void main() {
+    uv = cornerIn;
+    gl_Position = vec4(cornerIn * 2.0 - 1.0, 0.0, 1.0);
+  })";
+
+constexpr const char* kCopyFragmentShader = R"(
+  precision mediump float;
+  uniform sampler2D canvas;
+  varying vec2 uv;
+  void main() { gl_FragColor = texture2D(canvas, uv); })";
+
+constexpr float kCorners[] = {0, 0, 1, 0, 0, 1, 1, 1};
+
 struct Attribute {
   const char* name;
   int components;
@@ -70,15 +87,41 @@ GLuint BuildProgram() {
   const GLuint program = glCreateProgram();
   AttachShader(program, GL_VERTEX_SHADER, kVertexShader);
   AttachShader(program, GL_FRAGMENT_SHADER, kFragmentShader);
-  for (GLuint index = 0; const Attribute& attribute : kAttributes) {
-    glBindAttribLocation(program, index, attribute.name);
-    glEnableVertexAttribArray(index++);
-  }
+  for (GLuint index = 0; const Attribute& attribute : kAttributes)
+    glBindAttribLocation(program, index++, attribute.name);
   glLinkProgram(program);
   GLint linked = GL_FALSE;
   glGetProgramiv(program, GL_LINK_STATUS, &linked);
   if (!linked) throw std::runtime_error("The graphics driver cannot run the game's shader.");
   return program;
+}
+
+GLuint BuildCopyProgram() {
+  const GLuint program = glCreateProgram();
+  AttachShader(program, GL_VERTEX_SHADER, kCopyVertexShader);
+  AttachShader(program, GL_FRAGMENT_SHADER, kCopyFragmentShader);
+  glBindAttribLocation(program, 0, "cornerIn");
+  glLinkProgram(program);
+  GLint linked = GL_FALSE;
+  glGetProgramiv(program, GL_LINK_STATUS, &linked);
+  if (!linked) throw std::runtime_error("The graphics driver cannot run the game's shader.");
+  return program;
+}
+
+void EnableAttributes(GLuint count) {
+  for (GLuint index = 0; index < std::size(kAttributes); ++index) {
+    index < count ? glEnableVertexAttribArray(index) : glDisableVertexAttribArray(index);
+  }
+}
+
+/// In OpenGL's pixels, which count from the bottom of a target of that height.
+void ScissorTo(const DrawList::PixelBox& box, int left, int bottom, int height) {
+  glScissor(left + box.left, bottom + height - box.bottom, box.right - box.left, box.bottom - box.top);
+}
+
+DrawList::PixelBox Overlap(const DrawList::PixelBox& first, const DrawList::PixelBox& second) {
+  return {std::max(first.left, second.left), std::max(first.top, second.top), std::min(first.right, second.right),
+          std::min(first.bottom, second.bottom)};
 }
 
 void PointAttributesAt(std::size_t firstVertex) {
@@ -94,13 +137,13 @@ void Upload(GLenum buffer, const std::vector<T>& items) {
   glBufferData(buffer, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), GL_STREAM_DRAW);
 }
 
-GLuint CreateTexture(int width, int height) {
+GLuint CreateTexture(int width, int height, GLint filter = GL_LINEAR) {
   GLuint name = 0;
   glGenTextures(1, &name);
   glBindTexture(GL_TEXTURE_2D, name);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   return name;
@@ -132,13 +175,20 @@ void Gpu::RequestContext() {
 
 Gpu::Gpu(SDL_Window* window) : context(SDL_GL_CreateContext(window)) {
   if (!context) throw std::runtime_error(std::string("OpenGL ES 2 is not available (") + SDL_GetError() + ").");
-  const GLuint program = BuildProgram();
+  program = BuildProgram();
+  copyProgram = BuildCopyProgram();
   glUseProgram(program);
+  EnableAttributes(std::size(kAttributes));
   targetSizeUniform = glGetUniformLocation(program, "targetSize");
-  GLuint buffers[2];
-  glGenBuffers(2, buffers);
-  glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+  GLuint buffers[3];
+  glGenBuffers(3, buffers);
+  vertexBuffer = buffers[0];
+  indexBuffer = buffers[1];
+  cornerBuffer = buffers[2];
+  glBindBuffer(GL_ARRAY_BUFFER, cornerBuffer);
+  glBufferData(GL_ARRAY_BUFFER, sizeof(kCorners), kCorners, GL_STATIC_DRAW);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glClearColor(0, 0, 0, 1);
@@ -146,37 +196,84 @@ Gpu::Gpu(SDL_Window* window) : context(SDL_GL_CreateContext(window)) {
 
 Gpu::~Gpu() { SDL_GL_DeleteContext(context); }
 
-void Gpu::Draw(const DrawList& list, int left, int bottom) {
-  PaintQueue::Settle();
-  glDisable(GL_SCISSOR_TEST);
-  glClear(GL_COLOR_BUFFER_BIT);
-  glEnable(GL_SCISSOR_TEST);
-  glViewport(left, bottom, list.Width(), list.Height());
-  glUniform2f(targetSizeUniform, static_cast<float>(list.Width()), static_cast<float>(list.Height()));
-  Upload(GL_ARRAY_BUFFER, list.Vertices());
-  Upload(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
-  for (const DrawList::Batch& batch : list.Batches()) {
-    const DrawList::PixelBox& clip = batch.clip;
-    glScissor(left + clip.left, bottom + list.Height() - clip.bottom, clip.right - clip.left, clip.bottom - clip.top);
-    Bind(batch.texture);
-    PointAttributesAt(batch.firstVertex);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_SHORT,
-                   BufferOffset(batch.firstIndex * sizeof(std::uint16_t)));
-  }
-  ReleaseEvicted();
+bool Gpu::Present(const DrawList& list, int left, int bottom, bool isLost) {
+  const bool isChanged = DrawOnCanvas(list);
+  if (!isChanged && !isLost && canvas.left == left && canvas.bottom == bottom) return false;
+  CopyCanvas(left, bottom);
+  return true;
 }
 
 Bitmap Gpu::DrawToBitmap(const DrawList& list) {
-  const GLuint target = CreateTexture(list.Width(), list.Height());
-  GLuint framebuffer = 0;
-  glGenFramebuffers(1, &framebuffer);
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
-  Draw(list, 0, 0);
+  DrawOnCanvas(list);
+  glBindFramebuffer(GL_FRAMEBUFFER, canvas.framebuffer);
   Bitmap bitmap = ReadTarget(list.Width(), list.Height());
-  glDeleteFramebuffers(1, &framebuffer);
-  glDeleteTextures(1, &target);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
   return bitmap;
+}
+
+bool Gpu::DrawOnCanvas(const DrawList& list) {
+  PaintQueue::Settle();
+  UseCanvasOf(list);
+  const std::vector<DrawList::PixelBox> areas = damage.Update(list);
+  if (!areas.empty()) DrawAreas(list, areas);
+  ReleaseEvicted();
+  return !areas.empty();
+}
+
+void Gpu::UseCanvasOf(const DrawList& list) {
+  if (canvas.width == list.Width() && canvas.height == list.Height()) return;
+  glDeleteFramebuffers(1, &canvas.framebuffer);
+  glDeleteTextures(1, &canvas.texture);
+  canvas = {CreateTexture(list.Width(), list.Height(), GL_NEAREST), 0, list.Width(), list.Height(), -1, -1};
+  glGenFramebuffers(1, &canvas.framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, canvas.framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, canvas.texture, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  damage.Forget();
+}
+
+/// Each area is cleared and all that reaches into it drawn again, under the batch's own clip.
+void Gpu::DrawAreas(const DrawList& list, const std::vector<DrawList::PixelBox>& areas) {
+  glBindFramebuffer(GL_FRAMEBUFFER, canvas.framebuffer);
+  glViewport(0, 0, list.Width(), list.Height());
+  glUniform2f(targetSizeUniform, static_cast<float>(list.Width()), static_cast<float>(list.Height()));
+  Upload(GL_ARRAY_BUFFER, list.Vertices());
+  Upload(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
+  glEnable(GL_SCISSOR_TEST);
+  for (const DrawList::PixelBox& area : areas) {
+    ScissorTo(area, 0, 0, list.Height());
+    glClear(GL_COLOR_BUFFER_BIT);
+    for (const DrawList::Batch& batch : list.Batches()) {
+      const DrawList::PixelBox clip = Overlap(batch.clip, area);
+      if (clip.left >= clip.right || clip.top >= clip.bottom) continue;
+      ScissorTo(clip, 0, 0, list.Height());
+      Bind(batch.texture);
+      PointAttributesAt(batch.firstVertex);
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_SHORT,
+                     BufferOffset(batch.firstIndex * sizeof(std::uint16_t)));
+    }
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+/// Over a cleared window, since the letterbox's bars are not on the canvas.
+void Gpu::CopyCanvas(int left, int bottom) {
+  glDisable(GL_SCISSOR_TEST);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glViewport(left, bottom, canvas.width, canvas.height);
+  canvas.left = left;
+  canvas.bottom = bottom;
+  glUseProgram(copyProgram);
+  glDisable(GL_BLEND);
+  EnableAttributes(1);
+  glBindBuffer(GL_ARRAY_BUFFER, cornerBuffer);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, BufferOffset(0));
+  glBindTexture(GL_TEXTURE_2D, canvas.texture);
+  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+  EnableAttributes(std::size(kAttributes));
+  glEnable(GL_BLEND);
+  glUseProgram(program);
 }
 
 void Gpu::Bind(const std::shared_ptr<Texture>& texture) {

@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/Damage.h"
+
 struct SDL_Window;
 
 namespace qm {
@@ -24,8 +26,11 @@ class Gpu {
   Gpu(const Gpu&) = delete;
   Gpu& operator=(const Gpu&) = delete;
 
-  /// Clears the window and draws the list with its bottom left corner at that pixel.
-  void Draw(const DrawList& list, int left, int bottom);
+  /// Shows the list in the window with its bottom left corner at that pixel, over black. Only what changed since the
+  /// last list is drawn again, on a canvas that keeps the rest, which is then copied to the window. False if nothing
+  /// changed and the window still shows it all, unless `isLost`.
+  bool Present(const DrawList& list, int left, int bottom, bool isLost);
+  /// Draws on the same canvas, and reads it back.
   Bitmap DrawToBitmap(const DrawList& list);
 
  private:
@@ -34,12 +39,30 @@ class Gpu {
     unsigned name = 0;
   };
 
+  /// A texture to draw into, as large as the list, and where in the window it was last shown.
+  struct Canvas {
+    unsigned texture = 0, framebuffer = 0;
+    int width = 0, height = 0;
+    int left = -1, bottom = -1;
+  };
+
   void Bind(const std::shared_ptr<Texture>& texture);
   void ReleaseEvicted();
+  /// True if anything was drawn.
+  bool DrawOnCanvas(const DrawList& list);
+  void UseCanvasOf(const DrawList& list);
+  void DrawAreas(const DrawList& list, const std::vector<DrawList::PixelBox>& areas);
+  void CopyCanvas(int left, int bottom);
 
   void* context = nullptr;
+  unsigned program = 0;
   int targetSizeUniform = 0;
   std::vector<Resident> residents;
+  unsigned copyProgram = 0;
+  unsigned cornerBuffer = 0;
+  unsigned vertexBuffer = 0, indexBuffer = 0;
+  Canvas canvas;
+  Damage damage;
 };
 
 }  // namespace qm

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/input/Input.h"
 #include "engine/render/Gpu.h"
@@ -130,6 +131,7 @@ void Window::Handle(const SDL_Event& event) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: FeedKey(event.key); break;
     case SDL_TEXTINPUT: Input::FeedText(event.text.text); break;
+    case SDL_WINDOWEVENT: isShownLost = isShownLost || event.window.event == SDL_WINDOWEVENT_EXPOSED; break;
   }
 }
 
@@ -148,8 +150,11 @@ void Window::Show(World& world) {
   if (shown.IsEmpty()) return;
   list.Begin(RoundToInt(shown.Width()), RoundToInt(shown.Height()), shown.Height() / kScreenHeight);
   DrawWorld(world, list);
-  gpu->Draw(list, RoundToInt(shown.min.x), height - RoundToInt(shown.max.y));
-  SDL_GL_SwapWindow(window.get());
+  // A software renderer spends most of a frame on filling pixels, so only what changed is drawn again.
+  if (gpu->Present(list, RoundToInt(shown.min.x), height - RoundToInt(shown.max.y),
+                   std::exchange(isShownLost, false))) {
+    SDL_GL_SwapWindow(window.get());
+  }
 }
 
 }  // namespace qm

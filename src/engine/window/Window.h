@@ -27,6 +27,7 @@ class Window {
   Window& operator=(const Window&) = delete;
 
   void PollEvents();
+  /// Shows the world, drawing again only what changed.
   void Show(World& world);
   /// By the player, or by a signal to end.
   bool WasClosed() const { return wasClosed; }
@@ -45,6 +46,8 @@ class Window {
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
   std::unique_ptr<Gpu> gpu;
   DrawList list;
+  /// When the system has lost what the window showed, as when it was covered.
+  bool isShownLost = false;
   bool wasClosed = false;
 };
 

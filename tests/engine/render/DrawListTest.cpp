@@ -105,6 +105,22 @@ TEST_F(DrawListTest, MoreQuadsThanOneDrawCallHoldsAreAllDrawn) {
   EXPECT_THAT(RenderOffscreen(list).At(50, 50), LooksLike(kBlue));
 }
 
+TEST_F(DrawListTest, WhatIsDrawnAgainOverTheLastFrameShowsTheNewListOnly) {
+  const auto drawSquareAt = [&](Vec2 corner, Color color) {
+    Begin();
+    list.AddRect({}, kWhole, {.tint = kRed});
+    list.AddRect({}, Rect::FromSize(corner, {10, 10}), {.tint = color});
+    return RenderOffscreen(list);
+  };
+  drawSquareAt({10, 80}, kBlue);
+  for (int frame = 0; frame < 2; ++frame) {
+    const Bitmap shot = drawSquareAt({75, 5}, Color::White());
+    EXPECT_THAT(shot.At(15, 15), LooksLike(kRed)) << frame;
+    EXPECT_THAT(shot.At(80, 90), LooksLike(Color::White())) << frame;
+    EXPECT_THAT(shot.At(50, 50), LooksLike(kRed)) << frame;
+  }
+}
+
 TEST_F(DrawListTest, MemoryStaysFlatAndEvictedArtComesBack) {
   const Rect huge{{0, 0}, {1500, 1500}};
   std::vector<Picture> backdrops;

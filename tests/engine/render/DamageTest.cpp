@@ -1,0 +1,92 @@
+#include "engine/render/Damage.h"
+
+#include <utility>
+
+#include "engine/render/Atlas.h"
+#include "engine/render/Screenshot.h"
+
+namespace qm {
+namespace {
+
+using PixelBox = DrawList::PixelBox;
+
+constexpr int kWidth = 720, kHeight = 1280;
+constexpr int kTile = Damage::kTileSide;
+const Rect kBackdrop{{0, 0}, {kWidth, kHeight}};
+
+/// A backdrop and a small square, in pixels from the top left, with their art handed to the GPU.
+const DrawList& Frame(DrawList& list, Vec2 square, Color squareColor = Color::White()) {
+  list.Begin(kWidth, kHeight, 1);
+  list.AddRect({}, kBackdrop, {.tint = Color::Black()});
+  list.AddRect({}, Rect::FromSize(square, {10, 10}), {.tint = squareColor});
+  RenderOffscreen(list);
+  return list;
+}
+
+int Pixels(const std::vector<PixelBox>& areas) {
+  int pixels = 0;
+  for (const PixelBox& area : areas) pixels += (area.right - area.left) * (area.bottom - area.top);
+  return pixels;
+}
+
+bool Covers(const std::vector<PixelBox>& areas, Vec2 point) {
+  return std::ranges::any_of(areas, [&](const PixelBox& area) {
+    return area.left <= point.x && point.x < area.right && area.top <= point.y && point.y < area.bottom;
+  });
+}
+
+TEST(ScreenDamageTest, AFirstFrameIsDrawnWholeAndAnUnchangedOneNotAtAll) {
+  Damage damage;
+  DrawList list;
+  EXPECT_EQ(damage.Update(Frame(list, {100, 100})), std::vector<PixelBox>({{0, 0, kWidth, kHeight}}));
+  EXPECT_TRUE(damage.Update(Frame(list, {100, 100})).empty());
+  damage.Forget();
+  EXPECT_EQ(Pixels(damage.Update(Frame(list, {100, 100}))), kWidth * kHeight);
+}
+
+TEST(ScreenDamageTest, OnlyTheTilesWhereSomethingChangedAreDrawnAgain) {
+  const struct {
+    const char* name;
+    Vec2 square;
+    Color color;
+    std::vector<Vec2> changed;
+  } kCases[] = {
+      {"moved", {400, 900}, Color::White(), {{105, 105}, {405, 905}}},
+      {"recoloured", {100, 100}, Color::Clear(), {{105, 105}}},
+      {"across a tile's edge",
+       {kTile * 3 - 5, 100},
+       Color::White(),
+       {{105, 105}, {kTile * 3 - 3, 105}, {kTile * 3 + 3, 105}}},
+  };
+  for (const auto& [name, square, color, changed] : kCases) {
+    Damage damage;
+    DrawList list;
+    damage.Update(Frame(list, {100, 100}));
+    const std::vector<PixelBox> areas = damage.Update(Frame(list, square, color));
+    for (const Vec2& point : changed) EXPECT_TRUE(Covers(areas, point)) << name;
+    EXPECT_LE(Pixels(areas), 4 * kTile * kTile) << name;
+    EXPECT_FALSE(Covers(areas, {600, 50})) << name;
+  }
+}
+
+TEST(ScreenDamageTest, FreshArtIsDrawnAgainWhereverItsTextureIsUsed) {
+  Damage damage;
+  DrawList list;
+  damage.Update(Frame(list, {100, 100}));
+  Frame(list, {100, 100});
+  Texture& texture = *list.Batches().front().texture;
+  const std::vector<Texture::Patch> uploaded = std::exchange(texture.pendingPatches, {{0, 0, 1, 1, {0}}});
+  EXPECT_EQ(Pixels(damage.Update(list)), kWidth * kHeight);
+  texture.pendingPatches = uploaded;
+}
+
+TEST(ScreenDamageTest, ANewSizeIsDrawnWhole) {
+  Damage damage;
+  DrawList list;
+  damage.Update(Frame(list, {100, 100}));
+  list.Begin(kWidth / 2, kHeight / 2, 0.5f);
+  EXPECT_EQ(damage.Update(list), std::vector<PixelBox>({{0, 0, kWidth / 2, kHeight / 2}}));
+}
+
+}  // namespace
+}  // namespace qm
