@@ -99,11 +99,12 @@ class HeroTableTest : public BattleTest {
   Ref<BaseHero> hero;
 
  private:
-  /// All that a skill could change, as numbers, the hero's next blow among them.
+  /// All that a skill could change, as numbers, the hero's next blow and guard among them.
   std::vector<float> TakeSnapshot() const {
     const AttackData blow = hero->GetBasicAttackData();
+    const bool isGuarded = hero->IsBlockingDamage({.attacker = enemy, .damage = 1});
     std::vector<float> numbers{static_cast<float>(hero->GetAllies().size()), blow.damageMultiply, blow.extraDamage,
-                               blow.resistancePierce};
+                               blow.resistancePierce, static_cast<float>(isGuarded)};
     for (const BaseUnit* unit : {static_cast<BaseUnit*>(hero.Get()), ally.Get(), enemy.Get()}) {
       numbers.insert(numbers.end(), {unit->totalDamageTaken, unit->totalHeal, unit->Position().x,
                                      unit->shieldController->GetRemainingValue(ShieldType::Absorb),

@@ -123,6 +123,8 @@ class BaseUnit : public Component {
                            UnitBodyPoint impactPoint = UnitBodyPoint::CenterBody);
   virtual float TakeDamage(const TakeDamageData& data, bool showTextDamage = true, bool flashColor = true);
   virtual float ProcessDamageOverTime(const DamageOverTimeData& dotData);
+  /// Whether the unit would wave such a hit off whole just now, as a guard does.
+  virtual bool IsBlockingDamage(const TakeDamageData& data);
 
   /// On the attacker, after each of its hits that did not miss.
   virtual void OnAttackDone(const ProcessedAttackData& processed, float damageDealt);
@@ -376,7 +378,6 @@ class BaseUnit : public Component {
 
   virtual ProcessedAttackData ProcessAttackData(const AttackData& attackData);
   virtual float CalculateDamage(float inputDamage, BaseUnit& attacker, DamageType type, bool isCrit);
-  virtual bool IsBlockingDamage(const TakeDamageData& data);
   /// False if something saves the unit.
   virtual bool DieWhenTakeFatalDamage(const TakeDamageData& data);
   virtual void CheckLowHpWhenTakingDamage(BaseUnit& attacker);
