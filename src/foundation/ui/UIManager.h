@@ -23,8 +23,6 @@ class Widget;
 class LGearInfo;
 struct BattleGearData;
 struct RewardData;
-enum class ItemType;
-enum class StoreType;
 
 /// Opens screens by key and stacks them, routes the back key, and owns the popups that the whole game shares.
 class UIManager final : public Singleton<UIManager> {
@@ -64,14 +62,8 @@ class UIManager final : public Singleton<UIManager> {
   static void ShowTooltips(std::string_view content, TextAlign textAnchor = TextAlign::Left);
   static void ShowTooltipsItem(const RewardData& rewardData);
 
-  static void ShowCardChoice(ItemType itemType, int maxUse, bool isPreview);
   static Ref<LGearInfo> ShowInfoGear(std::shared_ptr<UserGear> uGear, bool showSellButton, bool linkToHeroInfo);
   static void ShowInfoGear(const BattleGearData& gearDetail, bool isOverlay);
-  static void OpenPrepareBattle(PrepareBattleMode uiType, bool isOverlay = false);
-  static void OpenStore(StoreType storeType);
-  /// Asks before crystals are spent. With no rewards it only takes the price, and `callback` hands out the goods.
-  static void ConfirmPurchaseByCrystal(std::vector<RewardData> rewards, int priceCrystal, std::string source,
-                                       std::string sourceId, Callback<> callback = {});
   /// Presents the first of `DynamicValue::revealHeroes`, if any.
   static void RevealNewHeroes(float delay);
   /// Opens an offer that is due: each at most once a run, and at most one in two minutes.

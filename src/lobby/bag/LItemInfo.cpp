@@ -4,6 +4,7 @@
 #include "common/tutorial_guide/TutorialController.h"
 #include "common/widgets/QuantityPicker.h"
 #include "data/GameData.h"
+#include "data/MasterInfo.h"
 #include "data/enums/ItemType.h"
 #include "data/items/ItemData.h"
 #include "data/shop/stores/StoreElementData.h"
@@ -15,6 +16,7 @@
 #include "lobby/LobbyManager.h"
 #include "lobby/bag/BagUtils.h"
 #include "lobby/bag/LBag.h"
+#include "lobby/bag/LRewardChoiceQuantity.h"
 
 namespace qm {
 namespace {
@@ -24,9 +26,11 @@ void OpenInTown(std::string_view key) {
   UIManager::LoadUI(key);
 }
 
-void OpenStore(StoreType store) {
+void OpenStore(StoreType) {
   LobbyManager::Instance().OpenMenu(LobbyTab::Town);
-  UIManager::OpenStore(store);
+  if (!MasterInfo::CheckTime()) return;
+  // TODO(store): set LStore::curStore.
+  UIManager::LoadUI(UIKey::STORE);
 }
 
 void OpenPlaceToSpend(ItemType type) {
@@ -87,7 +91,7 @@ void LItemInfo::ClickBtUse() {
 void LItemInfo::LeadToItsUse() {
   Close();
   if (rwData.type == ItemType::CARD_RANDOM_SSR_SELECT_FACTION) {
-    return UIManager::ShowCardChoice(rwData.type, SaturateToInt(rwData.quantity), false);
+    return LRewardChoiceQuantity::Show(rwData.type, SaturateToInt(rwData.quantity), false);
   }
   OpenPlaceToSpend(rwData.type);
   if (bagController) bagController->Close();

@@ -7,6 +7,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
+#include "foundation/ui/UIKey.h"
+#include "foundation/ui/UIManager.h"
 #include "lobby/bag/BagUtils.h"
 
 namespace qm {
@@ -80,6 +82,10 @@ void LRewardChoiceQuantity::ClickBtUse() {
   if (GetCurUse() < 1) return;
   Close();
   BagUtils::UseChoiceCards(itemType, picks);
+}
+
+void LRewardChoiceQuantity::Show(ItemType card, int cards, bool isPreview) {
+  UIManager::LoadUI<LRewardChoiceQuantity>(UIKey::ITEM_CHOICE)->Open(card, cards, isPreview);
 }
 
 }  // namespace qm

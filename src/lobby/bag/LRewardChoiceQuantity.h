@@ -10,10 +10,11 @@ class CellReward;
 class ListView;
 class Text;
 
-/// Spreads choice cards over the rewards of their pool; see `UIManager::ShowCardChoice`.
+/// Spreads choice cards over the rewards of their pool; see `Show`.
 class LRewardChoiceQuantity final : public BaseUI {
  public:
   /// A preview only shows the pool.
+  static void Show(ItemType card, int cards, bool isPreview);
   void Open(ItemType card, int cards, bool isPreview);
 
   void OnCreate() override;

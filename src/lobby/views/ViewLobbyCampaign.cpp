@@ -1,6 +1,7 @@
 #include "lobby/views/ViewLobbyCampaign.h"
 
 #include "battle/core/stats/TeamData.h"
+#include "battle/play/prepare/LPrepareBattle.h"
 #include "common/tutorial_guide/HandNavigation.h"
 #include "common/tutorial_guide/TutorialController.h"
 #include "data/GameConfig.h"
@@ -62,7 +63,7 @@ void ViewLobbyCampaign::BeginBattle() {
   const UserHeroList& roster = GameData::userData->heroes->acquiredHeroes;
   if (TutorialController::IsRunning(TutorialType::Lobby_1) && roster.size() == 1)
     return BeginBattleAlone(*roster.front());
-  UIManager::OpenPrepareBattle(PrepareBattleMode::ADVENTURE);
+  LPrepareBattle::Open(PrepareBattleMode::ADVENTURE);
 }
 
 void ViewLobbyCampaign::OnCreate() {

@@ -1,5 +1,6 @@
 #include "lobby/views/ViewLobbyChallenge.h"
 
+#include "battle/play/prepare/LPrepareBattle.h"
 #include "common/tutorial_guide/TutorialController.h"
 #include "data/GameData.h"
 #include "data/MasterInfo.h"
@@ -49,8 +50,7 @@ bool ViewLobbyChallenge::OpenMode(GameMode mode) {
 void ViewLobbyChallenge::OpenRaid() { Open(UIKey::RAID); }
 
 void ViewLobbyChallenge::BeginBattle() {
-  if (!GameData::userData->heroes->acquiredHeroes.empty())
-    return UIManager::OpenPrepareBattle(PrepareBattleMode::ADVENTURE);
+  if (!GameData::userData->heroes->acquiredHeroes.empty()) return LPrepareBattle::Open(PrepareBattleMode::ADVENTURE);
   UIManager::ActiveShield(false);
   UIManager::FadeToLoadScene(StaticValue::SCENE_GAME);
 }

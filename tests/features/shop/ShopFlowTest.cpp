@@ -1,3 +1,4 @@
+#include "common/popups/LConfirmPurchase.h"
 #include "common/tutorial_guide/TutorialController.h"
 #include "data/MasterInfo.h"
 #include "data/heroes/UserHeroData.h"
@@ -350,7 +351,7 @@ TEST_F(ShopFlowTest, ClaimingPaysForEachFullHundredOfSummons) {
 
 TEST_F(ShopFlowTest, TooFewCrystalsLeadToTheCrystalShop) {
   const auto gems = Have(GEMS);
-  UIManager::ConfirmPurchaseByCrystal({{GEMS, 60}}, 60, "test", "");
+  LConfirmPurchase::ByCrystal({{GEMS, 60}}, 60, "test", "");
   Give(CRYSTAL, 59);
   Play("tap btCrystal\ntap ui_shop_crystal/btClose");
   EXPECT_EQ(Have(GEMS), gems);

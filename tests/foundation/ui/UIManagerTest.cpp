@@ -1,3 +1,4 @@
+#include "common/popups/LConfirmPurchase.h"
 #include "foundation/ui/UIManager.h"
 
 #include "data/GameData.h"
@@ -99,7 +100,7 @@ TEST_F(UIManagerTest, ACrystalPurchaseIsPaidOnlyWhenConfirmedAndAffordable) {
   const auto held = static_cast<int>(ItemUtils::GetQuantityHave(ItemType::CRYSTAL));
   int bought = 0;
   const auto buy = [&](int price, std::string_view button) {
-    UIManager::ConfirmPurchaseByCrystal({}, price, "test", "", {Owner::Forever(), [&] { ++bought; }});
+    LConfirmPurchase::ByCrystal({}, price, "test", "", {Owner::Forever(), [&] { ++bought; }});
     RunFor(0.5f);
     Tap(button);
   };

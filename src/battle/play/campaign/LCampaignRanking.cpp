@@ -1,3 +1,4 @@
+#include "battle/play/prepare/LPrepareBattle.h"
 #include "common/cells/CellHero.h"
 #include "common/widgets/Avatar.h"
 #include "data/GameData.h"
@@ -132,7 +133,7 @@ class LCampaignRanking final : public BaseUI {
     DynamicValue::campaignMode = CampaignMode::Ranking;
     DynamicValue::gameMode = GameMode::Campaign;
     DynamicValue::lastPlayedCampaignStage = RankingStage();
-    UIManager::OpenPrepareBattle(PrepareBattleMode::ADVENTURE);
+    LPrepareBattle::Open(PrepareBattleMode::ADVENTURE);
   }
 
   std::vector<CampaignRankingData> dataLeaderboard;

@@ -25,6 +25,7 @@ struct CellHeroData;
 class LPrepareBattle final : public BaseUI {
  public:
   static inline PrepareBattleMode uiType = PrepareBattleMode::ADVENTURE;
+  static void Open(PrepareBattleMode layout, bool isOverlay = false);
   /// Whom the `BOSS` layout shows.
   static inline EnemyID idBoss{};
 

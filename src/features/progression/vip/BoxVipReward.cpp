@@ -1,6 +1,7 @@
 #include "features/progression/vip/BoxVipReward.h"
 
 #include "common/cells/CellReward.h"
+#include "common/popups/LConfirmPurchase.h"
 #include "data/GameData.h"
 #include "data/GameUtils.h"
 #include "data/items/ItemUtils.h"
@@ -59,8 +60,8 @@ void BoxVipReward::ClickBtClaim() {
 
 void BoxVipReward::ClickBtPurchase() {
   const int level = vipData->id;
-  UIManager::ConfirmPurchaseByCrystal(vipData->GetPackageRewards(), vipData->GetPriceCrystal(), "vip_package",
-                                      std::to_string(level), {this, [this, level] { MarkClaimed(level); }});
+  LConfirmPurchase::ByCrystal(vipData->GetPackageRewards(), vipData->GetPriceCrystal(), "vip_package",
+                              std::to_string(level), {this, [this, level] { MarkClaimed(level); }});
 }
 
 void BoxVipReward::MarkClaimed(int vipLevel) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/cells/CellReward.h"
+#include "common/popups/LConfirmPurchase.h"
 #include "data/GameData.h"
 #include "data/shop/UserPurchaseData.h"
 #include "data/shop/offers/OfferPackageData.h"
@@ -56,9 +57,9 @@ void ElementOfferPackage::OnShow() {
 }
 
 void ElementOfferPackage::OnClick() {
-  UIManager::ConfirmPurchaseByCrystal(packageData->GetRewards(), packageData->GetPriceCrystal(),
-                                      Format("package_{0}", ToString(packageData->id)), "",
-                                      {this, &ElementOfferPackage::OnPurchased});
+  LConfirmPurchase::ByCrystal(packageData->GetRewards(), packageData->GetPriceCrystal(),
+                              Format("package_{0}", ToString(packageData->id)), "",
+                              {this, &ElementOfferPackage::OnPurchased});
 }
 
 void ElementOfferPackage::OnPurchased() {

@@ -1,5 +1,6 @@
 #include "features/shop/merchant/MerchantTabs.h"
 
+#include "common/popups/LConfirmPurchase.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "features/shop/merchant/BaseBannerFeatured.h"
@@ -51,8 +52,8 @@ void CardBuyGems::Initialize(int index) {
 }
 
 void CardBuyGems::OnClick() const {
-  UIManager::ConfirmPurchaseByCrystal({{ItemType::GEMS, gemReceive}}, gemReceive, "use_crystal_buy_gems",
-                                      std::to_string(gemReceive));
+  LConfirmPurchase::ByCrystal({{ItemType::GEMS, gemReceive}}, gemReceive, "use_crystal_buy_gems",
+                              std::to_string(gemReceive));
 }
 
 void MerchantGems::OnCreate() {

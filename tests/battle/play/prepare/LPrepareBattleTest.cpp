@@ -19,7 +19,7 @@ class LPrepareBattleTest : public GameTest {
     DynamicValue::gameMode = GameMode::Campaign;
     DynamicValue::campaignMode = mode;
     DynamicValue::lastPlayedCampaignStage = stageId;
-    UIManager::OpenPrepareBattle(PrepareBattleMode::ADVENTURE);
+    LPrepareBattle::Open(PrepareBattleMode::ADVENTURE);
   }
 };
 
