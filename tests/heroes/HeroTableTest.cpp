@@ -78,14 +78,16 @@ class HeroTableTest : public BattleTest {
     });
   }
 
-  /// A skill that only readies the hero's next blow shows when the idle hero is let strike.
+  /// A skill that only readies a blow, the hero's own or a friend's, shows when the idle pair are let strike.
   bool StrikesWithSkill() {
     int skillHits = 0;
     const auto listener = enemy->onTakeDamage.Connect(
         enemy, [&skillHits](int, BaseUnit*, AttackType type, float) { skillHits += type == AttackType::Skill; });
+    const float allyHeal = ally->totalHeal;
     const bool isStruck = RunUntil([&] {
       hero->UpdateBehavior();
-      return skillHits > 0;
+      ally->UpdateBehavior();
+      return skillHits > 0 || ally->totalHeal > allyHeal;
     });
     enemy->onTakeDamage.Disconnect(listener);
     return isStruck;
