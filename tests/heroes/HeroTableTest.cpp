@@ -14,8 +14,8 @@ namespace {
 /// The hero levels at which each skill is first learnt, and the one at which all are at their top.
 constexpr std::array kLearntAt{1, 1, 21, 61};
 constexpr int kTopLevel = 240;
-/// Some skills want their enemy near, and others far.
-constexpr std::array kDistances{1.f, 2.8f};
+/// Some skills want their enemy near, others far, and some beyond a ranged hero's reach.
+constexpr std::array kDistances{1.f, 2.8f, 5.5f};
 /// Most want a hurt hero, and a few one who has hp to spend.
 constexpr std::array kHeroHps{0.3f, 1.f};
 constexpr float kLongestCast = 12;
