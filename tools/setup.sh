@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libgles-dev libgl1-mesa-dri libegl1 libgl1 libgles2
   librsvg2-dev libcairo2-dev libpango1.0-dev fonts-noto-core fonts-noto-cjk
   libbox2d-dev libglm-dev nlohmann-json3-dev libpugixml-dev libfmt-dev libcli11-dev
-  libsqlite3-dev libpq-dev libcpp-httplib-dev libsodium-dev
+  libsqlite3-dev libpq-dev libcpp-httplib-dev libsodium-dev libboost-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   abcmidi fluidsynth fluid-soundfont-gm sox vorbis-tools
 )

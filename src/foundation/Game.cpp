@@ -7,6 +7,7 @@
 #include "data/GameData.h"
 #include "data/MasterInfo.h"
 #include "data/RemoteConfigManager.h"
+#include "data/online/GameCollections.h"
 #include "engine/scene/Prefab.h"
 #include "engine/text/RichText.h"
 #include "engine/ui/Button.h"
@@ -143,7 +144,7 @@ void Game::ProvideServices() {
   }
   if (options.serverUrl.empty()) {
     services.Provide<RemoteConfig, FileRemoteConfig>(DataFile(kConfigOverrideFile));
-    services.Provide<Cloud, EmbeddedCloud>(options.dataFolder);
+    services.Provide<Cloud, EmbeddedCloud>(options.dataFolder, GameCollections());
   } else {
     services.Provide<RemoteConfig, ServerRemoteConfig>(options.serverUrl + "/config");
     services.Provide<Cloud, RemoteCloud>(options.dataFolder, options.serverUrl);

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/Clock.h"
+#include "platform/PrivateFiles.h"
 
 namespace qm {
 
@@ -53,6 +54,7 @@ void LocalAnalytics::Open() {
   const std::uintmax_t size = std::filesystem::file_size(file, error);
   fileBytes = error ? std::nullopt : std::optional(size);
   stream.clear();
+  CreatePrivateFile(file);
   stream.open(file, std::ios::app);
 }
 

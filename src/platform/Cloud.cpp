@@ -8,6 +8,7 @@
 
 #include "engine/scene/World.h"
 #include "platform/Http.h"
+#include "platform/PrivateFiles.h"
 #include "platform/backend/Backend.h"
 #include "platform/backend/SqliteDatabase.h"
 
@@ -28,10 +29,7 @@ void AnswerLater(Callback<BackendReply> onReply, BackendReply reply) {
 
 /// The token is as good as the password, so nobody else may read the file even for a moment.
 void WritePrivately(const fs::path& path, const std::string& text) {
-  std::ofstream file(path);
-  std::error_code error;
-  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, error);
-  if (error || !(file << text).flush()) fmt::print(stderr, "The sign-in cannot be stored in {}.\n", path.string());
+  if (!WritePrivateFile(path, text)) fmt::print(stderr, "The sign-in cannot be stored in {}.\n", path.string());
 }
 
 }  // namespace
@@ -69,12 +67,13 @@ void Cloud::SetSession(std::optional<Session> next) {
   WritePrivately(sessionFile, session ? ToJson(StoredSession{address, *session}).Dump() : "");
 }
 
-EmbeddedCloud::EmbeddedCloud(fs::path folder) : Cloud(folder, ""), dataFolder(std::move(folder)) {}
+EmbeddedCloud::EmbeddedCloud(fs::path folder, const CollectionCatalog& collections)
+    : Cloud(folder, ""), dataFolder(std::move(folder)), collections(collections) {}
 
 EmbeddedCloud::~EmbeddedCloud() = default;
 
 Backend& EmbeddedCloud::GetBackend() {
-  if (!backend) backend = std::make_unique<Backend>(OpenSqliteDatabase(dataFolder));
+  if (!backend) backend = std::make_unique<Backend>(OpenSqliteDatabase(dataFolder), collections);
   return *backend;
 }
 

@@ -12,6 +12,7 @@
 namespace qm {
 
 class Backend;
+class CollectionCatalog;
 
 /// The game's line to the back end, and who is signed in there. Reached with `Service<Cloud>()`.
 class Cloud : public Object {
@@ -42,7 +43,8 @@ class Cloud : public Object {
 /// The back end inside the game, on a file in the data folder.
 class EmbeddedCloud final : public Cloud {
  public:
-  explicit EmbeddedCloud(std::filesystem::path dataFolder);
+  /// `collections` outlive the cloud.
+  EmbeddedCloud(std::filesystem::path dataFolder, const CollectionCatalog& collections);
   ~EmbeddedCloud() override;
 
   /// Opens the database on first use.
@@ -52,6 +54,7 @@ class EmbeddedCloud final : public Cloud {
   void Transmit(std::string requestText, Callback<BackendReply> onReply) override;
 
   std::filesystem::path dataFolder;
+  const CollectionCatalog& collections;
   std::unique_ptr<Backend> backend;
 };
 

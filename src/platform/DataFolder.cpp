@@ -9,11 +9,12 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/PrivateFiles.h"
+
 namespace qm {
 
 DataFolder::DataFolder(std::filesystem::path folder) : path(std::move(folder)) {
-  std::error_code reportedByOpen;
-  std::filesystem::create_directories(path, reportedByOpen);
+  CreatePrivateFolder(path);  // What fails here, the lock below reports.
   lockFile = open((path / "lock").c_str(), O_CREAT | O_RDWR | O_CLOEXEC, S_IRUSR | S_IWUSR);
   if (lockFile < 0) {
     throw std::runtime_error(fmt::format("The data folder {} cannot be used: {}.", path.string(), strerror(errno)));

@@ -1,4 +1,5 @@
 #include "platform/SqlitePreferences.h"
+#include "platform/PrivateFiles.h"
 
 #include <fmt/format.h>
 #include <sqlite3.h>
@@ -61,6 +62,7 @@ SqlitePreferences::SqlitePreferences(const fs::path& file) {
 
 int SqlitePreferences::OpenAndRead(const fs::path& file) {
   sqlite3* opened = nullptr;
+  CreatePrivateFile(file);  // SQLite gives its journal the same rights.
   int result = sqlite3_open(file.c_str(), &opened);
   database.reset(opened);
   if (result != SQLITE_OK) return result;

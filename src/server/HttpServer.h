@@ -18,7 +18,20 @@ struct HttpServerOptions {
   std::filesystem::path configFile;
 };
 
-/// Serves `POST /api`, `GET /time` and `GET /config`. Prints its address, then runs until SIGINT or SIGTERM.
+/// What one client may hold of the server. Whatever breaks them is closed or answered with a 4xx.
+namespace HttpLimits {
+inline constexpr int kConnectionsPerAddress = 32;
+inline constexpr int kMostConnections = 2048;
+inline constexpr size_t kLargestHeaderBytes = 8 << 10;
+inline constexpr int kMostHeaderFields = 48;
+/// An open connection may wait this long for its next request, which must then arrive whole within the deadlines.
+inline constexpr int kIdleSeconds = 60;
+inline constexpr int kHeaderSeconds = 10;
+inline constexpr int kBodySeconds = 30;
+}  // namespace HttpLimits
+
+/// Serves `POST /api`, `GET /time` and `GET /config` over keep-alive connections. Prints its address, then runs
+/// until SIGINT or SIGTERM.
 void Serve(Backend& backend, const HttpServerOptions& options);
 
 }  // namespace qm

@@ -3,7 +3,9 @@
 #include <CLI/CLI.hpp>
 #include <fstream>
 
+#include "data/online/GameCollections.h"
 #include "engine/core/Strings.h"
+#include "platform/PrivateFiles.h"
 #include "platform/backend/SqliteDatabase.h"
 #include "server/HttpServer.h"
 #include "server/PostgresDatabase.h"
@@ -23,7 +25,7 @@ struct Arguments {
 
 std::unique_ptr<Database> OpenDatabase(const Arguments& arguments) {
   if (!arguments.databaseUrl.empty()) return OpenPostgresDatabase(arguments.databaseUrl);
-  std::filesystem::create_directories(arguments.dataFolder);
+  CreatePrivateFolder(arguments.dataFolder);
   return OpenSqliteDatabase(arguments.dataFolder);
 }
 
@@ -68,11 +70,11 @@ int Run(int argc, char** argv) {
   addGiftcode->add_option("file", arguments.giftcodeFile)->required()->check(CLI::ExistingFile);
   CLI11_PARSE(app, argc, argv);
 
-  Backend backend(OpenDatabase(arguments));
+  Backend backend(OpenDatabase(arguments), GameCollections());
   if (*addAdmin) {
     fmt::print("{}\n", backend.GetAccounts().MakeAdmin(arguments.accountName));
   } else if (*addGiftcode) {
-    backend.AddGiftcode(arguments.giftcode, ReadGiftcode(arguments.giftcodeFile));
+    AddGiftcode(backend, arguments.giftcode, ReadGiftcode(arguments.giftcodeFile));
   } else {
     Serve(backend, HttpOptionsOf(arguments));
   }

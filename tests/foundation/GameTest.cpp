@@ -4,6 +4,8 @@
 #include <fstream>
 
 #include "data/items/ItemUtils.h"
+#include "platform/Analytics.h"
+#include "platform/Cloud.h"
 #include "support/GameTest.h"
 
 namespace qm {
@@ -30,6 +32,26 @@ TEST_F(GameTest, ThePlayerIsToldOfADamagedSave) {
   RunFor(1);
   EXPECT_TRUE(IsTextShown(
       "Your save could not be read, so a new game begins.\nThe damaged file was kept as save.db.damaged-1."));
+}
+
+TEST_F(GameTest, KeepsEveryFileOfThePlayerToThePlayer) {
+  game.reset();
+  options.dataFolder = dataFolder.Path() / "player";
+  Restart();
+  Service<Cloud>().BeginSession({.userId = "someone", .accountName = "someone", .token = "secret"});
+  dynamic_cast<EmbeddedCloud&>(Service<Cloud>()).GetBackend();
+  Service<Analytics>().LogEvent("checked", {});
+  ASSERT_TRUE(game->Save());
+
+  namespace fs = std::filesystem;
+  const fs::perms others = fs::perms::group_all | fs::perms::others_all;
+  EXPECT_EQ(fs::status(options.dataFolder).permissions(), fs::perms::owner_all);
+  std::vector<std::string> files;
+  for (const fs::directory_entry& file : fs::directory_iterator(options.dataFolder)) {
+    files.push_back(file.path().filename());
+    EXPECT_EQ(file.status().permissions() & others, fs::perms::none) << file.path().filename();
+  }
+  EXPECT_THAT(files, testing::IsSupersetOf({"save.db", "session.json", "online.db", "analytics.jsonl"}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <thread>
 
+#include "data/online/GameCollections.h"
 #include "platform/Http.h"
 #include "support/TestServer.h"
 
@@ -32,7 +33,7 @@ class CloudTest : public testing::TestWithParam<Hosting> {
   Cloud& Connect() {
     if (server) return *clients.emplace_back(std::make_unique<RemoteCloud>("", server->Url()));
     std::filesystem::remove(folder.Path() / "session.json");
-    return *clients.emplace_back(std::make_unique<EmbeddedCloud>(folder.Path()));
+    return *clients.emplace_back(std::make_unique<EmbeddedCloud>(folder.Path(), GameCollections()));
   }
   Cloud& SignUpAs(const std::string& name) {
     Cloud& client = Connect();
@@ -60,14 +61,24 @@ class CloudTest : public testing::TestWithParam<Hosting> {
     Append(arguments, storage);
     return TestServer::Operate(arguments);
   }
-  int AddGiftcode(const std::string& code) {
-    std::ofstream(folder.Path() / "code.json") << R"({"limitUses": 100, "rewards": []})";
+  int AddGiftcode(const std::string& code, const std::string& settings = R"("limitUses": 100)") {
+    std::ofstream(folder.Path() / "code.json") << "{" << settings << R"(, "rewards": []})";
     return Operate({"add-giftcode", code, folder.Path() / "code.json"});
   }
-  static BackendRequest CountUse() {
-    return {.operation = Increment, .path = {"giftcodes", "welcome"}, .field = "totalUses"};
+  static BackendRequest CountUse(const std::string& code = "welcome") {
+    return {.operation = Increment, .path = {"giftcodes", code}, .field = "totalUses"};
   }
-  int64_t UsesCounted() { return Ask(Connect(), {Get, {"giftcodes", "welcome"}}).result["totalUses"].AsInteger(); }
+  int64_t UsesCounted(const std::string& code = "welcome") {
+    return Ask(Connect(), {Get, {"giftcodes", code}}).result["totalUses"].AsInteger();
+  }
+  /// Sends them all at once, and waits for every answer.
+  std::vector<ReplyStatus> AskAtOnce(const std::vector<std::pair<Cloud*, BackendRequest>>& requests) {
+    std::vector<ReplyStatus> answers;
+    for (const auto& [client, request] : requests)
+      client->Send(request, {client, [&](const BackendReply& reply) { answers.push_back(reply.status); }});
+    WaitUntil([&] { return answers.size() == requests.size(); });
+    return answers;
+  }
 
   TemporaryFolder folder;
   std::vector<std::string> storage;
@@ -99,14 +110,20 @@ TEST_P(CloudTest, SignsInByPasswordAndSlowsGuessing) {
 }
 
 TEST_P(CloudTest, StoresReplacesAndQueriesDocuments) {
-  const char* kEntries[] = {R"({"stageId":620,"time":300})", R"({"stageId":700,"time":500})",
-                            R"({"stageId":620,"time":250,"name":"Ánh'; --"})"};
-  for (const char* entry : kEntries) {
+  const char* kWritten[] = {R"({"stageId":620,"time":300})", R"({"stageId":700,"time":500})",
+                            R"({"stageId":620,"time":250,"profile":{"userName":"Ánh'; --"}})"};
+  std::vector<std::string> kEntries;
+  for (const char* written : kWritten) {
     Cloud& player = SignUpAs(Format("player{0}", clients.size()));
-    ASSERT_TRUE(
-        Ask(player, {Set, {"campaign_ranking", IdOf(player)}, Json::Parse(R"({"stageId":1,"time":1,"old":true})")})
-            .IsOk());
-    ASSERT_TRUE(Ask(player, {Set, {"campaign_ranking", IdOf(player)}, Json::Parse(entry)}).IsOk());
+    const DocumentPath path = {"campaign_ranking", IdOf(player)};
+    const auto entry = [&](const char* text) {
+      Json json = Json::Parse(text);
+      json.Set("userId", IdOf(player));
+      return json;
+    };
+    ASSERT_TRUE(Ask(player, {Set, path, entry(R"({"stageId":1,"time":1,"power":9})")}).IsOk());
+    ASSERT_TRUE(Ask(player, {Set, path, entry(written)}).IsOk());
+    kEntries.push_back(entry(written).Dump());
   }
   Cloud& stranger = Connect();
   const auto find = [&](qm::Query query) {
@@ -128,7 +145,9 @@ TEST_P(CloudTest, EnforcesTheRights) {
   ASSERT_EQ(Operate({"add-admin", "admin"}), 0);
   ASSERT_EQ(AddGiftcode("Welcome"), 0);
   EXPECT_NE(AddGiftcode("welcome"), 0);
-  const Json entry = Json::MakeObject({{"elo", 1000}, {"time", 1}});
+  const Json entry = Json::MakeObject({{"userId", IdOf(ann)}, {"elo", 1000}});
+  const Json record = Json::MakeObject({{"time", 1}, {"isWin", true}});
+  const Json block = Json::MakeObject({{"userName", "eve"}});
   const Json save = Json::Parse(R"({"profile":{"userName":"Ann"}})");
   const DocumentPath annsSave = {"users", IdOf(ann)};
   const DocumentPath annsEntry = {"arena", "week", "ranking", IdOf(ann)};
@@ -156,25 +175,28 @@ TEST_P(CloudTest, EnforcesTheRights) {
       {"write another's entry", eve, {Set, annsEntry, entry}, Forbidden},
       {"pass for another", eve, {Set, evesEntry, Json::MakeObject({{"elo", 1}, {"userId", IdOf(ann)}})}, Forbidden},
       {"delete an entry", ann, {Delete, annsEntry}, Forbidden},
-      {"change the defender's Elo", eve, {Update, annsEntry, 990, "elo"}, Ok},
-      {"change another field", eve, {Update, annsEntry, 1, "power"}, Forbidden},
-      {"make the Elo a text", eve, {Update, annsEntry, "high", "elo"}, Malformed},
-      {"change a missing entry", ann, {Update, evesEntry, 990, "elo"}, NotFound},
-      {"leave a battle record", eve, {Add, annsRecords, entry}, Ok},
-      {"leave one signed out", stranger, {Add, annsRecords, entry}, NotSignedIn},
+      {"write an entry without one's id", ann, {Set, annsEntry, Json::MakeObject({{"elo", 1}})}, Forbidden},
+      {"change the defender's Elo", eve, {Increment, annsEntry, -10, "elo"}, Ok},
+      {"set the defender's Elo", eve, {Update, annsEntry, 990, "elo"}, Forbidden},
+      {"change it more than a match can", eve, {Increment, annsEntry, kLargestEloChange + 1, "elo"}, Malformed},
+      {"change another field", eve, {Increment, annsEntry, 1, "power"}, Forbidden},
+      {"change it by a text", eve, {Increment, annsEntry, "high", "elo"}, Malformed},
+      {"change a missing entry", ann, {Increment, evesEntry, 5, "elo"}, NotFound},
+      {"leave a battle record", eve, {Add, annsRecords, record}, Ok},
+      {"leave one signed out", stranger, {Add, annsRecords, record}, NotSignedIn},
       {"list the gift codes", admin, {Operation::Query, {"giftcodes"}}, Forbidden},
       {"write a gift code", eve, {Set, {"giftcodes", "mine"}, entry}, Forbidden},
       {"set a code's counter", eve, {Update, {"giftcodes", "welcome"}, 0, "totalUses"}, Forbidden},
       {"raise a code's limit", eve, {Increment, {"giftcodes", "welcome"}, {}, "limitUses"}, Forbidden},
       {"leave the collection", eve, {Get, {"giftcodes", "../users/" + IdOf(ann)}}, Malformed},
       {"invent a collection", eve, {Set, {"notes", IdOf(eve)}, entry}, NotFound},
-      {"block somebody", ann, {Set, evesBlock, entry}, Forbidden},
-      {"block as administrator", admin, {Set, evesBlock, entry}, Ok},
+      {"block somebody", ann, {Set, evesBlock, block}, Forbidden},
+      {"block as administrator", admin, {Set, evesBlock, block}, Ok},
       {"see one's own block", eve, {Get, evesBlock}, Ok},
       {"unblock oneself", eve, {Delete, evesBlock}, Forbidden},
       {"write a save while blocked", eve, {Set, {"users", IdOf(eve)}, save}, Forbidden},
       {"write an entry while blocked", eve, {Set, evesEntry, entry}, Forbidden},
-      {"attack while blocked", eve, {Update, annsEntry, 0, "elo"}, Forbidden},
+      {"attack while blocked", eve, {Increment, annsEntry, 1, "elo"}, Forbidden},
   };
   for (const auto& [what, caller, request, status] : kSteps)
     EXPECT_EQ(ToString(Ask(caller, request).status), ToString(status)) << what;
@@ -198,6 +220,50 @@ TEST_P(CloudTest, CountsAGiftCodeExactlyWhenManyUseItAtOnce) {
   }
   WaitUntil([&] { return answers == kClients; });
   EXPECT_EQ(UsesCounted(), kClients);
+}
+
+TEST_P(CloudTest, CountsAGiftCodeOnlyWhileUnderItsLimitAndUnexpired) {
+  ASSERT_EQ(AddGiftcode("twice", R"("limitUses": 2)"), 0);
+  ASSERT_EQ(AddGiftcode("past", R"("expiryDate": 1000)"), 0);
+  ASSERT_EQ(AddGiftcode("open", R"("limitUses": 0, "expiryDate": 0)"), 0);
+  std::vector<std::pair<Cloud*, BackendRequest>> uses;
+  for (int use = 0; use < 5; ++use) uses.emplace_back(&Connect(), CountUse("twice"));
+  EXPECT_EQ(std::ranges::count(AskAtOnce(uses), ReplyStatus::Ok), 2);
+  EXPECT_EQ(UsesCounted("twice"), 2);
+
+  EXPECT_EQ(Ask(Connect(), CountUse("past")).status, ReplyStatus::NameTaken);
+  EXPECT_EQ(UsesCounted("past"), 0);
+  for (int use = 0; use < 3; ++use) EXPECT_TRUE(Ask(Connect(), CountUse("open")).IsOk());
+  EXPECT_EQ(
+      Ask(Connect(), {.operation = Increment, .path = {"giftcodes", "open"}, .value = 2, .field = "totalUses"}).status,
+      ReplyStatus::Malformed);
+  EXPECT_EQ(UsesCounted("open"), 3);
+}
+
+TEST_P(CloudTest, KeepsEveryEloChangeOfMatchesPlayedAtOnce) {
+  Cloud& defender = SignUpAs("defender");
+  const DocumentPath entry = {"arena", "week", "ranking", IdOf(defender)};
+  ASSERT_TRUE(Ask(defender, {Set, entry, Json::MakeObject({{"userId", IdOf(defender)}, {"elo", 1000}})}).IsOk());
+  std::vector<std::pair<Cloud*, BackendRequest>> matches;
+  for (int attacker = 0; attacker < 8; ++attacker) {
+    Cloud& client = SignUpAs(Format("attacker{0}", attacker));
+    for (int match = 0; match < 3; ++match) matches.emplace_back(&client, BackendRequest{Increment, entry, -4, "elo"});
+  }
+  EXPECT_EQ(std::ranges::count(AskAtOnce(matches), ReplyStatus::Ok), 24);
+  EXPECT_EQ(Ask(defender, {Get, entry}).result["elo"], Json(1000 - 24 * 4));
+}
+
+TEST_P(CloudTest, KeepsOnlyTheBoundedFieldsThatTheGameReadsInARankingEntry) {
+  Cloud& player = SignUpAs("player");
+  const DocumentPath path = {"campaign_ranking", IdOf(player)};
+  Json entry = Json::MakeObject({{"userId", IdOf(player)}, {"stageId", 600}, {"time", 90}});
+  entry.Set("padding", std::string(50000, 'x'));
+  ASSERT_TRUE(Ask(player, {Set, path, entry}).IsOk());
+  EXPECT_EQ(Ask(player, {Get, path}).result.Find("padding"), nullptr);
+
+  entry.Set("profile", Json::MakeObject({{"userName", std::string(50000, 'x')}}));
+  EXPECT_EQ(Ask(player, {Set, path, entry}).status, ReplyStatus::TooLarge);
+  EXPECT_EQ(Ask(player, {Set, {"users", IdOf(player)}, entry}).status, ReplyStatus::Ok) << "A save may be large.";
 }
 
 class RemoteCloudTest : public CloudTest {};

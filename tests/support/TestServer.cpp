@@ -5,7 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
+
 #include <csignal>
+#include <fstream>
 #include <thread>
 
 #include "engine/core/Assets.h"
@@ -91,6 +94,16 @@ TestServer::TestServer(std::vector<std::string> options) : process(ServerCommand
 
 int TestServer::Operate(std::vector<std::string> arguments) {
   return ChildProcess(ServerCommand(std::move(arguments))).End(0);
+}
+
+int TestServer::Port() const { return static_cast<int>(ParseInteger(Split(url, ":").back()).value_or(0)); }
+
+size_t TestServer::ResidentBytes() const {
+  std::ifstream status(fmt::format("/proc/{}/status", process.Id()));
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmRSS:")) return ParseInteger(Split(Trim(line.substr(6)), " ")[0]).value_or(0) << 10;
+  }
+  return 0;
 }
 
 void TestServer::Kill() { process.End(SIGKILL); }

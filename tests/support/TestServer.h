@@ -23,6 +23,7 @@ class ChildProcess {
   std::string ReadLine();
   /// Gives the exit code. A signal of 0 just waits.
   int End(int signal);
+  pid_t Id() const { return id; }
 
  private:
   pid_t id = 0;
@@ -49,6 +50,9 @@ class TestServer {
   static int Operate(std::vector<std::string> arguments);
 
   const std::string& Url() const { return url; }
+  int Port() const;
+  /// What the process holds in memory now.
+  size_t ResidentBytes() const;
   void Kill();
 
  private:

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "data/online/GameCollections.h"
 #include "engine/core/Random.h"
 #include "platform/backend/Backend.h"
 #include "platform/backend/DocumentCollection.h"
@@ -13,13 +14,13 @@ void LeaderboardQuery(benchmark::State& state) {
   std::unique_ptr<Database> database = OpenSqliteDatabase({});
   database->Transaction([&](SqlConnection& sql) {
     DocumentCollection::CreateTables(sql);
-    DocumentCollection entries(sql, {Collections::kCampaignRanking});
+    DocumentCollection entries(sql, GameCollections(), {Collections::kCampaignRanking});
     for (int player = 0; player < state.range(0); ++player) {
       entries.Set(std::to_string(player),
                   Json::MakeObject({{"stageId", Random::Range(501, 1021)}, {"time", Random::Range(20, 180)}}));
     }
   });
-  Backend backend(std::move(database));
+  Backend backend(std::move(database), GameCollections());
   const std::string request =
       ToJson(BackendRequest{.operation = Operation::Query,
                             .path = {Collections::kCampaignRanking},

@@ -99,7 +99,10 @@ class DBService : public Component {
   virtual void SavePlayerArenaData(PlayerArenaData& data, const std::string& weekRange, Done callback = {}) = 0;
   /// A player without an entry has 0.
   virtual void GetArenaElo(const std::string& userId, const std::string& weekRange, Callback<bool, int> callback) = 0;
-  virtual void SaveArenaElo(const std::string& userId, const std::string& weekRange, int elo, Done callback = {}) = 0;
+  /// Adds `eloChange` to the entry's Elo where it is stored, so that matches played at the same time all count. The
+  /// entry must exist.
+  virtual void SaveArenaElo(const std::string& userId, const std::string& weekRange, int eloChange,
+                            Done callback = {}) = 0;
   /// The nearest entries from `elo` upwards, then the nearest below it. The player's own may be among them.
   virtual void FindArenaOpponents(int elo, const std::string& weekRange, ListRead<PlayerArenaData> callback) = 0;
   /// Newest first.

@@ -6,6 +6,7 @@
 #include "data/challenges/arena/PlayerArenaData.h"
 #include "data/challenges/world_boss/ModeWorldBossData.h"
 #include "data/online/CampaignRankingData.h"
+#include "data/online/GameCollections.h"
 #include "engine/core/Lists.h"
 #include "foundation/DebugCustom.h"
 #include "foundation/ui/UIManager.h"
@@ -231,9 +232,10 @@ void DBServiceCloud::GetArenaElo(const std::string& userId, const std::string& w
   });
 }
 
-void DBServiceCloud::SaveArenaElo(const std::string& userId, const std::string& weekRange, int elo, Done callback) {
-  WriteSignedIn("SaveArenaElo-Response", {Operation::Update, ArenaEntry(userId, weekRange), elo, fieldArenaElo},
-                callback);
+void DBServiceCloud::SaveArenaElo(const std::string& userId, const std::string& weekRange, int eloChange,
+                                  Done callback) {
+  WriteSignedIn("SaveArenaElo-Response",
+                {Operation::Increment, ArenaEntry(userId, weekRange), eloChange, fieldArenaElo}, callback);
 }
 
 void DBServiceCloud::FindArenaOpponents(int elo, const std::string& weekRange, ListRead<PlayerArenaData> callback) {

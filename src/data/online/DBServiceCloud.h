@@ -34,7 +34,7 @@ class DBServiceCloud final : public DBService {
   void GetPlayerArenaData(const std::string& userId, const std::string& weekRange, DocumentRead callback) override;
   void SavePlayerArenaData(PlayerArenaData& data, const std::string& weekRange, Done callback) override;
   void GetArenaElo(const std::string& userId, const std::string& weekRange, Callback<bool, int> callback) override;
-  void SaveArenaElo(const std::string& userId, const std::string& weekRange, int elo, Done callback) override;
+  void SaveArenaElo(const std::string& userId, const std::string& weekRange, int eloChange, Done callback) override;
   void FindArenaOpponents(int elo, const std::string& weekRange, ListRead<PlayerArenaData> callback) override;
   void GetArenaRecords(const std::string& userId, const std::string& weekRange,
                        ListRead<ArenaRecordData> callback) override;

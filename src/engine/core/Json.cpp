@@ -41,6 +41,8 @@ struct LineCountingIterator {
 
 class TreeBuilder final : public nlohmann::json_sax<nlohmann::json> {
  public:
+  explicit TreeBuilder(const JsonLimits& limits = {}) : limits(limits) {}
+
   Json Build(std::string_view text, std::string_view source) {
     const LineCountingIterator begin{text.data(), &line};
     const LineCountingIterator end{text.data() + text.size(), &line};
@@ -55,13 +57,14 @@ class TreeBuilder final : public nlohmann::json_sax<nlohmann::json> {
     return number > INT64_MAX ? Add(static_cast<double>(number)) : Add(number);
   }
   bool number_float(double number, const std::string&) override { return Add(number); }
-  bool string(std::string& text) override { return Add(text); }
+  bool string(std::string& text) override { return IsShortEnough(text) && Add(text); }
   bool binary(binary_t&) override { return false; }
   bool start_object(size_t) override { return Open(Json::MakeObject()); }
   bool start_array(size_t) override { return Open(Json::MakeArray()); }
   bool end_object() override { return Close(); }
   bool end_array() override { return Close(); }
   bool key(std::string& name) override {
+    if (!IsShortEnough(name)) return false;
     open.back().AsObject().push_back({name, {}});
     return true;
   }
@@ -71,7 +74,13 @@ class TreeBuilder final : public nlohmann::json_sax<nlohmann::json> {
   }
 
  private:
+  bool IsShortEnough(const std::string& text) {
+    if (text.size() <= limits.longestText) return true;
+    problem = "a text is too long";
+    return false;
+  }
   bool Open(Json container) {
+    if (!Count()) return false;
     open.push_back(std::move(container));
     open.back().SetLine(line);
     return open.size() <= kDeepestNesting;
@@ -81,7 +90,13 @@ class TreeBuilder final : public nlohmann::json_sax<nlohmann::json> {
     open.pop_back();
     return Add(std::move(container));
   }
+  bool Count() {
+    if (++values <= limits.mostValues) return true;
+    problem = "there are too many values";
+    return false;
+  }
   bool Add(Json value) {
+    if (value.Line() == 0 && !Count()) return false;
     if (value.Line() == 0) value.SetLine(line);
     if (open.empty()) {
       root = std::move(value);
@@ -93,6 +108,8 @@ class TreeBuilder final : public nlohmann::json_sax<nlohmann::json> {
     return true;
   }
 
+  JsonLimits limits;
+  size_t values = 0;
   Json root;
   std::vector<Json> open;
   std::string problem = "nested too deeply";
@@ -189,9 +206,9 @@ Json Json::MakeArray(Array items) { return items; }
 
 Json Json::Parse(std::string_view text, std::string_view source) { return TreeBuilder().Build(text, source); }
 
-std::optional<Json> Json::TryParse(std::string_view text) {
+std::optional<Json> Json::TryParse(std::string_view text, const JsonLimits& limits) {
   try {
-    return Parse(text);
+    return TreeBuilder(limits).Build(text, "JSON");
   } catch (const ContentError&) {
     return std::nullopt;
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,6 +13,12 @@
 namespace qm {
 
 /// A JSON value that is cheap to include. Members keep their order, and parsed values know their line.
+/// What text from outside may make a parser build: the number of values, and the length of each text and key.
+struct JsonLimits {
+  size_t mostValues = SIZE_MAX;
+  size_t longestText = SIZE_MAX;
+};
+
 class Json {
  public:
   struct Member;
@@ -43,7 +50,7 @@ class Json {
   static Json MakeArray(Array items = {});
   /// Throws a `ContentError` that names `source` and the line. Refuses nesting deeper than 64.
   static Json Parse(std::string_view text, std::string_view source = "JSON");
-  static std::optional<Json> TryParse(std::string_view text);
+  static std::optional<Json> TryParse(std::string_view text, const JsonLimits& limits = {});
   /// On one line, unless an indent is given. A whole floating-point number keeps its ".0".
   std::string Dump(int indent = 0) const;
 

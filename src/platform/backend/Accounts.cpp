@@ -3,7 +3,6 @@
 #include <sodium.h>
 
 #include <algorithm>
-#include <ctime>
 
 #include "engine/core/Lists.h"
 #include "engine/core/Strings.h"
@@ -16,6 +15,12 @@ constexpr int kUserIdBytes = 14;
 constexpr int kTokenBytes = 32;
 constexpr int kFreeTries = 5;
 constexpr int kMostDoublings = 9;  // A quarter of an hour, roughly.
+constexpr int kSignUpBurst = 20;
+constexpr TimeSpan kSignUpRefill = TimeSpan::FromSeconds(30);
+constexpr int kSignInBurst = 30;
+constexpr TimeSpan kSignInRefill = TimeSpan::FromSeconds(2);
+/// A session's last use is written down at most this often.
+constexpr int64_t kUseRecordedEverySeconds = 3600;
 
 std::string ToHex(const std::vector<unsigned char>& bytes) {
   std::string hex(bytes.size() * 2, '\0');
@@ -30,21 +35,16 @@ std::string HashToken(const std::string& token) {
   return ToHex(hash);
 }
 
-std::string HashPassword(const std::string& password) {
-  char hash[crypto_pwhash_STRBYTES];
-  if (crypto_pwhash_str_alg(hash, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                            crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13) != 0) {
-    throw std::runtime_error("There is not enough memory to hash a password.");
-  }
-  return hash;
-}
-
 int64_t SecondsToWait(int failures) {
   return failures < kFreeTries ? 0 : 2 << std::min(failures - kFreeTries, kMostDoublings);
 }
 
 [[noreturn]] void RefuseCredentials() {
   throw Refusal(ReplyStatus::NotSignedIn, "The account name or the password is wrong.");
+}
+
+[[noreturn]] void RefuseTries() {
+  throw Refusal(ReplyStatus::TooManyTries, "There were too many tries. Wait a moment.");
 }
 
 }  // namespace
@@ -55,19 +55,49 @@ std::string RandomId(int bytes) {
   return ToHex(random);
 }
 
-Accounts::Accounts(Database& database) : database(database) {
+Accounts::Accounts(Database& database, const Clock& clock)
+    : database(database),
+      clock(clock),
+      signUps(clock, kSignUpBurst, kSignUpRefill),
+      signIns(clock, kSignInBurst, kSignInRefill) {
   if (sodium_init() < 0) throw std::runtime_error("The source of random numbers cannot be used.");
   database.Migrate([](SqlConnection& sql) {
     sql.Run(R"(CREATE TABLE IF NOT EXISTS accounts (
                  id TEXT PRIMARY KEY, name TEXT NOT NULL UNIQUE, password_hash TEXT NOT NULL,
-                 is_admin INTEGER NOT NULL DEFAULT 0, failures INTEGER NOT NULL DEFAULT 0, tried_at BIGINT NOT NULL DEFAULT 0))");
-    sql.Run("CREATE TABLE IF NOT EXISTS sessions (token_hash TEXT PRIMARY KEY, account_id TEXT NOT NULL)");
+                 is_admin INTEGER NOT NULL DEFAULT 0))");
+    sql.Run(R"(CREATE TABLE IF NOT EXISTS sign_in_failures (
+                 account_id TEXT NOT NULL, address TEXT NOT NULL, failures INTEGER NOT NULL, tried_at BIGINT NOT NULL,
+                 PRIMARY KEY (account_id, address)))");
+    // Sessions once had no end; those are dropped, and their players sign in again.
+    sql.Run("DROP TABLE IF EXISTS sessions");
+    sql.Run(R"(CREATE TABLE IF NOT EXISTS account_sessions (
+                 token_hash TEXT PRIMARY KEY, account_id TEXT NOT NULL, opened_at BIGINT NOT NULL, used_at BIGINT NOT NULL))");
   });
 }
 
-Session Accounts::SignUp(const std::string& name, const std::string& password) {
+int64_t Accounts::Now() const { return static_cast<int64_t>(clock.UtcNow().SinceEpoch().TotalSeconds()); }
+
+std::string Accounts::HashPassword(const std::string& password) {
+  char hash[crypto_pwhash_STRBYTES];
+  hashing.acquire();
+  const int result = crypto_pwhash_str_alg(hash, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                           crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13);
+  hashing.release();
+  if (result != 0) throw std::runtime_error("There is not enough memory to hash a password.");
+  return hash;
+}
+
+bool Accounts::IsPasswordOf(const std::string& passwordHash, const std::string& password) {
+  hashing.acquire();
+  const bool isRight = crypto_pwhash_str_verify(passwordHash.c_str(), password.data(), password.size()) == 0;
+  hashing.release();
+  return isRight;
+}
+
+Session Accounts::SignUp(const std::string& name, const std::string& password, const std::string& address) {
   if (!IsValidAccountName(name)) throw Refusal(ReplyStatus::Malformed, "This cannot be an account name.");
   if (!IsValidPassword(password)) throw Refusal(ReplyStatus::Malformed, "The password is too short or too long.");
+  if (!signUps.TryTake(address)) RefuseTries();
   const auto created = database.Run(
       "INSERT INTO accounts (id, name, password_hash) VALUES ($1, $2, $3) ON CONFLICT DO NOTHING RETURNING id",
       {RandomId(kUserIdBytes), ToLower(name), HashPassword(password)});
@@ -75,44 +105,62 @@ Session Accounts::SignUp(const std::string& name, const std::string& password) {
   return OpenSession(created[0][0], name);
 }
 
-Session Accounts::SignIn(const std::string& name, const std::string& password) {
+Session Accounts::SignIn(const std::string& name, const std::string& password, const std::string& address) {
   if (!IsValidAccountName(name) || !IsValidPassword(password)) RefuseCredentials();
+  if (!signIns.TryTake(address)) RefuseTries();
   std::string userId;
   std::string passwordHash;
   // A try counts as failed until it is verified, so that guesses made side by side gain nothing.
   database.Transaction([&](SqlConnection& sql) {
-    const auto found = sql.Run(
-        "UPDATE accounts SET failures = failures + 1 WHERE name = $1 RETURNING id, password_hash, failures, tried_at",
-        {ToLower(name)});
+    const auto found = sql.Run("SELECT id, password_hash FROM accounts WHERE name = $1", {ToLower(name)});
     if (found.empty()) RefuseCredentials();
     userId = found[0][0];
     passwordHash = found[0][1];
-    const int64_t now = std::time(nullptr);
-    const int64_t wait = SecondsToWait(std::stoi(found[0][2]) - 1);
-    if (wait > 0 && now < std::stoll(found[0][3]) + wait)
-      throw Refusal(ReplyStatus::TooManyTries, "There were too many tries. Wait a moment.");
-    sql.Run("UPDATE accounts SET tried_at = $1 WHERE id = $2", {std::to_string(now), userId});
+    const auto tries = sql.Run(
+        R"(INSERT INTO sign_in_failures (account_id, address, failures, tried_at) VALUES ($1, $2, 1, 0)
+             ON CONFLICT (account_id, address) DO UPDATE SET failures = sign_in_failures.failures + 1
+             RETURNING failures, tried_at)",
+        {userId, address});
+    const int64_t wait = SecondsToWait(std::stoi(tries[0][0]) - 1);
+    if (wait > 0 && Now() < std::stoll(tries[0][1]) + wait) RefuseTries();
+    sql.Run("UPDATE sign_in_failures SET tried_at = $1 WHERE account_id = $2 AND address = $3",
+            {std::to_string(Now()), userId, address});
   });
-  if (crypto_pwhash_str_verify(passwordHash.c_str(), password.data(), password.size()) != 0) RefuseCredentials();
-  database.Run("UPDATE accounts SET failures = 0 WHERE id = $1", {userId});
+  if (!IsPasswordOf(passwordHash, password)) RefuseCredentials();
+  database.Run("DELETE FROM sign_in_failures WHERE account_id = $1 AND address = $2", {userId, address});
   return OpenSession(userId, name);
 }
 
 Session Accounts::OpenSession(const std::string& userId, const std::string& name) {
   Session session{userId, name, RandomId(kTokenBytes)};
-  database.Run("INSERT INTO sessions (token_hash, account_id) VALUES ($1, $2)", {HashToken(session.token), userId});
+  const std::string now = std::to_string(Now());
+  database.Transaction([&](SqlConnection& sql) {
+    sql.Run("DELETE FROM account_sessions WHERE account_id = $1 AND (used_at < $2 OR opened_at < $3)",
+            {userId, std::to_string(Now() - static_cast<int64_t>(kLongestIdleSession.TotalSeconds())),
+             std::to_string(Now() - static_cast<int64_t>(kLongestSession.TotalSeconds()))});
+    sql.Run("INSERT INTO account_sessions (token_hash, account_id, opened_at, used_at) VALUES ($1, $2, $3, $3)",
+            {HashToken(session.token), userId, now});
+  });
   return session;
 }
 
 void Accounts::SignOut(const std::string& token) {
-  database.Run("DELETE FROM sessions WHERE token_hash = $1", {HashToken(token)});
+  database.Run("DELETE FROM account_sessions WHERE token_hash = $1", {HashToken(token)});
 }
 
 std::optional<Account> Accounts::FindByToken(const std::string& token) {
   if (token.empty()) return std::nullopt;
+  const int64_t now = Now();
   const auto found = database.Run(
-      "SELECT id, is_admin FROM sessions JOIN accounts ON id = account_id WHERE token_hash = $1", {HashToken(token)});
+      R"(SELECT id, is_admin, used_at FROM account_sessions JOIN accounts ON id = account_id
+           WHERE token_hash = $1 AND used_at >= $2 AND opened_at >= $3)",
+      {HashToken(token), std::to_string(now - static_cast<int64_t>(kLongestIdleSession.TotalSeconds())),
+       std::to_string(now - static_cast<int64_t>(kLongestSession.TotalSeconds()))});
   if (found.empty()) return std::nullopt;
+  if (std::stoll(found[0][2]) + kUseRecordedEverySeconds <= now) {
+    database.Run("UPDATE account_sessions SET used_at = $1 WHERE token_hash = $2",
+                 {std::to_string(now), HashToken(token)});
+  }
   return Account{found[0][0], found[0][1] == "1"};
 }
 

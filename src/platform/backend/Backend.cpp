@@ -11,17 +11,17 @@ namespace qm {
 namespace {
 
 constexpr int kDocumentIdBytes = 10;
-/// Others download ranking entries by the dozen, so only a save may be large.
-constexpr size_t kLargestEntryBytes = 64 << 10;
 
 /// One request for documents, inside its transaction.
 class DocumentRequest {
  public:
-  DocumentRequest(SqlConnection& sql, const BackendRequest& request, std::optional<Account> caller)
+  DocumentRequest(SqlConnection& sql, const CollectionCatalog& collections, const BackendRequest& request,
+                  std::optional<Account> caller)
       : sql(sql),
+        collections(collections),
         request(request),
         caller(std::move(caller)),
-        collection(sql, CollectionPathOf(request)),
+        collection(sql, collections, CollectionPathOf(request)),
         id(request.path.back()) {}
 
   Json Perform() {
@@ -45,8 +45,10 @@ class DocumentRequest {
     return {request.path.begin(), request.path.end() - (namesCollection ? 0 : 1)};
   }
 
+  const CollectionRules& Rules() const { return collection.Rules(); }
+
   void Authorize() {
-    const Right right = collection.Rules().rights.GetOr(request.operation, Right::Nobody);
+    const Right right = Rules().rights.GetOr(request.operation, Right::Nobody);
     if (right == Right::Anyone) return;
     if (right != Right::Nobody && !caller) throw Refusal(ReplyStatus::NotSignedIn, "Sign in first.");
     if (!CallerHas(right)) throw Refusal(ReplyStatus::Forbidden, "This is not allowed.");
@@ -63,34 +65,47 @@ class DocumentRequest {
   }
 
   bool IsCallerOwner() const {
-    const int segment = collection.Rules().ownerSegment;
+    const int segment = Rules().ownerSegment;
     return HasIndex(request.path, segment) && request.path[segment] == caller->userId;
   }
 
-  bool IsCallerBlocked() { return !DocumentCollection(sql, {Collections::kBlockedUsers}).Get(caller->userId).IsNull(); }
+  bool IsCallerBlocked() {
+    const CollectionRules* blockList = collections.BlockList();
+    return blockList && !DocumentCollection(sql, *blockList, blockList->pattern).Get(caller->userId).IsNull();
+  }
 
   void Write(const std::string& documentId) {
-    if (request.path.front() != Collections::kUsers && request.value.Dump().size() > kLargestEntryBytes) {
+    if (!request.value.IsObject()) throw Refusal(ReplyStatus::Malformed, "A document must be an object.");
+    const Json document = KeptFieldsOf(request.value);
+    if (document.Dump().size() > Rules().largestDocumentBytes)
       throw Refusal(ReplyStatus::TooLarge, "The document is too large.");
-    }
-    // Administrators block whomever an entry names, so it may name only its owner.
-    const auto namesAnother = [&](const Json::Member& member) {
-      return member.key == "userId" && member.value != Json(documentId);
-    };
-    if (request.operation == Operation::Set && request.value.IsObject() &&
-        AnyOf(request.value.AsObject(), namesAnother)) {
+    // Administrators block whomever an entry names, so it must name its owner.
+    const Json* userId = document.Find("userId");
+    if ((userId || Rules().requiresUserId) && (!userId || *userId != Json(documentId)))
       throw Refusal(ReplyStatus::Forbidden, "An entry must carry its owner's id.");
+    collection.Set(documentId, document);
+  }
+
+  /// Others download these by the dozen, so each holds only what the game reads, and no field is large.
+  Json KeptFieldsOf(const Json& written) const {
+    if (Rules().fields.empty()) return written;
+    Json kept = Json::MakeObject();
+    for (const auto& [key, value] : written.AsObject()) {
+      const size_t* largest = Rules().fields.Find(key);
+      if (!largest) continue;
+      if (value.Dump().size() > *largest)
+        throw Refusal(ReplyStatus::TooLarge, fmt::format("The field \"{}\" is too large.", key));
+      kept.Set(key, value);
     }
-    collection.Set(documentId, request.value);
+    return kept;
   }
 
   void ChangeField() {
-    if (request.field != collection.Rules().changeableField)
+    if (request.field != Rules().changeableField)
       throw Refusal(ReplyStatus::Forbidden, "This field cannot be changed.");
     Json document = collection.GetForUpdate(id);
     const Json& old = document[request.field];
-    const Json value =
-        request.operation == Operation::Update ? request.value : Json(old.IsInteger() ? old.AsInteger() + 1 : 1);
+    const Json value = request.operation == Operation::Update ? request.value : Json(Incremented(document, old));
     if (!value.IsInteger() || SaturateToInt(value.AsInteger()) != value.AsInteger()) {
       throw Refusal(ReplyStatus::Malformed, "The value must be a whole number of 32 bits.");
     }
@@ -98,27 +113,56 @@ class DocumentRequest {
     collection.Set(id, document);
   }
 
+  /// The change is applied here, to the stored value, so that changes made side by side all count.
+  int64_t Incremented(const Json& document, const Json& old) const {
+    if (!request.value.IsNull() && !request.value.IsInteger())
+      throw Refusal(ReplyStatus::Malformed, "The change must be a whole number.");
+    const int64_t change = request.value.IsNull() ? 1 : request.value.AsInteger();
+    if (change < -Rules().largestIncrement || change > Rules().largestIncrement)
+      throw Refusal(ReplyStatus::Malformed, "The change is larger than allowed.");
+    if (Rules().checkIncrement) Rules().checkIncrement(document, change);
+    return (old.IsInteger() ? old.AsInteger() : 0) + change;
+  }
+
   SqlConnection& sql;
+  const CollectionCatalog& collections;
   const BackendRequest& request;
   std::optional<Account> caller;
   DocumentCollection collection;
   const std::string& id;
 };
 
+std::optional<BackendRequest> ReadRequest(std::string_view requestText) {
+  const std::optional<Json> json = Json::TryParse(requestText, Backend::kRequestLimits);
+  if (!json || !json->IsObject()) return std::nullopt;
+  try {
+    std::optional<BackendRequest> request(std::in_place);
+    FromJson(*json, *request);
+    if (request->operation == Operation::None || !IsDefined(request->operation)) return std::nullopt;
+    return request;
+  } catch (const ContentError&) {
+    return std::nullopt;
+  }
+}
+
 }  // namespace
 
-Backend::Backend(std::unique_ptr<Database> opened) : database(std::move(opened)), accounts(*database) {
+Backend::Backend(std::unique_ptr<Database> opened, const CollectionCatalog& collections, const Clock& clock)
+    : database(std::move(opened)), collections(collections), accounts(*database, clock) {
   database->Migrate(DocumentCollection::CreateTables);
 }
 
-BackendReply Backend::Handle(std::string_view requestText) {
+const Clock& Backend::SystemTime() {
+  static const SystemClock clock;
+  return clock;
+}
+
+BackendReply Backend::Handle(std::string_view requestText, const std::string& callerAddress) {
   if (requestText.size() > kLargestRequestBytes) return {ReplyStatus::TooLarge, "The request is too large."};
-  const std::optional<BackendRequest> request = TryFromJsonText<BackendRequest>(requestText);
-  if (!request || request->operation == Operation::None || !IsDefined(request->operation)) {
-    return {ReplyStatus::Malformed, "The request is malformed or nested too deeply."};
-  }
+  const std::optional<BackendRequest> request = ReadRequest(requestText);
+  if (!request) return {ReplyStatus::Malformed, "The request is malformed, too large or nested too deeply."};
   try {
-    return {ReplyStatus::Ok, Perform(*request)};
+    return {ReplyStatus::Ok, Perform(*request, callerAddress)};
   } catch (const Refusal& refusal) {
     return {refusal.status, refusal.what()};
   } catch (const std::exception& error) {
@@ -127,10 +171,10 @@ BackendReply Backend::Handle(std::string_view requestText) {
   }
 }
 
-Json Backend::Perform(const BackendRequest& request) {
+Json Backend::Perform(const BackendRequest& request, const std::string& callerAddress) {
   switch (request.operation) {
-    case Operation::SignUp: return ToJson(accounts.SignUp(request.accountName, request.password));
-    case Operation::SignIn: return ToJson(accounts.SignIn(request.accountName, request.password));
+    case Operation::SignUp: return ToJson(accounts.SignUp(request.accountName, request.password, callerAddress));
+    case Operation::SignIn: return ToJson(accounts.SignIn(request.accountName, request.password, callerAddress));
     case Operation::SignOut: accounts.SignOut(request.token); return {};
     default: return PerformOnDocuments(request);
   }
@@ -139,21 +183,16 @@ Json Backend::Perform(const BackendRequest& request) {
 Json Backend::PerformOnDocuments(const BackendRequest& request) {
   const std::optional<Account> caller = accounts.FindByToken(request.token);
   Json result;
-  database->Transaction([&](SqlConnection& sql) { result = DocumentRequest(sql, request, caller).Perform(); });
+  database->Transaction(
+      [&](SqlConnection& sql) { result = DocumentRequest(sql, collections, request, caller).Perform(); });
   return result;
 }
 
-void Backend::AddGiftcode(std::string_view code, Json document) {
-  const std::string id = ToLower(code);
-  if (!IsPathSegment(id) || id.find_first_of("# ") != std::string::npos) {
-    throw Refusal(ReplyStatus::Malformed, "A gift code cannot hold \"/\", \"#\" or a space.");
-  }
-  document.Set("code", id);
-  document.Set("totalUses", 0);
+void Backend::AddDocument(const DocumentPath& path, const std::string& id, const Json& document) {
   database->Transaction([&](SqlConnection& sql) {
-    DocumentCollection giftcodes(sql, {Collections::kGiftcodes});
-    if (!giftcodes.Get(id).IsNull()) throw Refusal(ReplyStatus::NameTaken, "This gift code exists already.");
-    giftcodes.Set(id, document);
+    DocumentCollection collection(sql, collections, path);
+    if (!collection.Get(id).IsNull()) throw Refusal(ReplyStatus::NameTaken, "This document exists already.");
+    collection.Set(id, document);
   });
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/backend/Accounts.h"
+#include "platform/backend/CollectionRules.h"
 #include "platform/backend/Database.h"
 #include "platform/backend/Protocol.h"
 
@@ -14,23 +15,30 @@ namespace qm {
 class Backend {
  public:
   static constexpr size_t kLargestRequestBytes = 4 << 20;
+  /// What a request may make the parser build, whatever its size in bytes.
+  static constexpr JsonLimits kRequestLimits = {.mostValues = 100'000, .longestText = 64 << 10};
 
-  explicit Backend(std::unique_ptr<Database> database);
+  /// `collections` and `clock` outlive the back end.
+  Backend(std::unique_ptr<Database> database, const CollectionCatalog& collections, const Clock& clock = SystemTime());
 
-  /// Takes a `BackendRequest` as JSON text, from anyone. Never throws.
-  BackendReply Handle(std::string_view requestText);
+  static const Clock& SystemTime();
+
+  /// Takes a `BackendRequest` as JSON text, from anyone; `callerAddress` says from where, and is empty inside the
+  /// game. Never throws.
+  BackendReply Handle(std::string_view requestText, const std::string& callerAddress = "");
 
   // For the operator, past all rights.
 
   Accounts& GetAccounts() { return accounts; }
-  /// Refuses a code that exists, so that its counter is never reset by mistake.
-  void AddGiftcode(std::string_view code, Json document);
+  /// Refuses a document that exists, so that nothing is replaced by mistake.
+  void AddDocument(const DocumentPath& collection, const std::string& id, const Json& document);
 
  private:
-  Json Perform(const BackendRequest& request);
+  Json Perform(const BackendRequest& request, const std::string& callerAddress);
   Json PerformOnDocuments(const BackendRequest& request);
 
   std::unique_ptr<Database> database;
+  const CollectionCatalog& collections;
   Accounts accounts;
 };
 

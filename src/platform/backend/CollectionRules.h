@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,8 +15,8 @@ enum class Right { Nobody, Anyone, Player, Owner, OwnerOrAdmin, Admin };
 
 /// What one kind of collection allows, and what it is indexed by.
 struct CollectionRules {
-  /// Null for a collection that does not exist.
-  static const CollectionRules* Find(const DocumentPath& collection);
+  /// Throws a `Refusal` when the document, as it stands before the change, does not allow it.
+  using IncrementCheck = std::function<void(const Json& document, int64_t change)>;
 
   /// "*" stands for any segment.
   DocumentPath pattern;
@@ -24,10 +26,37 @@ struct CollectionRules {
   OrderedMap<Operation, Right> rights;
   /// The one whole-number field that `Update` or `Increment` may change.
   std::string changeableField;
+  /// How far one `Increment` may move that field, either way.
+  int64_t largestIncrement = 1;
+  IncrementCheck checkIncrement;
   /// One or two number fields, the first descending. Queries can follow this order or its reverse.
   std::vector<QueryOrder> order;
   /// The text field that queries can compare.
   std::string searchField;
+  /// The whole document, written as JSON.
+  size_t largestDocumentBytes = 64 << 10;
+  /// If not empty, the only fields that a written document keeps, each with its largest size as JSON; others are
+  /// dropped.
+  OrderedMap<std::string, size_t> fields;
+  /// Whether a written document must carry its owner's id as `userId`.
+  bool requiresUserId = false;
+  /// Whether a document here, by its id, blocks that player.
+  bool isBlockList = false;
+};
+
+/// The collections that a back end serves, and their rights.
+class CollectionCatalog {
+ public:
+  explicit CollectionCatalog(std::vector<CollectionRules> collections);
+
+  /// Null for a collection that does not exist.
+  const CollectionRules* Find(const DocumentPath& collection) const;
+  /// Null if nobody can be blocked.
+  const CollectionRules* BlockList() const { return blockList; }
+
+ private:
+  std::vector<CollectionRules> collections;
+  const CollectionRules* blockList = nullptr;
 };
 
 }  // namespace qm

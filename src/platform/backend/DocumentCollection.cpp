@@ -11,8 +11,8 @@ namespace {
 
 constexpr size_t kLongestSearchText = 256;
 
-const CollectionRules& RulesOf(const DocumentPath& path) {
-  const CollectionRules* rules = CollectionRules::Find(path);
+const CollectionRules& RulesOf(const CollectionCatalog& collections, const DocumentPath& path) {
+  const CollectionRules* rules = collections.Find(path);
   if (!rules) throw Refusal(ReplyStatus::NotFound, "There is no such collection.");
   return *rules;
 }
@@ -37,8 +37,12 @@ void DocumentCollection::CreateTables(SqlConnection& sql) {
       "NOT NULL");
 }
 
-DocumentCollection::DocumentCollection(SqlConnection& sql, const DocumentPath& path)
-    : sql(sql), rules(RulesOf(path)), name(Join(path, "/")) {}
+DocumentCollection::DocumentCollection(SqlConnection& sql, const CollectionCatalog& collections,
+                                       const DocumentPath& path)
+    : DocumentCollection(sql, RulesOf(collections, path), path) {}
+
+DocumentCollection::DocumentCollection(SqlConnection& sql, const CollectionRules& rules, const DocumentPath& path)
+    : sql(sql), rules(rules), name(Join(path, "/")) {}
 
 Json DocumentCollection::Get(const std::string& id) {
   const auto rows = sql.Run("SELECT body FROM documents WHERE collection = $1 AND id = $2", {name, id});

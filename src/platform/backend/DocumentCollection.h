@@ -12,7 +12,9 @@ class DocumentCollection {
  public:
   static void CreateTables(SqlConnection& sql);
 
-  DocumentCollection(SqlConnection& sql, const DocumentPath& path);
+  /// Refuses a path that no collection of the catalog fits.
+  DocumentCollection(SqlConnection& sql, const CollectionCatalog& collections, const DocumentPath& path);
+  DocumentCollection(SqlConnection& sql, const CollectionRules& rules, const DocumentPath& path);
 
   const CollectionRules& Rules() const { return rules; }
   /// Null if there is none.

@@ -10,21 +10,11 @@
 // What the game and the back end say to each other. Over HTTP, a request is the JSON body of `POST /api`.
 namespace qm {
 
-/// The collections that exist. A path alternates between a collection and a document's id.
-namespace Collections {
-inline constexpr const char* kUsers = "users";
-inline constexpr const char* kBlockedUsers = "blocked_users";
-inline constexpr const char* kWorldBoss = "world_boss";
-inline constexpr const char* kArena = "arena";
-inline constexpr const char* kArenaRanking = "ranking";
-inline constexpr const char* kArenaRecords = "records";
-inline constexpr const char* kCampaignRanking = "campaign_ranking";
-inline constexpr const char* kGiftcodes = "giftcodes";
-}  // namespace Collections
-
+/// Segments alternate between a collection and a document's id.
 using DocumentPath = std::vector<std::string>;
 
-/// `Increment` adds exactly one, in a transaction. `Add` and `Query` take the path of a collection.
+/// `Increment` adds `value` (one if null) to the stored number, in a transaction. `Add` and `Query` take the path of a
+/// collection.
 NAMED_ENUM(Operation, None, SignUp, SignIn, SignOut, Get, Set, Update, Increment, Add, Delete, Query);
 
 struct QueryOrder {

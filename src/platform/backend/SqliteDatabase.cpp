@@ -1,4 +1,5 @@
 #include "platform/backend/SqliteDatabase.h"
+#include "platform/PrivateFiles.h"
 
 #include <fmt/format.h>
 #include <sqlite3.h>
@@ -16,10 +17,10 @@ class SqliteDatabase final : public Database, private SqlConnection {
  public:
   explicit SqliteDatabase(const fs::path& file) {
     sqlite3* opened = nullptr;
+    if (!file.empty()) CreatePrivateFile(file);  // SQLite gives its journal the same rights.
     const int result = sqlite3_open(file.empty() ? ":memory:" : file.c_str(), &opened);
     handle.reset(opened);
     Check(result);
-    if (!file.empty()) fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
     sqlite3_busy_timeout(opened, kBusyMilliseconds);
     Run("PRAGMA journal_mode = WAL");
     Run("PRAGMA synchronous = FULL");

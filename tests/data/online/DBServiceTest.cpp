@@ -16,6 +16,7 @@
 #include "data/challenges/arena/PlayerArenaData.h"
 #include "data/items/ItemUtils.h"
 #include "data/online/CampaignRankingData.h"
+#include "data/online/GameCollections.h"
 #include "data/profile/UserProfileData.h"
 #include "driver/Driver.h"
 #include "engine/ui/Interface.h"
@@ -228,8 +229,26 @@ TEST_F(DBServiceTest, AnArenaMatchKeepsTheStoredEloAndCountsOnlyOnceUploaded) {
   EXPECT_EQ(DynamicValue::localPlayerArenaData->GetDailyPlayed(), 1);
 }
 
+TEST_F(DBServiceTest, TheBackEndLetsOneMatchMoveAnEloAsFarAsTheArenaTableCan) {
+  const ModeArenaData& arena = ModeArenaData::Get();
+  int largest = std::max(arena.eloLose, arena.eloDefenceWin);
+  for (const ArenaRankData& rank : arena.ranks) largest = std::max(largest, rank.winElo + arena.eloTierBonus);
+  EXPECT_EQ(largest, kLargestEloChange);
+}
+
+TEST_F(DBServiceTest, AnEloChangeAddsToTheStoredElo) {
+  SignIn("defender", "btCreateAccount");
+  PlayerArenaData entry{.userId = Online().GetUserId(), .elo = 1000};
+  ASSERT_TRUE(Await<bool>([&](auto done) { Online().SavePlayerArenaData(entry, "week", done); }));
+  for (const int change : {-4, 6}) {
+    ASSERT_TRUE(Await<bool>([&](auto done) { Online().SaveArenaElo(entry.userId, "week", change, done); }));
+  }
+  const int elo = Await<bool, int>([&](auto done) { Online().GetArenaElo(entry.userId, "week", done); });
+  EXPECT_EQ(elo, 1002);
+}
+
 TEST_F(DBServiceTest, AGiftCodeIsOnePathSegment) {
-  dynamic_cast<EmbeddedCloud&>(Service<Cloud>()).GetBackend().AddGiftcode("welcome", Json::MakeObject());
+  AddGiftcode(dynamic_cast<EmbeddedCloud&>(Service<Cloud>()).GetBackend(), "welcome", Json::MakeObject());
   const auto input = [this](const char* code) {
     return Await<const std::string&>([=](auto done) { Online().InputGiftcode(code, done); });
   };

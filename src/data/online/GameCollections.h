@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/backend/Backend.h"
+#include "platform/backend/CollectionRules.h"
+
+// The documents that the game keeps online, and who may do what with them: served alike by the back end inside the
+// game and by `quillmoor-server`.
+namespace qm {
+
+/// A path alternates between a collection and a document's id.
+namespace Collections {
+inline constexpr const char* kUsers = "users";
+inline constexpr const char* kBlockedUsers = "blocked_users";
+inline constexpr const char* kWorldBoss = "world_boss";
+inline constexpr const char* kArena = "arena";
+inline constexpr const char* kArenaRanking = "ranking";
+inline constexpr const char* kArenaRecords = "records";
+inline constexpr const char* kCampaignRanking = "campaign_ranking";
+inline constexpr const char* kGiftcodes = "giftcodes";
+}  // namespace Collections
+
+/// The most that one arena match moves either side's Elo: the best win against a higher tier.
+inline constexpr int kLargestEloChange = 25;
+
+const CollectionCatalog& GameCollections();
+
+/// For the operator. Refuses a code that exists, so that its counter is never reset by mistake.
+void AddGiftcode(Backend& backend, std::string_view code, Json document);
+
+}  // namespace qm

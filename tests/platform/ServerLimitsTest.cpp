@@ -1,0 +1,218 @@
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include "engine/core/Lists.h"
+#include "engine/core/Strings.h"
+#include "platform/backend/Protocol.h"
+#include "server/HttpServer.h"
+#include "support/TestServer.h"
+
+// Attacks from outside on a real server, each of which it must refuse with a 4xx or absorb, and stay up and small.
+namespace qm {
+namespace {
+
+using namespace HttpLimits;
+using enum Operation;
+using testing::AnyOf;
+using testing::Lt;
+
+constexpr size_t kMemoryBound = 512 << 20;
+
+/// A plain socket from a chosen loopback address, which says exactly what a test wants.
+class RawConnection {
+ public:
+  RawConnection(int port, const char* from = "127.0.0.1") : socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+    const timeval wait = {.tv_sec = 60, .tv_usec = 0};
+    setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    sockaddr_in address = {.sin_family = AF_INET};
+    inet_pton(AF_INET, from, &address.sin_addr);
+    if (bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) throw std::runtime_error("bind");
+    address.sin_port = htons(port);
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+      throw std::runtime_error("connect");
+  }
+  RawConnection(const RawConnection&) = delete;
+  ~RawConnection() { close(socket); }
+
+  /// False once the server has closed the connection.
+  bool Write(std::string_view text) {
+    while (!text.empty()) {
+      const ssize_t sent = send(socket, text.data(), text.size(), MSG_NOSIGNAL);
+      if (sent <= 0) return false;
+      text.remove_prefix(sent);
+    }
+    return true;
+  }
+  /// The status of the next answer, after reading it whole; 0 if the connection ends first.
+  int ReadStatus() {
+    size_t headerEnd = std::string::npos;
+    while ((headerEnd = received.find("\r\n\r\n")) == std::string::npos) {
+      if (!Receive()) return 0;
+    }
+    const std::string header = ToLower(received.substr(0, headerEnd));
+    const size_t length = header.find("content-length: ");
+    const size_t bodyBytes = length == std::string::npos ? 0 : std::stoul(header.substr(length + 16));
+    while (received.size() < headerEnd + 4 + bodyBytes) {
+      if (!Receive()) return 0;
+    }
+    received.erase(0, headerEnd + 4 + bodyBytes);
+    return std::stoi(header.substr(9, 3));
+  }
+  /// Whether the server has closed it, reading whatever came before.
+  bool IsClosedByServer() {
+    while (Receive()) {
+    }
+    return true;
+  }
+
+ private:
+  bool Receive() {
+    char chunk[4096];
+    const ssize_t read = recv(socket, chunk, sizeof chunk, 0);
+    if (read <= 0) return false;
+    received.append(chunk, read);
+    return true;
+  }
+
+  int socket;
+  std::string received;
+};
+
+std::string Post(std::string_view body, std::string_view extraHeaders = "") {
+  return Format("POST /api HTTP/1.1\r\nHost: test\r\nContent-Type: application/json\r\n{0}Content-Length: {1}\r\n\r\n",
+                extraHeaders, body.size()) +
+         std::string(body);
+}
+
+std::string Ask(const BackendRequest& request) { return Post(ToJson(request).Dump()); }
+
+const std::string kAskTime = "GET /time HTTP/1.1\r\nHost: test\r\n\r\n";
+
+class ServerLimitsTest : public testing::Test {
+ protected:
+  int AskOnce(const std::string& request, const char* from = "127.0.0.1") {
+    RawConnection connection(server.Port(), from);
+    connection.Write(request);
+    return connection.ReadStatus();
+  }
+  static std::string SignUpAs(const std::string& name) {
+    return Ask({.operation = SignUp, .accountName = name, .password = "correct horse"});
+  }
+
+  TemporaryFolder folder;
+  TestServer server{{"--data-dir", folder.Path()}};
+};
+
+TEST_F(ServerLimitsTest, KeepsAConnectionForManyRequests) {
+  RawConnection connection(server.Port());
+  for (int request = 0; request < 3; ++request) {
+    ASSERT_TRUE(connection.Write(kAskTime));
+    EXPECT_EQ(connection.ReadStatus(), 200);
+  }
+  ASSERT_TRUE(connection.Write("GET /time HTTP/1.1\r\nHost: test\r\nConnection: close\r\n\r\n"));
+  EXPECT_EQ(connection.ReadStatus(), 200);
+  EXPECT_TRUE(connection.IsClosedByServer());
+}
+
+TEST_F(ServerLimitsTest, AnswersOthersWhileSlowAndIdleConnectionsHang) {
+  std::vector<std::unique_ptr<RawConnection>> hanging;
+  for (int index = 0; index < 4 * kConnectionsPerAddress; ++index) {
+    const std::string from = Format("127.0.1.{0}", index % 4 + 1);
+    auto& connection = *hanging.emplace_back(std::make_unique<RawConnection>(server.Port(), from.c_str()));
+    if (index % 2) connection.Write("GET /time HTTP/1.1\r\nHo");  // and then nothing more, for as long as it may
+  }
+  for (int request = 0; request < 20; ++request) EXPECT_EQ(AskOnce(kAskTime), 200);
+}
+
+TEST_F(ServerLimitsTest, ClosesAConnectionWhoseHeaderTakesTooLong) {
+  RawConnection connection(server.Port());
+  connection.Write("GET /time HTTP/1.1\r\n");
+  EXPECT_TRUE(connection.IsClosedByServer());
+  EXPECT_EQ(AskOnce(kAskTime), 200);
+}
+
+TEST_F(ServerLimitsTest, RefusesTooManyOrTooLargeHeaders) {
+  std::string many;
+  for (int field = 0; field <= kMostHeaderFields; ++field) many += Format("X-Field-{0}: 1\r\n", field);
+  EXPECT_EQ(AskOnce(Post("{}", many)), 431);
+  EXPECT_EQ(AskOnce(Post("{}", "X-Long: " + std::string(kLargestHeaderBytes, 'x') + "\r\n")), 431);
+
+  // Headers without end, from several connections at once.
+  std::vector<std::jthread> floods;
+  for (int flood = 0; flood < 4; ++flood) {
+    floods.emplace_back([&] {
+      RawConnection connection(server.Port());
+      const std::string line = "X-Padding: " + std::string(1000, 'x') + "\r\n";
+      std::string start = "POST /api HTTP/1.1\r\n";
+      for (int lines = 0; lines < 100'000 && connection.Write(start + line); ++lines) start.clear();
+      EXPECT_THAT(connection.ReadStatus(), AnyOf(0, 431));
+    });
+  }
+  floods.clear();
+  EXPECT_EQ(AskOnce(kAskTime), 200);
+  EXPECT_THAT(server.ResidentBytes(), Lt(kMemoryBound));
+}
+
+TEST_F(ServerLimitsTest, ClosesConnectionsBeyondAnAddresssShare) {
+  std::vector<std::unique_ptr<RawConnection>> held;
+  for (int index = 0; index < kConnectionsPerAddress; ++index)
+    held.push_back(std::make_unique<RawConnection>(server.Port(), "127.0.0.9"));
+  for (auto& connection : held) ASSERT_TRUE(connection->Write(kAskTime));
+  for (auto& connection : held) ASSERT_EQ(connection->ReadStatus(), 200);
+
+  RawConnection beyond(server.Port(), "127.0.0.9");
+  beyond.Write(kAskTime);
+  EXPECT_EQ(beyond.ReadStatus(), 0);
+  EXPECT_EQ(AskOnce(kAskTime), 200) << "Other addresses are still served.";
+  held.pop_back();
+  EXPECT_EQ(AskOnce(kAskTime, "127.0.0.9"), 200) << "A closed connection frees its place.";
+}
+
+TEST_F(ServerLimitsTest, RefusesBodiesOfTooManyValuesWithoutGrowing) {
+  std::string values;
+  for (int value = 0; value < 1'900'000; ++value) values += "0,";
+  values += "0";
+  const std::string save = Post(R"({"operation":5,"path":["users","x"],"value":{"list":[)" + values + "]}}");
+  ASSERT_LT(save.size(), size_t{4 << 20});
+  std::vector<std::jthread> savers;
+  for (int saver = 0; saver < 16; ++saver) {
+    savers.emplace_back([&, saver] { EXPECT_EQ(AskOnce(save, Format("127.0.2.{0}", saver).c_str()), 400); });
+  }
+  savers.clear();
+  EXPECT_EQ(AskOnce(Post(R"({"operation":4,"path":["giftcodes",")" + std::string(100'000, 'x') + "\"]}")), 400);
+  EXPECT_EQ(AskOnce(kAskTime), 200);
+  EXPECT_THAT(server.ResidentBytes(), Lt(kMemoryBound));
+}
+
+TEST_F(ServerLimitsTest, MetersSignUpsByAddress) {
+  int refused = 0;
+  for (int account = 0; account < 40; ++account) {
+    const int status = AskOnce(SignUpAs(Format("flood{0}", account)), "127.0.0.7");
+    ASSERT_THAT(status, AnyOf(200, 429));
+    refused += status == 429;
+  }
+  EXPECT_GE(refused, 10);
+  EXPECT_EQ(AskOnce(SignUpAs("neighbour"), "127.0.0.8"), 200);
+}
+
+TEST_F(ServerLimitsTest, SlowsAGuesserWithoutLockingTheOwnerOut) {
+  ASSERT_EQ(AskOnce(SignUpAs("owner")), 200);
+  const auto signIn = [&](const char* password, const char* from) {
+    return AskOnce(Ask({.operation = SignIn, .accountName = "owner", .password = password}), from);
+  };
+  int guesses = 0;
+  while (guesses < 12 && signIn("wrong guess", "127.0.0.3") == 401) ++guesses;
+  EXPECT_LT(guesses, 12);
+  EXPECT_EQ(signIn("wrong guess", "127.0.0.3"), 429);
+  EXPECT_EQ(signIn("correct horse", "127.0.0.3"), 429) << "The guesser's address waits, whatever it sends.";
+  EXPECT_EQ(signIn("correct horse", "127.0.0.1"), 200);
+}
+
+}  // namespace
+}  // namespace qm
