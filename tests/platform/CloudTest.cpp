@@ -188,6 +188,7 @@ TEST_P(CloudTest, EnforcesTheRights) {
       {"write a gift code", eve, {Set, {"giftcodes", "mine"}, entry}, Forbidden},
       {"set a code's counter", eve, {Update, {"giftcodes", "welcome"}, 0, "totalUses"}, Forbidden},
       {"raise a code's limit", eve, {Increment, {"giftcodes", "welcome"}, {}, "limitUses"}, Forbidden},
+      {"take back a code's use", eve, {Increment, {"giftcodes", "welcome"}, -1, "totalUses"}, Malformed},
       {"leave the collection", eve, {Get, {"giftcodes", "../users/" + IdOf(ann)}}, Malformed},
       {"invent a collection", eve, {Set, {"notes", IdOf(eve)}, entry}, NotFound},
       {"block somebody", ann, {Set, evesBlock, block}, Forbidden},

@@ -58,6 +58,7 @@ CollectionCatalog MakeGameCollections() {
        .rights = {{Get, Anyone}, {Query, Anyone}, {Set, Owner}, {Increment, Player}, {Delete, Admin}},
        .changeableField = "elo",
        .largestIncrement = kLargestEloChange,
+       .largestDecrement = kLargestEloChange,
        .order = {{"elo", true}},
        .fields = {{"userId", kIdBytes},
                   {"profile", kProfileBytes},

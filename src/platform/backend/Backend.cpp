@@ -118,7 +118,7 @@ class DocumentRequest {
     if (!request.value.IsNull() && !request.value.IsInteger())
       throw Refusal(ReplyStatus::Malformed, "The change must be a whole number.");
     const int64_t change = request.value.IsNull() ? 1 : request.value.AsInteger();
-    if (change < -Rules().largestIncrement || change > Rules().largestIncrement)
+    if (change < -Rules().largestDecrement || change > Rules().largestIncrement)
       throw Refusal(ReplyStatus::Malformed, "The change is larger than allowed.");
     if (Rules().checkIncrement) Rules().checkIncrement(document, change);
     return (old.IsInteger() ? old.AsInteger() : 0) + change;

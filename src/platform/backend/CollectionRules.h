@@ -26,8 +26,9 @@ struct CollectionRules {
   OrderedMap<Operation, Right> rights;
   /// The one whole-number field that `Update` or `Increment` may change.
   std::string changeableField;
-  /// How far one `Increment` may move that field, either way.
+  /// How far one `Increment` may move that field up, and down.
   int64_t largestIncrement = 1;
+  int64_t largestDecrement = 0;
   IncrementCheck checkIncrement;
   /// One or two number fields, the first descending. Queries can follow this order or its reverse.
   std::vector<QueryOrder> order;
