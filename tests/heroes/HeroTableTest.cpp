@@ -51,6 +51,7 @@ class HeroTableTest : public BattleTest {
     Begin();
     hero->TakeAttack(enemy->GetBasicAttackData(0.01f));  // Some skills spend what being hit has built up.
     hero->FindNextTarget();
+    ally->FindNextTarget();  // Some heroes come to the aid only of an ally who is in a fight.
     if (TryCast(index, how, distance)) return true;
     // It may build on what the skill before it leaves on the field.
     if (index == 0 || !TryCast(index - 1, Cast::Drag, distance)) return false;
