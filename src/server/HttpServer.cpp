@@ -2,11 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <sys/resource.h>
 #include <boost/asio.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
+
+#include <climits>
 #include <csignal>
 #include <map>
 #include <mutex>
@@ -33,9 +36,24 @@ constexpr int kNetworkThreads = 2;
 constexpr int kWorkerThreads = 16;
 constexpr int kWriteSeconds = 30;
 constexpr int kLingerSeconds = 5;
+constexpr int kAcceptPauseMilliseconds = 100;
+/// For the database, the configuration and the listener.
+constexpr int kFilesKeptAside = 128;
 
 using Request = http::request<http::string_body>;
 using Response = http::response<http::string_body>;
+
+/// Every connection takes a file handle, and the usual default of 1024 is below the cap. So the server takes all that
+/// it may, and if that is still too few, holds fewer connections: a connection beyond them must still be accepted, to
+/// be closed.
+int OpenableFiles() {
+  rlimit files{};
+  if (getrlimit(RLIMIT_NOFILE, &files) != 0) return kMostConnections;
+  files.rlim_cur = files.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &files);
+  getrlimit(RLIMIT_NOFILE, &files);
+  return static_cast<int>(std::min<rlim_t>(files.rlim_cur, INT_MAX));
+}
 
 /// Connections by the address that they come from. An IPv6 client holds a whole /64, as one holder usually does.
 class ConnectionCount {
@@ -58,7 +76,7 @@ class ConnectionCount {
     std::string address = HolderOf(peer);
     const std::scoped_lock lock(mutex);
     int& held = byAddress[address];
-    if (held >= kConnectionsPerAddress || total >= kMostConnections) {
+    if (held >= kConnectionsPerAddress || total >= most) {
       if (held == 0) byAddress.erase(address);
       return nullptr;
     }
@@ -86,6 +104,7 @@ class ConnectionCount {
   std::mutex mutex;
   std::map<std::string, int> byAddress;
   int total = 0;
+  int most = std::min(kMostConnections, OpenableFiles() - kFilesKeptAside);
 };
 
 /// The game shows the moderation buttons to those whom the back end really lets use them.
@@ -264,7 +283,7 @@ class Listener {
  public:
   Listener(asio::io_context& network, const ServerParts& parts, std::optional<ssl::context>& tls,
            ConnectionCount& connections)
-      : network(network), acceptor(network), parts(parts), tls(tls), connections(connections) {}
+      : network(network), acceptor(network), pause(network), parts(parts), tls(tls), connections(connections) {}
 
   /// Gives the port.
   int Listen(const std::string& host, int port) {
@@ -281,8 +300,14 @@ class Listener {
  private:
   void Accept() {
     acceptor.async_accept(asio::make_strand(network), [this](beast::error_code error, tcp::socket socket) {
-      if (!error) Open(std::move(socket));
-      if (acceptor.is_open()) Accept();
+      if (!acceptor.is_open()) return;
+      if (!error) {
+        Open(std::move(socket));
+        return Accept();
+      }
+      // Out of file handles, most likely: trying again at once would only spin.
+      pause.expires_after(std::chrono::milliseconds(kAcceptPauseMilliseconds));
+      pause.async_wait([this](beast::error_code) { Accept(); });
     });
   }
 
@@ -304,6 +329,7 @@ class Listener {
 
   asio::io_context& network;
   tcp::acceptor acceptor;
+  asio::steady_timer pause;
   const ServerParts& parts;
   std::optional<ssl::context>& tls;
   ConnectionCount& connections;
