@@ -110,6 +110,11 @@ void HeroGenos::SetChargingPunch(bool isOn) {
 
 void HeroGenos::InterruptAction() { SetChargingPunch(false); }
 
+// The release ends the wind-up in a cast that runs its course; this ends it however else the cast is cut short.
+void HeroGenos::OnSkillEnd() {
+  if (isChargingPunch) SetChargingPunch(false);
+}
+
 void HeroGenos::LoadPermanentModifiers() {
   BaseHeroMelee::LoadPermanentModifiers();
   if (isChargingPunch && skLevel_1 > 0) AddModifier(skillDataPunch->GetBuffWhenCharging());

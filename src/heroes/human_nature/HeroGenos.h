@@ -69,6 +69,7 @@ class HeroGenos : public BaseHeroMelee {
   /// A tap with aiming off leaps to the origin.
   bool HasClickAim(int index) const override { return index == 2; }
   void InterruptAction() override;
+  void OnSkillEnd() override;
   void LoadPermanentModifiers() override;
   void ReleaseNormalAttack() override;
   void OnHeroUseSkill(const UnitUseSkillData& data) override;

@@ -30,6 +30,17 @@ TEST_F(HeroGenosTest, NothingStopsTheWindUpOfThePunchWhichHitsOnlyAhead) {
   EXPECT_EQ(hitsBehind, 0);
 }
 
+TEST_F(HeroGenosTest, APunchCutShortLeavesHimNeitherImmuneNorHardened) {
+  HeroGenos& genos = AddGenos(1);
+  AddDummy({0, 0});
+  Begin();
+  const float reduction = genos.stats.damageTakenReduction;
+  ASSERT_TRUE(CastByDrag(genos, 1, {1, 0}));
+  genos.ResetAction(true);
+  EXPECT_FALSE(genos.isImmuneCC());
+  EXPECT_FLOAT_EQ(genos.stats.damageTakenReduction, reduction);
+}
+
 TEST_F(HeroGenosTest, EverySecondSkillArmsTheNextBasicAttackAndTheCountGoesOn) {
   HeroGenos& genos = AddGenos(61);
   AddDummy({-1, 0});

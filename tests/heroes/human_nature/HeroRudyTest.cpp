@@ -42,6 +42,15 @@ TEST_F(HeroRudyTest, NothingStopsTheBeamWhichKnocksBackAndOnlyAtItsTopLevelStuns
   }
 }
 
+TEST_F(HeroRudyTest, ABeamCutShortLeavesHimOpenToControl) {
+  HeroRudy& rudy = AddRudy(1);
+  AddDummy({-1, 0});
+  Begin();
+  ASSERT_TRUE(CastByDrag(rudy, 0, {1, 0}));
+  rudy.ResetAction(true);
+  EXPECT_FALSE(rudy.isImmuneCC());
+}
+
 TEST_F(HeroRudyTest, TheSwingHealsByItsShareOfTheDamageButByNoMoreThanAQuarterOfHisHp) {
   // Hero level 40 has the swing at its first level, which does not heal; 41 at its second, which heals 20 %.
   for (const auto [level, leech] : {std::pair(40, 0.f), {41, 0.2f}}) {
