@@ -3,6 +3,7 @@
 #include "common/cells/CellGear.h"
 #include "common/cells/CellHero.h"
 #include "common/cells/CellHeroFragment.h"
+#include "common/popups/GearInfoScreen.h"
 #include "data/GameConfig.h"
 #include "data/GameData.h"
 #include "data/campaign/CampaignUtils.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/Extensions.h"
 #include "foundation/localize/Localize.h"
+#include "foundation/ui/UIKey.h"
 #include "foundation/ui/UIManager.h"
 
 namespace qm {
@@ -79,7 +81,8 @@ void CellReward::OnClick() {
   const std::optional<RewardDetailGear>& gear = rewardData->gear;
   if (!gear) return;
   if (gear->data.id == GearID::NONE) return UIManager::ShowTooltipsItem(*rewardData);
-  if (gear->data.idMainOpt != 0) UIManager::ShowInfoGear(gear->data, true);
+  if (gear->data.idMainOpt != 0)
+    UIManager::LoadUI<GearInfoScreen>(UIKey::GEAR_INFO, {.isOverlay = true})->Open(gear->data);
 }
 
 void CellReward::ShowPicture(const RewardData& reward) {

@@ -18,10 +18,7 @@ class PopupReward;
 class PopupToastMessage;
 class PopupWaiting;
 class Tooltips;
-class UserGear;
 class Widget;
-class LGearInfo;
-struct BattleGearData;
 struct RewardData;
 
 /// Opens screens by key and stacks them, routes the back key, and owns the popups that the whole game shares.
@@ -62,8 +59,6 @@ class UIManager final : public Singleton<UIManager> {
   static void ShowTooltips(std::string_view content, TextAlign textAnchor = TextAlign::Left);
   static void ShowTooltipsItem(const RewardData& rewardData);
 
-  static Ref<LGearInfo> ShowInfoGear(std::shared_ptr<UserGear> uGear, bool showSellButton, bool linkToHeroInfo);
-  static void ShowInfoGear(const BattleGearData& gearDetail, bool isOverlay);
   /// Presents the first of `DynamicValue::revealHeroes`, if any.
   static void RevealNewHeroes(float delay);
   /// Opens an offer that is due: each at most once a run, and at most one in two minutes.

@@ -4,13 +4,11 @@
 #include "data/MasterInfo.h"
 #include "data/campaign/UserCampaignData.h"
 #include "data/shop/UserPurchaseData.h"
-#include "engine/ui/Button.h"
 #include "features/shop/summon/LSummon.h"
 #include "foundation/AudioManager.h"
 #include "foundation/DynamicValue.h"
 #include "foundation/ui/UIManager.h"
 #include "heroes/management/gallery/LRevealHero.h"
-#include "heroes/management/gear/LGearInfo.h"
 
 namespace qm {
 namespace {
@@ -47,17 +45,6 @@ std::vector<Recommendation> Recommendations() {
 }
 
 }  // namespace
-
-Ref<LGearInfo> UIManager::ShowInfoGear(std::shared_ptr<UserGear> uGear, bool showSellButton, bool linkToHeroInfo) {
-  const Ref<LGearInfo> popup = LoadUI<LGearInfo>(UIKey::GEAR_INFO);
-  popup->btSell->SetActive(showSellButton);
-  popup->Open(std::move(uGear), linkToHeroInfo);
-  return popup;
-}
-
-void UIManager::ShowInfoGear(const BattleGearData& gearDetail, bool isOverlay) {
-  LoadUI<LGearInfo>(UIKey::GEAR_INFO, {.isOverlay = isOverlay})->Open(gearDetail);
-}
 
 void UIManager::RevealNewHeroes(float delay) {
   static constexpr auto isDue = [] { return !DynamicValue::revealHeroes.empty() && !IsOpen(UIKey::REVEAL_HERO); };

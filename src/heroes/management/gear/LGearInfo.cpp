@@ -11,6 +11,7 @@
 #include "foundation/AudioManager.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/localize/Localize.h"
+#include "foundation/ui/UIKey.h"
 #include "foundation/ui/UIManager.h"
 #include "heroes/management/gear/GearDetails.h"
 #include "heroes/management/gear/LGearChange.h"
@@ -21,6 +22,17 @@
 namespace qm {
 
 REGISTER(LGearInfo)
+
+Ref<LGearInfo> LGearInfo::Show(std::shared_ptr<UserGear> gear, bool showSellButton, bool linkToHeroInfo) {
+  const Ref<LGearInfo> popup = UIManager::LoadUI<LGearInfo>(UIKey::GEAR_INFO);
+  popup->btSell->SetActive(showSellButton);
+  popup->Open(std::move(gear), linkToHeroInfo);
+  return popup;
+}
+
+void LGearInfo::Show(const BattleGearData& detail, bool isOverlay) {
+  UIManager::LoadUI<LGearInfo>(UIKey::GEAR_INFO, {.isOverlay = isOverlay})->Open(detail);
+}
 
 void LGearInfo::OnCreate() {
   btRemove->OnClick(this, &LGearInfo::ClickBtRemove);
