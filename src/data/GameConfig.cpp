@@ -10,6 +10,7 @@
 #include "data/shop/offers/PiggyBankLevelData.h"
 #include "data/shop/stores/StoreData.h"
 #include "data/vip/VipUtils.h"
+#include "foundation/RunState.h"
 
 namespace qm {
 namespace {
@@ -29,8 +30,8 @@ GameConfig LoadConfig() {
 }  // namespace
 
 GameConfig& GameConfig::Instance() {
-  static GameConfig instance = LoadConfig();
-  return instance;
+  static const auto config = PerRun<GameConfig>::MadeBy(LoadConfig);
+  return config.Get();
 }
 
 void GameConfig::Reset() { Instance() = LoadConfig(); }

@@ -26,7 +26,7 @@ NAMED_ENUM(BuildMode, Developer, Production);
 /// sandboxes may change it while the game runs.
 class GameConfig {
  public:
-  /// Loads the file on first use.
+  /// Loads the file on first use in each run.
   static GameConfig& Instance();
   /// Forgets every change made since.
   static void Reset();

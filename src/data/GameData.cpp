@@ -17,23 +17,8 @@ namespace {
 constexpr int kFirstBackupStage = 201;
 constexpr int kFirstBackupLevel = 2;
 constexpr double kSecondsBetweenChecks = 30;
-/// Far enough back for the first check of a run to pass.
-constexpr double kNeverChecked = -60;
 
 }  // namespace
-
-std::unique_ptr<StaticGameData> GameData::staticData = std::make_unique<StaticGameData>();
-std::shared_ptr<UserData> GameData::userData = std::make_shared<UserData>();
-bool GameData::isRequestingSaveData = false;
-double GameData::lastTimeCheckSave = kNeverChecked;
-
-void GameData::Reset() {
-  staticData = std::make_unique<StaticGameData>();
-  userData = std::make_shared<UserData>();
-  UserData::isDisableSaveDataLocal = false;
-  isRequestingSaveData = false;
-  lastTimeCheckSave = kNeverChecked;
-}
 
 void GameData::SaveDataToServer(bool forceSave) {
   if (CanBackUp() && (forceSave || IsBackupDue())) RequestSaveData();

@@ -5,6 +5,7 @@
 #include "data/StaticGameData.h"
 #include "data/UserData.h"
 #include "engine/core/Signal.h"
+#include "foundation/RunState.h"
 
 namespace qm {
 
@@ -14,11 +15,10 @@ class GameData {
   /// Least seconds between two automatic backups.
   static constexpr float intervalBackup = 3600;
 
-  static std::unique_ptr<StaticGameData> staticData;
-  static std::shared_ptr<UserData> userData;
-
-  /// Back to how a run starts: no tables, and a save that is not loaded.
-  static void Reset();
+  /// Each run starts with no tables and a save that is not loaded.
+  static inline auto staticData =
+      PerRun<std::unique_ptr<StaticGameData>>::MadeBy([] { return std::make_unique<StaticGameData>(); });
+  static inline auto userData = PerRun<std::shared_ptr<UserData>>::MadeBy([] { return std::make_shared<UserData>(); });
 
   /// Backs the save up online if the player is signed in, far enough into the game and, unless forced, due.
   static void SaveDataToServer(bool forceSave);
@@ -28,8 +28,9 @@ class GameData {
   static bool CanBackUp();
   static bool IsBackupDue();
 
-  static bool isRequestingSaveData;
-  static double lastTimeCheckSave;
+  static inline PerRun<bool> isRequestingSaveData{false};
+  /// Far enough back for the first check of a run to pass.
+  static inline PerRun<double> lastTimeCheckSave{-60};
 };
 
 }  // namespace qm

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/RunState.h"
+
 namespace qm {
 
 class RemoteConfigManager;
@@ -25,9 +27,9 @@ struct MasterInfo {
   static bool FullCheck();
 
   /// Compared with `GameConfig::version`; 0 until the remote configuration says otherwise.
-  static inline int SHOULD_UPDATE_VERSION = 0;
-  static inline int FORCE_UPDATE_VERSION = 0;
-  static inline int SAVE_DATA_VERSION = 0;  ///< An older build makes no online backup.
+  static inline PerRun<int> SHOULD_UPDATE_VERSION{0};
+  static inline PerRun<int> FORCE_UPDATE_VERSION{0};
+  static inline PerRun<int> SAVE_DATA_VERSION{0};  ///< An older build makes no online backup.
 };
 
 }  // namespace qm

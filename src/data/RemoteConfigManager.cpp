@@ -44,6 +44,11 @@ void Update(T& setting, const Json& values, std::string_view key) {
   setting = ValueOr(values, key, setting);
 }
 
+template <class T>
+void Update(PerRun<T>& setting, const Json& values, std::string_view key) {
+  Update(setting.Get(), values, key);
+}
+
 void ApplyNumbers(const Json& values) {
   GameConfig& config = GameConfig::Instance();
   Update(CampaignUtils::STAGE_UNLOCK_CAMPAIGN_RANKING, values, RANKING_CAMPAIGN);
@@ -82,7 +87,8 @@ bool RemoteConfigManager::Apply(const Json& values) {
     return false;
   }
   DebugCustom::Log("TIME_PROVIDER={0}, SHOULD_UPDATE_VERSION={1}, FORCE_UPDATE_VERSION={2}",
-                   MasterInfo::time().provider, MasterInfo::SHOULD_UPDATE_VERSION, MasterInfo::FORCE_UPDATE_VERSION);
+                   MasterInfo::time().provider, MasterInfo::SHOULD_UPDATE_VERSION.Get(),
+                   MasterInfo::FORCE_UPDATE_VERSION.Get());
   hasApplied = true;
   return true;
 }

@@ -105,7 +105,7 @@ std::shared_ptr<UserData> UserData::Deserialize(const Json& document) {
 void UserData::ReplaceWithNewData(std::shared_ptr<UserData> newData) {
   if (!newData || newData == GameData::userData) return;
   newData->isDataReplaced = true;
-  newData->predecessor = std::exchange(GameData::userData, newData);
+  newData->predecessor = std::exchange(GameData::userData.Get(), newData);
 }
 
 void UserData::Load() {

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/RunState.h"
+
 namespace qm {
 
 class BaseUserData;
@@ -53,7 +55,7 @@ class UserData {
   static constexpr std::string_view kUnreadableSuffix = "_unreadable";
 
   /// Set while signing out; the next load clears it.
-  static inline bool isDisableSaveDataLocal = false;
+  static inline PerRun<bool> isDisableSaveDataLocal{false};
 
   // Never null.
   std::shared_ptr<UserProfileData> profile;

@@ -3,7 +3,6 @@
 #include <random>
 #include <thread>
 
-#include "data/GameConfig.h"
 #include "data/GameData.h"
 #include "data/MasterInfo.h"
 #include "data/RemoteConfigManager.h"
@@ -14,14 +13,11 @@
 #include "features/shop/ads/MaxAdController.h"
 #include "foundation/AudioManager.h"
 #include "foundation/DebugCustom.h"
-#include "foundation/DynamicValue.h"
 #include "foundation/StaticValue.h"
 #include "foundation/localize/LocalizeManager.h"
 #include "foundation/time/PingManager.h"
 #include "foundation/time/TimeManager.h"
-#include "foundation/ui/ScreenMemory.h"
 #include "foundation/ui/UIManager.h"
-#include "lobby/LobbyManager.h"
 #include "lobby/session/TrackerController.h"
 #include "platform/Analytics.h"
 #include "platform/Clock.h"
@@ -41,16 +37,6 @@ constexpr std::string_view kConfigOverrideFile = "remote_config.json";
 
 Game* current = nullptr;
 
-/// A run must not depend on an earlier one in the same process.
-void ForgetSession() {
-  GameData::Reset();
-  GameConfig::Reset();
-  DynamicValue::Reset();
-  LobbyManager::ForgetRun();
-  ScreenMemory::ForgetAll();
-  MasterInfo::SHOULD_UPDATE_VERSION = MasterInfo::FORCE_UPDATE_VERSION = MasterInfo::SAVE_DATA_VERSION = 0;
-}
-
 template <class Manager>
 Manager& CreateLasting() {
   Manager& manager = Manager::Instance();
@@ -64,7 +50,6 @@ Game::Game(GameOptions startOptions) : options(std::move(startOptions)) {
   while (options.serverUrl.ends_with('/')) options.serverUrl.pop_back();
   ProvideServices();
   world = std::make_unique<World>(options.seed ? *options.seed : std::random_device()());
-  ForgetSession();
   CreateManagers();
   current = this;
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "foundation/RunState.h"
 #include "platform/DateTime.h"
 #include "platform/Service.h"
 
@@ -27,8 +28,8 @@ struct GameOptions {
   bool hasWindow = false;
 };
 
-/// One run of the game, as the program, the driver and the tests all start it: the services, the world and the
-/// long-lived managers. There is one at a time.
+/// One run of the game, as the program, the driver and the tests all start it: the state of the run, the services, the
+/// world and the long-lived managers. There is one at a time, and nothing of it outlives it.
 class Game {
  public:
   /// Throws `std::runtime_error` with a sentence for the player when the data folder cannot be used.
@@ -61,6 +62,8 @@ class Game {
   World& GetWorld() { return *world; }
   const GameOptions& Options() const { return options; }
 
+  /// Made first and dropped last, so that whatever the services and the world read of the run is there.
+  RunState runState;
   /// Provide a service anew, before `Launch`, to replace its default.
   Services services;
 

@@ -51,11 +51,11 @@ void LobbyButton::Click() {
   if (needsServerTime && !MasterInfo::CheckTime()) return;
   UIManager::LoadUI(opens);
   if (!logName.empty()) LobbyManager::LogButtonClick(logName, logId);
-  DynamicValue::tappedLobbyButtons.insert(Name());
+  DynamicValue::tappedLobbyButtons->insert(Name());
   CheckNotify();
 }
 
-bool LobbyButton::IsUnseen() const { return !DynamicValue::tappedLobbyButtons.contains(Name()); }
+bool LobbyButton::IsUnseen() const { return !DynamicValue::tappedLobbyButtons->contains(Name()); }
 
 namespace {
 

@@ -19,7 +19,6 @@
 #include "foundation/DynamicValue.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/FirebaseAnalyticsHelper.h"
-#include "foundation/ui/ScreenMemory.h"
 #include "foundation/ui/UIManager.h"
 #include "heroes/management/ViewLobbyHero.h"
 #include "lobby/LobbyButtonGroup.h"
@@ -29,7 +28,6 @@
 
 namespace qm {
 
-FORGET_EACH_RUN(LobbyManager::navigation)
 namespace {
 
 using CampaignUtils::IsTownOpen;
@@ -99,8 +97,6 @@ REGISTER(LobbyView)
 void LobbyManager::LogButtonClick(std::string_view name, int id) {
   FirebaseAnalyticsHelper::LogEvent("button_click", {{"category", "main_menu"}, {"name", name}, {"id", id}});
 }
-
-void LobbyManager::ForgetRun() { HandNavigation::Forget(); }
 
 void LobbyManager::OnCreate() {
   InAppPurchaseController::Instance();  // Delivers what an earlier run left pending.
@@ -237,9 +233,9 @@ void LobbyManager::CheckRecommendPopups() {
   if (TutorialController::isActivating() || !IsTownOpen()) return;
   const UserProfileData& profile = *GameData::userData->profile;
   if (MasterInfo::isFetchedTime()) {
-    if (!std::exchange(DynamicValue::isRecommend7Day, true) && profile.IsAny7DayReady())
+    if (!std::exchange(DynamicValue::isRecommend7Day.Get(), true) && profile.IsAny7DayReady())
       return Recommend(UIKey::LOGIN_7_DAY);
-    if (!profile.isClaimedLoginReward && !std::exchange(DynamicValue::isRecommendLogin, true))
+    if (!profile.isClaimedLoginReward && !std::exchange(DynamicValue::isRecommendLogin.Get(), true))
       return Recommend(UIKey::LOGIN_30_DAY);
   }
   UIManager::ShowRecommendPopups();

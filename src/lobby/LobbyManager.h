@@ -4,6 +4,7 @@
 
 #include "common/LobbyView.h"
 #include "data/enums/TutorialType.h"
+#include "foundation/RunState.h"
 #include "foundation/Singleton.h"
 #include "foundation/ui/BaseUI.h"
 
@@ -20,12 +21,10 @@ NAMED_ENUM(LobbyNavigation, None, CampaignNext, CampaignReplay, Challenge, Heroe
 class LobbyManager final : public Singleton<LobbyManager> {
  public:
   /// Where the lobby goes when it is next entered. Set it before loading the scene.
-  static inline LobbyNavigation navigation = LobbyNavigation::None;
+  static inline PerRun<LobbyNavigation> navigation{LobbyNavigation::None};
 
   /// Logs a tap on one of the lobby's own controls.
   static void LogButtonClick(std::string_view name, int id);
-  /// A new run of the game enters the lobby with no guide running. The screens' tabs are `FORGET_EACH_RUN`.
-  static void ForgetRun();
 
   void OnCreate() override;
   void OnShow() override;

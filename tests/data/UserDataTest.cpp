@@ -196,7 +196,7 @@ TEST_F(UserDataTest, RollsOverFromTheYearDownToTheDay) {
 
 TEST_F(UserDataTest, AReplacedSaveLivesUntilItsSuccessorIsLoaded) {
   PlayALittle();
-  const std::weak_ptr<UserData> old = GameData::userData;
+  const std::weak_ptr<UserData> old = GameData::userData.Get();
   UserData::ReplaceWithNewData(
       UserData::Deserialize(Json::Parse(R"({"items":{"consumables":{"11":42}},"settings":{"speedX2":true}})")));
   EXPECT_EQ(ItemUtils::GetQuantityHave(GEMS), 42) << "the tables are still there";

@@ -397,7 +397,7 @@ void BaseMode::AddHeroIds(std::vector<AnalyticsParameter>& parameters) const {
 void BaseMode::TrackingModeEnd(ModeTrackingState state) {
   if (DynamicValue::gameMode < GameMode::Gold) return;
   AnalyticsParameters parameters{
-      {"mode", ToString(DynamicValue::gameMode)}, {"stage_id", GetTrackingStageId()}, {"win", ToInt(state)}};
+      {"mode", ToString(DynamicValue::gameMode.Get())}, {"stage_id", GetTrackingStageId()}, {"win", ToInt(state)}};
   AddHeroIds(parameters);
   FirebaseAnalyticsHelper::LogEvent("challenge_end", parameters);
 

@@ -36,7 +36,7 @@ void GameController::OnDestroy() {
 }
 
 void GameController::Initialize() {
-  if (!mode) mode = &Prefab("Prefabs/Game Modes/" + ToString(DynamicValue::gameMode)).Instantiate<BaseMode>(this);
+  if (!mode) mode = &Prefab("Prefabs/Game Modes/" + ToString(DynamicValue::gameMode.Get())).Instantiate<BaseMode>(this);
   mode->Initialize();
   CameraController::Instance().ResizeCamera(false);
 }

@@ -11,22 +11,22 @@ REGISTER(HandNavigation)
 void HandNavigation::Begin(std::vector<HandNavigationType> navigations) {
   Deactive();
   queueTypes = std::move(navigations);
-  if (queueTypes.empty() || !Exists()) return;
-  DebugCustom::Log("[Navigation] Begin={0}", queueTypes.front());
-  Instance().Announce(queueTypes.front());
+  if (queueTypes->empty() || !Exists()) return;
+  DebugCustom::Log("[Navigation] Begin={0}", queueTypes->front());
+  Instance().Announce(queueTypes->front());
 }
 
 void HandNavigation::Next() {
   if (!Exists() || !Instance().objHand->IsActive()) return;
   Instance().objHand->Hide();
-  if (queueTypes.empty()) return;
-  if (index + 1 >= Count(queueTypes)) {
-    queueTypes.clear();
+  if (queueTypes->empty()) return;
+  if (index + 1 >= Count(*queueTypes)) {
+    queueTypes->clear();
     DebugCustom::Log("[Navigation] End");
     return Instance().Announce(HandNavigationType::None);
   }
-  DebugCustom::Log("[Navigation] Next={0}", queueTypes[++index]);
-  Instance().Announce(queueTypes[index]);
+  DebugCustom::Log("[Navigation] Next={0}", queueTypes->at(++index));
+  Instance().Announce(queueTypes->at(index));
 }
 
 void HandNavigation::NextIf(HandNavigationType type) {
@@ -52,11 +52,6 @@ void HandNavigation::Deactive() {
   if (Exists()) Instance().objHand->Hide();
   index = 0;
   currentType = HandNavigationType::None;
-}
-
-void HandNavigation::Forget() {
-  Deactive();
-  queueTypes.clear();
 }
 
 Node* HandNavigation::Pointed() {

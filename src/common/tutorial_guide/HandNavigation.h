@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "data/enums/HandNavigationType.h"
+#include "foundation/RunState.h"
 #include "foundation/Singleton.h"
 
 namespace qm {
@@ -13,7 +14,7 @@ namespace qm {
 class HandNavigation final : public Singleton<HandNavigation> {
  public:
   /// `None` while no chain runs.
-  static inline HandNavigationType currentType = HandNavigationType::None;
+  static inline PerRun<HandNavigationType> currentType{HandNavigationType::None};
 
   static void Begin(std::vector<HandNavigationType> navigations);
   /// Does nothing while the hand is not shown. The next step is announced by `EventID::HandNavigation`.
@@ -24,8 +25,6 @@ class HandNavigation final : public Singleton<HandNavigation> {
   /// Shows the hand on the control, which it then follows.
   static void Active(NodeArgument control);
   static void Deactive();
-  /// Drops the chain too, as at the start of a run.
-  static void Forget();
   /// The control that the hand points at; null while it is not shown.
   static Node* Pointed();
 
@@ -36,8 +35,8 @@ class HandNavigation final : public Singleton<HandNavigation> {
   void Announce(HandNavigationType type);
   void OnTapEnded();
 
-  static inline std::vector<HandNavigationType> queueTypes;
-  static inline int index = 0;
+  static inline PerRun<std::vector<HandNavigationType>> queueTypes;
+  static inline PerRun<int> index{0};
 
   Ref<Node> target;
   /// The tap that began or advanced the chain must not dismiss the hand.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/enums/GameMode.h"
+#include "foundation/RunState.h"
 
 namespace qm {
 
@@ -31,7 +32,7 @@ inline constexpr int STAGE_UNLOCK_SPEED_X2 = 216;
 inline constexpr int STAGE_UNLOCK_BOUNTY_QUEST = 316;
 inline constexpr int STAGE_UNLOCK_SUB_TEAM_CAMPAIGN = 401;
 /// Set by the remote configuration; 0 switches the ranking off.
-inline int STAGE_UNLOCK_CAMPAIGN_RANKING = 0;
+inline PerRun<int> STAGE_UNLOCK_CAMPAIGN_RANKING{0};
 
 int GetMapIndex(int stageId);
 int GetStageIndex(int stageId);

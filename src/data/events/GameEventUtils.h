@@ -4,6 +4,7 @@
 
 #include "data/enums/GameEvent.h"
 #include "data/enums/ItemType.h"
+#include "foundation/RunState.h"
 #include "platform/DateTime.h"
 
 namespace qm {
@@ -13,10 +14,10 @@ class BaseGameEventData;
 namespace GameEventUtils {
 
 // The schedule, which the remote configuration sets. Starts are epoch milliseconds, so an event at 0 is long over.
-inline int DURATION_BY_DAYS = 10;
-inline double TIME_START_TREASURE_HUNT = 0;
-inline double TIME_START_SLOT_MACHINE = 0;
-inline double TIME_START_LEGION_WAR = 0;
+inline PerRun<int> DURATION_BY_DAYS{10};
+inline PerRun<double> TIME_START_TREASURE_HUNT{0};
+inline PerRun<double> TIME_START_SLOT_MACHINE{0};
+inline PerRun<double> TIME_START_LEGION_WAR{0};
 
 const BaseGameEventData* GetEventData(GameEvent id);
 ItemType GetEventItemType(GameEvent id);

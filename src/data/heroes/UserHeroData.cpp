@@ -54,7 +54,7 @@ void UserHeroData::InitData() {
   for (const HeroData& hero : Units().heroes) {
     if (hero.tier() != Tier::R) ReceiveNewHero(hero.id, config.cheatHeroRarity, "")->level = config.cheatHeroLevel;
   }
-  DynamicValue::revealHeroes.clear();
+  DynamicValue::revealHeroes->clear();
 }
 
 void UserHeroData::ValidateData() {
@@ -117,7 +117,8 @@ void UserHeroData::RevealHero(HeroID id, bool showReveal) {
   isDataChanged = true;
 
   const bool isWorthAShow = Units().GetHeroData(id) && TierOf(id) != Tier::R && id != starterHero;
-  if (showReveal && isWorthAShow && !Contains(DynamicValue::revealHeroes, id)) DynamicValue::revealHeroes.push_back(id);
+  if (showReveal && isWorthAShow && !Contains(*DynamicValue::revealHeroes, id))
+    DynamicValue::revealHeroes->push_back(id);
 }
 
 std::int64_t UserHeroData::GetNewHeroId() {

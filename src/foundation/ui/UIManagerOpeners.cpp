@@ -47,11 +47,11 @@ std::vector<Recommendation> Recommendations() {
 }  // namespace
 
 void UIManager::RevealNewHeroes(float delay) {
-  static constexpr auto isDue = [] { return !DynamicValue::revealHeroes.empty() && !IsOpen(UIKey::REVEAL_HERO); };
+  static constexpr auto isDue = [] { return !DynamicValue::revealHeroes->empty() && !IsOpen(UIKey::REVEAL_HERO); };
   if (LSummon::isOpening || !isDue()) return;
   Instance().DelayShielded(delay, [] {
     if (!isDue()) return;
-    LoadUI<LRevealHero>(UIKey::REVEAL_HERO)->Open(DynamicValue::revealHeroes.front());
+    LoadUI<LRevealHero>(UIKey::REVEAL_HERO)->Open(DynamicValue::revealHeroes->front());
   });
 }
 

@@ -22,7 +22,6 @@
 #include "engine/ui/Toggle.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/localize/Localize.h"
-#include "foundation/ui/ScreenMemory.h"
 #include "foundation/ui/UIManager.h"
 #include "heroes/management/HeroUpgrade.h"
 #include "heroes/management/gallery/CardHeroGallery.h"
@@ -30,8 +29,6 @@
 #include "heroes/management/info/LHeroInfo.h"
 
 namespace qm {
-
-FORGET_EACH_RUN(ViewLobbyHero::curViewIndex)
 
 REGISTER(HeroInventory)
 REGISTER(HeroGallery)

@@ -6,6 +6,7 @@
 #include "data/enums/Rarity.h"
 #include "data/heroes/UserHeroData.h"
 #include "engine/scene/Component.h"
+#include "foundation/RunState.h"
 
 namespace qm {
 
@@ -62,7 +63,7 @@ class ViewLobbyHero final : public LobbyView {
  public:
   static constexpr int kInventory = 0;
   static constexpr int kGallery = 1;
-  static inline int curViewIndex = kInventory;
+  static inline PerRun<int> curViewIndex{kInventory};
 
   void OnCreate() override;
   void OnShow() override;

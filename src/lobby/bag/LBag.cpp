@@ -11,7 +11,6 @@
 #include "foundation/EventDispatcher.h"
 #include "foundation/EventID.h"
 #include "foundation/StaticValue.h"
-#include "foundation/ui/ScreenMemory.h"
 #include "foundation/ui/UIKey.h"
 #include "foundation/ui/UIManager.h"
 #include "heroes/management/gear/LGearInfo.h"
@@ -19,8 +18,6 @@
 #include "lobby/bag/LItemInfo.h"
 
 namespace qm {
-
-FORGET_EACH_RUN(LBag::curViewIndex)
 
 class CellBag final : public Component {
  public:

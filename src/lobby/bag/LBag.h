@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/RunState.h"
 #include "foundation/ui/BaseUI.h"
 
 namespace qm {
@@ -11,7 +12,7 @@ class LBag final : public BaseUI {
  public:
   static constexpr int kGearTab = 1;
   /// The tab that was shown last, with which the bag opens.
-  static inline int curViewIndex = 0;
+  static inline PerRun<int> curViewIndex{0};
 
   void OnCreate() override;
   void OnShow() override;

@@ -13,7 +13,6 @@
 #include "foundation/EventDispatcher.h"
 #include "foundation/EventID.h"
 #include "foundation/localize/Localize.h"
-#include "foundation/ui/ScreenMemory.h"
 #include "foundation/ui/UIKey.h"
 #include "foundation/ui/UIManager.h"
 #include "lobby/settings/AccountLink.h"
@@ -22,8 +21,6 @@
 #include "platform/Service.h"
 
 namespace qm {
-
-FORGET_EACH_RUN(LSettings::isOpening)
 
 REGISTER(LSettings)
 

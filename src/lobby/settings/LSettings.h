@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/RunState.h"
 #include "foundation/ui/BaseUI.h"
 
 namespace qm {
@@ -13,7 +14,7 @@ class Toggle;
 class LSettings final : public BaseUI {
  public:
   /// No automatic backup starts meanwhile.
-  static inline bool isOpening = false;
+  static inline PerRun<bool> isOpening{false};
 
   void OnCreate() override;
   void OnShow() override;

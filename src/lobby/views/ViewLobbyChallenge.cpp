@@ -22,8 +22,8 @@ bool Open(std::string_view key) { return UIManager::LoadUI(key) != nullptr; }
 bool OpenArena() {
   if (!MasterInfo::FullCheck()) return false;
   if (ModeArenaData::serverStatus == GameServerStatus::Live) return Open(UIKey::ARENA);
-  UIManager::ShowToastMessageError(ToInt(ModeArenaData::serverStatus) == 1 ? MessageErrorType::SERVER_MAINTANCE
-                                                                           : MessageErrorType::DEFAULT);
+  UIManager::ShowToastMessageError(ToInt(ModeArenaData::serverStatus.Get()) == 1 ? MessageErrorType::SERVER_MAINTANCE
+                                                                                 : MessageErrorType::DEFAULT);
   return false;
 }
 

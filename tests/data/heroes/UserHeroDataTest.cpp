@@ -175,7 +175,7 @@ TEST_F(UserHeroDataTest, OnlyADeveloperBuildStartsWithHeroes) {
   GameConfig::Instance().buildMode = BuildMode::Developer;
   roster.InitData();
   EXPECT_TRUE(Contains(roster.revealedHeroes, Kayn));
-  EXPECT_TRUE(DynamicValue::revealHeroes.empty());
+  EXPECT_TRUE(DynamicValue::revealHeroes->empty());
 }
 
 }  // namespace

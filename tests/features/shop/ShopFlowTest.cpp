@@ -251,7 +251,7 @@ TEST_F(ShopFlowTest, EachPaidBannerTakesItsPriceAndDealsItsCards) {
   Give(GEMS, 2700 - Have(GEMS));
   const auto summon = [](const std::string& button, const std::string& turn) {
     Play("tap " + button + "\n" + turn + "\nuntil groupButtons 5");
-    DynamicValue::revealHeroes.clear();
+    DynamicValue::revealHeroes->clear();
     Play("tap ui_summon/btBack");
   };
   Play("open ui_tavern\ntap tabNormal");

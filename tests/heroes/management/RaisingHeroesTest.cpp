@@ -261,7 +261,7 @@ TEST_F(RaisingHeroesTest, AGrantAndItsCostRevealTheHeroOnce) {
   Play("until ui_reveal_hero\nwait 2\ntap reward/btBackground\ntap ui_reveal_hero/btBack\nwait 2");
   EXPECT_FALSE(UIManager::IsOpen(UIKey::REVEAL_HERO));
   EXPECT_FALSE(IsTextShown("New hero!"));
-  EXPECT_TRUE(DynamicValue::revealHeroes.empty());
+  EXPECT_TRUE(DynamicValue::revealHeroes->empty());
 }
 
 }  // namespace

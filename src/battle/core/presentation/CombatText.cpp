@@ -4,6 +4,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Random.h"
 #include "engine/text/WorldText.h"
+#include "foundation/RunState.h"
 
 namespace qm {
 namespace {
@@ -52,10 +53,10 @@ void CombatText::SetColor(Color colorText, Color colorOutline) {
 }
 
 void CombatText::Float(std::string content, Vec2 position, const CombatTextMotion& newMotion) {
-  static RandomSource scatter;
+  static const PerRun<RandomSource> scatter;
   textMesh->text = std::move(content);
   motion = newMotion;
-  const Vec2 stray = scatter.InsideUnitCircle() * motion.scatter;
+  const Vec2 stray = scatter->InsideUnitCircle() * motion.scatter;
   origin = position + kLift + stray * 0.5f;
   travel = Vec2(0, motion.rise) + stray * 0.5f;
   age = 0;

@@ -78,7 +78,8 @@ void ModeCampaign::Initialize() {
 
 void ModeCampaign::LoadStageInfo() {
   stageData = GameData::staticData->campaign->GetStageData(DynamicValue::lastPlayedCampaignStage);
-  if (!stageData) throw ContentError(Format("The campaign has no stage {0}.", DynamicValue::lastPlayedCampaignStage));
+  if (!stageData)
+    throw ContentError(Format("The campaign has no stage {0}.", DynamicValue::lastPlayedCampaignStage.Get()));
   totalBattleTime = CampaignUtils::CAMPAIGN_BATTLE_TIME;
   waves = stageData->enemyWaves;
   SortBy(waves, &CampaignWaveData::time);

@@ -28,12 +28,10 @@
 #include "foundation/EventDispatcher.h"
 #include "foundation/Extensions.h"
 #include "foundation/localize/Localize.h"
-#include "foundation/ui/ScreenMemory.h"
 #include "foundation/ui/UIManager.h"
 
 namespace qm {
 
-FORGET_EACH_RUN(LPrepareBattle::uiType)
 namespace {
 
 bool IsCampaign() { return DynamicValue::gameMode == GameMode::Campaign; }
@@ -113,7 +111,7 @@ void LPrepareBattle::LoadCampaign() {
 }
 
 void LPrepareBattle::LoadStamina() {
-  txStamina->SetText(Format("x{0}", DynamicValue::staminaConsume));
+  txStamina->SetText(Format("x{0}", DynamicValue::staminaConsume.Get()));
   txStamina->color = HasEnoughStamina() ? Color::White() : GameConfig::Instance().colorRed;
   ShowBox(*txStamina, CampaignUtils::IsTownOpen() && DynamicValue::staminaConsume > 0);
 }
@@ -132,7 +130,7 @@ void LPrepareBattle::LoadSaveTeam() {
 
 void LPrepareBattle::CreateTeamB() {
   if (uiType == PrepareBattleMode::BOSS) {
-    if (const Prefab boss = Prefab::Find(Format("Prefabs/Enemies/Lobby/enemy-lobby-{0:00}", ToInt(idBoss))))
+    if (const Prefab boss = Prefab::Find(Format("Prefabs/Enemies/Lobby/enemy-lobby-{0:00}", ToInt(idBoss.Get()))))
       boss.Instantiate(bossPosition);
   }
   const std::shared_ptr<TeamData> team = DynamicValue::teamB;
@@ -257,7 +255,7 @@ void LPrepareBattle::BeginBattle() {
   isBackable = false;
   UIManager::FadeToLoadScene(StaticValue::SCENE_GAME, {this, [this] {
                                                          Close();
-                                                         PostEvent(EventID::BeginBattle, DynamicValue::gameMode);
+                                                         PostEvent(EventID::BeginBattle, DynamicValue::gameMode.Get());
                                                        }});
 }
 

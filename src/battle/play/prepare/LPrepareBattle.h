@@ -6,6 +6,7 @@
 #include "battle/play/prepare/LineUp.h"
 #include "data/enums/EnemyID.h"
 #include "engine/render/Picture.h"
+#include "foundation/RunState.h"
 #include "foundation/ui/BaseUI.h"
 #include "foundation/ui/UITypes.h"
 
@@ -24,10 +25,10 @@ struct CellHeroData;
 /// Where the player chooses a team before every battle. `DynamicValue` says which battle that is.
 class LPrepareBattle final : public BaseUI {
  public:
-  static inline PrepareBattleMode uiType = PrepareBattleMode::ADVENTURE;
+  static inline PerRun<PrepareBattleMode> uiType{PrepareBattleMode::ADVENTURE};
   static void Open(PrepareBattleMode layout, bool isOverlay = false);
   /// Whom the `BOSS` layout shows.
-  static inline EnemyID idBoss{};
+  static inline PerRun<EnemyID> idBoss;
 
   void OnCreate() override;
   void OnShow() override;

@@ -115,7 +115,8 @@ class LBattleStatistics_Dual final : public LBattleStatistics_Campaign {
     const Records highest(everyone);
     LBattleStatistics_Campaign::Open(teamA, isTeamAWin, highest);
 
-    const PlayerArenaData* opponent = CurrentMode().isArenaMode() ? DynamicValue::opponentArenaData.get() : nullptr;
+    const PlayerArenaData* opponent =
+        CurrentMode().isArenaMode() ? DynamicValue::opponentArenaData.Get().get() : nullptr;
     sideB->avatar->SetActive(opponent != nullptr);
     if (opponent) sideB->avatar->SetInfo(opponent->profile.avatarId, opponent->profile.level, true);
     sideB->Load(DynamicValue::teamB ? DynamicValue::teamB->userName : "", !isTeamAWin, teamB, highest);

@@ -41,7 +41,7 @@ std::string Captioned(const std::string& caption, const std::string& value) {
 
 void LogButtonClick(std::string_view name) {
   FirebaseAnalyticsHelper::LogEvent(
-      "button_click", {{"category", "stage_end"}, {"name", name}, {"id", DynamicValue::lastPlayedCampaignStage}});
+      "button_click", {{"category", "stage_end"}, {"name", name}, {"id", DynamicValue::lastPlayedCampaignStage.Get()}});
 }
 
 }  // namespace
@@ -79,7 +79,7 @@ void LWin::LoadCampaign() {
   txCampaignStage->SetText(Captioned(Localize("Campaign"), CampaignUtils::GetStageNameId(stageId)));
   txCampaignTime->SetText(Captioned(Localize("Time"), Extensions::ToStringTimer(secondsLeft)));
   for (int mode = 0; mode < Count(campaignModeIcons); ++mode)
-    campaignModeIcons[mode]->SetActive(mode == ToInt(DynamicValue::campaignMode));
+    campaignModeIcons[mode]->SetActive(mode == ToInt(DynamicValue::campaignMode.Get()));
   objNoRewardRanking->SetActive(!IsStandardCampaign());
   if (IsStandardCampaign()) LoadWayOn(stageId);
 }
@@ -143,7 +143,7 @@ void LWin::ClickBtNext() {
 void LWin::ClickBtRetry() {
   if (DynamicValue::staminaConsume == 0) return Replay();
   if (!HasEnoughStamina()) return UIManager::ShowToastMessageError(MessageErrorType::NOT_ENOUGH_STAMINA);
-  UIManager::ShowNotice({.content = Localize("Spend {0} stamina to battle again?", DynamicValue::staminaConsume),
+  UIManager::ShowNotice({.content = Localize("Spend {0} stamina to battle again?", DynamicValue::staminaConsume.Get()),
                          .isLocalizeContent = false,
                          .popupType = PopupNoticeType::YesNo,
                          .yesCallback = {this, &LWin::Replay}});

@@ -7,6 +7,7 @@
 #include "data/challenges/BaseModeData.h"
 #include "data/items/RewardData.h"
 #include "engine/render/Picture.h"
+#include "foundation/RunState.h"
 #include "platform/DateTime.h"
 
 namespace qm {
@@ -38,7 +39,7 @@ class ModeArenaData final : public BaseModeData {
   static constexpr int kFirstTopTier = 16;
 
   /// Set by the remote configuration.
-  static inline GameServerStatus serverStatus = GameServerStatus::Live;
+  static inline PerRun<GameServerStatus> serverStatus{GameServerStatus::Live};
 
   int dailyMaxEntries = 30;  ///< Free and paid together.
   int ticketPriceGems = 100;

@@ -6,11 +6,8 @@
 #include "engine/core/Lists.h"
 #include "engine/ui/Toggle.h"
 #include "foundation/EventDispatcher.h"
-#include "foundation/ui/ScreenMemory.h"
 
 namespace qm {
-
-FORGET_EACH_RUN(LQuest::tab)
 
 REGISTER(LQuest)
 
@@ -23,7 +20,7 @@ void LQuest::OnShow() {
   for (const EventID event : {EventID::Timer, EventID::CompleteQuest, EventID::ClaimQuestReward}) {
     ListenWhileShown(event, this, [this] { CheckNotify(); });
   }
-  tabs->Select(ToInt(tab));
+  tabs->Select(ToInt(tab.Get()));
   CheckNotify();
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "foundation/RunState.h"
 #include "foundation/ui/BaseUI.h"
 
 namespace qm {
@@ -14,7 +15,7 @@ NAMED_ENUM(TabQuest, Daily, Weekly, Achievement);
 class LQuest final : public BaseUI {
  public:
   /// The last one chosen in this run.
-  static inline TabQuest tab = TabQuest::Daily;
+  static inline PerRun<TabQuest> tab{TabQuest::Daily};
 
   void OnCreate() override;
   void OnShow() override;

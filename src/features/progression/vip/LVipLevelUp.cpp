@@ -27,7 +27,7 @@ REGISTER(LVipLevelUp)
 void LVipLevelUp::Open(Callback<> onClosed) {
   callback = std::move(onClosed);
   const VipData& vip = *VipUtils::GetVipData(VipUtils::GetCurrentVipLevel());
-  vipPrev->LoadVip(std::exchange(DynamicValue::lastVipLevel, vip.id), false);
+  vipPrev->LoadVip(std::exchange(DynamicValue::lastVipLevel.Get(), vip.id), false);
   vipCurrent->LoadVip(vip.id, false);
   icBadge->SetPicture(vip.icBadge);
   txVipLevel->SetText(std::to_string(vip.id));

@@ -3,11 +3,8 @@
 #include "common/tutorial_guide/HandNavigation.h"
 #include "engine/ui/Toggle.h"
 #include "foundation/EventDispatcher.h"
-#include "foundation/ui/ScreenMemory.h"
 
 namespace qm {
-
-FORGET_EACH_RUN(ViewLobbyMerchant::curTab)
 
 REGISTER(ViewLobbyMerchant)
 
@@ -34,8 +31,8 @@ void ViewLobbyMerchant::OnCreate() {
 }
 
 void ViewLobbyMerchant::ShowCurView() {
-  tabs->Toggles()[ToInt(curTab)]->SetOnWithoutNotify(true);
-  for (int index = 0; index < Count(views); ++index) views[index]->SetActive(index == ToInt(curTab));
+  tabs->Toggles()[ToInt(curTab.Get())]->SetOnWithoutNotify(true);
+  for (int index = 0; index < Count(views); ++index) views[index]->SetActive(index == ToInt(curTab.Get()));
   CheckNotify();
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "common/LobbyView.h"
+#include "foundation/RunState.h"
 
 namespace qm {
 
@@ -14,7 +15,7 @@ NAMED_ENUM(MerchantTab, Featured, Gems, Packs, AdFree, Passes);
 class ViewLobbyMerchant final : public LobbyView {
  public:
   /// Set it before the view is shown, or use `Open`.
-  static inline MerchantTab curTab = MerchantTab::Featured;
+  static inline PerRun<MerchantTab> curTab{MerchantTab::Featured};
   /// Takes the lobby to that tab, from any view.
   static void Open(MerchantTab tab);
 

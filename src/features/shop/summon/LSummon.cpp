@@ -8,12 +8,10 @@
 #include "engine/ui/Button.h"
 #include "features/shop/summon/CardSummon.h"
 #include "foundation/AudioManager.h"
-#include "foundation/ui/ScreenMemory.h"
 #include "foundation/ui/UIManager.h"
 
 namespace qm {
 
-FORGET_EACH_RUN(LSummon::isOpening)
 namespace {
 
 constexpr float kSecondsBetweenCards = 0.05f;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "data/items/RewardData.h"
+#include "foundation/RunState.h"
 #include "foundation/ui/BaseUI.h"
 
 namespace qm {
@@ -15,7 +16,7 @@ class Widget;
 class LSummon final : public BaseUI {
  public:
   /// New heroes are not revealed meanwhile.
-  static inline bool isOpening = false;
+  static inline PerRun<bool> isOpening{false};
 
   /// `faction` is that of the banner, if it has one.
   void Open(FactionType faction, const std::vector<RewardData>& rewards);

@@ -18,11 +18,9 @@
 #include "foundation/EventDispatcher.h"
 #include "foundation/localize/Localize.h"
 #include "foundation/time/TimeManager.h"
-#include "foundation/ui/ScreenMemory.h"
 
 namespace qm {
 
-FORGET_EACH_RUN(LTavern::curIndex)
 namespace {
 
 using SummonUtils::SUMMON_ACCUMULATE_GUARANTEE;

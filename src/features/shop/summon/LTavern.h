@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "foundation/RunState.h"
 #include "foundation/ui/BaseUI.h"
 
 namespace qm {
@@ -17,7 +18,7 @@ class ToggleGroup;
 class LTavern final : public BaseUI {
  public:
   /// The tavern reopens on the tab on which it was left.
-  static inline int curIndex = 0;
+  static inline PerRun<int> curIndex{0};
   /// Ad summons are left today.
   static bool IsNotify();
 

@@ -16,13 +16,10 @@
 #include "engine/ui/Toggle.h"
 #include "foundation/AudioManager.h"
 #include "foundation/localize/Localize.h"
-#include "foundation/ui/ScreenMemory.h"
 #include "foundation/ui/UIManager.h"
 #include "heroes/management/dismissal/Dismissal.h"
 
 namespace qm {
-
-FORGET_EACH_RUN(LHeroDismissal::curTab)
 
 REGISTER(ViewDismissalRetire)
 REGISTER(ViewDismissalReset)
@@ -124,7 +121,7 @@ void ViewDismissalRetire::Select(UserHeroList heroes) {
 
 void ViewDismissalReset::OnShow() {
   ViewDismissal::OnShow();
-  const std::optional<int64_t> id = std::exchange(selectingHeroId, std::nullopt);
+  const std::optional<int64_t> id = std::exchange(selectingHeroId.Get(), std::nullopt);
   if (const auto hero = id ? GameData::userData->heroes->GetData(*id) : nullptr) OnClickCellHero(hero);
 }
 
@@ -161,7 +158,7 @@ void ViewDismissalReverse::Dismiss() { Dismissal::Reverse(*selection.front()); }
 int ViewDismissalReverse::GetGemPrice() const { return Dismissal::kReverseGems; }
 
 void LHeroDismissal::OnCreate() {
-  const int tab = ToInt(std::exchange(curTab, DismissalTab::Reset));
+  const int tab = ToInt(std::exchange(curTab.Get(), DismissalTab::Reset));
   toggleTabs->Select(tab);
   toggleTabs->onSelected.Connect(this, [this](int index) { OnClickTab(index); });
   OnClickTab(tab);

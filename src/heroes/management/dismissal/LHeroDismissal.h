@@ -6,6 +6,7 @@
 #include "data/heroes/UserHeroData.h"
 #include "data/items/RewardData.h"
 #include "engine/scene/Component.h"
+#include "foundation/RunState.h"
 #include "foundation/ui/BaseUI.h"
 
 namespace qm {
@@ -75,7 +76,7 @@ class ViewDismissalRetire final : public ViewDismissal {
 class ViewDismissalReset final : public ViewDismissal {
  public:
   /// Selected when the tab is next shown.
-  static inline std::optional<int64_t> selectingHeroId;
+  static inline PerRun<std::optional<int64_t>> selectingHeroId;
 
   void OnShow() override;
 
@@ -99,7 +100,7 @@ class ViewDismissalReverse final : public ViewDismissal {
 class LHeroDismissal final : public BaseUI {
  public:
   /// The tab on which the screen next opens.
-  static inline DismissalTab curTab = DismissalTab::Reset;
+  static inline PerRun<DismissalTab> curTab{DismissalTab::Reset};
 
   void OnCreate() override;
 

@@ -20,15 +20,12 @@
 #include "engine/ui/Widget.h"
 #include "foundation/AudioManager.h"
 #include "foundation/EventDispatcher.h"
-#include "foundation/ui/ScreenMemory.h"
 #include "foundation/ui/UIManager.h"
 #include "heroes/management/evolution/Evolution.h"
 #include "heroes/management/evolution/EvolutionPopups.h"
 #include "heroes/management/info/LHeroInfo.h"
 
 namespace qm {
-
-FORGET_EACH_RUN(LEvolution::isGuideQuestNavigation)
 
 namespace {
 
@@ -70,7 +67,7 @@ void LEvolution::Back() {
 
 void LEvolution::Close() {
   BaseUI::Close();
-  const std::optional<int64_t> heroId = std::exchange(navigationHeroId, std::nullopt);
+  const std::optional<int64_t> heroId = std::exchange(navigationHeroId.Get(), std::nullopt);
   if (!heroId || !Roster().IsAcquiredHero(*heroId)) return;
   PostEvent(EventID::OpenLobbyTab, LobbyTab::Hero);
   UIManager::LoadUI<LHeroInfo>(UIKey::HERO_INFO)->OpenUserHero(*heroId);

@@ -6,6 +6,7 @@
 #include "common/cells/CellHero.h"
 #include "data/heroes/UserHeroData.h"
 #include "engine/audio/Sound.h"
+#include "foundation/RunState.h"
 #include "foundation/ui/BaseUI.h"
 
 namespace qm {
@@ -24,9 +25,9 @@ class UserHero;
 class LEvolution final : public BaseUI {
  public:
   /// Set by a hero's page before it opens this screen: that hero is chosen at once, and the page returns afterwards.
-  static inline std::optional<int64_t> navigationHeroId;
+  static inline PerRun<std::optional<int64_t>> navigationHeroId;
   /// Lists the starter's copies first, where the guide hand expects them.
-  static inline bool isGuideQuestNavigation = false;
+  static inline PerRun<bool> isGuideQuestNavigation{false};
 
   void Back() override;
   void Close() override;

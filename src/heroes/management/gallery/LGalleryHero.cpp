@@ -7,14 +7,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
-#include "foundation/ui/ScreenMemory.h"
 #include "heroes/management/gallery/CardHeroGallery.h"
 #include "heroes/management/widgets/HeroShowcase.h"
 #include "heroes/management/widgets/SkillPicker.h"
 
 namespace qm {
-
-FORGET_EACH_RUN(LGalleryHero::id)
 
 REGISTER(LGalleryHero)
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "data/enums/HeroID.h"
+#include "foundation/RunState.h"
 #include "foundation/ui/BaseUI.h"
 
 namespace qm {
@@ -17,7 +18,7 @@ class SkillPicker;
 class LGalleryHero final : public BaseUI {
  public:
   /// Set it before loading the screen.
-  static inline HeroID id = HeroID::None;
+  static inline PerRun<HeroID> id{HeroID::None};
 
   void OnCreate() override;
   void OnFirstFrame() override { HighlightCard(false); }

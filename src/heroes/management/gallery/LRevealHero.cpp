@@ -48,7 +48,7 @@ void LRevealHero::Open(HeroID hero) {
 }
 
 void LRevealHero::Close() {
-  std::erase(DynamicValue::revealHeroes, id);
+  std::erase(*DynamicValue::revealHeroes, id);
   BaseUI::Close();
   UIManager::RevealNewHeroes(kSecondsToNextHero);
 }

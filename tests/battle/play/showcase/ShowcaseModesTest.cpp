@@ -88,7 +88,7 @@ TEST_F(ShowcaseModesTest, TheTrialSendsWavesOfTenToFifteenAndLeadsBackToTheGalle
   ASSERT_TRUE(RunUntil([] { return WaveSize() >= 10; }, 3));
 
   CurrentMode().Home();
-  EXPECT_EQ(std::exchange(LobbyManager::navigation, LobbyNavigation::None), LobbyNavigation::Gallery);
+  EXPECT_EQ(std::exchange(LobbyManager::navigation.Get(), LobbyNavigation::None), LobbyNavigation::Gallery);
 }
 
 }  // namespace

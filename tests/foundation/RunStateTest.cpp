@@ -1,4 +1,4 @@
-#include "foundation/ui/ScreenMemory.h"
+#include "foundation/RunState.h"
 
 #include "features/progression/quests/LQuest.h"
 #include "features/shop/merchant/ViewLobbyMerchant.h"
@@ -15,13 +15,15 @@
 namespace qm {
 namespace {
 
-using ScreenMemoryTest = GameTest;
+using RunStateTest = GameTest;
 
-TEST_F(ScreenMemoryTest, TheScreensKeepTheirTabsWithinARunAndANewRunOpensThemAfresh) {
+TEST_F(RunStateTest, TheScreensKeepTheirTabsWithinARunAndANewRunOpensThemAfresh) {
   const auto remembered = [] {
-    return std::tuple(LBag::curViewIndex, LTavern::curIndex, LQuest::tab, LHeroDismissal::curTab,
-                      ViewLobbyHero::curViewIndex, ViewLobbyMerchant::curTab, LobbyManager::navigation,
-                      LSettings::isOpening, LSummon::isOpening, LEvolution::isGuideQuestNavigation);
+    return std::tuple(LBag::curViewIndex.Get(), LTavern::curIndex.Get(), LQuest::tab.Get(),
+                      LHeroDismissal::curTab.Get(), ViewLobbyHero::curViewIndex.Get(), ViewLobbyMerchant::curTab.Get(),
+                      LobbyManager::navigation.Get(), LSettings::isOpening.Get(), LSummon::isOpening.Get(),
+                      LEvolution::isGuideQuestNavigation.Get(), LEvolution::navigationHeroId.Get(),
+                      ViewDismissalReset::selectingHeroId.Get());
   };
   const auto first = remembered();
   LBag::curViewIndex = LBag::kGearTab;
@@ -31,15 +33,20 @@ TEST_F(ScreenMemoryTest, TheScreensKeepTheirTabsWithinARunAndANewRunOpensThemAfr
   ViewLobbyHero::curViewIndex = ViewLobbyHero::kGallery;
   ViewLobbyMerchant::curTab = MerchantTab::Passes;
   LobbyManager::navigation = LobbyNavigation::Tavern;
-  LSettings::isOpening = LSummon::isOpening = LEvolution::isGuideQuestNavigation = true;
+  LSettings::isOpening = true;
+  LSummon::isOpening = true;
+  LEvolution::isGuideQuestNavigation = true;
+  LEvolution::navigationHeroId = 7;
+  ViewDismissalReset::selectingHeroId = 8;
   const auto changed = remembered();
   RunFor(1);
   EXPECT_EQ(remembered(), changed);
 
   Restart();
   EXPECT_EQ(remembered(), first);
-  EXPECT_EQ(first, std::tuple(0, 0, TabQuest::Daily, DismissalTab::Reset, ViewLobbyHero::kInventory,
-                              MerchantTab::Featured, LobbyNavigation::None, false, false, false));
+  EXPECT_EQ(first,
+            std::tuple(0, 0, TabQuest::Daily, DismissalTab::Reset, ViewLobbyHero::kInventory, MerchantTab::Featured,
+                       LobbyNavigation::None, false, false, false, std::nullopt, std::nullopt));
 }
 
 }  // namespace
