@@ -52,7 +52,7 @@ bool GameConfig::IsRemoveBannerAd() const { return !enableBanner || IsSparedForc
 bool GameConfig::IsRemoveRewardedAd() const { return VipUtils::IsRemoveRewardedAd(); }
 
 bool GameConfig::IsSparedForcedAds() const {
-  return GameData::userData->campaign->stageId < stageUnlockAd || VipUtils::IsRemoveBannerAndInterstitialAd();
+  return SavePart<UserCampaignData>().stageId < stageUnlockAd || VipUtils::IsRemoveBannerAndInterstitialAd();
 }
 
 }  // namespace qm

@@ -2,6 +2,7 @@
 
 #include "data/GameConfig.h"
 #include "data/MasterInfo.h"
+#include "data/UserData.h"
 #include "data/campaign/UserCampaignData.h"
 #include "data/online/DBService.h"
 #include "data/profile/UserProfileData.h"
@@ -20,6 +21,8 @@ constexpr double kSecondsBetweenChecks = 30;
 
 }  // namespace
 
+std::shared_ptr<UserData> GameData::NewSave() { return std::make_shared<UserData>(); }
+
 void GameData::SaveDataToServer(bool forceSave) {
   if (CanBackUp() && (forceSave || IsBackupDue())) RequestSaveData();
 }
@@ -28,13 +31,14 @@ bool GameData::CanBackUp() {
   if (LSettings::isOpening || AccountLink::IsUnderWay()) return false;
   return DBService::Instance().isLoggedIn() && !isRequestingSaveData && MasterInfo::isFetchedConfig() &&
          GameConfig::Instance().version >= MasterInfo::SAVE_DATA_VERSION &&
-         userData->campaign->stageId >= kFirstBackupStage && userData->profile->GetAccountLevel() >= kFirstBackupLevel;
+         SavePart<UserCampaignData>().stageId >= kFirstBackupStage &&
+         SavePart<UserProfileData>().GetAccountLevel() >= kFirstBackupLevel;
 }
 
 bool GameData::IsBackupDue() {
   if (Time::RealNow() - lastTimeCheckSave < kSecondsBetweenChecks) return false;
   lastTimeCheckSave = Time::RealNow();
-  const TimeSpan age = TimeManager::GetTimeNow() - Extensions::ToDateTime(userData->profile->lastTimeBackUp);
+  const TimeSpan age = TimeManager::GetTimeNow() - Extensions::ToDateTime(SavePart<UserProfileData>().lastTimeBackUp);
   return age.TotalSeconds() >= intervalBackup;
 }
 
@@ -42,8 +46,8 @@ void GameData::RequestSaveData(Callback<bool> callback) {
   isRequestingSaveData = true;
   const auto done = [callback = std::move(callback)](bool success) {
     if (success) {
-      userData->profile->SaveTimeBackUpData();
-      userData->profile->SaveDataToServer();
+      SavePart<UserProfileData>().SaveTimeBackUpData();
+      SavePart<UserProfileData>().SaveDataToServer();
     }
     callback(success);
     isRequestingSaveData = false;

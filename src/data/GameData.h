@@ -3,14 +3,18 @@
 #include <memory>
 
 #include "data/StaticGameData.h"
-#include "data/UserData.h"
 #include "engine/core/Signal.h"
 #include "foundation/RunState.h"
 
 namespace qm {
 
-/// The root of all game data: `GameData::staticData->units->...` and `GameData::userData->profile->...`.
+class UserData;
+
+/// The roots of the tables and the save of this run: `GameData::staticData->units->...`, and `GameData::userData` of
+/// which `SavePart<UserProfileData>()` reaches a part.
 class GameData {
+  static std::shared_ptr<UserData> NewSave();
+
  public:
   /// Least seconds between two automatic backups.
   static constexpr float intervalBackup = 3600;
@@ -18,7 +22,7 @@ class GameData {
   /// Each run starts with no tables and a save that is not loaded.
   static inline auto staticData =
       PerRun<std::unique_ptr<StaticGameData>>::MadeBy([] { return std::make_unique<StaticGameData>(); });
-  static inline auto userData = PerRun<std::shared_ptr<UserData>>::MadeBy([] { return std::make_shared<UserData>(); });
+  static inline auto userData = PerRun<std::shared_ptr<UserData>>::MadeBy(NewSave);
 
   /// Backs the save up online if the player is signed in, far enough into the game and, unless forced, due.
   static void SaveDataToServer(bool forceSave);

@@ -38,34 +38,35 @@ void UserData::TrackUserProperties() const {
     analytics.SetUserProperty(name, Format("{0}", value));
   };
   if (DBService::Instance().isLoggedIn()) set("player_id", DBService::Instance().GetUserId());
-  set("ads_count", ads->totalAdWatched);
+  set("ads_count", Get<UserAdData>().totalAdWatched);
   set("appsflyer_id", analytics.AttributionId());
-  set("created_timestamp", RoundToLong(profile->firstTimeLogin));
-  set("hero_owned", heroes->GetUniqueAcquiredHeroes());
-  set("iap_count", purchases->totalPurchased);
-  set("iap_revenue", RoundToInt(purchases->totalRevenue));
-  set("level", profile->GetAccountLevel());
-  set("max_stage", campaign->stageId);
-  set("remaining_gold", items->GetQuantityHave(ItemType::GOLD));
-  set("remaining_gems", items->GetQuantityHave(ItemType::GEMS));
-  set("remaining_crystal", items->GetQuantityHave(ItemType::CRYSTAL));
-  set("remaining_stamina", items->GetQuantityHave(ItemType::STAMINA));
-  set("total_gold_earn", items->GetTotalEarn(ItemType::GOLD));
-  set("total_gem_earn", items->GetTotalEarn(ItemType::GEMS));
+  set("created_timestamp", RoundToLong(Get<UserProfileData>().firstTimeLogin));
+  set("hero_owned", Get<UserHeroData>().GetUniqueAcquiredHeroes());
+  set("iap_count", Get<UserPurchaseData>().totalPurchased);
+  set("iap_revenue", RoundToInt(Get<UserPurchaseData>().totalRevenue));
+  set("level", Get<UserProfileData>().GetAccountLevel());
+  set("max_stage", Get<UserCampaignData>().stageId);
+  set("remaining_gold", Get<UserItemData>().GetQuantityHave(ItemType::GOLD));
+  set("remaining_gems", Get<UserItemData>().GetQuantityHave(ItemType::GEMS));
+  set("remaining_crystal", Get<UserItemData>().GetQuantityHave(ItemType::CRYSTAL));
+  set("remaining_stamina", Get<UserItemData>().GetQuantityHave(ItemType::STAMINA));
+  set("total_gold_earn", Get<UserItemData>().GetTotalEarn(ItemType::GOLD));
+  set("total_gem_earn", Get<UserItemData>().GetTotalEarn(ItemType::GEMS));
 }
 
 std::string UserData::LogEditor() const {
-  const DateTime firstLogin = Extensions::ToDateTime(profile->firstTimeLogin);
+  const DateTime firstLogin = Extensions::ToDateTime(Get<UserProfileData>().firstTimeLogin);
   std::vector<std::string> lines{
-      "userName=" + profile->userName,
+      "userName=" + Get<UserProfileData>().userName,
       Format("firstDay={0} | days={1}", firstLogin.ToString(), (TimeManager::GetTimeNow() - firstLogin).Days()),
-      Format("vipPoints={0:n0} ~ {1}$ | isPaid={2}", profile->vipPoints,
-             RoundToInt(profile->vipPoints / kVipPointsPerDollar), purchases->isPaid),
-      DescribeCurrency("gold", *items, ItemType::GOLD),
-      DescribeCurrency("gem", *items, ItemType::GEMS),
+      Format("vipPoints={0:n0} ~ {1}$ | isPaid={2}", Get<UserProfileData>().vipPoints,
+             RoundToInt(Get<UserProfileData>().vipPoints / kVipPointsPerDollar), Get<UserPurchaseData>().isPaid),
+      DescribeCurrency("gold", Get<UserItemData>(), ItemType::GOLD),
+      DescribeCurrency("gem", Get<UserItemData>(), ItemType::GEMS),
   };
-  for (const auto& [type, quantity] : items->consumables) lines.push_back(Format("{0}={1:n0}", type, quantity));
-  lines.push_back(DescribeEvolvedHeroes(*heroes));
+  for (const auto& [type, quantity] : Get<UserItemData>().consumables)
+    lines.push_back(Format("{0}={1:n0}", type, quantity));
+  lines.push_back(DescribeEvolvedHeroes(Get<UserHeroData>()));
   return Join(lines, "\n");
 }
 

@@ -6,6 +6,7 @@
 #include "data/GameData.h"
 #include "data/MasterInfo.h"
 #include "data/RemoteConfigManager.h"
+#include "data/UserData.h"
 #include "data/online/GameCollections.h"
 #include "engine/scene/Prefab.h"
 #include "engine/text/RichText.h"

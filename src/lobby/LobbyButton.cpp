@@ -59,8 +59,8 @@ bool LobbyButton::IsUnseen() const { return !DynamicValue::tappedLobbyButtons->c
 
 namespace {
 
-const UserProfileData& Profile() { return *GameData::userData->profile; }
-const UserPurchaseData& Purchases() { return *GameData::userData->purchases; }
+const UserProfileData& Profile() { return SavePart<UserProfileData>(); }
+const UserPurchaseData& Purchases() { return SavePart<UserPurchaseData>(); }
 
 class LobbyButton_BundleCampaign final : public LobbyButton {
   bool IsOffered() const override { return Purchases().IsAnyCampaignBundleActivating(); }
@@ -140,8 +140,8 @@ class LobbyButton_Bag final : public LobbyButton {
     const auto makesAHero = [](const auto& fragments) {
       return fragments.second >= StaticValue::HERO_FRAGMENT_EXCHANGE;
     };
-    return AnyOf(GameData::userData->items->consumables, canBeUsed) ||
-           AnyOf(GameData::userData->heroes->fragments, makesAHero);
+    return AnyOf(SavePart<UserItemData>().consumables, canBeUsed) ||
+           AnyOf(SavePart<UserHeroData>().fragments, makesAHero);
   }
   void Click() override {
     LobbyButton::Click();
@@ -151,7 +151,7 @@ class LobbyButton_Bag final : public LobbyButton {
 
 class LobbyButton_Quest final : public LobbyButton {
   bool HasNews() const override {
-    return GameData::userData->quests->IsNotifyDailyQuest() || GameData::userData->achievements->IsNotify();
+    return SavePart<UserQuestData>().IsNotifyDailyQuest() || SavePart<UserAchievementData>().IsNotify();
   }
 };
 
@@ -165,7 +165,7 @@ class LobbyButton_Spin final : public LobbyButton {
     HandNavigation::Offer(HandNavigationType::LobbyButtonSpin, this);
   }
   bool HasNews() const override {
-    return GameData::userData->ads->dailyAdSpin < StaticValue::DAILY_LIMIT_WATCH_ADS_SPIN ||
+    return SavePart<UserAdData>().dailyAdSpin < StaticValue::DAILY_LIMIT_WATCH_ADS_SPIN ||
            ItemUtils::GetQuantityHave(ItemType::TICKET_SPIN_NORMAL) > 0 ||
            ItemUtils::GetQuantityHave(ItemType::TICKET_SPIN_GOLDEN) > 0;
   }

@@ -12,7 +12,7 @@ REGISTER(LobbyFooterTab)
 
 void LobbyFooterTab::Init(LobbyTab tab, Callback<LobbyTab> clickAction) {
   index = tab;
-  objLock->SetActive(GameData::userData->campaign->stageId < stageUnlock());
+  objLock->SetActive(SavePart<UserCampaignData>().stageId < stageUnlock());
   HandNavigation::Offer(handType, this);
   Get<Button>()->OnClick(this, [this, clickAction] {
     clickAction(index);
@@ -32,7 +32,7 @@ int LobbyFooterTab::stageUnlock() const {
 void LobbyFooterTab::CheckNotify() { objNotify->SetActive(!objLock->IsActiveSelf() && HasNews()); }
 
 bool LobbyFooterTab::HasNews() const {
-  if (index == LobbyTab::Hero) return GameData::userData->heroes->IsAnyHeroReadyToEvolve();
+  if (index == LobbyTab::Hero) return SavePart<UserHeroData>().IsAnyHeroReadyToEvolve();
   return index != LobbyTab::Campaign && LobbyManager::Instance().GetView(index).CheckNotify();
 }
 

@@ -8,6 +8,7 @@
 #include "data/GameConfig.h"
 #include "data/GameData.h"
 #include "data/MasterInfo.h"
+#include "data/UserData.h"
 #include "data/campaign/UserCampaignData.h"
 #include "data/items/ItemUtils.h"
 #include "data/profile/UserProfileData.h"
@@ -36,7 +37,7 @@ constexpr int kFrameRate = 30;
 constexpr float kPopupDelay = 0.5f;
 constexpr int kIdleTutorialSeconds = 60;
 
-UserCampaignData& Campaign() { return *GameData::userData->campaign; }
+UserCampaignData& Campaign() { return SavePart<UserCampaignData>(); }
 
 bool HasIdleRewardsToTeach() {
   return Campaign().canReceiveAfkRewards && MasterInfo::isFetchedTime() &&
@@ -231,7 +232,7 @@ void LobbyManager::OnCompleteTutorial(TutorialType type) {
 
 void LobbyManager::CheckRecommendPopups() {
   if (TutorialController::isActivating() || !IsTownOpen()) return;
-  const UserProfileData& profile = *GameData::userData->profile;
+  const UserProfileData& profile = SavePart<UserProfileData>();
   if (MasterInfo::isFetchedTime()) {
     if (!std::exchange(DynamicValue::isRecommend7Day.Get(), true) && profile.IsAny7DayReady())
       return Recommend(UIKey::LOGIN_7_DAY);

@@ -16,7 +16,7 @@ namespace {
 LobbyManager& Lobby() { return LobbyManager::Instance(); }
 
 bool OpenTab(LobbyTab tab, int unlockStage = CampaignUtils::DEFAULT_CAMPAIGN_STAGE_ID) {
-  if (GameData::userData->campaign->stageId < unlockStage) {
+  if (SavePart<UserCampaignData>().stageId < unlockStage) {
     UIManager::ShowToastMessageUnlock(unlockStage);
     return false;
   }

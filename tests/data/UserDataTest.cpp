@@ -48,12 +48,12 @@ class UserDataTest : public GameTest {
                         RewardData::Hero(HeroID::Kenji, Rarity::Rare, 2),
                         RewardData::Gear(GearID::AGI_COMMON_WEAPON, 3)},
                        false, false, "");
-    Save().campaign->stageId = 320;
-    Save().heroes->GetData(0)->ChangeGear(*Save().gears->GetData(0));
-    Save().heroes->GetData(0)->SetHpRemaining(GameMode::Maze, 0.1f);
-    Save().heroes->SaveTeam(GameMode::Campaign, {{{2, 1}, {0, 0}}});
-    Save().challenges->Play(GameMode::Gold);
-    Save().ads->WatchAdPackage(12);
+    Save().Get<UserCampaignData>().stageId = 320;
+    Save().Get<UserHeroData>().GetData(0)->ChangeGear(*Save().Get<UserGearData>().GetData(0));
+    Save().Get<UserHeroData>().GetData(0)->SetHpRemaining(GameMode::Maze, 0.1f);
+    Save().Get<UserHeroData>().SaveTeam(GameMode::Campaign, {{{2, 1}, {0, 0}}});
+    Save().Get<UserChallengeData>().Play(GameMode::Gold);
+    Save().Get<UserAdData>().WatchAdPackage(12);
     Save().RefreshNewDay();
     Save().ValidateData();
     Save().Save(true);
@@ -87,9 +87,9 @@ TEST_F(UserDataTest, ANewSaveHasSeventeenStoredPartsAndItsFirstRolloverBehindIt)
             "profile campaign heroes items quests achievements gears purchases events ads settings challenges arena "
             "maze conquest bounty labyrinth");
   for (const auto& [name, part] : document.AsObject()) EXPECT_TRUE(Store().HasKey("key_user_" + name)) << name;
-  EXPECT_EQ(Save().profile->lastDayLogin, StartTime().Date().SinceEpoch().TotalMilliseconds());
-  EXPECT_EQ(Save().profile->loginMonthIndex, -1);
-  EXPECT_TRUE(Save().heroes->acquiredHeroes.empty());
+  EXPECT_EQ(Save().Get<UserProfileData>().lastDayLogin, StartTime().Date().SinceEpoch().TotalMilliseconds());
+  EXPECT_EQ(Save().Get<UserProfileData>().loginMonthIndex, -1);
+  EXPECT_TRUE(Save().Get<UserHeroData>().acquiredHeroes.empty());
 }
 
 TEST_F(UserDataTest, SurvivesARestartAndAWholeSaveRoundTrip) {
@@ -100,7 +100,7 @@ TEST_F(UserDataTest, SurvivesARestartAndAWholeSaveRoundTrip) {
   EXPECT_EQ(Save().Serialize().Dump(), before);
   EXPECT_EQ(UserData::Deserialize(Json::Parse(before))->Serialize().Dump(), before);
 
-  const Json heroes = Json::Parse(Store().GetString(UserData::DATA_KEY_HEROES));
+  const Json heroes = Json::Parse(Store().GetString("key_user_heroes"));
   EXPECT_EQ(heroes["acquiredHeroes"].AsArray()[0].Dump(),
             R"({"id":0,"sourceId":11,"rarity":1,"level":1,"skinId":0,"isSharedLevel":false,"hp":{"52":0.1},)"
             R"("energy":{},"mode":0,"recruitGears":[]})");
@@ -108,10 +108,10 @@ TEST_F(UserDataTest, SurvivesARestartAndAWholeSaveRoundTrip) {
 }
 
 TEST_F(UserDataTest, ToleratesAbsentAndUnknownMembersAndKeys) {
-  Store().SetString(UserData::DATA_KEY_ITEMS, R"({"novelty":[1],"consumables":{"999":1,"coins":2,"11":7}})");
+  Store().SetString("key_user_items", R"({"novelty":[1],"consumables":{"999":1,"coins":2,"11":7}})");
   Reload();
-  EXPECT_EQ(Save().items->consumables, (UserItemData::Quantities{{GEMS, 7}}));
-  EXPECT_EQ(Save().items->stamina, 240);
+  EXPECT_EQ(Save().Get<UserItemData>().consumables, (UserItemData::Quantities{{GEMS, 7}}));
+  EXPECT_EQ(Save().Get<UserItemData>().stamina, 240);
 }
 
 TEST_F(UserDataTest, AnUnreadablePartIsSetAsideAndCostsNoOtherPart) {
@@ -150,7 +150,7 @@ TEST_F(UserDataTest, NoValueOutOfRangeBreaksTheLoadOrTheNextDay) {
       GameData::userData = save;
       save->ValidateData();
       save->CheckNewDay();
-      save->heroes->CheckTeamPower();
+      save->Get<UserHeroData>().CheckTeamPower();
       ASSERT_EQ(TakeErrorReports(), std::vector<std::string>{}) << document.Dump();
     }
   }
@@ -159,16 +159,16 @@ TEST_F(UserDataTest, NoValueOutOfRangeBreaksTheLoadOrTheNextDay) {
 
 TEST_F(UserDataTest, AHeroThatTheTablesLackIsDroppedButItsTextIsKept) {
   const std::string text = R"({"acquiredHeroes":[{"id":0,"sourceId":9999},{"id":1,"sourceId":11,"rarity":3}]})";
-  Store().SetString(UserData::DATA_KEY_HEROES, text);
+  Store().SetString("key_user_heroes", text);
   Reload();
-  EXPECT_EQ(Save().heroes->revealedHeroes, std::vector{HeroID::Kenji});
-  EXPECT_EQ(Save().heroes->highestRarity, Rarity::Elite);
+  EXPECT_EQ(Save().Get<UserHeroData>().revealedHeroes, std::vector{HeroID::Kenji});
+  EXPECT_EQ(Save().Get<UserHeroData>().highestRarity, Rarity::Elite);
   EXPECT_EQ(Store().GetString("key_user_heroes_unreadable"), text);
 }
 
 TEST_F(UserDataTest, SavesAtMostOnceASecondAndNeverWhileSigningOut) {
-  const auto storedAds = [] { return Json::Parse(Store().GetString(UserData::DATA_KEY_ADS))["totalSpin"].AsInteger(); };
-  Save().ads->WatchAdSpin();
+  const auto storedAds = [] { return Json::Parse(Store().GetString("key_user_ads"))["totalSpin"].AsInteger(); };
+  Save().Get<UserAdData>().WatchAdSpin();
   RunFor(0.5f);
   Save().Save(false);
   EXPECT_EQ(storedAds(), 0);
@@ -176,7 +176,7 @@ TEST_F(UserDataTest, SavesAtMostOnceASecondAndNeverWhileSigningOut) {
   Save().Save(false);
   EXPECT_EQ(storedAds(), 1);
 
-  Save().ads->WatchAdSpin();
+  Save().Get<UserAdData>().WatchAdSpin();
   UserData::isDisableSaveDataLocal = true;
   Save().Save(true);
   EXPECT_EQ(storedAds(), 1);
@@ -184,11 +184,11 @@ TEST_F(UserDataTest, SavesAtMostOnceASecondAndNeverWhileSigningOut) {
 
 TEST_F(UserDataTest, RollsOverFromTheYearDownToTheDay) {
   using enum EventID;
-  Save().challenges->Play(GameMode::Gold);
+  Save().Get<UserChallengeData>().Play(GameMode::Gold);
   EXPECT_EQ(RolloversAt({2025, 3, 12, 23, 59}), std::vector<EventID>{});
   EXPECT_EQ(RolloversAt({2025, 3, 13, 0, 1}), std::vector{NewDay});
-  EXPECT_EQ(Save().challenges->GetDailyPlayed(GameMode::Gold), 0);
-  EXPECT_EQ(Save().challenges->GetTotalPlay(GameMode::Gold), 1);
+  EXPECT_EQ(Save().Get<UserChallengeData>().GetDailyPlayed(GameMode::Gold), 0);
+  EXPECT_EQ(Save().Get<UserChallengeData>().GetTotalPlay(GameMode::Gold), 1);
   EXPECT_EQ(RolloversAt({2025, 3, 31}), (std::vector{NewWeek, NewDay}));
   EXPECT_EQ(RolloversAt({2025, 4, 1}), (std::vector{NewMonth, NewDay}));
   EXPECT_EQ(RolloversAt({2026, 4, 1}), (std::vector{NewYear, NewMonth, NewWeek, NewDay}));
@@ -205,7 +205,7 @@ TEST_F(UserDataTest, AReplacedSaveLivesUntilItsSuccessorIsLoaded) {
 
   Save().Load();
   EXPECT_TRUE(old.expired());
-  EXPECT_FALSE(Save().settings->speedX2) << "not unlocked yet";
+  EXPECT_FALSE(Save().Get<UserSettingData>().speedX2) << "not unlocked yet";
   Restart();
   EXPECT_EQ(ItemUtils::GetQuantityHave(GEMS), 42);
 }
@@ -218,7 +218,7 @@ TEST_F(UserDataTest, AKilledGameLeavesAllPartsFromOneFlush) {
     for (;;) {
       ItemUtils::Receive({{DUST, 3}, RewardData::Fragments({HeroID::Kenji}, 1)}, false, false, "");
       ItemUtils::Consume(DUST, 2, "");
-      Save().campaign->ClaimAfkRewards();
+      Save().Get<UserCampaignData>().ClaimAfkRewards();
       Save().Save(true);
     }
   };
@@ -240,10 +240,10 @@ TEST_F(UserDataTest, AKilledGameLeavesAllPartsFromOneFlush) {
   }
   // The counts only ever grow together, so a tear in any round would have lasted.
   Restart();
-  const int rounds = Save().campaign->afkClaimed;
+  const int rounds = Save().Get<UserCampaignData>().afkClaimed;
   EXPECT_GT(rounds, 0);
   EXPECT_EQ(ItemUtils::GetQuantityHave(DUST), rounds);
-  EXPECT_EQ(Save().heroes->GetQuantityFragmentHave(HeroID::Kenji), rounds);
+  EXPECT_EQ(Save().Get<UserHeroData>().GetQuantityFragmentHave(HeroID::Kenji), rounds);
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ TEST_F(DriverTest, TheMonkeyFailsWhereThereIsNoWayOutAndOnANegativeBalance) {
   Show(R"(<dim/><button name="inert"/>)");
   EXPECT_THAT(FailureOf("monkey 2000"), HasSubstr("did not lead out of"));
 
-  GameData::userData->items->SetQuantity(ItemType::STAMINA, -5);
+  SavePart<UserItemData>().SetQuantity(ItemType::STAMINA, -5);
   EXPECT_THAT(FailureOf("monkey 1"), HasSubstr("/items/stamina = -5"));
 }
 

@@ -3,6 +3,7 @@
 #include "data/GameConfig.h"
 #include "data/GameData.h"
 #include "data/Tables.h"
+#include "data/UserData.h"
 #include "data/enums/GearID.h"
 #include "data/enums/HeroID.h"
 #include "data/enums/ItemType.h"
@@ -45,7 +46,7 @@ class LobbyPopupsTest : public FeatureTest {
   }
 
   static void Play(std::string_view script) { Driver().Run(script); }
-  static int Heroes() { return Count(Player().heroes->acquiredHeroes); }
+  static int Heroes() { return Count(Player().Get<UserHeroData>().acquiredHeroes); }
 
   void DismissRewards() {
     RunFor(1.5f);
@@ -98,7 +99,7 @@ TEST_F(LobbyPopupsTest, StaminaComesFromPacksAndFromGemsAtRisingPrices) {
 
 TEST_F(LobbyPopupsTest, ThreeAdsADayPayStamina) {
   const std::int64_t before = Have(STAMINA);
-  Player().profile->vipPoints = 100'000'000;
+  Player().Get<UserProfileData>().vipPoints = 100'000'000;
   DynamicValue::lastVipLevel = VipUtils::GetCurrentVipLevel();
   Play("open ui_buy_stamina");
   for (int ad = 0; ad < 3; ++ad) {
@@ -113,37 +114,37 @@ TEST_F(LobbyPopupsTest, ThreeAdsADayPayStamina) {
 TEST_F(LobbyPopupsTest, OnlyTheFirstValidNameIsFree) {
   for (const char* refused : {"", "ab", "12345", "two words", "seventeen_letters"}) {
     Play(Format("open ui_change_name\ntap inputFieldName\ntype \"{0}\"\ntap btFree\ntap btClose", refused));
-    EXPECT_TRUE(Player().profile->IsStillUnnamed()) << refused;
+    EXPECT_TRUE(Player().Get<UserProfileData>().IsStillUnnamed()) << refused;
   }
   Play("open ui_settings\ntap ui_settings/btChangeName\ntap inputFieldName\ntype \"1234a\"\ntap btFree");
-  EXPECT_EQ(Player().profile->userName, "1234a");
+  EXPECT_EQ(Player().Get<UserProfileData>().userName, "1234a");
 
   Give(CRYSTAL, 59);
   Play(
       "tap ui_settings/btChangeName\ntap inputFieldName\ntype \"Wren\"\ntap btBuyTicket\nuntil ui_shop_crystal\nkey "
       "Back");
-  EXPECT_EQ(Player().profile->userName, "1234a");
+  EXPECT_EQ(Player().Get<UserProfileData>().userName, "1234a");
   Give(CRYSTAL, 1);
   Play("tap btBuyTicket");
-  EXPECT_EQ(Player().profile->userName, "Wren");
+  EXPECT_EQ(Player().Get<UserProfileData>().userName, "Wren");
   EXPECT_EQ(Have(CRYSTAL), 0);
 }
 
 TEST_F(LobbyPopupsTest, AnAvatarMustBeRevealedAndConfirmed) {
-  const HeroID before = Player().profile->avatarId;
-  Player().heroes->revealedHeroes.clear();
+  const HeroID before = Player().Get<UserProfileData>().avatarId;
+  Player().Get<UserHeroData>().revealedHeroes.clear();
   EXPECT_THROW(Play("open ui_preferences\ntap cell2"), StepError);
   Play("tap btClose\nlategame\nopen ui_preferences\ntap cell2");
-  EXPECT_EQ(Player().profile->avatarId, before);
+  EXPECT_EQ(Player().Get<UserProfileData>().avatarId, before);
   Play("tap tabFrame\ntap btConfirm");
-  EXPECT_NE(Player().profile->avatarId, before);
+  EXPECT_NE(Player().Get<UserProfileData>().avatarId, before);
 }
 
 TEST_F(LobbyPopupsTest, OnlyFiveStarsOpenTheStorePage) {
   Play("open ui_rate\ntap btRate");
-  EXPECT_FALSE(Player().profile->isRated);
+  EXPECT_FALSE(Player().Get<UserProfileData>().isRated);
   Play("tap star5\ntap star4\ntap btRate");
-  EXPECT_TRUE(Player().profile->isRated);
+  EXPECT_TRUE(Player().Get<UserProfileData>().isRated);
   EXPECT_TRUE(Service<Desktop>().openedUrls.empty());
   Play("open ui_rate\ntap star5\ntap btRate");
   EXPECT_EQ(Count(Service<Desktop>().openedUrls), 1);
@@ -169,7 +170,7 @@ TEST_F(LobbyPopupsTest, SigningOutStartsAfreshAndSigningInBringsTheSaveBack) {
   Give(GOLD, 777);
   SignIn("btCreateAccount");
   Play("tap ui_create_name/btConfirm\nuntil btLogout\naudit\ntap btCopyId");
-  EXPECT_FALSE(Player().profile->IsStillUnnamed());
+  EXPECT_FALSE(Player().Get<UserProfileData>().IsStillUnnamed());
   EXPECT_EQ(Service<Desktop>().Clipboard(), DBService::Instance().GetUserId());
 
   Play("tap btLogout\ntap btnYes\nuntil btTapToPlay 20");
@@ -177,7 +178,7 @@ TEST_F(LobbyPopupsTest, SigningOutStartsAfreshAndSigningInBringsTheSaveBack) {
   EXPECT_EQ(Heroes(), 0);
   EXPECT_EQ(Have(GOLD), GameConfig::Instance().gold);
   EXPECT_EQ(Have(GEMS), GameConfig::Instance().gems);
-  EXPECT_EQ(Player().campaign->stageId, GameConfig::Instance().campaignStageId);
+  EXPECT_EQ(Player().Get<UserCampaignData>().stageId, GameConfig::Instance().campaignStageId);
 
   Play("newgame");
   SignIn("btSignIn");
@@ -191,9 +192,9 @@ TEST_F(LobbyPopupsTest, NoBackupStartsBeforeThePlayerHasAnsweredTheSignIn) {
   Play("tap ui_create_name/btClose\ntap btClose\nlategame");
   DBService::Instance().Logout();
   const auto triesBackup = [this] {
-    const double before = Player().profile->lastTimeBackUp;
+    const double before = Player().Get<UserProfileData>().lastTimeBackUp;
     GameData::SaveDataToServer(true);
-    return RunUntil([&] { return Player().profile->lastTimeBackUp != before; }, 3);
+    return RunUntil([&] { return Player().Get<UserProfileData>().lastTimeBackUp != before; }, 3);
   };
 
   SignIn("btSignIn");
@@ -214,7 +215,7 @@ TEST_F(LobbyPopupsTest, EachKindOfItemPaysAndIsSpentByWholeUses) {
   for (const Case& row : {Case{STAMINA_PACK, 2, 0, 0, STAMINA}, Case{TIME_MACHINE_GOLD_2, 3, 0, 0, GOLD},
                           Case{HERO_SOULSTONE_ELITE, 130, 10, 2}, Case{CARD_RANDOM_SR_BEAST, 3, 0, 3}}) {
     SCOPED_TRACE(ToString(row.type));
-    for (const HeroData& hero : Tables().units->heroes) Player().heroes->RevealHero(hero.id, false);
+    for (const HeroData& hero : Tables().units->heroes) Player().Get<UserHeroData>().RevealHero(hero.id, false);
     Give(row.type, row.held);
     const int heroesBefore = Heroes();
     const std::int64_t paidBefore = Have(row.pays);
@@ -229,14 +230,14 @@ TEST_F(LobbyPopupsTest, EachKindOfItemPaysAndIsSpentByWholeUses) {
 }
 
 TEST_F(LobbyPopupsTest, FragmentsAndCardsNeedFreeHeroSlots) {
-  Player().heroes->ReceiveFragments(HeroID::Kenji, 130);
+  Player().Get<UserHeroData>().ReceiveFragments(HeroID::Kenji, 130);
   TapInBag(HERO_FRAGMENTS);
   Play("tap btUse");
   DismissRewards();
-  EXPECT_EQ(Player().heroes->GetQuantityFragmentHave(HeroID::Kenji), 10);
+  EXPECT_EQ(Player().Get<UserHeroData>().GetQuantityFragmentHave(HeroID::Kenji), 10);
   EXPECT_EQ(Heroes(), 3);
 
-  const int cards = Player().heroes->GetSlotCapacity() - Heroes() + 1;
+  const int cards = Player().Get<UserHeroData>().GetSlotCapacity() - Heroes() + 1;
   Give(CARD_RANDOM_SR_HUMAN, cards);
   Play("tap btBack");
   TapInBag(CARD_RANDOM_SR_HUMAN);

@@ -1,5 +1,6 @@
 #include "common/tutorial_guide/HandNavigation.h"
 #include "data/GameConfig.h"
+#include "data/UserData.h"
 #include "data/campaign/CampaignUtils.h"
 #include "data/campaign/StaticCampaignData.h"
 #include "data/challenges/BaseModeData.h"
@@ -101,8 +102,8 @@ TEST_F(LobbyShellTest, TheRenameButtonStandsInTheVipBadgesPlaceUntilTheFirstName
   EnterAt(305);
   EXPECT_TRUE(IsShown("header/btChangeName"));
   EXPECT_FALSE(IsShown("header/vip"));
-  Player().profile->userName = "Wanderer";
-  ++Player().profile->nameChanges;
+  Player().Get<UserProfileData>().userName = "Wanderer";
+  ++Player().Get<UserProfileData>().nameChanges;
   PostEvent(EventID::ChangeName);
   EXPECT_TRUE(IsTextShown("Wanderer"));
   EXPECT_FALSE(IsShown("header/btChangeName"));
@@ -181,7 +182,7 @@ TEST_F(LobbyShellTest, ASideGroupFoldsAwayBehindItsFirstOffer) {
 }
 
 TEST_F(LobbyShellTest, EveryOfferFitsBesideTheCampaign) {
-  Player().purchases->activatedCampaignBundles[1] = TimeManager::GetMilisecondsNow();
+  Player().Get<UserPurchaseData>().activatedCampaignBundles[1] = TimeManager::GetMilisecondsNow();
   EnterAt(305);
   ASSERT_TRUE(IsShown("btBundle"));
   Play("audit");
@@ -204,7 +205,7 @@ TEST_F(LobbyShellTest, TownBuildingsSayWhyTheyStayShut) {
   EXPECT_FALSE(IsShown("btGuild/BgLabel"));
 
   // Lent heroes do not count towards the five.
-  UserHeroData& roster = *Player().heroes;
+  UserHeroData& roster = Player().Get<UserHeroData>();
   while (Count(roster.GetOwnHeroes()) < 4) roster.ReceiveNewHero(roster.starterHero, Rarity::Rare, "");
   roster.ReceiveNewHero(roster.starterHero, Rarity::Rare, "")->mode = GameMode::Maze;
   Tap("btFountain");
@@ -238,7 +239,7 @@ TEST_F(LobbyShellTest, ABannerCountsItsEntriesDownToNoneAndThenLosesItsDot) {
     EXPECT_EQ(entry.GetText(), Format("Entry: {0}/{1}", std::max(limit - played, 0), limit));
     EXPECT_EQ(entry.color, played < limit ? Color::FromBytes(74, 255, 80) : Color::FromBytes(255, 77, 77));
     EXPECT_EQ(IsShown("bannerWorldBoss/Notify"), played < limit);
-    Player().challenges->Play(GameMode::WorldBoss);
+    Player().Get<UserChallengeData>().Play(GameMode::WorldBoss);
   }
 }
 
@@ -262,7 +263,7 @@ TEST_F(LobbyShellTest, TheCampaignOffersTheBattleOrTheNextMap) {
            Case{305, true, true, false},
        }) {
     SCOPED_TRACE(stageId);
-    Player().campaign->isPassedStage = isPassed;
+    Player().Get<UserCampaignData>().isPassedStage = isPassed;
     EnterAt(stageId);
     EXPECT_EQ(IsShown("campaign/btBattle"), hasBattle);
     EXPECT_EQ(IsShown("campaign/btNextMap"), hasNextMap);
@@ -270,14 +271,14 @@ TEST_F(LobbyShellTest, TheCampaignOffersTheBattleOrTheNextMap) {
 }
 
 TEST_F(LobbyShellTest, ADoubleTapOnNextMapMovesOnByOneMap) {
-  Player().campaign->isPassedStage = true;
+  Player().Get<UserCampaignData>().isPassedStage = true;
   EnterAt(120);
   ASSERT_TRUE(IsShown("campaign/btNextMap"));
   Tap("campaign/btNextMap");
   Tap("campaign/btNextMap");
   RunFor(2);
-  EXPECT_EQ(Player().campaign->stageId, 201);
-  EXPECT_FALSE(Player().campaign->isPassedStage);
+  EXPECT_EQ(Player().Get<UserCampaignData>().stageId, 201);
+  EXPECT_FALSE(Player().Get<UserCampaignData>().isPassedStage);
 }
 
 TEST_F(LobbyShellTest, TheBattleHandPointsTheWayOnlyOnTheFirstMap) {

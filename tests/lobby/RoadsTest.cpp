@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "data/UserData.h"
 #include "data/enums/GearID.h"
 #include "data/enums/HeroID.h"
 #include "data/enums/ItemType.h"
@@ -66,17 +67,17 @@ enum class Finish { Plainly, WithADoubleTap, WithBackDuringItsAnimation };
 void PrintTo(const Road& road, std::ostream* output) { *output << road.name; }
 
 UserData& Save() { return *GameData::userData; }
-UserHeroData& Roster() { return *Save().heroes; }
+UserHeroData& Roster() { return Save().Get<UserHeroData>(); }
 std::int64_t Have(ItemType type) { return ItemUtils::GetQuantityHave(type); }
-void Hold(ItemType type, std::int64_t quantity) { Save().items->SetQuantity(type, quantity); }
+void Hold(ItemType type, std::int64_t quantity) { Save().Get<UserItemData>().SetQuantity(type, quantity); }
 void Play(std::string_view script) { Driver().Run(script); }
 
 Holdings Held() {
-  Holdings held(Save().items->consumables.begin(), Save().items->consumables.end());
+  Holdings held(Save().Get<UserItemData>().consumables.begin(), Save().Get<UserItemData>().consumables.end());
   for (const ItemType type : {STAMINA, EXP_ACCOUNT, VIP_POINT}) held[type] = Have(type);
-  held[HERO] = Count(Save().heroes->acquiredHeroes);
-  held[HERO_FRAGMENTS] = SumOf(Save().heroes->fragments, [](const auto& entry) { return entry.second; });
-  held[GEAR] = Count(Save().gears->acquiredGears);
+  held[HERO] = Count(Save().Get<UserHeroData>().acquiredHeroes);
+  held[HERO_FRAGMENTS] = SumOf(Save().Get<UserHeroData>().fragments, [](const auto& entry) { return entry.second; });
+  held[GEAR] = Count(Save().Get<UserGearData>().acquiredGears);
   return held;
 }
 
@@ -97,9 +98,9 @@ UserHeroList Copies(HeroID kind, Rarity rarity) {
 }
 
 std::shared_ptr<UserGear> AddGear(GearID kind, int level = 0) {
-  const int id = Save().gears->GetNewGearId();
+  const int id = Save().Get<UserGearData>().GetNewGearId();
   ItemUtils::Receive(RewardData::Gear(kind, level), false, false, "");
-  return Save().gears->GetData(id);
+  return Save().Get<UserGearData>().GetData(id);
 }
 
 GearID WeaponFor(const UserHero& hero) {
@@ -117,7 +118,7 @@ int Arm(UserHero& hero) {
   return weapon->id;
 }
 
-void ExpectFree(int gear) { EXPECT_EQ(Save().gears->GetData(gear)->equippedHeroId, UserGear::kNobody); }
+void ExpectFree(int gear) { EXPECT_EQ(Save().Get<UserGearData>().GetData(gear)->equippedHeroId, UserGear::kNobody); }
 
 void AddTo(Holdings& change, const std::vector<RewardData>& rewards) {
   for (const RewardData& reward : rewards) change[reward.type] += reward.quantity;
@@ -151,7 +152,7 @@ Road PutOnAWeapon(std::string name, std::string taps, std::string_view confirm) 
             const auto hero = AddHero(HeroID::Kenji, Rarity::Elite, 60);
             const int gear = AddGear(WeaponFor(*hero))->id;
             return Outcome{"tap tabHeroes\ntap inventory/cell0" + taps, {}, [=, id = hero->id] {
-                             EXPECT_EQ(Save().gears->GetData(gear)->equippedHeroId, id);
+                             EXPECT_EQ(Save().Get<UserGearData>().GetData(gear)->equippedHeroId, id);
                            }};
           },
           confirm};
@@ -180,7 +181,7 @@ const std::vector<Road>& HeroRoads() {
          const int worn = Arm(*hero);
          const int spare = AddGear(WeaponFor(*hero))->id;
          return Outcome{"tap tabHeroes\ntap inventory/cell0\ntap slotWeapon\ntap btChange", {}, [=, id = hero->id] {
-                          EXPECT_EQ(Save().gears->GetData(spare)->equippedHeroId, id);
+                          EXPECT_EQ(Save().Get<UserGearData>().GetData(spare)->equippedHeroId, id);
                           ExpectFree(worn);
                         }};
        },
@@ -314,8 +315,8 @@ const std::vector<Road>& GearRoads() {
              "tap btMax\ntap btConfirm",
              {{GEAR_MATERIAL_RARE, -tokens}, {GOLD, -gold}},
              [id = gear->id] {
-               EXPECT_EQ(Save().gears->GetData(id)->GetLevel(), 13);
-               EXPECT_EQ(Save().gears->GetObtainLevel(12), 1);
+               EXPECT_EQ(Save().Get<UserGearData>().GetData(id)->GetLevel(), 13);
+               EXPECT_EQ(Save().Get<UserGearData>().GetObtainLevel(12), 1);
              }};
        },
        "ui_gear_enhance/btEnhance"},
@@ -324,7 +325,7 @@ const std::vector<Road>& GearRoads() {
          const int price = AddGear(GearID::STR_COMMON_HEAD)->gearData()->rarityData()->sellPrice;
          return Outcome{"tap tabTown\ntap btBag\ntap tabGears\ntap ui_bag/cell0\ntap btSell",
                         {{GOLD, price}, {GEAR, -1}},
-                        [] { EXPECT_TRUE(Save().gears->acquiredGears.empty()); }};
+                        [] { EXPECT_TRUE(Save().Get<UserGearData>().acquiredGears.empty()); }};
        },
        "btnYes"},
       {"SellGearsInBulk",
@@ -333,7 +334,7 @@ const std::vector<Road>& GearRoads() {
          const int price = AddGear(GearID::STR_COMMON_BODY)->gearData()->rarityData()->sellPrice;
          return Outcome{"tap tabTown\ntap btBag\ntap tabGears\ntap btMultiSell\ntap btConfirm",
                         {{GOLD, 2 * price}, {GEAR, -2}},
-                        [] { EXPECT_TRUE(Save().gears->acquiredGears.empty()); }};
+                        [] { EXPECT_TRUE(Save().Get<UserGearData>().acquiredGears.empty()); }};
        },
        "btnYes"},
   };
@@ -440,34 +441,35 @@ const std::vector<Road>& ProfileRoads() {
          Hold(GEMS, 1000);
          Holdings change{{STAMINA, 60 * purchases}, {GEMS, 0}};
          for (int purchase = 0; purchase < purchases; ++purchase) change[GEMS] -= 100 + 50 * purchase;
-         return Outcome{RunOutOfStamina(), change, [=] { EXPECT_EQ(Save().purchases->dailyBuyStamina, purchases); }};
+         return Outcome{RunOutOfStamina(), change,
+                        [=] { EXPECT_EQ(Save().Get<UserPurchaseData>().dailyBuyStamina, purchases); }};
        },
        "btSpendGems"},
       {"WatchAnAdForStamina",
        [](int) {
          return Outcome{.approach = RunOutOfStamina(),
                         .change = {{STAMINA, StaminaOffers::STAMINA_WATCH_AD}},
-                        .check = [] { EXPECT_EQ(Save().ads->dailyAdStamina, 1); },
+                        .check = [] { EXPECT_EQ(Save().Get<UserAdData>().dailyAdStamina, 1); },
                         .afterwards = "until btAdContinue\ntap btAdContinue"};
        },
        "btWatchAd"},
       {"NameFirstForFree",
        [](int) {
          return Outcome{"tap btChangeName\ntap inputFieldName\ntype \"Wren\"", {}, [] {
-                          EXPECT_EQ(Save().profile->userName, "Wren");
-                          EXPECT_EQ(Save().profile->nameChanges, 1);
+                          EXPECT_EQ(Save().Get<UserProfileData>().userName, "Wren");
+                          EXPECT_EQ(Save().Get<UserProfileData>().nameChanges, 1);
                         }};
        },
        "btFree"},
       {"NameAgainForCrystals",
        [](int) {
-         Save().profile->SetName("Quill");
+         Save().Get<UserProfileData>().SetName("Quill");
          Hold(CRYSTAL, 100);
          return Outcome{"tap tabTown\ntap btSettings\ntap ui_settings/btChangeName\ntap inputFieldName\ntype \"Wren\"",
                         {{CRYSTAL, -60}},
                         [] {
-                          EXPECT_EQ(Save().profile->userName, "Wren");
-                          EXPECT_EQ(Save().profile->nameChanges, 2);
+                          EXPECT_EQ(Save().Get<UserProfileData>().userName, "Wren");
+                          EXPECT_EQ(Save().Get<UserProfileData>().nameChanges, 2);
                         }};
        },
        "btBuyTicket"},
@@ -485,8 +487,8 @@ const std::vector<Road>& ProfileRoads() {
        "btConfirm"},
       {"ChooseAnAvatar",
        [](int) {
-         return Outcome{"tap avatar\ntap cell2", {}, [before = Save().profile->avatarId] {
-                          EXPECT_NE(Save().profile->avatarId, before);
+         return Outcome{"tap avatar\ntap cell2", {}, [before = Save().Get<UserProfileData>().avatarId] {
+                          EXPECT_NE(Save().Get<UserProfileData>().avatarId, before);
                         }};
        },
        "btConfirm"},
@@ -599,7 +601,7 @@ class PopupsAfterARoadTest : public FeatureTest {
 };
 
 TEST_F(PopupsAfterARoadTest, AGrantAndItsCostShowTheRisenVipLevelOnce) {
-  Save().profile->vipPoints = VipUtils::GetVipData(2)->point;
+  Save().Get<UserProfileData>().vipPoints = VipUtils::GetVipData(2)->point;
   DynamicValue::lastVipLevel = 0;
   Hold(STAMINA_PACK, 1);
   Play(TapInBag(STAMINA_PACK) + "\ntap btUse\nuntil ui_vip_level_up");

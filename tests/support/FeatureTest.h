@@ -2,6 +2,7 @@
 
 #include "data/GameConfig.h"
 #include "data/GameData.h"
+#include "data/UserData.h"
 #include "data/campaign/UserCampaignData.h"
 #include "data/items/ItemUtils.h"
 #include "data/profile/UserProfileData.h"
@@ -18,7 +19,7 @@ class FeatureTest : public GameTest {
   static DateTime Now() { return TimeManager::GetTimeNow(); }
   static std::int64_t Have(ItemType type) { return ItemUtils::GetQuantityHave(type); }
   static void Give(ItemType type, std::int64_t quantity) { ItemUtils::Receive(type, quantity, ""); }
-  static void SetStage(int stageId) { Player().campaign->stageId = stageId; }
+  static void SetStage(int stageId) { Player().Get<UserCampaignData>().stageId = stageId; }
 
   /// Moves the clock on and runs the rollovers that are due.
   void PassHours(double hours) {

@@ -35,7 +35,7 @@ void ForcedSaveOfALargeRoster(benchmark::State& state) {
     for (auto _ : state) {
       // The store passes over texts that are as before, so the two large parts have to differ.
       ItemUtils::Receive(RewardData::Fragments({HeroID::Kenji}, 1), false, false, "");
-      GameData::userData->gears->AccumulateLevels(6);
+      SavePart<UserGearData>().AccumulateLevels(6);
       GameData::userData->Save(true);
     }
   }

@@ -76,7 +76,7 @@ void BaseMode::ChangeMainHero(int oldMainHero) {
 
 void BaseMode::ReloadGameSpeed() {
   // Not by the session's game mode, which names the coming battle while the lobby still runs.
-  const bool isFast = type != GameMode::Lobby && GameData::userData->settings->speedX2;
+  const bool isFast = type != GameMode::Lobby && SavePart<UserSettingData>().speedX2;
   Time::SetScale(isFast ? kFastSpeed : 1);
 }
 

@@ -56,7 +56,7 @@ class ValorRelic : public RelicKind {
  private:
   Modifiers Grant(const BaseUnit&, int level) const override {
     if (CurrentMode().type != GameMode::Maze) return {};
-    const int kills = GameData::userData->maze->monsterKills;
+    const int kills = SavePart<UserModeMazeData>().monsterKills;
     return If(kills > 0,
               {{stat, std::clamp(GetValue(level) * static_cast<float>(kills), 0.f, maxStacks.at(level - 1))}});
   }

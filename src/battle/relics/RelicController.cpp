@@ -73,7 +73,8 @@ float RelicController::Value(RelicID id) const { return data ? data->GetValue(id
 void RelicController::Initialize(BaseMode& battle) {
   mode = &battle;
   ResetValues();
-  if (battle.type == GameMode::Maze && GameData::userData->maze->relics) SetData(*GameData::userData->maze->relics);
+  if (battle.type == GameMode::Maze && SavePart<UserModeMazeData>().relics)
+    SetData(*SavePart<UserModeMazeData>().relics);
   if (Value(RelicID::WrathOfNature) > 0) PickWrathOfNatureTarget();
   if (Value(RelicID::Courage) > 0) PickCourageTargets();
   ringOfPower = data ? data->CountRings() : 0;

@@ -35,7 +35,7 @@ void CellGear::Load(std::optional<CellGearData> gear, bool isClickable) {
 }
 
 void CellGear::SetEquippedHero(std::int64_t heroInventoryId, Callback<> onClickHero) {
-  const std::shared_ptr<UserHero> hero = GameData::userData->heroes->GetData(heroInventoryId);
+  const std::shared_ptr<UserHero> hero = SavePart<UserHeroData>().GetData(heroInventoryId);
   bgHeroEquipped->SetActive(hero != nullptr);
   if (!hero) return;
   clickHeroAction = std::move(onClickHero);

@@ -108,7 +108,7 @@ Routine Tutorial::ShowCurrentStep(float extraDelay) {
 
 void Tutorial::Complete() {
   TutorialController::SetComplete(type);
-  GameData::userData->profile->SetCompleteTutorial(type);
+  SavePart<UserProfileData>().SetCompleteTutorial(type);
   PostEvent(EventID::CompleteTutorial, type);
   if (type == TutorialType::IdleRewards) Service<Analytics>().SendAttributionEvent("af_complete_tut");
 }

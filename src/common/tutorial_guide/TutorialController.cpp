@@ -16,12 +16,12 @@ constexpr std::string_view pathPrefabs = "Prefabs/Tutorials/{0}";
 
 void MarkIf(bool isPointless, std::initializer_list<TutorialType> types) {
   if (!isPointless) return;
-  for (const TutorialType type : types) GameData::userData->profile->SetCompleteTutorial(type);
+  for (const TutorialType type : types) SavePart<UserProfileData>().SetCompleteTutorial(type);
 }
 
 /// The stage is behind the player, or has been won without leaving them enough of what its tutorial spends.
 bool HasMissed(int stageId, ItemType item, int quantity) {
-  const UserCampaignData& campaign = *GameData::userData->campaign;
+  const UserCampaignData& campaign = SavePart<UserCampaignData>();
   return campaign.stageId > stageId ||
          (campaign.stageId == stageId && campaign.isPassedStage && ItemUtils::GetQuantityHave(item) < quantity);
 }
@@ -75,8 +75,8 @@ void TutorialController::SetComplete(TutorialType type) {
 void TutorialController::ValidateData() {
   using namespace CampaignUtils;
   using enum TutorialType;
-  const int stage = GameData::userData->campaign->stageId;
-  const UserHeroData& heroes = *GameData::userData->heroes;
+  const int stage = SavePart<UserCampaignData>().stageId;
+  const UserHeroData& heroes = SavePart<UserHeroData>();
   const bool hasLevelledUp = AnyOf(heroes.acquiredHeroes, [](const auto& hero) { return hero->level > 1; });
   const bool isPastFirstStage = stage > DEFAULT_CAMPAIGN_STAGE_ID;
 
@@ -93,7 +93,7 @@ void TutorialController::ValidateData() {
 }
 
 bool TutorialController::IsCompleted(TutorialType type) {
-  return GameData::userData->profile->IsCompletedTutorial(type);
+  return SavePart<UserProfileData>().IsCompletedTutorial(type);
 }
 
 }  // namespace qm

@@ -35,7 +35,7 @@ void Avatar::SetInfo(HeroID avatarId, int level, bool showLevel) {
 }
 
 void Avatar::SetInfoLocalPlayer(bool showLevel) {
-  const UserProfileData& profile = *GameData::userData->profile;
+  const UserProfileData& profile = SavePart<UserProfileData>();
   SetInfo(profile.avatarId, profile.GetAccountLevel(), showLevel);
 }
 

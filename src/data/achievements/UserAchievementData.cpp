@@ -5,6 +5,7 @@
 
 #include "data/GameData.h"
 #include "data/bounty/UserBountyData.h"
+#include "data/UserData.h"
 #include "data/campaign/UserCampaignData.h"
 #include "data/challenges/UserChallengeData.h"
 #include "data/challenges/arena/ModeArenaData.h"
@@ -28,38 +29,38 @@ std::int64_t UserAchievement::GetProgress() const {
   const UserData& save = *GameData::userData;
   using enum AchievementID;
   switch (id) {
-    case DailyLogin: return save.profile->GetDayClaimedLogin();
-    case JoinCommunityGroup: return save.profile->joinedCommunity;
-    case AccountLevel: return save.profile->GetAccountLevel();
-    case CombatPower: return save.heroes->GetHighestDualTeamPower();
-    case HeroAcquisition: return save.heroes->totalAcquiredHeroes;
-    case HeroLevel: return save.heroes->highestLevelHero;
-    case HeroRarity: return ToInt(save.heroes->highestRarity);
-    case HeroRetire: return save.heroes->totalRetire;
-    case SummonNormalX10: return save.heroes->summonNormalX10;
-    case SummonFactionX10: return save.heroes->summonFactionX10;
-    case ObtainLegendaryGears: return save.gears->GetObtainRarity(Rarity::Legendary);
-    case ObtainMythicalGears: return save.gears->GetObtainRarity(Rarity::Mythical);
-    case EnhanceGearToLv12: return save.gears->GetObtainLevel(12);
-    case EnhanceGearToLv15: return save.gears->GetObtainLevel(15);
+    case DailyLogin: return save.Get<UserProfileData>().GetDayClaimedLogin();
+    case JoinCommunityGroup: return save.Get<UserProfileData>().joinedCommunity;
+    case AccountLevel: return save.Get<UserProfileData>().GetAccountLevel();
+    case CombatPower: return save.Get<UserHeroData>().GetHighestDualTeamPower();
+    case HeroAcquisition: return save.Get<UserHeroData>().totalAcquiredHeroes;
+    case HeroLevel: return save.Get<UserHeroData>().highestLevelHero;
+    case HeroRarity: return ToInt(save.Get<UserHeroData>().highestRarity);
+    case HeroRetire: return save.Get<UserHeroData>().totalRetire;
+    case SummonNormalX10: return save.Get<UserHeroData>().summonNormalX10;
+    case SummonFactionX10: return save.Get<UserHeroData>().summonFactionX10;
+    case ObtainLegendaryGears: return save.Get<UserGearData>().GetObtainRarity(Rarity::Legendary);
+    case ObtainMythicalGears: return save.Get<UserGearData>().GetObtainRarity(Rarity::Mythical);
+    case EnhanceGearToLv12: return save.Get<UserGearData>().GetObtainLevel(12);
+    case EnhanceGearToLv15: return save.Get<UserGearData>().GetObtainLevel(15);
     case CampaignCompleteMap: return CampaignUtils::GetLastCompletedMap();
-    case MazeComplete: return save.maze->completedTimes;
-    case KillMazeWatcher: return save.maze->GetElimitedMonsters(MazeBlockType::Watcher);
-    case KillMazeGhoul: return save.maze->GetElimitedMonsters(MazeBlockType::Ghoul);
-    case KillMazeGladiator: return save.maze->GetElimitedMonsters(MazeBlockType::Gladiator);
-    case MazeRingOfPower: return save.maze->fullRings;
-    case DamageToWorldBoss: return save.challenges->worldBoss.bestScore;
-    case ConquestPassDifficulty: return save.conquest->levelHighest;
-    case ConquestClearanceDifficulty: return save.conquest->GetHighestLevelClearances();
-    case ArenaWins: return save.arena->totalWins;
-    case ArenaTier: return ModeArenaData::Get().GetTier(save.arena->bestElo);
-    case EarnAfkGold: return save.items->idleGold;
-    case BuyStoreItem: return save.purchases->totalPurchase;
-    case FountainHeroes: return save.heroes->GetFountainHeroes();
-    case BountyElite: return save.bounty->GetCompleteByRarity(BountyRarity::Elite);
-    case BountyLegendary: return save.bounty->GetCompleteByRarity(BountyRarity::Legendary);
-    case BountyMythical: return save.bounty->GetCompleteByRarity(BountyRarity::Mythical);
-    case BountyAscended: return save.bounty->GetCompleteByRarity(BountyRarity::Ascended);
+    case MazeComplete: return save.Get<UserModeMazeData>().completedTimes;
+    case KillMazeWatcher: return save.Get<UserModeMazeData>().GetElimitedMonsters(MazeBlockType::Watcher);
+    case KillMazeGhoul: return save.Get<UserModeMazeData>().GetElimitedMonsters(MazeBlockType::Ghoul);
+    case KillMazeGladiator: return save.Get<UserModeMazeData>().GetElimitedMonsters(MazeBlockType::Gladiator);
+    case MazeRingOfPower: return save.Get<UserModeMazeData>().fullRings;
+    case DamageToWorldBoss: return save.Get<UserChallengeData>().worldBoss.bestScore;
+    case ConquestPassDifficulty: return save.Get<UserModeConquestData>().levelHighest;
+    case ConquestClearanceDifficulty: return save.Get<UserModeConquestData>().GetHighestLevelClearances();
+    case ArenaWins: return save.Get<UserModeArenaData>().totalWins;
+    case ArenaTier: return ModeArenaData::Get().GetTier(save.Get<UserModeArenaData>().bestElo);
+    case EarnAfkGold: return save.Get<UserItemData>().idleGold;
+    case BuyStoreItem: return save.Get<UserPurchaseData>().totalPurchase;
+    case FountainHeroes: return save.Get<UserHeroData>().GetFountainHeroes();
+    case BountyElite: return save.Get<UserBountyData>().GetCompleteByRarity(BountyRarity::Elite);
+    case BountyLegendary: return save.Get<UserBountyData>().GetCompleteByRarity(BountyRarity::Legendary);
+    case BountyMythical: return save.Get<UserBountyData>().GetCompleteByRarity(BountyRarity::Mythical);
+    case BountyAscended: return save.Get<UserBountyData>().GetCompleteByRarity(BountyRarity::Ascended);
     default: return 0;
   }
 }
@@ -74,12 +75,10 @@ bool UserAchievement::IsReady() const {
 
 void UserAchievement::Claim() {
   if (data() && !IsCompleted()) ++claims;
-  GameData::userData->achievements->isDataChanged = true;
+  SavePart<UserAchievementData>().isDataChanged = true;
 }
 
-REGISTER(UserAchievementData)
-
-std::string_view UserAchievementData::GetDataKey() const { return UserData::DATA_KEY_ACHIEVEMENTS; }
+REGISTER_SAVE_PART(UserAchievementData, 60, "achievements", "key_user_achievements", "load_achievement_error")
 
 void UserAchievementData::ValidateData() {
   for (const AchievementData& achievement : *GameData::staticData->achievements) {

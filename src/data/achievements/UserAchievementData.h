@@ -31,7 +31,6 @@ class UserAchievementData final : public BaseUserData {
  public:
   OrderedMap<AchievementID, UserAchievement> progression;
 
-  std::string_view GetDataKey() const override;
   void ValidateData() override;
 
   /// Adds the record if the table has the achievement; null if neither has it.

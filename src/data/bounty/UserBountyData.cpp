@@ -56,20 +56,18 @@ bool UserBounty::IsInvalid() const {
 void UserBounty::Dispatch(std::vector<std::int64_t> heroIDs) {
   usedHeroes = std::move(heroIDs);
   timeBegin = TimeManager::GetMilisecondsNow();
-  GameData::userData->bounty->Dispatch();
+  SavePart<UserBountyData>().Dispatch();
 }
 
 void UserBounty::Claim() {
   usedHeroes.clear();
   claimed = true;
-  UserBountyData& board = *GameData::userData->bounty;
+  UserBountyData& board = SavePart<UserBountyData>();
   ++board.completedByRarity[rarity];
   board.AddExp(rarityData()->exp);
 }
 
-REGISTER(UserBountyData)
-
-std::string_view UserBountyData::GetDataKey() const { return UserData::DATA_KEY_BOUNTY; }
+REGISTER_SAVE_PART(UserBountyData, 160, "bounty", "key_user_bounty", "load_bounty_error")
 
 // A damaged quest must not wait for the next refresh: the lobby reads the board every second.
 void UserBountyData::ValidateData() { ValidateQuest(); }
@@ -81,7 +79,7 @@ void UserBountyData::RefreshNewDay() {
 }
 
 void UserBountyData::Refresh() {
-  if (GameData::userData->campaign->stageId < CampaignUtils::STAGE_UNLOCK_BOUNTY_QUEST) return;
+  if (SavePart<UserCampaignData>().stageId < CampaignUtils::STAGE_UNLOCK_BOUNTY_QUEST) return;
   ValidateQuest();
   quests = Filtered(quests, &UserBounty::isDispatching);
   const int capacity = GetDailyLimit();

@@ -45,7 +45,6 @@ class UserBountyData final : public BaseUserData {
   std::vector<std::shared_ptr<UserBounty>> quests;
   OrderedMap<BountyRarity, int> completedByRarity;
 
-  std::string_view GetDataKey() const override;
   void ValidateData() override;
   void RefreshNewDay() override;
 

@@ -16,7 +16,7 @@ constexpr int kIdsPerMap = 100;
 
 const StaticCampaignData& Campaign() { return *GameData::staticData->campaign; }
 
-const UserCampaignData& Progress() { return *GameData::userData->campaign; }
+const UserCampaignData& Progress() { return SavePart<UserCampaignData>(); }
 
 /// -1 for anything but a number that could be part of a stage id.
 int ParseIdPart(std::string_view text, int limit) {
@@ -80,7 +80,7 @@ int GetPreviousStageId(int curStageId) {
   return 0;
 }
 
-bool IsTownOpen() { return GameData::userData->campaign->stageId >= STAGE_UNLOCK_TOWN; }
+bool IsTownOpen() { return SavePart<UserCampaignData>().stageId >= STAGE_UNLOCK_TOWN; }
 
 bool HasJustWonFirstMap() { return GetMapIndex(Progress().stageId) == 0 && IsCompletedMap(0); }
 

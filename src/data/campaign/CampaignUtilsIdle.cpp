@@ -25,7 +25,7 @@ constexpr float kLeastGoldPerHour = 8000;
 constexpr float kLeastExpHeroPerHour = 1000;
 
 const CampaignStageData* CurrentStage() {
-  return GameData::staticData->campaign->GetStageData(GameData::userData->campaign->stageId);
+  return GameData::staticData->campaign->GetStageData(SavePart<UserCampaignData>().stageId);
 }
 
 void AddIfAny(Rewards& rewards, ItemType type, int quantity) {
@@ -88,10 +88,10 @@ int IncomeOfHours(float hours, int CampaignStageData::* perMinute, float leastPe
 Rewards GetIdleRewards(int minutes) {
   const CampaignStageData* stage = CurrentStage();
   if (!stage || minutes <= 0) return {};
-  minutes = std::min(minutes, GameData::userData->campaign->GetMaxMinuteAfk());
+  minutes = std::min(minutes, SavePart<UserCampaignData>().GetMaxMinuteAfk());
 
   Rewards rewards = Income(*stage, minutes);
-  const bool hasRoomForGear = Count(GameData::userData->gears->acquiredGears) < StaticValue::MAX_CAPACITY_GEARS_BAG;
+  const bool hasRoomForGear = Count(SavePart<UserGearData>().acquiredGears) < StaticValue::MAX_CAPACITY_GEARS_BAG;
   if (stage->id >= kFirstGearDropStage && hasRoomForGear) {
     const Rewards gears = DropGears(*GameData::staticData->campaign->GetMapDataByStageId(stage->id), minutes);
     Append(rewards, gears);

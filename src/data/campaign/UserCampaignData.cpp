@@ -15,7 +15,7 @@
 
 namespace qm {
 
-REGISTER(UserCampaignData)
+REGISTER_SAVE_PART(UserCampaignData, 20, "campaign", "key_user_campaign", "load_campaign_error")
 
 namespace {
 
@@ -25,8 +25,6 @@ constexpr int kLastAttributedStage = 110;
 constexpr int kFirstIdleStage = 102;
 
 }  // namespace
-
-std::string_view UserCampaignData::GetDataKey() const { return UserData::DATA_KEY_CAMPAIGN; }
 
 void UserCampaignData::InitData() {
   stageId = GameConfig::Instance().campaignStageId;
@@ -73,7 +71,7 @@ void UserCampaignData::NextMap() {
 
 void UserCampaignData::UnlockAfkRewards() {
   if (!MasterInfo::isFetchedTime() || canReceiveAfkRewards || stageId < kFirstIdleStage) return;
-  const double firstLogin = GameData::userData->profile->firstTimeLogin;
+  const double firstLogin = SavePart<UserProfileData>().firstTimeLogin;
   canReceiveAfkRewards = true;
   lastTimeGetAfkRewards =
       firstLogin != StaticValue::defaultDateMiliseconds ? firstLogin : TimeManager::GetMilisecondsNow();

@@ -20,7 +20,6 @@ class UserCampaignData final : public BaseUserData {
   FIELDS(stageId, isPassedStage, dailyPlayed, canReceiveAfkRewards, lastTimeGetAfkRewards, afkClaimed, rankingStageId,
          rankingTime, isClaimedGift)
 
-  std::string_view GetDataKey() const override;
   void InitData() override;
   void ValidateData() override { ValidateStage(); }
   void RefreshNewDay() override;

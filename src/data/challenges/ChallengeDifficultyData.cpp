@@ -12,6 +12,6 @@ int ChallengeDifficultyData::GetDefaultIndex() {
   return hardest ? hardest->index : -1;
 }
 
-bool ChallengeDifficultyData::IsUnlocked() const { return GameData::userData->campaign->stageId >= stageUnlock; }
+bool ChallengeDifficultyData::IsUnlocked() const { return SavePart<UserCampaignData>().stageId >= stageUnlock; }
 
 }  // namespace qm

@@ -5,11 +5,9 @@
 
 namespace qm {
 
-REGISTER(UserChallengeData)
+REGISTER_SAVE_PART(UserChallengeData, 120, "challenges", "key_user_challenges", "load_challenges_error")
 
-void BaseModeChallengeProgression::MarkChanged() { GameData::userData->challenges->isDataChanged = true; }
-
-std::string_view UserChallengeData::GetDataKey() const { return UserData::DATA_KEY_CHALLENGES; }
+void BaseModeChallengeProgression::MarkChanged() { SavePart<UserChallengeData>().isDataChanged = true; }
 
 OrderedMap<GameMode, BaseModeChallengeProgression*> UserChallengeData::Progressions() {
   return {{GameMode::Gold, &gold},       {GameMode::Gems, &gems},           {GameMode::Gears, &gears},

@@ -25,7 +25,6 @@ class UserChallengeData final : public BaseUserData {
   OrderedMap<GameMode, int> totalPlayed;
   FIELDS(gold, gems, gears, heroExp, worldBoss, factionBoss, tower, totalPlayed)
 
-  std::string_view GetDataKey() const override;
   void ValidateData() override;
   void RefreshNewDay() override;
   void RefreshNewWeek() override;

@@ -26,11 +26,11 @@ void UserEventBase::CheckNewRun() {
 
 void UserEventBase::ResetPassAndItems(int startingItems) const {
   DebugCustom::Log("ResetEvent={0}", GetEventID());
-  GameData::userData->events->ResetBattlePass(GetEventID());
-  GameData::userData->items->SetQuantity(GameEventUtils::GetEventItemType(GetEventID()), startingItems);
+  SavePart<UserEventData>().ResetBattlePass(GetEventID());
+  SavePart<UserItemData>().SetQuantity(GameEventUtils::GetEventItemType(GetEventID()), startingItems);
 }
 
-void UserEventBase::MarkChanged() { GameData::userData->events->isDataChanged = true; }
+void UserEventBase::MarkChanged() { SavePart<UserEventData>().isDataChanged = true; }
 
 void UserEventBase::StartAfresh() {
   lastPlayedTime = TimeManager::GetMilisecondsNow();

@@ -21,9 +21,7 @@ std::vector<int> DaysCome(GameEvent event) {
 
 }  // namespace
 
-REGISTER(UserEventData)
-
-std::string_view UserEventData::GetDataKey() const { return UserData::DATA_KEY_EVENTS; }
+REGISTER_SAVE_PART(UserEventData, 90, "events", "key_user_events", "load_events_error")
 
 void UserEventData::RefreshNewDay() {
   BaseUserData::RefreshNewDay();

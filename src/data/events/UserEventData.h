@@ -22,7 +22,6 @@ class UserEventData final : public BaseUserData {
   OrderedMap<GameEvent, std::vector<std::uint8_t>> claimedFreePass;
   OrderedMap<GameEvent, std::vector<std::uint8_t>> claimedPaidPass;
 
-  std::string_view GetDataKey() const override;
   void RefreshNewDay() override;
   /// Checks each record, once both the server's time and its schedule are known.
   void CheckTimeEvents();

@@ -12,7 +12,7 @@
 namespace qm {
 namespace {
 
-void MarkChanged() { GameData::userData->gears->isDataChanged = true; }
+void MarkChanged() { SavePart<UserGearData>().isDataChanged = true; }
 
 }  // namespace
 

@@ -11,7 +11,7 @@
 
 namespace qm {
 
-REGISTER(UserGearData)
+REGISTER_SAVE_PART(UserGearData, 70, "gears", "key_user_gears", "load_gears_error")
 
 namespace {
 
@@ -23,13 +23,11 @@ bool IsUsable(const std::shared_ptr<UserGear>& gear) { return gear && gear->gear
 
 bool IsTooGoodForWearer(const UserGear& gear) {
   if (gear.equippedHeroId == UserGear::kNobody) return false;
-  const std::shared_ptr<UserHero> wearer = GameData::userData->heroes->GetData(gear.equippedHeroId);
+  const std::shared_ptr<UserHero> wearer = SavePart<UserHeroData>().GetData(gear.equippedHeroId);
   return wearer && wearer->GetLevel() < gear.gearData()->rarityData()->requireLevelEquip;
 }
 
 }  // namespace
-
-std::string_view UserGearData::GetDataKey() const { return UserData::DATA_KEY_GEARS; }
 
 void UserGearData::InitData() {
   const GameConfig& config = GameConfig::Instance();
@@ -37,8 +35,8 @@ void UserGearData::InitData() {
   for (GearID id : GameData::staticData->gears->GetPoolGears(config.cheatGearRarity)) {
     for (int copy = 0; copy < kCheatCopies; ++copy) ReceiveNewGear({id, config.cheatGearLevel});
   }
-  GameData::userData->items->Adjust(ItemType::GEAR_MATERIAL_RARE, kCheatMaterials);
-  GameData::userData->items->Adjust(ItemType::GEAR_MATERIAL_ELITE, kCheatMaterials);
+  SavePart<UserItemData>().Adjust(ItemType::GEAR_MATERIAL_RARE, kCheatMaterials);
+  SavePart<UserItemData>().Adjust(ItemType::GEAR_MATERIAL_ELITE, kCheatMaterials);
 }
 
 void UserGearData::ValidateData() {

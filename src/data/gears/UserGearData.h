@@ -17,7 +17,6 @@ class UserGearData final : public BaseUserData {
   OrderedMap<int, int> obtainLevels;       ///< Gears enhanced to or past each milestone level.
   FIELDS(acquiredGears, obtainRarities, obtainLevels)
 
-  std::string_view GetDataKey() const override;
   void InitData() override;
   void ValidateData() override;
 

@@ -18,7 +18,7 @@
 namespace qm {
 namespace {
 
-UserHeroData& Roster() { return *GameData::userData->heroes; }
+UserHeroData& Roster() { return SavePart<UserHeroData>(); }
 
 std::int64_t CostToReach(int level, const std::vector<int>& costs) {
   const int steps = std::clamp(level, 1, Count(costs) + 1) - 1;
@@ -127,8 +127,7 @@ void UserHero::SetEnergyRemaining(GameMode gameMode, float share) {
 }
 
 std::vector<std::shared_ptr<UserGear>> UserHero::GetEquippedGears() const {
-  return Filtered(GameData::userData->gears->acquiredGears,
-                  [&](const auto& gear) { return gear->equippedHeroId == id; });
+  return Filtered(SavePart<UserGearData>().acquiredGears, [&](const auto& gear) { return gear->equippedHeroId == id; });
 }
 
 std::shared_ptr<UserGear> UserHero::GetEquippedGearBySlot(GearSlotType slot) const {
@@ -141,7 +140,7 @@ std::shared_ptr<UserGear> UserHero::GetEquippedGearBySlot(GearSlotType slot) con
 void UserHero::ChangeGear(UserGear& gear) {
   if (const auto worn = GetEquippedGearBySlot(gear.gearData()->slot)) worn->Unequip();
   gear.equippedHeroId = id;
-  GameData::userData->gears->isDataChanged = true;
+  SavePart<UserGearData>().isDataChanged = true;
 }
 
 void UserHero::RemoveAllGears() {
@@ -162,7 +161,7 @@ std::vector<RewardData> UserHero::GetUsedResources() const {
 }
 
 bool UserHero::IsDoingBounty() const {
-  return AnyOf(GameData::userData->bounty->quests, [&](const auto& quest) { return Contains(quest->usedHeroes, id); });
+  return AnyOf(SavePart<UserBountyData>().quests, [&](const auto& quest) { return Contains(quest->usedHeroes, id); });
 }
 
 void UserHero::TrackingHeroInfo(std::string_view state, std::string_view source, int number) const {

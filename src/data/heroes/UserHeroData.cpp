@@ -16,7 +16,7 @@
 
 namespace qm {
 
-REGISTER(UserHeroData)
+REGISTER_SAVE_PART(UserHeroData, 30, "heroes", "key_user_heroes", "load_heroes_error")
 
 namespace {
 
@@ -45,8 +45,6 @@ UserHeroList BestFirst(const UserHeroList& heroes, Rank rank) {
 }
 
 }  // namespace
-
-std::string_view UserHeroData::GetDataKey() const { return UserData::DATA_KEY_HEROES; }
 
 void UserHeroData::InitData() {
   const GameConfig& config = GameConfig::Instance();

@@ -51,7 +51,6 @@ class UserHeroData final : public BaseUserData {
   /// The order of the roster and the shared level are up to date.
   bool isOrderByLevel = false;
 
-  std::string_view GetDataKey() const override;
   void InitData() override;
   void ValidateData() override;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/GameData.h"
+#include "data/UserData.h"
 #include "data/campaign/CampaignUtils.h"
 #include "data/gears/StaticGearData.h"
 #include "data/gears/UserGearData.h"
@@ -29,7 +30,7 @@ using Rewards = std::vector<RewardData>;
 Rewards ExpToReach(std::int64_t level) {
   const StaticAccountLevelData& levels = *GameData::staticData->accountLevels;
   const int target = std::min(std::max(SaturateToInt(level), 2), levels.MaxLevel());
-  const int lacking = levels.GetExpOfLevel(target) - GameData::userData->profile->exp;
+  const int lacking = levels.GetExpOfLevel(target) - SavePart<UserProfileData>().exp;
   return lacking > 0 ? Rewards{{EXP_ACCOUNT, lacking}} : Rewards{};
 }
 
@@ -73,19 +74,19 @@ void ReceiveItem(const RewardData& item, std::string_view source, std::string_vi
   UserData& save = *GameData::userData;
   const int count = SaturateToInt(item.quantity);
   switch (item.type) {
-    case EXP_ACCOUNT: return save.profile->ReceiveExpAccount(count);
-    case VIP_POINT: return save.profile->ReceiveVipPoints(count);
+    case EXP_ACCOUNT: return save.Get<UserProfileData>().ReceiveExpAccount(count);
+    case VIP_POINT: return save.Get<UserProfileData>().ReceiveVipPoints(count);
     case HERO:
       for (int i = 0; item.hero && i < count; ++i)
-        save.heroes->ReceiveNewHero(item.hero->id, item.hero->rarity, source);
+        save.Get<UserHeroData>().ReceiveNewHero(item.hero->id, item.hero->rarity, source);
       return;
     case HERO_FRAGMENTS:
-      if (item.heroFragment) save.heroes->ReceiveFragments(item.heroFragment->id, count);
+      if (item.heroFragment) save.Get<UserHeroData>().ReceiveFragments(item.heroFragment->id, count);
       return;
     case GEAR:
-      if (item.gear) save.gears->ReceiveNewGear(item.gear->data);
+      if (item.gear) save.Get<UserGearData>().ReceiveNewGear(item.gear->data);
       return;
-    default: return save.items->Receive(item.type, item.quantity, source, sourceId, productId);
+    default: return save.Get<UserItemData>().Receive(item.type, item.quantity, source, sourceId, productId);
   }
 }
 
@@ -93,9 +94,9 @@ void ReceiveItem(const RewardData& item, std::string_view source, std::string_vi
 
 std::int64_t GetQuantityHave(ItemType type) {
   const UserData& save = *GameData::userData;
-  if (type == EXP_ACCOUNT) return save.profile->exp;
-  if (type == VIP_POINT) return save.profile->vipPoints;
-  if (GameData::staticData->items->GetData(type)) return save.items->GetQuantityHave(type);
+  if (type == EXP_ACCOUNT) return save.Get<UserProfileData>().exp;
+  if (type == VIP_POINT) return save.Get<UserProfileData>().vipPoints;
+  if (GameData::staticData->items->GetData(type)) return save.Get<UserItemData>().GetQuantityHave(type);
   DebugCustom::LogError("ItemDataNull={0}", type);
   return 0;
 }
@@ -105,7 +106,7 @@ Rewards Receive(const Rewards& rewards, bool showPopup, bool playSfx, std::strin
   if (rewards.empty()) return {};
   const Rewards resolved = Identify(rewards);
   for (const RewardData& item : resolved) ReceiveItem(item, source, sourceId, productId);
-  if (AnyOf(resolved, &RewardData::gear)) GameData::userData->gears->ValidateData();
+  if (AnyOf(resolved, &RewardData::gear)) SavePart<UserGearData>().ValidateData();
   if (showPopup) UIManager::ShowRewards(resolved, playSfx, /*shorten=*/true);
   PostEvent(EventID::AdjustItems);
   return resolved;
@@ -124,8 +125,8 @@ void Receive(ItemType type, std::int64_t quantity, std::string_view source, std:
 
 void Consume(ItemType type, std::int64_t quantity, std::string_view source, std::string_view sourceId) {
   if (quantity <= 0) return;
-  GameData::userData->items->Consume(type, quantity, source, sourceId);
-  if (type == STAMINA) GameData::userData->purchases->StorePiggyBank(static_cast<float>(quantity));
+  SavePart<UserItemData>().Consume(type, quantity, source, sourceId);
+  if (type == STAMINA) SavePart<UserPurchaseData>().StorePiggyBank(static_cast<float>(quantity));
   PostEvent(EventID::AdjustItems);
 }
 

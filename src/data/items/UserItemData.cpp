@@ -14,7 +14,7 @@
 
 namespace qm {
 
-REGISTER(UserItemData)
+REGISTER_SAVE_PART(UserItemData, 40, "items", "key_user_items", "load_items_error")
 
 namespace {
 
@@ -45,8 +45,6 @@ void UserItemData::Quantities::ReadJson(const Json& json, const FieldReader& rea
     if (const auto number = ParseInteger(key)) (*this)[static_cast<ItemType>(SaturateToInt(*number))] = quantity;
   }
 }
-
-std::string_view UserItemData::GetDataKey() const { return UserData::DATA_KEY_ITEMS; }
 
 void UserItemData::InitData() {
   const GameConfig& config = GameConfig::Instance();

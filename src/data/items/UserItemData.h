@@ -29,7 +29,6 @@ class UserItemData final : public BaseUserData {
   std::int64_t idleDust = 0;
   FIELDS(consumables, stamina, lastUpdatedTimeStamina, totalEarn, totalSpend, idleGold, idleExp, idleDust)
 
-  std::string_view GetDataKey() const override;
   void InitData() override;
   void ValidateData() override;
 

@@ -196,7 +196,7 @@ void DBServiceCloud::GetPlayerWorldBossData(const std::string& userId, const std
 }
 
 void DBServiceCloud::SavePlayerWorldBossData(Done callback) {
-  ModeWorldBossProgression& progression = GameData::userData->challenges->worldBoss;
+  ModeWorldBossProgression& progression = SavePart<UserChallengeData>().worldBoss;
   const DocumentPath entry = {kWorldBoss, ModeWorldBossData::GetCurrentWeek(), progression.GetCurrentLeagueString(),
                               GetUserId()};
   WriteSignedIn("SaveWorldBossPlayerData",

@@ -4,9 +4,7 @@
 
 namespace qm {
 
-REGISTER(UserAdData)
-
-std::string_view UserAdData::GetDataKey() const { return UserData::DATA_KEY_ADS; }
+REGISTER_SAVE_PART(UserAdData, 100, "ads", "key_user_ads", "load_ads_error")
 
 void UserAdData::RefreshNewDay() {
   BaseUserData::RefreshNewDay();

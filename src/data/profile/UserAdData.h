@@ -17,7 +17,6 @@ class UserAdData final : public BaseUserData {
   int totalAdMerchant = 0;
   FIELDS(totalAdWatched, totalSpin, dailyAdSpin, dailyAdStamina, dailyAdSummon, dailyPackageWatched, totalAdMerchant)
 
-  std::string_view GetDataKey() const override;
   void RefreshNewDay() override;
 
   void AccumulateAdWatched();

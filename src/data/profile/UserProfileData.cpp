@@ -19,7 +19,7 @@
 
 namespace qm {
 
-REGISTER(UserProfileData)
+REGISTER_SAVE_PART(UserProfileData, 10, "profile", "key_user_profile", "load_profile_error")
 
 namespace {
 
@@ -40,8 +40,6 @@ bool IsUnset(double instant) { return instant == StaticValue::defaultDateMilisec
 int DaysBetween(DateTime from, DateTime to) { return (to.Date() - from.Date()).Days(); }
 
 }  // namespace
-
-std::string_view UserProfileData::GetDataKey() const { return UserData::DATA_KEY_PROFILE; }
 
 void UserProfileData::ValidateData() {
   exp = std::max(exp, 0);
@@ -129,7 +127,7 @@ void UserProfileData::ReceiveVipPoints(int value) {
   vipPoints = SaturateToInt(std::int64_t{vipPoints} + value);
   isDataChanged = true;
 
-  UserPurchaseData& purchases = *GameData::userData->purchases;
+  UserPurchaseData& purchases = SavePart<UserPurchaseData>();
   purchases.StorePiggyBank(static_cast<float>(value));
   purchases.dailyVipPoint = SaturateToInt(std::int64_t{purchases.dailyVipPoint} + value);
   purchases.isDataChanged = true;

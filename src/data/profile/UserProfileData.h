@@ -46,7 +46,6 @@ class UserProfileData final : public BaseUserData {
          claimed7Day, usedGiftcodes, savedDataToday, joinedCommunity, vipPoints, vipFreeClaimed, vipPaidClaimed,
          completedTutorials, isRated, isShowedRateToday, countShowRate)
 
-  std::string_view GetDataKey() const override;
   void ValidateData() override;
   void RefreshNewDay() override;
 

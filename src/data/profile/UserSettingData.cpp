@@ -7,12 +7,10 @@
 
 namespace qm {
 
-REGISTER(UserSettingData)
-
-std::string_view UserSettingData::GetDataKey() const { return UserData::DATA_KEY_SETTING; }
+REGISTER_SAVE_PART(UserSettingData, 110, "settings", "key_user_settings", "load_settings_error")
 
 void UserSettingData::ValidateData() {
-  if (speedX2 && GameData::userData->campaign->stageId < CampaignUtils::STAGE_UNLOCK_SPEED_X2) ToggleSpeedX2(false);
+  if (speedX2 && SavePart<UserCampaignData>().stageId < CampaignUtils::STAGE_UNLOCK_SPEED_X2) ToggleSpeedX2(false);
 }
 
 void UserSettingData::ChangeCameraType() {

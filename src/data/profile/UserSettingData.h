@@ -15,7 +15,6 @@ class UserSettingData final : public BaseUserData {
   bool speedX2 = false;
   FIELDS(cameraType, dynamicJoystick, autoSkill, speedX2)
 
-  std::string_view GetDataKey() const override;
   void ValidateData() override;
 
   void ChangeCameraType();

@@ -4,6 +4,7 @@
 
 #include "data/GameData.h"
 #include "data/bounty/UserBountyData.h"
+#include "data/UserData.h"
 #include "data/campaign/UserCampaignData.h"
 #include "data/challenges/UserChallengeData.h"
 #include "data/gears/UserGearData.h"
@@ -35,28 +36,28 @@ bool HasEnhancedGear(const UserGearData& gears) {
 
 int Measure(const GuideQuestData& task, const UserData& save) {
   switch (task.detail) {
-    case QuestID::PlayModeGold: return save.challenges->GetTotalPlay(GameMode::Gold);
-    case QuestID::PlayModeGems: return save.challenges->GetTotalPlay(GameMode::Gems);
-    case QuestID::PlayModeWorldBoss: return save.challenges->GetTotalPlay(GameMode::WorldBoss);
-    case QuestID::PlayModeExp: return save.challenges->GetTotalPlay(GameMode::HeroExp);
-    case QuestID::PlayModeGears: return save.challenges->GetTotalPlay(GameMode::Gears);
-    case QuestID::PlayArena: return save.challenges->GetTotalPlay(GameMode::Arena);
-    case QuestID::PlayFactionBoss: return save.challenges->GetTotalPlay(GameMode::FactionBoss);
-    case QuestID::CompleteCampaignStage: return IsStagePassed(*save.campaign, task.require);
-    case QuestID::CompleteMaze: return save.maze->completedTimes;
-    case QuestID::CompleteConquest: return save.conquest->completedTimes;
-    case QuestID::CollectAfkRewards: return save.campaign->afkClaimed;
-    case QuestID::SpinWheel: return save.ads->totalSpin;
-    case QuestID::ViewAdMerchant: return save.ads->totalAdMerchant;
-    case QuestID::BuyItemStore: return save.purchases->totalPurchase;
-    case QuestID::ChangeAvatar: return save.profile->isChangedAvatar;
-    case QuestID::SummonHero: return save.heroes->summonTotal;
-    case QuestID::StartBountyQuest: return save.bounty->isCompletedGuide;
-    case QuestID::HeroLevelUp: return save.heroes->highestLevelHero >= task.require;
-    case QuestID::HeroEvolve: return save.heroes->isEvolved;
-    case QuestID::HeroFountainOfLife: return save.heroes->GetFountainHeroes();
-    case QuestID::GearEquip: return HasEquippedGear(*save.gears);
-    case QuestID::GearLevelUp: return HasEnhancedGear(*save.gears);
+    case QuestID::PlayModeGold: return save.Get<UserChallengeData>().GetTotalPlay(GameMode::Gold);
+    case QuestID::PlayModeGems: return save.Get<UserChallengeData>().GetTotalPlay(GameMode::Gems);
+    case QuestID::PlayModeWorldBoss: return save.Get<UserChallengeData>().GetTotalPlay(GameMode::WorldBoss);
+    case QuestID::PlayModeExp: return save.Get<UserChallengeData>().GetTotalPlay(GameMode::HeroExp);
+    case QuestID::PlayModeGears: return save.Get<UserChallengeData>().GetTotalPlay(GameMode::Gears);
+    case QuestID::PlayArena: return save.Get<UserChallengeData>().GetTotalPlay(GameMode::Arena);
+    case QuestID::PlayFactionBoss: return save.Get<UserChallengeData>().GetTotalPlay(GameMode::FactionBoss);
+    case QuestID::CompleteCampaignStage: return IsStagePassed(save.Get<UserCampaignData>(), task.require);
+    case QuestID::CompleteMaze: return save.Get<UserModeMazeData>().completedTimes;
+    case QuestID::CompleteConquest: return save.Get<UserModeConquestData>().completedTimes;
+    case QuestID::CollectAfkRewards: return save.Get<UserCampaignData>().afkClaimed;
+    case QuestID::SpinWheel: return save.Get<UserAdData>().totalSpin;
+    case QuestID::ViewAdMerchant: return save.Get<UserAdData>().totalAdMerchant;
+    case QuestID::BuyItemStore: return save.Get<UserPurchaseData>().totalPurchase;
+    case QuestID::ChangeAvatar: return save.Get<UserProfileData>().isChangedAvatar;
+    case QuestID::SummonHero: return save.Get<UserHeroData>().summonTotal;
+    case QuestID::StartBountyQuest: return save.Get<UserBountyData>().isCompletedGuide;
+    case QuestID::HeroLevelUp: return save.Get<UserHeroData>().highestLevelHero >= task.require;
+    case QuestID::HeroEvolve: return save.Get<UserHeroData>().isEvolved;
+    case QuestID::HeroFountainOfLife: return save.Get<UserHeroData>().GetFountainHeroes();
+    case QuestID::GearEquip: return HasEquippedGear(save.Get<UserGearData>());
+    case QuestID::GearLevelUp: return HasEnhancedGear(save.Get<UserGearData>());
     default: return 0;
   }
 }
@@ -85,9 +86,9 @@ int GuideQuestData::GetRequired() const {
 }
 
 const GuideQuestData* GuideQuestChain::GetCurrent() {
-  if (GameData::userData->campaign->stageId < CampaignUtils::STAGE_UNLOCK_TOWN) return nullptr;
+  if (SavePart<UserCampaignData>().stageId < CampaignUtils::STAGE_UNLOCK_TOWN) return nullptr;
   const std::vector<GuideQuestData>& chain = *GameData::staticData->guideQuests;
-  GuideQuestProgression& position = GameData::userData->quests->guideQuest;
+  GuideQuestProgression& position = SavePart<UserQuestData>().guideQuest;
   if (position.completedId != -1) ConvertIdToIndex(position, chain);
   return position.index < Count(chain) ? ItemAt(chain, position.index + 1) : nullptr;
 }
@@ -96,7 +97,7 @@ bool GuideQuestChain::CollectCurrent() {
   const GuideQuestData* task = GetCurrent();
   if (!task || !task->IsDone()) return false;
   ItemUtils::Receive(task->rewards, true, true, "guide_quest", std::to_string(task->id));
-  GuideQuestProgression& position = GameData::userData->quests->guideQuest;
+  GuideQuestProgression& position = SavePart<UserQuestData>().guideQuest;
   position.ClaimIndex(position.index + 1);
   return true;
 }

@@ -32,7 +32,7 @@ bool QuestObject::IsCompleted() const { return data->isClaimed; }
 
 void QuestObject::IncreaseProgress(int times) {
   data->progress += times;
-  GameData::userData->quests->isDataChanged = true;
+  SavePart<UserQuestData>().isDataChanged = true;
 }
 
 void QuestObject::CountBattlesOf(GameMode mode) {

@@ -16,7 +16,7 @@ namespace {
 /// The notify mark assumes this spacing of the chests, whatever the table says.
 constexpr int kPointsPerChest = 20;
 
-void MarkChanged() { GameData::userData->quests->isDataChanged = true; }
+void MarkChanged() { SavePart<UserQuestData>().isDataChanged = true; }
 
 }  // namespace
 
@@ -92,9 +92,7 @@ void GuideQuestProgression::ClaimIndex(int claimedIndex) {
   MarkChanged();
 }
 
-REGISTER(UserQuestData)
-
-std::string_view UserQuestData::GetDataKey() const { return UserData::DATA_KEY_QUESTS; }
+REGISTER_SAVE_PART(UserQuestData, 50, "quests", "key_user_quests", "load_quest_error")
 
 void UserQuestData::ValidateData() {
   if (daily.quests.empty()) GenerateNewMissions();

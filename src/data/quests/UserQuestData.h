@@ -65,7 +65,6 @@ class UserQuestData final : public BaseUserData {
   QuestProgression weekly{.isDaily = false};  ///< Stored, but never filled.
   GuideQuestProgression guideQuest;
 
-  std::string_view GetDataKey() const override;
   void ValidateData() override;
   void RefreshNewDay() override { GenerateNewMissions(); }
   void RefreshNewWeek() override {}

@@ -77,7 +77,7 @@ std::pair<Tier, Rarity> GetGrade(float draw, float rateElite, float rateRare) {
 }
 
 std::vector<RewardData> GetRegularSummonRewards(int times) {
-  const bool isBeginner = times >= kTenfold && GameData::userData->heroes->summonNormalX10 < kBeginnerTenfolds;
+  const bool isBeginner = times >= kTenfold && SavePart<UserHeroData>().summonNormalX10 < kBeginnerTenfolds;
   const float rateElite = isBeginner ? kBeginnerRateElite : REGULAR_SUMMON_RATE_ELITE;
   DebugCustom::Log("[SummonRegular] RateElite={0:p3}", rateElite);
   return Roll(times, {rateElite, REGULAR_SUMMON_RATE_RARE});
@@ -92,7 +92,7 @@ std::vector<RewardData> GetFactionSummonRewards(FactionType faction, int times) 
 }
 
 std::vector<RewardData> SummonNormal(int times) {
-  const UserHeroData& roster = *GameData::userData->heroes;
+  const UserHeroData& roster = SavePart<UserHeroData>();
   std::vector<RewardData> heroes = GetRegularSummonRewards(times);
   const bool isDue = !roster.isSummonedX10 || roster.summonNormalX10 % SUMMON_X10_GUARANTEE_ELITE == 2;
   if (times >= kTenfold && isDue && FindRarity(heroes, Rarity::Elite) == heroes.end()) {
@@ -104,7 +104,7 @@ std::vector<RewardData> SummonNormal(int times) {
 
 std::vector<RewardData> SummonFaction(FactionType faction, int times) {
   std::vector<RewardData> heroes = GetFactionSummonRewards(faction, times);
-  if (times >= kTenfold && GameData::userData->heroes->summonFactionX10 % SUMMON_X10_GUARANTEE_ELITE == 3) {
+  if (times >= kTenfold && SavePart<UserHeroData>().summonFactionX10 % SUMMON_X10_GUARANTEE_ELITE == 3) {
     DebugCustom::Log("[SummonFaction] Guarantee Elite");
     GuaranteeElite(heroes, faction);
   }
@@ -116,12 +116,12 @@ bool PayNormalSummon(int times) { return Pay(GetRegularSummonPrice(times), "summ
 bool PayFactionSummon(int times) { return Pay(GetFactionSummonPrice(times), "summon_faction"); }
 
 void CountSummons(int times, SummonType type) {
-  GameData::userData->heroes->AccumulateSummon(times, type);
+  SavePart<UserHeroData>().AccumulateSummon(times, type);
   PostEvent(EventID::SummonDone, times);
 }
 
 std::vector<RewardData> GrantHeroes(std::vector<RewardData> heroes) {
-  UserHeroData& roster = *GameData::userData->heroes;
+  UserHeroData& roster = SavePart<UserHeroData>();
   const auto isDismissed = [&](const RewardData& reward) {
     return roster.isAutoRetire && TierOf(reward.hero->id) == Tier::R;
   };
@@ -148,7 +148,7 @@ FactionType GetTodayFaction() {
 }
 
 RewardData GetAccumulationReward() {
-  const int earned = GameData::userData->heroes->summonAccumulation / SUMMON_ACCUMULATE_GUARANTEE;
+  const int earned = SavePart<UserHeroData>().summonAccumulation / SUMMON_ACCUMULATE_GUARANTEE;
   const ItemData* stone = GameData::staticData->items->GetData(ItemType::HERO_SOULSTONE_ELITE);
   return {stone->type, std::int64_t{earned} * stone->useConsume};
 }

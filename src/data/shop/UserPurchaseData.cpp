@@ -28,7 +28,7 @@ constexpr int kStoreHeroes = 4;
 constexpr int kCampaignInvestmentVipPoints = 680;
 constexpr SubscriptionPackID kMonthlyPacks[] = {SubscriptionPackID::Monthly, SubscriptionPackID::SupremeMonthly};
 
-DateTime FirstLogin() { return Extensions::ToDateTime(GameData::userData->profile->firstTimeLogin); }
+DateTime FirstLogin() { return Extensions::ToDateTime(SavePart<UserProfileData>().firstTimeLogin); }
 
 bool IsKnownToBeBefore(DateTime end) { return MasterInfo::isFetchedTime() && TimeManager::GetTimeNow() < end; }
 
@@ -42,9 +42,7 @@ std::vector<HeroID> DrawStoreHeroes() {
 
 }  // namespace
 
-REGISTER(UserPurchaseData)
-
-std::string_view UserPurchaseData::GetDataKey() const { return UserData::DATA_KEY_PURCHASE; }
+REGISTER_SAVE_PART(UserPurchaseData, 80, "purchases", "key_user_purchases", "load_purchases_error")
 
 void UserPurchaseData::RefreshNewDay() {
   BaseUserData::RefreshNewDay();
@@ -223,7 +221,7 @@ void UserPurchaseData::SmashPiggyBank() {
 bool UserPurchaseData::IsCampaignInvestmentAvailable() const {
   const bool isUsedUp = isPurchasedCampaignInvestment &&
                         Count(claimedMapRewards) >= Count(GameConfig::Instance().campaignInvestmentData->rewards);
-  return !isUsedUp && GameData::userData->campaign->stageId >= CampaignUtils::STAGE_UNLOCK_PACKAGE_INVESTMENT_GEMS;
+  return !isUsedUp && SavePart<UserCampaignData>().stageId >= CampaignUtils::STAGE_UNLOCK_PACKAGE_INVESTMENT_GEMS;
 }
 
 bool UserPurchaseData::IsCampaignInvestmentReadyClaim() const {
@@ -236,7 +234,7 @@ bool UserPurchaseData::IsCampaignInvestmentReadyClaim() const {
 
 void UserPurchaseData::PurchasePackageCampaignGem() {
   if (isPurchasedCampaignInvestment) return;
-  GameData::userData->profile->ReceiveVipPoints(kCampaignInvestmentVipPoints);
+  SavePart<UserProfileData>().ReceiveVipPoints(kCampaignInvestmentVipPoints);
   isPurchasedCampaignInvestment = true;
   isDataChanged = true;
 }

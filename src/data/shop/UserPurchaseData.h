@@ -51,7 +51,6 @@ class UserPurchaseData final : public BaseUserData {
   int claimedLevel = 0;
   bool isPurchasedLevel = false;
 
-  std::string_view GetDataKey() const override;
   void RefreshNewDay() override;
   void RefreshNewWeek() override;
 

@@ -43,7 +43,7 @@ int GetVipByPoint(int points) {
   return reached ? reached->id : 0;
 }
 
-int GetCurrentVipLevel() { return GetVipByPoint(GameData::userData->profile->vipPoints); }
+int GetCurrentVipLevel() { return GetVipByPoint(SavePart<UserProfileData>().vipPoints); }
 
 const VipData* GetCurrentVipData() { return GetVipData(GetCurrentVipLevel()); }
 
@@ -51,7 +51,7 @@ int GetMaxVipLevel() { return Count(*GameData::staticData->vip) - 1; }
 
 bool IsNotifyVipRewards() {
   for (int level = GetCurrentVipLevel(); level > 0; --level) {
-    if (!GameData::userData->profile->IsClaimVipRewards(level, true)) return true;
+    if (!SavePart<UserProfileData>().IsClaimVipRewards(level, true)) return true;
   }
   return false;
 }

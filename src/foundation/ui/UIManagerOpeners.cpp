@@ -31,7 +31,7 @@ bool IsAnySubscriptionReady(const UserPurchaseData& purchases) {
 
 /// The most urgent first.
 std::vector<Recommendation> Recommendations() {
-  const UserPurchaseData& purchases = *GameData::userData->purchases;
+  const UserPurchaseData& purchases = SavePart<UserPurchaseData>();
   const bool hasTime = MasterInfo::isFetchedTime();
   return {
       {UIKey::PACKAGE_COMPLETE_CAMPAIGN, DynamicValue::isRecommendBundleCampaign,
@@ -56,7 +56,7 @@ void UIManager::RevealNewHeroes(float delay) {
 }
 
 void UIManager::ShowRecommendPopups() {
-  if (GameData::userData->campaign->stageId < kFirstStageWithOffers) return;
+  if (SavePart<UserCampaignData>().stageId < kFirstStageWithOffers) return;
   if (Time::RealNow() - DynamicValue::lastTimeShowRecommendPopups < kSecondsBetweenOffers) return;
 
   for (const Recommendation& offer : Recommendations()) {

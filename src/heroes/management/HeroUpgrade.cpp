@@ -40,7 +40,7 @@ float GetPowerWith(const UserHero& hero, const UserGear& gear) {
 UserGear* FindBestGear(const UserHero& hero, GearSlotType slot) {
   UserGear* best = nullptr;
   float bestPower = 0;
-  for (const auto& gear : GameData::userData->gears->acquiredGears) {
+  for (const auto& gear : SavePart<UserGearData>().acquiredGears) {
     const bool isAtHand = gear->equippedHeroId == UserGear::kNobody || gear->equippedHeroId == hero.id;
     if (!isAtHand || !CanWear(*gear, hero, slot)) continue;
     if (const float power = GetPowerWith(hero, *gear); power > bestPower) {
@@ -70,8 +70,8 @@ std::optional<TeamGate> GetClosedGate(const UserHero& hero) {
   if (hero.level < kFirstGatedLevel) return std::nullopt;
   const TeamGate gate{hero.level < kFullTeamGateLevel ? 3 : 5,
                       StaticUpgradeCostData::GetTeamLevelRequireUpgrade(hero.level + 1)};
-  const int count = CountIf(GameData::userData->heroes->GetOwnHeroes(),
-                            [&](const auto& other) { return other->level >= gate.level; });
+  const int count =
+      CountIf(SavePart<UserHeroData>().GetOwnHeroes(), [&](const auto& other) { return other->level >= gate.level; });
   return count < gate.heroCount ? std::optional(gate) : std::nullopt;
 }
 
@@ -109,7 +109,7 @@ bool HasLevelFor(const UserGear& gear, const UserHero& hero) {
 }
 
 bool CanFillEmptySlot(const UserHero& hero, GearSlotType slot) {
-  return !hero.GetEquippedGearBySlot(slot) && AnyOf(GameData::userData->gears->acquiredGears, [&](const auto& gear) {
+  return !hero.GetEquippedGearBySlot(slot) && AnyOf(SavePart<UserGearData>().acquiredGears, [&](const auto& gear) {
     return gear->equippedHeroId == UserGear::kNobody && CanWear(*gear, hero, slot);
   });
 }

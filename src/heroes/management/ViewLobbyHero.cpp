@@ -37,7 +37,7 @@ REGISTER(ViewLobbyHero)
 void HeroInventory::OnCreate() {
   btnPurchaseSlot->OnClick(this, &HeroInventory::ClickBtPurchaseSlot);
   factionFilter->Init({this, [this](FactionType) { ReloadCells(); }});
-  if (GameData::userData->campaign->stageId <= CampaignUtils::TUTORIAL_STAGE_LAST_GUARDED)
+  if (SavePart<UserCampaignData>().stageId <= CampaignUtils::TUTORIAL_STAGE_LAST_GUARDED)
     TutorialController::Begin(TutorialType::UpgradeHeroes);
 }
 
@@ -49,7 +49,7 @@ void HeroInventory::OnShow() {
 }
 
 UserHeroList HeroInventory::GetListedHeroes() const {
-  UserHeroList heroes = GameData::userData->heroes->GetHeroByFaction(factionFilter->curFaction);
+  UserHeroList heroes = SavePart<UserHeroData>().GetHeroByFaction(factionFilter->curFaction);
   if (!TutorialController::isActivating()) return HeroUpgrade::Ranked(heroes, false);
   // A lesson points at a cell, so the heroes must keep their places.
   SortBy(heroes, [](const auto& hero) { return hero->id; });
@@ -69,18 +69,17 @@ void HeroInventory::ReloadCells() {
 }
 
 void HeroInventory::ReloadSlots() {
-  const UserHeroData& roster = *GameData::userData->heroes;
+  const UserHeroData& roster = SavePart<UserHeroData>();
   txHeroSlot->SetText(Format("{0}/{1}", Count(roster.GetOwnHeroes()), roster.GetSlotCapacity()));
 }
 
 void HeroInventory::ClickBtPurchaseSlot() {
-  if (!GameData::userData->heroes->CanPurchaseSlots()) {
+  if (!SavePart<UserHeroData>().CanPurchaseSlots()) {
     return UIManager::ShowToastMessage(
         Format(Localize("You can only purchase hero slots {0} times"), LIMIT_PURCHASE_HERO_SLOT), false);
   }
-  const std::string price =
-      GameUtils::Colored(Format("{0} {1}", GameData::userData->heroes->GetCostSlots(), Localize("Gems")),
-                         GameConfig::Instance().colorBlue);
+  const std::string price = GameUtils::Colored(
+      Format("{0} {1}", SavePart<UserHeroData>().GetCostSlots(), Localize("Gems")), GameConfig::Instance().colorBlue);
   UIManager::ShowNotice(
       {.content = Format(Localize("Spend {0} to purchase {1} hero slots?"), price, SLOT_EXPAND_PER_PURCHASE),
        .isLocalizeContent = false,
@@ -89,10 +88,10 @@ void HeroInventory::ClickBtPurchaseSlot() {
 }
 
 void HeroInventory::PurchaseSlots() {
-  const int cost = GameData::userData->heroes->GetCostSlots();
+  const int cost = SavePart<UserHeroData>().GetCostSlots();
   if (ItemUtils::GetQuantityHave(ItemType::GEMS) < cost)
     return UIManager::ShowToastMessageError(MessageErrorType::NOT_ENOUGH_GEMS);
-  GameData::userData->heroes->PurchaseSlots();
+  SavePart<UserHeroData>().PurchaseSlots();
   ItemUtils::Consume(ItemType::GEMS, cost, "buy_hero_slot");
   ReloadSlots();
   UIManager::ShowToastMessage(MessageTemplateType::PURCHASE_SUCCESS);

@@ -30,7 +30,7 @@ CellBagData MiscCell(const RewardData& held) {
 
 std::vector<RewardData> GetHeldItems() {
   std::vector<RewardData> items;
-  for (const auto& [type, quantity] : GameData::userData->items->consumables) {
+  for (const auto& [type, quantity] : SavePart<UserItemData>().consumables) {
     if (const ItemData* item = FindItem(type); item && item->showInBag) items.emplace_back(type, quantity);
   }
   SortByDescending(items, [](const RewardData& item) {
@@ -41,14 +41,14 @@ std::vector<RewardData> GetHeldItems() {
 }
 
 std::vector<RewardData> GetHeldFragments() {
-  auto fragments = Mapped(GameData::userData->heroes->fragments,
+  auto fragments = Mapped(SavePart<UserHeroData>().fragments,
                           [](const auto& entry) { return RewardData::Fragments({entry.first}, entry.second); });
   SortBy(fragments, [](const RewardData& held) { return held.heroFragment->id; });
   return fragments;
 }
 
 void UseHeroFragment(HeroID id, int heroes) {
-  GameData::userData->heroes->ConsumeFragments(id, heroes * StaticValue::HERO_FRAGMENT_EXCHANGE);
+  SavePart<UserHeroData>().ConsumeFragments(id, heroes * StaticValue::HERO_FRAGMENT_EXCHANGE);
   if (const HeroData* hero = GameData::staticData->units->GetHeroData(id)) {
     const Rarity rarity = hero->tier() == Tier::SSR ? Rarity::Elite : Rarity::Rare;
     ItemUtils::Receive(RewardData::Hero(id, rarity, heroes), true, true, "");
@@ -75,7 +75,7 @@ std::vector<CellBagData> BagUtils::GetMiscCells(bool isInTutorial) {
 }
 
 std::vector<CellBagData> BagUtils::GetGearCells() {
-  auto gears = GameData::userData->gears->acquiredGears;
+  auto gears = SavePart<UserGearData>().acquiredGears;
   SortBy(gears, [](const auto& gear) {
     const GearData& kind = *gear->gearData();
     return std::tuple(-gear->exp, -ToInt(kind.rarity), kind.slot, gear->sourceId);
@@ -96,7 +96,7 @@ int BagUtils::GetCostOfUse(ItemType type) {
 bool BagUtils::HasRoomToUse(ItemType type, int uses) {
   const bool isHeroCard = type >= ItemType::CARD_RANDOM_SR_HUMAN && type <= ItemType::CARD_RANDOM_SSR_BEAST;
   if (!isHeroCard && type != ItemType::HERO_FRAGMENTS) return true;
-  const UserHeroData& heroes = *GameData::userData->heroes;
+  const UserHeroData& heroes = SavePart<UserHeroData>();
   return uses <= heroes.GetSlotCapacity() - Count(heroes.GetOwnHeroes());
 }
 

@@ -22,7 +22,7 @@ class ElementChangeAvatar final : public Component {
   void Load(const HeroData& hero, bool isSelected, Callback<> onClick) {
     clickAction = std::move(onClick);
     icHero->SetPicture(hero.avatarArt());
-    buttonComponent->interactable = Contains(GameData::userData->heroes->revealedHeroes, hero.id);
+    buttonComponent->interactable = Contains(SavePart<UserHeroData>().revealedHeroes, hero.id);
     objLock->SetActive(!buttonComponent->interactable);
     objSelect->SetActive(isSelected);
   }
@@ -46,7 +46,7 @@ class LPreferences final : public BaseUI {
 
   void OnShow() override {
     groupToggle->Select(0);
-    Select(GameData::userData->profile->avatarId);
+    Select(SavePart<UserProfileData>().avatarId);
     CreateElements();
   }
 
@@ -72,7 +72,7 @@ class LPreferences final : public BaseUI {
 
   void ClickBtConfirm() {
     Close();
-    GameData::userData->profile->ChangeAvatar(selectingAvatarId);
+    SavePart<UserProfileData>().ChangeAvatar(selectingAvatarId);
   }
 
   HeroID selectingAvatarId = HeroID::None;

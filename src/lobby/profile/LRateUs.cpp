@@ -29,7 +29,7 @@ class LRateUs final : public BaseUI {
     if (rateCount == 0) return UIManager::ShowToastMessage("Tap a star to give us your rating!");
     if (rateCount == Count(starButtons)) Service<Desktop>().OpenUrl(GameConfig::Instance().GetLinkGame());
     UIManager::ShowToastMessage("Thanks for rating!");
-    GameData::userData->profile->OpenStoreRate();
+    SavePart<UserProfileData>().OpenStoreRate();
     Close();
   }
 

@@ -43,7 +43,7 @@ class NamePopup : public BaseUI {
 
   void TakeName() {
     Close();
-    GameData::userData->profile->SetName(inputFieldName->GetText());
+    SavePart<UserProfileData>().SetName(inputFieldName->GetText());
   }
 
  private:
@@ -83,7 +83,7 @@ class LChangeName final : public NamePopup {
 
  private:
   void ReloadButtons() {
-    const bool isFree = GameData::userData->profile->IsChangeNameFree();
+    const bool isFree = SavePart<UserProfileData>().IsChangeNameFree();
     noteFree->SetActive(isFree);
     btFree->SetActive(isFree);
     btBuyTicket->SetActive(!isFree);

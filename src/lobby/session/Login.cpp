@@ -5,6 +5,7 @@
 #include "data/MasterInfo.h"
 #include "data/RemoteConfigManager.h"
 #include "data/events/UserEventData.h"
+#include "data/UserData.h"
 #include "data/heroes/UserHeroData.h"
 #include "data/items/ItemUtils.h"
 #include "data/online/DBService.h"
@@ -38,14 +39,14 @@ void HandleApiFailed() {
 }  // namespace
 
 void Login::StartWithHero(HeroID id) {
-  GameData::userData->profile->ChangeAvatar(id);
-  GameData::userData->heroes->SetStarterHero(id);
+  SavePart<UserProfileData>().ChangeAvatar(id);
+  SavePart<UserHeroData>().SetStarterHero(id);
   ItemUtils::Receive(RewardData::Hero(id, Rarity::Rare), false, false, "");
 }
 
 std::string_view Login::PrepareNextScene() {
   const GameConfig& config = GameConfig::Instance();
-  if (GameData::userData->heroes->starterHero != HeroID::None) return StaticValue::SCENE_LOBBY;
+  if (SavePart<UserHeroData>().starterHero != HeroID::None) return StaticValue::SCENE_LOBBY;
   if (config.enableTutorial && config.enableChooseHero) {
     DBService::Instance().Logout();
     return StaticValue::SCENE_STARTER_HERO;
@@ -56,7 +57,7 @@ std::string_view Login::PrepareNextScene() {
 
 void Login::BeginSession() {
   DynamicValue::lastVipLevel = VipUtils::GetCurrentVipLevel();
-  GameData::userData->events->CheckTimeEvents();
+  SavePart<UserEventData>().CheckTimeEvents();
   FirebaseAnalyticsHelper::LogEvent("tap_to_play");
   if (GameData::userData->isNewUser()) Service<Analytics>().SendAttributionEvent("af_first_open");
   TrackerController::Instance();

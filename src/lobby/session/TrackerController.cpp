@@ -5,6 +5,7 @@
 #include "data/MasterInfo.h"
 #include "data/RemoteConfigManager.h"
 #include "data/events/UserEventData.h"
+#include "data/UserData.h"
 #include "data/profile/UserProfileData.h"
 #include "features/progression/idle/ChestAfk.h"
 #include "features/shop/ads/MediationAds.h"
@@ -169,7 +170,7 @@ void TrackerController::OnTimeRetried(bool success) {
   DebugCustom::Log("[Reconnect] Time - {0}", success ? "Success" : "Failed");
   if (!success) return;
   GameData::userData->CheckNewDay();
-  GameData::userData->profile->ValidateData();
+  SavePart<UserProfileData>().ValidateData();
   SetNewDay();
   PostEvent(EventID::TimeFetched);
 }
@@ -178,7 +179,7 @@ void TrackerController::OnConfigRetried(bool success) {
   DebugCustom::Log("[Reconnect] Config - {0}", success ? "Success" : "Failed");
   if (!success) return;
   MasterInfo::CheckForceUpdate();
-  GameData::userData->events->CheckTimeEvents();
+  SavePart<UserEventData>().CheckTimeEvents();
 }
 
 void TrackerController::Disconnect() {

@@ -43,7 +43,7 @@ void TrackerLevel::OpenLevelUp() {
 }
 
 void TrackerStamina::Reload() {
-  UserItemData& items = *GameData::userData->items;
+  UserItemData& items = SavePart<UserItemData>();
   if (items.GetQuantityHave(ItemType::STAMINA) >= StaticValue::STAMINA_MAX) return timeRecover.clear();
   const TimeSpan elapsed = TimeManager::GetTimeNow() - Extensions::ToDateTime(items.lastUpdatedTimeStamina);
   timeRecover = Extensions::ToStringTimer(StaticValue::STAMINA_RECOVERY_RATE_SECOND - elapsed.TotalSeconds());
@@ -56,7 +56,7 @@ void TrackerStamina::RegisterListeners() {
 
 void TrackerDailyQuest::Initialize() {
   questObjects.clear();
-  for (const std::shared_ptr<UserQuest>& quest : GameData::userData->quests->daily.quests) {
+  for (const std::shared_ptr<UserQuest>& quest : SavePart<UserQuestData>().daily.quests) {
     questObjects.emplace_back(std::make_shared<QuestObject>())->Init(quest);
   }
 }

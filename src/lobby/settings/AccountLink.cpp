@@ -32,9 +32,9 @@ void RestartWith(std::shared_ptr<UserData> save) {
 
 void StartClocks(UserData& save) {
   const double now = Extensions::ToMiliseconds(TimeManager::GetTimeNow());
-  save.profile->firstTimeLogin = save.profile->lastDayLogin = now;
-  save.campaign->lastTimeGetAfkRewards = now;
-  save.items->lastUpdatedTimeStamina = now;
+  save.Get<UserProfileData>().firstTimeLogin = save.Get<UserProfileData>().lastDayLogin = now;
+  save.Get<UserCampaignData>().lastTimeGetAfkRewards = now;
+  save.Get<UserItemData>().lastUpdatedTimeStamina = now;
 }
 
 }  // namespace
@@ -83,12 +83,12 @@ void AccountLink::OnOnlineSaveRead(bool success, const std::string& json) {
 
 void AccountLink::OnUploaded(bool success) {
   if (!success) return HandleApiFailed(ServiceErrorCode::CannotSaveUserData);
-  GameData::userData->profile->SaveTimeBackUpData();
+  SavePart<UserProfileData>().SaveTimeBackUpData();
   UIManager::ShowToastMessage("Save data done");
   PostEvent(EventID::LinkDataDone);
   End();
   // From now on other players see the name.
-  if (GameData::userData->profile->IsStillUnnamed()) UIManager::LoadUI(UIKey::CREATE_NAME);
+  if (SavePart<UserProfileData>().IsStillUnnamed()) UIManager::LoadUI(UIKey::CREATE_NAME);
 }
 
 Routine AccountLink::Offer(std::shared_ptr<UserData> onlineSave) {
@@ -97,7 +97,7 @@ Routine AccountLink::Offer(std::shared_ptr<UserData> onlineSave) {
     TrackerController::Reset();
     RestartWith(onlineSave);
   };
-  const int level = onlineSave->profile->GetAccountLevel();
+  const int level = onlineSave->Get<UserProfileData>().GetAccountLevel();
   UIManager::ShowNotice({.content = Localize("An existing data <color=yellow>level {0}</color> was found.", level) +
                                     "\n" + Localize("Do you want to change?"),
                          .isLocalizeContent = false,

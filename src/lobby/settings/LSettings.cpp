@@ -52,7 +52,7 @@ void LSettings::OnShow() {
 }
 
 void LSettings::LoadProfile() {
-  const UserProfileData& profile = *GameData::userData->profile;
+  const UserProfileData& profile = SavePart<UserProfileData>();
   avatar->SetInfoLocalPlayer(false);
   txNickName->SetText(EscapeRichText(profile.userName));
   txLevel->SetText(Format("{0}: {1}", Localize("Level"), profile.GetAccountLevel()));
@@ -67,7 +67,7 @@ void LSettings::Reload() {
   groupLinkedFacebook->SetActive(user->providerId == LoginProvider::Facebook);
   txUserName->SetText(EscapeRichText(user->name));
   txUserId->SetText(EscapeRichText(user->userId));
-  txLastTimeBackup->SetText(GameData::userData->profile->GetNoteBackup() + "\n" +
+  txLastTimeBackup->SetText(SavePart<UserProfileData>().GetNoteBackup() + "\n" +
                             Localize("Game data is backed up to server once a day."));
 }
 
@@ -82,7 +82,7 @@ void LSettings::ClickBtGiftcode() {
 
 void LSettings::ClickBtCommunity() {
   Service<Desktop>().OpenUrl(GameConfig::Instance().linkCommunity);
-  GameData::userData->profile->JoinCommunity();
+  SavePart<UserProfileData>().JoinCommunity();
 }
 
 void LSettings::ClickBtSupport() { Service<Desktop>().OpenUrl(GameConfig::Instance().linkSupport); }

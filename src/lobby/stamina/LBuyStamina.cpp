@@ -81,7 +81,7 @@ class LBuyStamina final : public BaseUI {
       StaminaOffers::RewardAd();
       if (popup) popup->CheckAd();
     };
-    MediationAds::WatchForReward("rewarded_daily_stamina", GameData::userData->ads->dailyAdStamina,
+    MediationAds::WatchForReward("rewarded_daily_stamina", SavePart<UserAdData>().dailyAdStamina,
                                  {Owner::Forever(), pay});
   }
 

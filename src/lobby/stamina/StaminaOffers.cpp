@@ -26,20 +26,20 @@ void StaminaOffers::UsePacks(std::int64_t packs) {
 
 int StaminaOffers::GetAdsLeft() {
   constexpr int kLimit = StaticValue::DAILY_LIMIT_WATCH_AD_STAMINA;
-  return std::clamp(kLimit - GameData::userData->ads->dailyAdStamina, 0, kLimit);
+  return std::clamp(kLimit - SavePart<UserAdData>().dailyAdStamina, 0, kLimit);
 }
 
 void StaminaOffers::RewardAd() {
   GrantStamina(STAMINA_WATCH_AD, "");
-  GameData::userData->ads->WatchAdStamina();
+  SavePart<UserAdData>().WatchAdStamina();
 }
 
 int StaminaOffers::GetPurchasesLeft() {
-  return std::max(Count(COST_GEM_SPEND_BUY_STAMINA) - GameData::userData->purchases->dailyBuyStamina, 0);
+  return std::max(Count(COST_GEM_SPEND_BUY_STAMINA) - SavePart<UserPurchaseData>().dailyBuyStamina, 0);
 }
 
 std::optional<int> StaminaOffers::GetPriceGems() {
-  const int* price = ItemAt(COST_GEM_SPEND_BUY_STAMINA, GameData::userData->purchases->dailyBuyStamina);
+  const int* price = ItemAt(COST_GEM_SPEND_BUY_STAMINA, SavePart<UserPurchaseData>().dailyBuyStamina);
   return price ? std::optional(*price) : std::nullopt;
 }
 
@@ -49,7 +49,7 @@ bool StaminaOffers::BuyWithGems() {
   if (!price || ItemUtils::GetQuantityHave(ItemType::GEMS) < *price) return false;
   GrantStamina(STAMINA_SPEND_GEMS, kSource);
   ItemUtils::Consume(ItemType::GEMS, *price, kSource);
-  GameData::userData->purchases->DailyBuyStamina();
+  SavePart<UserPurchaseData>().DailyBuyStamina();
   return true;
 }
 

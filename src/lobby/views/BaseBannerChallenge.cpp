@@ -71,7 +71,7 @@ BaseBannerChallenge::Entries BaseBannerChallenge::EntriesOf(GameMode mode, int p
   return {limit - std::clamp(played, 0, limit), limit};
 }
 
-int BaseBannerChallenge::GetDailyPlayed() const { return GameData::userData->challenges->GetDailyPlayed(mode); }
+int BaseBannerChallenge::GetDailyPlayed() const { return SavePart<UserChallengeData>().GetDailyPlayed(mode); }
 
 std::string BaseBannerChallenge::EntryLabel() const { return Localize("Entry"); }
 
@@ -82,7 +82,7 @@ int BaseBannerChallenge::stageUnlock() const {
 
 void BaseBannerChallenge::Open() const { ViewLobbyChallenge::OpenMode(mode); }
 
-bool BaseBannerChallenge::isUnlocked() const { return GameData::userData->campaign->stageId >= stageUnlock(); }
+bool BaseBannerChallenge::isUnlocked() const { return SavePart<UserCampaignData>().stageId >= stageUnlock(); }
 
 void BaseBannerChallenge::OnClick() {
   if (tutorial != TutorialType::None && TutorialController::IsRunning(tutorial)) return TutorialController::Next();
@@ -93,7 +93,7 @@ void BaseBannerChallenge::OnClick() {
 namespace {
 
 class BannerChallengeArena final : public BaseBannerChallenge {
-  int GetDailyPlayed() const override { return GameData::userData->arena->dailyPlayed; }
+  int GetDailyPlayed() const override { return SavePart<UserModeArenaData>().dailyPlayed; }
   std::optional<TimeSpan> TimeLeft() const override { return ModeArenaData::GetSeasonTimeLeft(); }
 };
 
@@ -101,7 +101,7 @@ class BannerChallengeConquest final : public BaseBannerChallenge {
   std::optional<TimeSpan> TimeLeft() const override {
     return UserModeConquestData::GetDayEnd() - TimeManager::GetTimeNow();
   }
-  void ResetProgress() const override { GameData::userData->conquest->Reset(); }
+  void ResetProgress() const override { SavePart<UserModeConquestData>().Reset(); }
 };
 
 class BannerChallengeMaze final : public BaseBannerChallenge {
@@ -109,9 +109,9 @@ class BannerChallengeMaze final : public BaseBannerChallenge {
     return UserModeMazeData::GetDayEnd() - TimeManager::GetTimeNow();
   }
   void ResetProgress() const override {
-    GameData::userData->heroes->highestDualTeamPower = 0;
-    GameData::userData->heroes->isDataChanged = true;
-    GameData::userData->maze->Reset();
+    SavePart<UserHeroData>().highestDualTeamPower = 0;
+    SavePart<UserHeroData>().isDataChanged = true;
+    SavePart<UserModeMazeData>().Reset();
   }
 };
 
@@ -128,12 +128,12 @@ class BannerChallengeRaid final : public BaseBannerChallenge {
   void Reload() override {
     BaseBannerChallenge::Reload();
     txStamina->SetText(Format("{0}/{1}", ItemUtils::GetQuantityHave(ItemType::STAMINA),
-                              GameData::userData->profile->GetStaminaCapacity()));
+                              SavePart<UserProfileData>().GetStaminaCapacity()));
   }
   Entries CountEntries() const override {
     Entries total;
     for (const GameMode raid : {GameMode::Gold, GameMode::Gems, GameMode::Gears, GameMode::HeroExp}) {
-      const auto [left, limit] = EntriesOf(raid, GameData::userData->challenges->GetDailyPlayed(raid));
+      const auto [left, limit] = EntriesOf(raid, SavePart<UserChallengeData>().GetDailyPlayed(raid));
       total = {total.left + left, total.limit + limit};
     }
     return total;

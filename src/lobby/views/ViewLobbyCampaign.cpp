@@ -29,7 +29,7 @@ namespace {
 
 constexpr std::string_view kTypedStageKey = "test_campaign_id";
 
-UserCampaignData& Campaign() { return *GameData::userData->campaign; }
+UserCampaignData& Campaign() { return SavePart<UserCampaignData>(); }
 
 bool IsRankingOpen() {
   const int openFrom = CampaignUtils::STAGE_UNLOCK_CAMPAIGN_RANKING;
@@ -47,7 +47,7 @@ bool IsStageOnItsMap(int stageId) {
 /// The very first battle has nobody to choose from.
 void BeginBattleAlone(const UserHero& hero) {
   const SaveTeamData team{.heroes = {{0, hero.id}}};
-  GameData::userData->heroes->SaveTeam(GameMode::Campaign, team);
+  SavePart<UserHeroData>().SaveTeam(GameMode::Campaign, team);
   DynamicValue::teamA = std::make_shared<TeamData>(team, GameMode::Campaign);
   Campaign().Play();
   PostEvent(EventID::BeginBattle, GameMode::Campaign);
@@ -60,7 +60,7 @@ REGISTER(ViewLobbyCampaign)
 
 void ViewLobbyCampaign::BeginBattle() {
   DynamicValue::gameMode = GameMode::Campaign;
-  const UserHeroList& roster = GameData::userData->heroes->acquiredHeroes;
+  const UserHeroList& roster = SavePart<UserHeroData>().acquiredHeroes;
   if (TutorialController::IsRunning(TutorialType::Lobby_1) && roster.size() == 1)
     return BeginBattleAlone(*roster.front());
   LPrepareBattle::Open(PrepareBattleMode::ADVENTURE);

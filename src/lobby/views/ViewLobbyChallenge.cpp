@@ -15,7 +15,7 @@
 namespace qm {
 namespace {
 
-int CurrentStage() { return GameData::userData->campaign->stageId; }
+int CurrentStage() { return SavePart<UserCampaignData>().stageId; }
 
 bool Open(std::string_view key) { return UIManager::LoadUI(key) != nullptr; }
 
@@ -41,7 +41,7 @@ bool ViewLobbyChallenge::OpenMode(GameMode mode) {
     case GameMode::Arena: return OpenArena();
     case GameMode::Maze: return Open(UIKey::MAZE);
     case GameMode::Conquest:
-      return Open(GameData::userData->conquest->level != 0 ? UIKey::CONQUEST : UIKey::CONQUEST_SELECT_LEVEL);
+      return Open(SavePart<UserModeConquestData>().level != 0 ? UIKey::CONQUEST : UIKey::CONQUEST_SELECT_LEVEL);
     case GameMode::FactionBoss: return Open(UIKey::FACTION_BOSS);
     default: return false;
   }
@@ -50,7 +50,7 @@ bool ViewLobbyChallenge::OpenMode(GameMode mode) {
 void ViewLobbyChallenge::OpenRaid() { Open(UIKey::RAID); }
 
 void ViewLobbyChallenge::BeginBattle() {
-  if (!GameData::userData->heroes->acquiredHeroes.empty()) return LPrepareBattle::Open(PrepareBattleMode::ADVENTURE);
+  if (!SavePart<UserHeroData>().acquiredHeroes.empty()) return LPrepareBattle::Open(PrepareBattleMode::ADVENTURE);
   UIManager::ActiveShield(false);
   UIManager::FadeToLoadScene(StaticValue::SCENE_GAME);
 }

@@ -40,7 +40,7 @@ bool TownBuilding::CheckNotify() {
   return Notify->IsActiveSelf();
 }
 
-bool TownBuilding::isLocked() const { return !isComingSoon && GameData::userData->campaign->stageId < StageUnlock(); }
+bool TownBuilding::isLocked() const { return !isComingSoon && SavePart<UserCampaignData>().stageId < StageUnlock(); }
 
 bool TownBuilding::Open() const {
   if (isComingSoon) {
@@ -48,7 +48,7 @@ bool TownBuilding::Open() const {
   } else if (isLocked()) {
     UIManager::ShowToastMessageUnlock(StageUnlock());
   } else if (id == TownBuildingID::FountainOfLife &&
-             Count(GameData::userData->heroes->GetOwnHeroes()) < kHeroesForFountain) {
+             Count(SavePart<UserHeroData>().GetOwnHeroes()) < kHeroesForFountain) {
     UIManager::ShowToastMessage(
         Localize("You need at least {0} heroes to active The Foutain of Life", kHeroesForFountain), false);
   } else {
@@ -64,9 +64,9 @@ int TownBuilding::StageUnlock() const {
 
 bool TownBuilding::HasNews() const {
   switch (id) {
-    case TownBuildingID::BountyQuest: return GameData::userData->bounty->IsNotify();
+    case TownBuildingID::BountyQuest: return SavePart<UserBountyData>().IsNotify();
     case TownBuildingID::Tavern: return LTavern::IsNotify();
-    case TownBuildingID::Evolution: return GameData::userData->heroes->IsAnyHeroReadyToEvolve();
+    case TownBuildingID::Evolution: return SavePart<UserHeroData>().IsAnyHeroReadyToEvolve();
     default: return false;
   }
 }
@@ -74,8 +74,8 @@ bool TownBuilding::HasNews() const {
 void TownBuilding::OnClick() {
   TutorialController::Next();
   if (id == TownBuildingID::Evolution && HandNavigation::currentType == handType) {
-    if (GameData::userData->heroes->IsAvailableRewardGuide()) LEvolution::isGuideQuestNavigation = true;
-    GameData::userData->heroes->RewardGuide();
+    if (SavePart<UserHeroData>().IsAvailableRewardGuide()) LEvolution::isGuideQuestNavigation = true;
+    SavePart<UserHeroData>().RewardGuide();
   }
   HandNavigation::NextIf(handType);
   Open();

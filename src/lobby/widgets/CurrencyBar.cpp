@@ -53,9 +53,9 @@ void BoxStamina::Reload() {
   TrackerStamina& tracker = *TrackerController::Instance().stamina;
   tracker.Reload();
   txStamina->SetText(Format("{0}/{1}", ItemUtils::GetQuantityHave(ItemType::STAMINA),
-                            GameData::userData->profile->GetStaminaCapacity()));
+                            SavePart<UserProfileData>().GetStaminaCapacity()));
   txRecoverStamina->SetText(tracker.FormattedTimeRecover());
-  objNotifyStamina->SetActive(GameData::userData->ads->dailyAdStamina < StaticValue::DAILY_LIMIT_WATCH_AD_STAMINA);
+  objNotifyStamina->SetActive(SavePart<UserAdData>().dailyAdStamina < StaticValue::DAILY_LIMIT_WATCH_AD_STAMINA);
 }
 
 Routine BoxStamina::ReloadEverySecond() {

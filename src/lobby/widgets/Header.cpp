@@ -3,6 +3,7 @@
 #include "battle/core/stats/BattleHeroData.h"
 #include "common/widgets/Avatar.h"
 #include "data/GameData.h"
+#include "data/UserData.h"
 #include "data/campaign/UserCampaignData.h"
 #include "data/heroes/UserHeroData.h"
 #include "data/profile/UserProfileData.h"
@@ -45,7 +46,7 @@ void Header::OnShow() {
 }
 
 void Header::Reload() {
-  const UserProfileData& profile = *GameData::userData->profile;
+  const UserProfileData& profile = SavePart<UserProfileData>();
   txName->SetText(EscapeRichText(profile.userName));
   avatar->SetInfoLocalPlayer(true);
   imgExp->fillAmount = profile.GetAccountLevelProgress();
@@ -56,7 +57,7 @@ void Header::Reload() {
 }
 
 void Header::LoadPower() {
-  const UserHeroList best = GameData::userData->heroes->GetTopLevelHeroes();
+  const UserHeroList best = SavePart<UserHeroData>().GetTopLevelHeroes();
   const float power = SumOf(best, [](const auto& hero) {
     return BattleHeroData(*hero).GetStats(GameData::userData->GetTeamModifiers()).GetCombatPower();
   });

@@ -76,7 +76,7 @@ TEST_F(BaseModeTest, UnitsRegenerateOnceASecond) {
 }
 
 TEST_F(BaseModeTest, TheLobbyKeepsNormalSpeedWhateverBattleIsBeingPrepared) {
-  GameData::userData->settings->speedX2 = true;
+  SavePart<UserSettingData>().speedX2 = true;
   OpenField({.mode = GameMode::Lobby});
   DynamicValue::gameMode = GameMode::Campaign;
   Mode().Resume();

@@ -15,14 +15,14 @@ class SandboxTest : public BattleTest {};
 
 TEST_F(SandboxTest, TheBattleStartsAsConfirmedAndLeavesTheSavedJoystickAlone) {
   GameConfig::Instance().buildMode = BuildMode::Developer;
-  GameData::userData->settings->dynamicJoystick = false;
+  SavePart<UserSettingData>().dynamicJoystick = false;
   LoadScene("Login");
   Driver().Run("until btSandbox 60\ntap btSandbox\nuntil popupConfig\ntap btConfirm\nuntil \"Choose a hero\"");
   Driver().Run("tap cell0\ntap cell1\ntap toggleSpawnBoss\ntap btConfirm\nwait 3.5");
   EXPECT_EQ(Count(CurrentMode().starterHeroes), 2);
   EXPECT_FALSE(CurrentMode().teamB().empty());
   EXPECT_TRUE(DynamicValue::isUsingDynamicJoystick);
-  EXPECT_FALSE(GameData::userData->settings->dynamicJoystick);
+  EXPECT_FALSE(SavePart<UserSettingData>().dynamicJoystick);
 
   const auto countBosses = [] {
     return CountIf(CurrentMode().teamB(), [](BaseUnit* unit) { return dynamic_cast<BaseBoss*>(unit) != nullptr; });

@@ -21,7 +21,7 @@ class RelicTest : public BattleTest {
 
   /// A maze battle of three idle heroes a side, the last in the back line, with these relics at their best.
   void Open(const std::vector<RelicID>& relics, float hp = 1) {
-    RelicBattleData& held = GameData::userData->maze->relics.emplace();
+    RelicBattleData& held = SavePart<UserModeMazeData>().relics.emplace();
     for (const RelicID id : relics) held.AddRelic({id, Kind(id).GetMaxLevel()});
     OpenField({.mode = GameMode::Maze});
     heroes.clear();
@@ -73,7 +73,7 @@ TEST_F(RelicTest, StatRelicsFavourWhomTheySayAndNeverTeamB) {
                 {United, Stat::DefencePercent, 3, 3},           {PowerOfTheWild, Stat::LeechAttack, 0, 0},
                 {BlessingOfNature, Stat::AttackPercent, 0, 0},  {Courage, Stat::AttackPercent, 1, 1},
                 {Retribution, Stat::AttackPercent, 0, 0},       {TheDeath, Stat::InstantKillEnemy, 1, 1}};
-  GameData::userData->maze->monsterKills = 2;
+  SavePart<UserModeMazeData>().monsterKills = 2;
   for (const auto& [relic, stat, front, back] : kCases) {
     SCOPED_TRACE(ToString(relic));
     Open({relic});

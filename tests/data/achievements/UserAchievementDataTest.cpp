@@ -1,5 +1,6 @@
 #include "data/achievements/UserAchievementData.h"
 #include "data/challenges/arena/UserModeArenaData.h"
+#include "data/UserData.h"
 #include "data/items/UserItemData.h"
 #include "support/FeatureTest.h"
 
@@ -8,7 +9,7 @@ namespace {
 
 class AchievementsTest : public FeatureTest {
  protected:
-  static UserAchievementData& Achievements() { return *Player().achievements; }
+  static UserAchievementData& Achievements() { return Player().Get<UserAchievementData>(); }
 };
 
 TEST_F(AchievementsTest, StepsPayInOrderUntilTheLadderEnds) {
@@ -16,7 +17,7 @@ TEST_F(AchievementsTest, StepsPayInOrderUntilTheLadderEnds) {
   EXPECT_FALSE(Achievements().Collect(kGold));
   EXPECT_EQ(Achievements().GetData(kGold)->GetDescription(), "Earn 100,000 gold from idle rewards");
 
-  Player().items->idleGold = 3'000'000'000;
+  Player().Get<UserItemData>().idleGold = 3'000'000'000;
   EXPECT_TRUE(Achievements().IsNotify());
   const auto gems = Have(ItemType::GEMS);
   const auto& steps = Tables().achievements->GetData(kGold)->steps;
@@ -24,7 +25,7 @@ TEST_F(AchievementsTest, StepsPayInOrderUntilTheLadderEnds) {
   EXPECT_FALSE(Achievements().Collect(kGold));
   EXPECT_EQ(Have(ItemType::GEMS) - gems, SumOf(steps, [](const auto& step) { return step.rewards[0].quantity; }));
 
-  Player().arena->totalWins = 5;
+  Player().Get<UserModeArenaData>().totalWins = 5;
   EXPECT_EQ(Achievements().GetSorted().front().id, AchievementID::ArenaWins);
   EXPECT_EQ(Achievements().GetSorted().back().id, kGold);
 }

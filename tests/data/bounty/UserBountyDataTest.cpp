@@ -1,6 +1,7 @@
 #include <array>
 
 #include "data/bounty/UserBountyData.h"
+#include "data/UserData.h"
 #include "support/FeatureTest.h"
 
 namespace qm {
@@ -8,7 +9,7 @@ namespace {
 
 class BountyTest : public FeatureTest {
  protected:
-  static UserBountyData& Board() { return *Player().bounty; }
+  static UserBountyData& Board() { return Player().Get<UserBountyData>(); }
   static void OpenBoard() {
     SetStage(CampaignUtils::STAGE_UNLOCK_BOUNTY_QUEST);
     Board().Refresh();

@@ -28,7 +28,7 @@ class CampaignUtilsTest : public GameTest {
     if (progress.isPassedStage && !IsCompletedAllMaps()) progress.NextMap();
   }
 
-  UserCampaignData& progress = *GameData::userData->campaign;
+  UserCampaignData& progress = SavePart<UserCampaignData>();
 };
 
 TEST_F(CampaignUtilsTest, NamesAndOrdersStages) {
@@ -81,7 +81,7 @@ TEST_F(CampaignUtilsTest, StageRewardsSupplyWhatTheTutorialsAssume) {
     while (progress.stageId < stageId) Win();
   };
   winUntil(102);
-  EXPECT_EQ(Count(GameData::userData->heroes->acquiredHeroes), 1) << "the one beside the starter";
+  EXPECT_EQ(Count(SavePart<UserHeroData>().acquiredHeroes), 1) << "the one beside the starter";
   winUntil(103);
   EXPECT_GE(ItemUtils::GetQuantityHave(EXP_HERO), 5 * GameData::staticData->upgradeCost->GetExpToNextLevel(5));
   winUntil(201);
@@ -117,7 +117,7 @@ TEST_F(CampaignUtilsTest, IdleTimeDropsGearUntilTheBagIsFull) {
   };
   progress.stageId = 601;
   for (ItemType type : {GEAR, GEAR_MATERIAL_RARE}) EXPECT_TRUE(dropsWithinAWeek(type));
-  for (int count = 0; count < 300; ++count) GameData::userData->gears->ReceiveNewGear({GearID::COMMON_RING, 0});
+  for (int count = 0; count < 300; ++count) SavePart<UserGearData>().ReceiveNewGear({GearID::COMMON_RING, 0});
   for (ItemType type : {GEAR, GEAR_MATERIAL_RARE}) EXPECT_FALSE(dropsWithinAWeek(type));
 }
 

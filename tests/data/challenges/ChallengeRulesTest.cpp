@@ -5,6 +5,7 @@
 #include "data/challenges/faction_boss/ModeFactionBossData.h"
 #include "data/challenges/raids/RaidModeData.h"
 #include "data/challenges/world_boss/ModeWorldBossData.h"
+#include "data/UserData.h"
 #include "foundation/DynamicValue.h"
 #include "support/FeatureTest.h"
 
@@ -23,7 +24,7 @@ TEST_F(ArenaTest, SeasonsChangeOnTheStrokeOfMonday) {
 }
 
 TEST_F(ArenaTest, OnlyANewSeasonClearsTheOpponents) {
-  UserModeArenaData& arena = *Player().arena;
+  UserModeArenaData& arena = Player().Get<UserModeArenaData>();
   const std::string season = arena.playingSeason;
   arena.SaveOpponents({{.userId = "bot-T01-00"}});
   DynamicValue::opponentArenaData = std::make_shared<PlayerArenaData>(arena.opponents[0]);
@@ -87,7 +88,7 @@ TEST_F(WorldBossTest, ChestsAreAtLeastTwoAndTurnHighGradeAfterTwelve) {
 }
 
 TEST_F(WorldBossTest, TheBestScoreOutlastsTheWeek) {
-  ModeWorldBossProgression& record = Player().challenges->worldBoss;
+  ModeWorldBossProgression& record = Player().Get<UserChallengeData>().worldBoss;
   record.SaveLocalHighScore(900, {});
   PassDays(7);
   EXPECT_FALSE(record.teamData);

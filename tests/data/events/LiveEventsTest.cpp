@@ -8,6 +8,7 @@
 #include "data/events/login/LoginCalendars.h"
 #include "data/events/slot_machine/EventSlotMachineData.h"
 #include "data/events/treasure_hunt/EventTreasureHuntData.h"
+#include "data/UserData.h"
 #include "data/heroes/UserHeroData.h"
 #include "foundation/Extensions.h"
 #include "support/FeatureTest.h"
@@ -21,7 +22,7 @@ class LiveEventsTest : public FeatureTest {
  protected:
   ~LiveEventsTest() override { GameEventUtils::TIME_START_SLOT_MACHINE = 0; }
 
-  static UserEventData& Events() { return *Player().events; }
+  static UserEventData& Events() { return Player().Get<UserEventData>(); }
   static void ScheduleSlotsIn(double days) {
     GameEventUtils::TIME_START_SLOT_MACHINE = Extensions::ToMiliseconds(Now().AddDays(days));
   }
@@ -78,7 +79,7 @@ TEST_F(LiveEventsTest, APassBoughtLateOpensTheDaysAlreadyClaimed) {
 TEST_F(LiveEventsTest, ATreasureBoardShowsEverySlotOnceAndTheUltimateLate) {
   UserEventTreasureHunt& hunt = Events().treasureHunt;
   for (const auto& [vipPoints, earliestCell] : {std::pair(0, 30), {1, 20}}) {
-    Player().profile->vipPoints = vipPoints;
+    Player().Get<UserProfileData>().vipPoints = vipPoints;
     int earliestSeen = EventTreasureHuntData::kCellCount;
     for (int board = 0; board < 80; ++board) {
       hunt.ResetBoard();
@@ -150,8 +151,8 @@ TEST_F(LiveEventsTest, TwoLegionsThatFallTogetherEndOneRound) {
 }
 
 TEST_F(LiveEventsTest, TheLoginCalendarOffersTheStarterOnceAndThePassInArrears) {
-  UserProfileData& profile = *Player().profile;
-  Player().heroes->starterHero = HeroID::Bella;
+  UserProfileData& profile = Player().Get<UserProfileData>();
+  Player().Get<UserHeroData>().starterHero = HeroID::Bella;
   profile.loginDayIndex = 13;
   EXPECT_EQ(Login30DayData::GetUnclaimedRewards().at(0).hero->id, HeroID::Bella);
   profile.loginMonthIndex = 1;

@@ -15,7 +15,7 @@ class UserGearDataTest : public GameTest {
     return *gears.acquiredGears.back();
   }
 
-  UserGearData& gears = *GameData::userData->gears;
+  UserGearData& gears = SavePart<UserGearData>();
 };
 
 TEST_F(UserGearDataTest, LevelsFollowTheThresholds) {
@@ -50,7 +50,7 @@ TEST_F(UserGearDataTest, FreedIdsAreUsedAgain) {
 
 TEST_F(UserGearDataTest, RepairsWearersOptionsAndCounters) {
   UserGear& tooGood = Add(GearID::MYTHIC_RING, 15);
-  GameData::userData->heroes->ReceiveNewHero(HeroID::Monk, Rarity::Rare, "")->ChangeGear(tooGood);
+  SavePart<UserHeroData>().ReceiveNewHero(HeroID::Monk, Rarity::Rare, "")->ChangeGear(tooGood);
   UserGear& forged = Add(GearID::ELITE_RING, 7);
   forged.subOpts.RaiseAtRandom(40);
   forged.equippedHeroId = 77;

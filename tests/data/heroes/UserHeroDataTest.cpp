@@ -30,7 +30,7 @@ class UserHeroDataTest : public GameTest {
     return *roster.acquiredHeroes.back();
   }
 
-  UserHeroData& roster = *GameData::userData->heroes;
+  UserHeroData& roster = SavePart<UserHeroData>();
 };
 
 TEST_F(UserHeroDataTest, DuplicatesAreNewHeroesButAreRevealedOnce) {
@@ -44,7 +44,7 @@ TEST_F(UserHeroDataTest, DuplicatesAreNewHeroesButAreRevealedOnce) {
 }
 
 TEST_F(UserHeroDataTest, ARemovedHeroLeavesItsGearAndItsTeams) {
-  UserGearData& gears = *GameData::userData->gears;
+  UserGearData& gears = SavePart<UserGearData>();
   UserHero& hero = Add(Monk);
   for (int id : {0, 1}) {
     gears.ReceiveNewGear({GearID::STR_COMMON_WEAPON, 0});

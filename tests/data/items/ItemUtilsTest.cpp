@@ -1,6 +1,7 @@
 #include "data/items/ItemUtils.h"
 
 #include "data/GameData.h"
+#include "data/UserData.h"
 #include "data/campaign/CampaignUtils.h"
 #include "data/gears/StaticGearData.h"
 #include "data/gears/UserGearData.h"
@@ -49,7 +50,7 @@ TEST_F(ItemUtilsTest, LargeQuantitiesNeverWrap) {
   Consume(DUST, kHuge - 1, "test");
   EXPECT_EQ(GetQuantityHave(DUST), 1);
   EXPECT_EQ(GetQuantityHave(VIP_POINT), INT32_MAX);
-  EXPECT_EQ(save.heroes->GetQuantityFragmentHave(HeroID::Kayn), INT32_MAX);
+  EXPECT_EQ(save.Get<UserHeroData>().GetQuantityFragmentHave(HeroID::Kayn), INT32_MAX);
   Receive(DUST, INT64_MAX, "test");
   EXPECT_EQ(GetQuantityHave(DUST), INT64_MAX);
   EXPECT_EQ(Use(TIME_MACHINE_GOLD_8, 1'000'000)[0].quantity, 1'000'000LL * CampaignUtils::GetIdleGold(8));
@@ -58,8 +59,8 @@ TEST_F(ItemUtilsTest, LargeQuantitiesNeverWrap) {
 TEST_F(ItemUtilsTest, SpendsWithoutLookingAndReportsOnlyWithASource) {
   Receive(DUST, 30, "");
   Consume(DUST, 50, "test", "7");
-  EXPECT_FALSE(save.items->consumables.contains(DUST));
-  EXPECT_EQ(save.items->GetTotalSpend(DUST), 50);
+  EXPECT_FALSE(save.Get<UserItemData>().consumables.contains(DUST));
+  EXPECT_EQ(save.Get<UserItemData>().GetTotalSpend(DUST), 50);
   EXPECT_EQ(Count(LoggedEvents("earn_resource")), 0);
   EXPECT_EQ(Count(LoggedEvents("spend_resource")), 1);
   Receive(CRYSTAL, 60, "buy_crystal", "", "com.quillmoor.crystal.60");
@@ -90,7 +91,7 @@ TEST_F(ItemUtilsTest, StaminaSpentAndVipPointsFeedThePiggyBank) {
   } listener;
   int adjusted = 0;
   RegisterListener(EventID::AdjustItems, &listener, [&adjusted] { ++adjusted; });
-  UserPurchaseData& purchases = *save.purchases;
+  UserPurchaseData& purchases = save.Get<UserPurchaseData>();
   const float before = purchases.piggyBankPoint;
   Consume(STAMINA, 6, "test");
   Grant({{VIP_POINT, 4}});
@@ -110,11 +111,11 @@ TEST_F(ItemUtilsTest, ExperienceUpToALevelIsWhatTheAccountLacks) {
   const std::int64_t gems = GetQuantityHave(GEMS);
   Grant({{EXP_ACCOUNT, 5}});
   Grant({{EXP_ACCOUNT_TO_LEVEL, 3}});
-  EXPECT_EQ(save.profile->GetAccountLevel(), 3);
-  EXPECT_EQ(save.profile->GetAccountLevelProgress(), 0);
+  EXPECT_EQ(save.Get<UserProfileData>().GetAccountLevel(), 3);
+  EXPECT_EQ(save.Get<UserProfileData>().GetAccountLevelProgress(), 0);
   EXPECT_EQ(GetQuantityHave(GEMS), gems + 20);
   EXPECT_TRUE(Grant({{EXP_ACCOUNT_TO_LEVEL, 3}}).empty());
-  EXPECT_FALSE(save.items->consumables.contains(EXP_ACCOUNT_TO_LEVEL));
+  EXPECT_FALSE(save.Get<UserItemData>().consumables.contains(EXP_ACCOUNT_TO_LEVEL));
 }
 
 TEST_F(ItemUtilsTest, DrawsRandomRewardsOnceAndBooksWhatItShows) {
@@ -122,15 +123,15 @@ TEST_F(ItemUtilsTest, DrawsRandomRewardsOnceAndBooksWhatItShows) {
                                 RewardData::Fragments({.faction = FactionType::Beast, .isElite = true}, 9),
                                 RewardData::Hero(HeroID::Monk, Rarity::Rare, 3), RewardData(HERO, 1)});
   for (int id : {0, 1}) {
-    const UserGear& gear = *save.gears->GetData(id);
+    const UserGear& gear = *save.Get<UserGearData>().GetData(id);
     EXPECT_EQ(gear.gearData()->slot, GearSlotType::Boots);
     EXPECT_EQ(gear.gearData()->rarity, Rarity::Elite);
     EXPECT_EQ(gear.subOpts, booked[id].gear->data.subOpts);
   }
   const HeroID drawn = booked[2].heroFragment->id;
   EXPECT_EQ(std::pair(TierOf(drawn), FactionOf(drawn)), std::pair(Tier::SSR, FactionType::Beast));
-  EXPECT_EQ(save.heroes->GetQuantityFragmentHave(drawn), 9);
-  EXPECT_EQ(Count(save.heroes->acquiredHeroes), 3);
+  EXPECT_EQ(save.Get<UserHeroData>().GetQuantityFragmentHave(drawn), 9);
+  EXPECT_EQ(Count(save.Get<UserHeroData>().acquiredHeroes), 3);
 }
 
 TEST_F(ItemUtilsTest, RewardsNameThemselves) {

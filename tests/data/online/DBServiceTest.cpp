@@ -124,7 +124,7 @@ TEST_F(DBServiceTest, ASignInSurvivesARestartAndABoardIsCached) {
 TEST_F(DBServiceTest, ACampaignWinUploadsItsRecordOnlyFromTheRankedStagesOn) {
   SignIn("ann", "btCreateAccount");
   const auto win = [&](int stageId) {
-    GameData::userData->campaign->stageId = stageId;
+    SavePart<UserCampaignData>().stageId = stageId;
     DynamicValue::gameMode = GameMode::Campaign;
     DynamicValue::lastPlayedCampaignStage = stageId;
     DynamicValue::teamA = std::make_shared<TeamData>();
@@ -150,12 +150,12 @@ TEST_F(DBServiceTest, ACampaignWinUploadsItsRecordOnlyFromTheRankedStagesOn) {
 TEST_F(DBServiceTest, BacksUpHourlyOnceThePlayerIsFarEnough) {
   UserData& save = *GameData::userData;
   const auto backsUp = [&](bool isForced) {
-    save.profile->savedDataToday = false;
+    save.Get<UserProfileData>().savedDataToday = false;
     GameData::SaveDataToServer(isForced);
-    return RunUntil([&] { return save.profile->savedDataToday; }, 2);
+    return RunUntil([&] { return save.Get<UserProfileData>().savedDataToday; }, 2);
   };
   SignIn("ann", "btCreateAccount");
-  save.campaign->stageId = 201;
+  save.Get<UserCampaignData>().stageId = 201;
   EXPECT_FALSE(backsUp(true)) << "at account level 1";
   ItemUtils::Receive(ItemType::EXP_ACCOUNT_TO_LEVEL, 2, "");
   EXPECT_TRUE(backsUp(false));
@@ -166,7 +166,7 @@ TEST_F(DBServiceTest, BacksUpHourlyOnceThePlayerIsFarEnough) {
   RunFor(30);
   EXPECT_TRUE(backsUp(false));
   EXPECT_TRUE(backsUp(true));
-  save.campaign->stageId = 120;
+  save.Get<UserCampaignData>().stageId = 120;
   EXPECT_FALSE(backsUp(true)) << "on the first map";
 }
 

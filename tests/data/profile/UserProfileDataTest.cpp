@@ -1,6 +1,7 @@
 #include "data/profile/UserProfileData.h"
 
 #include "data/GameData.h"
+#include "data/UserData.h"
 #include "data/items/ItemUtils.h"
 #include "data/profile/LevelUpData.h"
 #include "data/profile/StaticAccountLevelData.h"
@@ -20,7 +21,7 @@ class UserProfileDataTest : public GameTest {
     GameData::userData->CheckNewDay();
   }
 
-  UserProfileData& profile = *GameData::userData->profile;
+  UserProfileData& profile = SavePart<UserProfileData>();
 };
 
 TEST_F(UserProfileDataTest, ANewPlayersCalendarStartsOnTheSecondDay) {
@@ -128,7 +129,7 @@ TEST_F(UserProfileDataTest, TellsTheAgeOfTheBackup) {
 }
 
 TEST_F(UserProfileDataTest, TheCameraStepsRound) {
-  UserSettingData& settings = *GameData::userData->settings;
+  UserSettingData& settings = SavePart<UserSettingData>();
   for (const auto& [from, to] : {std::pair(0, 1), {2, 0}, {7, 0}, {-2, 1}}) {
     settings.cameraType = from;
     settings.ChangeCameraType();

@@ -1,3 +1,4 @@
+#include "data/UserData.h"
 #include "data/heroes/UserHeroData.h"
 #include "data/shop/SummonUtils.h"
 #include "data/units/HeroData.h"
@@ -37,7 +38,7 @@ TEST_F(SummonTest, RatesAgreeWithTheConstants) {
                 {"faction", 0, [] { return GetFactionSummonRewards(FactionType::Beast, 10); }, 0.0461, 0.437}};
   for (const auto& row : kCases) {
     SCOPED_TRACE(row.name);
-    Player().heroes->summonNormalX10 = row.earlierTenfolds;
+    Player().Get<UserHeroData>().summonNormalX10 = row.earlierTenfolds;
     std::vector<RewardData> heroes;
     while (Count(heroes) < kDraws) Append(heroes, row.roll());
     ExpectShare(Count(OfRarity(heroes, Rarity::Elite)), kDraws, row.elite);
@@ -46,7 +47,7 @@ TEST_F(SummonTest, RatesAgreeWithTheConstants) {
 }
 
 TEST_F(SummonTest, EveryPoolHasHeroesAndOnlyElitesAreDarkOrLight) {
-  Player().heroes->summonNormalX10 = 6;
+  Player().Get<UserHeroData>().summonNormalX10 = 6;
   const auto heroes = GetRegularSummonRewards(kDraws);
   const auto elites = OfRarity(heroes, Rarity::Elite);
   EXPECT_EQ(Count(heroes), kDraws);
@@ -133,7 +134,7 @@ TEST_F(SummonTest, TheTenfoldGuaranteeFallsOnItsOwnSummons) {
                 {"the eighth faction tenfold", true, 10, true, 7, true},
                 {"a single faction summon", true, 1, true, 3, false}};
   constexpr FactionType kFaction = FactionType::Nature;
-  UserHeroData& roster = *Player().heroes;
+  UserHeroData& roster = Player().Get<UserHeroData>();
   for (const auto& row : kCases) {
     SCOPED_TRACE(row.name);
     roster.isSummonedX10 = row.isSummonedX10;
@@ -157,7 +158,7 @@ TEST_F(SummonTest, TheTenfoldGuaranteeFallsOnItsOwnSummons) {
 }
 
 TEST_F(SummonTest, OnlyPaidSummonsCount) {
-  UserHeroData& roster = *Player().heroes;
+  UserHeroData& roster = Player().Get<UserHeroData>();
   roster.AccumulateSummon(1, SummonType::WatchAds);
   EXPECT_EQ(roster.summonTotal, 0);
   roster.AccumulateSummon(10, SummonType::Faction);

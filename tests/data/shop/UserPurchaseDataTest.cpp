@@ -1,5 +1,6 @@
 #include <array>
 
+#include "data/UserData.h"
 #include "data/profile/StaticAccountLevelData.h"
 #include "data/shop/UserPurchaseData.h"
 #include "data/shop/offers/BundleCampaignData.h"
@@ -13,7 +14,7 @@ namespace {
 
 class PurchasesTest : public FeatureTest {
  protected:
-  static UserPurchaseData& Purchases() { return *Player().purchases; }
+  static UserPurchaseData& Purchases() { return Player().Get<UserPurchaseData>(); }
 };
 
 TEST_F(PurchasesTest, PackageCountsLastForTheirPeriod) {
@@ -82,7 +83,7 @@ TEST_F(PurchasesTest, InvestmentsPayWhatHasBeenReachedInOrder) {
   EXPECT_FALSE(Purchases().IsCampaignInvestmentReadyClaim());
   Purchases().PurchasePackageCampaignGem();
   Purchases().PurchasePackageCampaignGem();
-  EXPECT_EQ(Player().profile->vipPoints, 680);
+  EXPECT_EQ(Player().Get<UserProfileData>().vipPoints, 680);
   EXPECT_TRUE(Purchases().IsCampaignInvestmentReadyClaim());
   Purchases().ClaimPackageCampaignGem(0);
   EXPECT_FALSE(Purchases().IsCampaignInvestmentReadyClaim());
@@ -92,7 +93,7 @@ TEST_F(PurchasesTest, InvestmentsPayWhatHasBeenReachedInOrder) {
     return Mapped(investment.levels, [&](const auto& step) { return investment.GetState(step); });
   };
   using enum RewardState;
-  Player().profile->exp = Tables().accountLevels->GetExpOfLevel(10);
+  Player().Get<UserProfileData>().exp = Tables().accountLevels->GetExpOfLevel(10);
   Purchases().PurchaseLevelInvestment();
   Purchases().ClaimLevelInvestmentRewards(2);
   EXPECT_EQ(states(), (std::vector{CLAIMED, READY, LOCKED}));

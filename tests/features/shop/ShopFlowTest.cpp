@@ -1,6 +1,7 @@
 #include "common/popups/LConfirmPurchase.h"
 #include "common/tutorial_guide/TutorialController.h"
 #include "data/MasterInfo.h"
+#include "data/UserData.h"
 #include "data/heroes/UserHeroData.h"
 #include "data/profile/UserAdData.h"
 #include "data/shop/SummonUtils.h"
@@ -75,7 +76,7 @@ class ScriptedAds final : public AdNetwork {
 class ShopFlowTest : public FeatureTest {
  protected:
   static void Play(std::string_view script) { Driver().Run(script); }
-  static int Heroes() { return Count(Player().heroes->acquiredHeroes); }
+  static int Heroes() { return Count(Player().Get<UserHeroData>().acquiredHeroes); }
   static void Buy(const ProductIAP& product) { InAppPurchaseController::Instance().BuyProductID(product.productId); }
   void RestartWithStore() {
     Restart();
@@ -93,11 +94,11 @@ TEST_F(ShopFlowTest, OnlyTheFirstPurchaseOfAPackPaysDouble) {
   Play("tap btStoreConfirm");
   RestartWithStore();
   EXPECT_EQ(Have(CRYSTAL), 900);
-  EXPECT_EQ(Player().purchases->totalPurchased, 2);
+  EXPECT_EQ(Player().Get<UserPurchaseData>().totalPurchased, 2);
 }
 
 TEST_F(ShopFlowTest, EachPackPaysItsVipPointsAndOnlyItsFirstPurchaseDoubles) {
-  Player().purchases->PurchaseCrystal(CRYSTAL_PACKS[1].index);
+  Player().Get<UserPurchaseData>().PurchaseCrystal(CRYSTAL_PACKS[1].index);
   const struct {
     const char* name;
     const CrystalPack& pack;
@@ -123,7 +124,7 @@ TEST_F(ShopFlowTest, TheCrystalShopCountsAPurchaseAtOnceAndPaysVipPointsWithVipO
   EXPECT_FALSE(IsTextShown(vipBadge));
   Play("tap pack60\ntap btStoreConfirm");
   EXPECT_TRUE(IsTextShown("1,354"));
-  EXPECT_EQ(Player().profile->vipPoints, VipUtils::GetVipPointByPrice(CRYSTAL_PACKS[0].price));
+  EXPECT_EQ(Player().Get<UserProfileData>().vipPoints, VipUtils::GetVipPointByPrice(CRYSTAL_PACKS[0].price));
 }
 
 TEST_F(ShopFlowTest, TheRevenueIsTheStorePriceRoundedHalfToEven) {
@@ -164,7 +165,7 @@ TEST_F(ShopFlowTest, APurchaseThatWasPaidButNotCompletedIsNotPaidAgain) {
   store.DeliverPending();
   RestartWithStore();
   EXPECT_EQ(Have(CRYSTAL), 120);
-  EXPECT_EQ(Player().purchases->totalPurchased, 1);
+  EXPECT_EQ(Player().Get<UserPurchaseData>().totalPurchased, 1);
 }
 
 TEST_F(ShopFlowTest, AnAdSummonsOnlyWhenWatchedToTheEnd) {
@@ -173,13 +174,13 @@ TEST_F(ShopFlowTest, AnAdSummonsOnlyWhenWatchedToTheEnd) {
   EXPECT_EQ(Heroes(), before);
   Play("tap btSummon\nuntil btAdContinue 8\ntap btAdContinue\ntap cardX1\nuntil groupButtons 5");
   EXPECT_EQ(Heroes(), before + 1);
-  EXPECT_EQ(Player().ads->dailyAdSummon, 1);
-  EXPECT_EQ(Player().ads->totalAdWatched, 1);
-  EXPECT_EQ(Player().heroes->summonTotal, 0);
+  EXPECT_EQ(Player().Get<UserAdData>().dailyAdSummon, 1);
+  EXPECT_EQ(Player().Get<UserAdData>().totalAdWatched, 1);
+  EXPECT_EQ(Player().Get<UserHeroData>().summonTotal, 0);
 }
 
 TEST_F(ShopFlowTest, TheDaysAdSummonsUsedUpGreyTheButtonAndClearTheDots) {
-  Player().ads->dailyAdSummon = SummonUtils::DAILY_LIMIT_SUMMON_BY_ADS;
+  Player().Get<UserAdData>().dailyAdSummon = SummonUtils::DAILY_LIMIT_SUMMON_BY_ADS;
   Play("open ui_tavern\ntap tabAd");
   const auto isShown = [](std::string_view name) { return Interface::Find(name) != nullptr; };
   EXPECT_TRUE(IsTextShown("0/3"));
@@ -201,7 +202,7 @@ TEST_F(ShopFlowTest, AMissingRewardedAdFallsBackAndReloadsEverMoreSlowly) {
   MediationAds::Instance().ShowRewardedVideoAd("test", 0, record);
   ads.onNotice(AdFormat::Interstitial, AdNotice::Closed);
   EXPECT_EQ(results, (std::vector{ShowResultADS::Failed, ShowResultADS::Finished}));
-  EXPECT_EQ(Player().ads->totalAdWatched, 0);
+  EXPECT_EQ(Player().Get<UserAdData>().totalAdWatched, 0);
 
   for (const float seconds : {2, 4, 8, 16, 32, 64, 64}) {
     ads.rewardedLoads = 0;
@@ -231,15 +232,15 @@ TEST_F(ShopFlowTest, ARewardedAdPaysOnlyWhenWatchedToTheEndOrSparedByVip) {
   ASSERT_NE(sparing, nullptr);
   for (const auto& row : kCases) {
     SCOPED_TRACE(row.name);
-    Player().profile->vipPoints = row.isSparedByVip ? sparing->point : 0;
-    Player().ads->totalAdWatched = 0;
+    Player().Get<UserProfileData>().vipPoints = row.isSparedByVip ? sparing->point : 0;
+    Player().Get<UserAdData>().totalAdWatched = 0;
     const auto clicks = LoggedEvents("ads_click").size();
     std::vector<ShowResultADS> results;
     const Callback<ShowResultADS> record{Owner::Forever(), [&](ShowResultADS result) { results.push_back(result); }};
     MediationAds::Instance().ShowRewardedVideoAd("test", 0, record);
     for (const AdNotice notice : row.notices) ads.onNotice(AdFormat::Rewarded, notice);
     EXPECT_EQ(results, std::vector{row.result});
-    EXPECT_EQ(Player().ads->totalAdWatched, row.watched);
+    EXPECT_EQ(Player().Get<UserAdData>().totalAdWatched, row.watched);
     EXPECT_EQ(LoggedEvents("ads_click").size(), clicks + 1);
   }
 }
@@ -278,7 +279,7 @@ TEST_F(ShopFlowTest, ACardsTapSoundsOnlyItsOwnReveal) {
 }
 
 TEST_F(ShopFlowTest, TheDismissalRewardsLeaveTheSummonsContinueButtonClear) {
-  Player().heroes->isAutoRetire = true;
+  Player().Get<UserHeroData>().isAutoRetire = true;
   Give(GEMS, 2700);
   Play("open ui_tavern\ntap tabNormal\ntap btSummonX10\nwait 1\ntap btOpenAll\nuntil txContinue 8");
   const Rect hint = Interface::Find("txContinue")->ScreenRect();
@@ -322,7 +323,7 @@ TEST_F(ShopFlowTest, GuaranteedTenfoldsBringAnEliteUnlessAllAreCommon) {
     };
     return holds(Rarity::Elite) || !holds(Rarity::Rare);
   };
-  UserHeroData& roster = *Player().heroes;
+  UserHeroData& roster = Player().Get<UserHeroData>();
   roster.summonFactionX10 = 3;
   for (int round = 0; round < 40; ++round) {
     roster.isSummonedX10 = round % 2 == 1;
@@ -333,7 +334,7 @@ TEST_F(ShopFlowTest, GuaranteedTenfoldsBringAnEliteUnlessAllAreCommon) {
 }
 
 TEST_F(ShopFlowTest, AutomaticDismissalPaysForCommonHeroes) {
-  Player().heroes->isAutoRetire = true;
+  Player().Get<UserHeroData>().isAutoRetire = true;
   const int before = Heroes();
   std::vector heroes(4, RewardData::Hero(Tables().units->heroes.GetRandomHeroID(Tier::R), Rarity::Common));
   heroes.push_back(RewardData::Hero(HeroID::Kayn, Rarity::Elite));
@@ -343,7 +344,7 @@ TEST_F(ShopFlowTest, AutomaticDismissalPaysForCommonHeroes) {
 }
 
 TEST_F(ShopFlowTest, ClaimingPaysForEachFullHundredOfSummons) {
-  Player().heroes->summonAccumulation = 250;
+  Player().Get<UserHeroData>().summonAccumulation = 250;
   Play("open ui_tavern\ntap btClaimAccumulate");
   EXPECT_EQ(Have(HERO_SOULSTONE_ELITE), 120);
   EXPECT_TRUE(IsTextShown("50/100"));
@@ -385,7 +386,7 @@ TEST_F(ShopFlowTest, APackageCardShowsItsWorthAndThePurchasesLeft) {
     package.value = row.value;
     package.sale = row.sale;
     package.rewards.assign(row.rewards, {GOLD, 1000});
-    Player().purchases->dailyPackagePurchased[package.id] = row.bought;
+    Player().Get<UserPurchaseData>().dailyPackagePurchased[package.id] = row.bought;
     auto& card = Prefab("UI/Merchant/ElementOfferPackage").Instantiate<ElementOfferPackage>();
     card.Initialize(package);
     const auto find = [&](std::string_view name) { return card.GetNode().Find(name); };
@@ -400,7 +401,7 @@ TEST_F(ShopFlowTest, APackageCardShowsItsWorthAndThePurchasesLeft) {
 
 TEST_F(ShopFlowTest, ASoldOutDailyPackageReturnsWithTheNewDay) {
   const OfferPackageData& package = *Tables().offerPackages->GetData(OfferPackageID::DAILY_1);
-  for (int bought = 0; bought < package.limit; ++bought) Player().purchases->BuyPackage(package);
+  for (int bought = 0; bought < package.limit; ++bought) Player().Get<UserPurchaseData>().BuyPackage(package);
   auto& card = Prefab("UI/Merchant/ElementOfferPackage").Instantiate<ElementOfferPackage>();
   card.Initialize(package);
   const Button& buy = *card.GetNode().Find("btBuy")->Get<Button>();

@@ -114,7 +114,7 @@ TEST_F(UIManagerTest, ACrystalPurchaseIsPaidOnlyWhenConfirmedAndAffordable) {
 
 TEST_F(UIManagerTest, AnOfferIsRecommendedOnceARunAndNotInItsFirstTwoMinutes) {
   Prefab::Define("UI/ui_package_welcome", R"(<popup component="BaseUI"/>)");
-  GameData::userData->campaign->stageId = 201;
+  SavePart<UserCampaignData>().stageId = 201;
   UIManager::ShowRecommendPopups();
   EXPECT_FALSE(IsShielded());
   for (const bool isExpected : {true, false}) {

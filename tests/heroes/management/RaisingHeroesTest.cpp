@@ -1,4 +1,5 @@
 #include "common/widgets/QuantityPicker.h"
+#include "data/UserData.h"
 #include "data/enums/GearID.h"
 #include "data/enums/HeroID.h"
 #include "data/enums/ItemType.h"
@@ -38,8 +39,8 @@ class RaisingHeroesTest : public FeatureTest {
   }
 
   static void Play(std::string_view script) { Driver().Run(script); }
-  static UserHeroData& Roster() { return *Player().heroes; }
-  static UserGearData& Gears() { return *Player().gears; }
+  static UserHeroData& Roster() { return Player().Get<UserHeroData>(); }
+  static UserGearData& Gears() { return Player().Get<UserGearData>(); }
 
   static void AddKenjis(int count, Rarity rarity, int level = 1) {
     for (int copy = 0; copy < count; ++copy) Play(Format("hero Kenji {0} {1}", ToString(rarity), level));

@@ -108,7 +108,7 @@ TEST_F(LoginTest, SigningInRestoresTheOnlineSaveOrSignsOutAgainWhenThereIsNone) 
 
   bool isBackedUp = false;
   const auto backUp = [&](bool) { online.SaveUserData({&online, [&](bool success) { isBackedUp = success; }}); };
-  GameData::userData->heroes->starterHero = HeroID::Kenji;
+  SavePart<UserHeroData>().starterHero = HeroID::Kenji;
   online.Login(LoginProvider::Facebook,
                {&online, [&](bool) { online.Authenticate(LoginProvider::Facebook, {&online, backUp}); }});
   signIn("btSignIn");
@@ -116,11 +116,11 @@ TEST_F(LoginTest, SigningInRestoresTheOnlineSaveOrSignsOutAgainWhenThereIsNone) 
   UIManager::ShowWaiting(false);
   online.Logout();
 
-  GameData::userData->heroes->starterHero = HeroID::None;
+  SavePart<UserHeroData>().starterHero = HeroID::None;
   pressHiddenButton();
   signIn("btSignIn");
   ASSERT_TRUE(Awaits("Loading...50%"));
-  EXPECT_EQ(GameData::userData->heroes->starterHero, HeroID::Kenji);
+  EXPECT_EQ(SavePart<UserHeroData>().starterHero, HeroID::Kenji);
 }
 
 TEST_F(LoginTest, TheSwitchesDecideWhereANewPlayerGoesAndAReturningOneGoesToTheLobby) {
@@ -131,16 +131,16 @@ TEST_F(LoginTest, TheSwitchesDecideWhereANewPlayerGoesAndAReturningOneGoesToTheL
   };
   for (const Case& row : {Case{false, true, "Lobby", HeroID::Lucius}, Case{true, true, "StarterHero", HeroID::None},
                           Case{true, false, "Tutorial", HeroID::Lucius}}) {
-    UserHeroData& heroes = *GameData::userData->heroes;
+    UserHeroData& heroes = SavePart<UserHeroData>();
     heroes.starterHero = HeroID::None;
     GameConfig::Instance().enableTutorial = row.enableTutorial;
     GameConfig::Instance().enableChooseHero = row.enableChooseHero;
     EXPECT_EQ(Login::PrepareNextScene(), row.scene);
     EXPECT_EQ(heroes.starterHero, row.starter);
   }
-  const std::size_t held = GameData::userData->heroes->acquiredHeroes.size();
+  const std::size_t held = SavePart<UserHeroData>().acquiredHeroes.size();
   EXPECT_EQ(Login::PrepareNextScene(), "Lobby");
-  EXPECT_EQ(GameData::userData->heroes->acquiredHeroes.size(), held);
+  EXPECT_EQ(SavePart<UserHeroData>().acquiredHeroes.size(), held);
 }
 
 TEST_F(LoginTest, ANewPlayerWhoIsToChooseAHeroIsSignedOutFirst) {

@@ -3,6 +3,7 @@
 #include "data/GameConfig.h"
 #include "data/GameData.h"
 #include "data/MasterInfo.h"
+#include "data/UserData.h"
 #include "data/campaign/UserCampaignData.h"
 #include "data/items/ItemUtils.h"
 #include "data/profile/UserProfileData.h"
@@ -43,13 +44,13 @@ class TrackerControllerTest : public GameTest {
 
   static constexpr std::string_view kLobby = "Scenes/Lobby";
 
-  static int LastLoginDay() { return Extensions::ToDateTime(GameData::userData->profile->lastDayLogin).Day(); }
+  static int LastLoginDay() { return Extensions::ToDateTime(SavePart<UserProfileData>().lastDayLogin).Day(); }
   static int SpinsCountedAfterOne() {
     PostEvent(EventID::SpinStart);
-    return GameData::userData->quests->daily.GetData(QuestID::SpinWheel)->progress;
+    return SavePart<UserQuestData>().daily.GetData(QuestID::SpinWheel)->progress;
   }
   std::string StoredItems() const {
-    return SqlitePreferences(dataFolder.Path() / "save.db").GetString(UserData::DATA_KEY_ITEMS);
+    return SqlitePreferences(dataFolder.Path() / "save.db").GetString("key_user_items");
   }
 };
 
@@ -147,7 +148,7 @@ TEST_F(TrackerControllerTest, CountsDownToTheNextStaminaPoint) {
 TEST_F(TrackerControllerTest, AnInterstitialFollowsEveryThirdWinAndOneThatFailedIsTriedAfterTheNext) {
   CountingAds& ads = game->services.Provide<AdNetwork, CountingAds>();
   GameConfig::Instance().intervalAd = 3;
-  GameData::userData->campaign->stageId = GameConfig::Instance().stageUnlockAd;
+  SavePart<UserCampaignData>().stageId = GameConfig::Instance().stageUnlockAd;
   DynamicValue::gameMode = GameMode::Campaign;
   DynamicValue::lastPlayedCampaignStage = 207;
   std::vector<int> shownAfterWins;

@@ -116,7 +116,7 @@ void Skirmish::OpenField(const SkirmishOptions& options) {
   Prefab::Define("Scenes/Skirmish",
                  Format(kScene, isDual ? "SkirmishDual" : "SkirmishSolo", options.mode, options.seconds, map));
   DynamicValue::gameMode = options.mode;
-  GameData::userData->settings->autoSkill = false;
+  SavePart<UserSettingData>().autoSkill = false;
   World::LoadScene("Skirmish");
   // One frame loads the scene, and the next is its first.
   Game::Current().Step(kFrameSeconds);
@@ -152,7 +152,7 @@ BaseHero& Skirmish::AddHeroTo(TeamID team, HeroID id, const Fighter& fighter) {
   data.hpRemaining = fighter.hp;
   const int slot = Count(battle->GetHeroes(team));
   if (team == TeamID::A && fighter.autoCasts && (slot == 0 || battle->isDualMode()))
-    GameData::userData->settings->autoSkill = true;
+    SavePart<UserSettingData>().autoSkill = true;
 
   const Prefab prefab = fighter.prefab ? fighter.prefab : PrefabUtils::GetHeroPrefab(id);
   if (!prefab) throw ContentError(Format("The hero {0} has no template.", id));

@@ -69,8 +69,8 @@ constexpr int kLossesBeforeRest = 2;
 constexpr float kBattlePatience = 400;
 constexpr float kSceneSeconds = 1;
 
-UserHeroData& Roster() { return *GameData::userData->heroes; }
-UserCampaignData& Campaign() { return *GameData::userData->campaign; }
+UserHeroData& Roster() { return SavePart<UserHeroData>(); }
+UserCampaignData& Campaign() { return SavePart<UserCampaignData>(); }
 int64_t Have(ItemType type) { return ItemUtils::GetQuantityHave(type); }
 DateTime Now() { return Service<Clock>().UtcNow(); }
 
@@ -90,9 +90,9 @@ class FreePlayer {
     Roster().RevealHero(starter, false);
     Login::StartWithHero(starter);
     for (TutorialType type : EnumValues<TutorialType>()) {
-      if (type != TutorialType::None) GameData::userData->profile->SetCompleteTutorial(type);
+      if (type != TutorialType::None) SavePart<UserProfileData>().SetCompleteTutorial(type);
     }
-    GameData::userData->settings->autoSkill = true;
+    SavePart<UserSettingData>().autoSkill = true;
     driver.Run("tap btTapToPlay", "freeplay");
     driver.Wait(kSceneSeconds);
   }
@@ -157,7 +157,7 @@ class FreePlayer {
   }
 
   void CollectQuests() {
-    QuestProgression& daily = GameData::userData->quests->daily;
+    QuestProgression& daily = SavePart<UserQuestData>().daily;
     for (const auto& quest : daily.quests) {
       if (daily.CollectQuest(quest->id)) Act();
     }
@@ -165,7 +165,7 @@ class FreePlayer {
       if (daily.CollectChest(chest)) Act();
     }
     while (GuideQuestChain::CollectCurrent()) Act();
-    UserAchievementData& achievements = *GameData::userData->achievements;
+    UserAchievementData& achievements = SavePart<UserAchievementData>();
     for (const UserAchievement& achievement : achievements.GetSorted()) {
       while (achievements.Collect(achievement.id)) Act();
     }
@@ -193,7 +193,7 @@ class FreePlayer {
 
   void Summon() {
     // One summon a day, if need be with gems, for the points of the daily quest.
-    const auto& quest = GameData::userData->quests->daily.GetData(QuestID::SummonHero);
+    const auto& quest = SavePart<UserQuestData>().daily.GetData(QuestID::SummonHero);
     if (quest && !quest->IsReady() && !quest->isClaimed) SummonNormal(1);
     while (true) {
       const int64_t scrolls = Have(ItemType::SCROLL_SUMMON_NORMAL);
@@ -301,7 +301,7 @@ class FreePlayer {
 
   /// As the line-up's battle button does it.
   void Enter(int stageId) {
-    GameData::userData->settings->speedX2 = stageId >= CampaignUtils::STAGE_UNLOCK_SPEED_X2;
+    SavePart<UserSettingData>().speedX2 = stageId >= CampaignUtils::STAGE_UNLOCK_SPEED_X2;
     LineUp lineUp(GameMode::Campaign, LineUp::AdventureSlotCount(GameMode::Campaign, stageId));
     for (int slot = 0; slot < TeamData::kSlotCount; ++slot) lineUp.Remove(slot);
     for (const auto& hero : Strongest()) lineUp.Add(hero->id);

@@ -28,7 +28,7 @@ constexpr int kLateExp = 100'000'000;
 
 void FillRoster() {
   const StaticUnitData& units = *GameData::staticData->units;
-  UserHeroData& roster = *GameData::userData->heroes;
+  UserHeroData& roster = SavePart<UserHeroData>();
   for (const HeroData& kind : units.heroes) {
     roster.RevealHero(kind.id, false);
     roster.ReceiveFragments(kind.id, 2 * StaticValue::HERO_FRAGMENT_EXCHANGE);
@@ -42,7 +42,7 @@ void FillRoster() {
 }
 
 void FillBag() {
-  UserGearData& gears = *GameData::userData->gears;
+  UserGearData& gears = SavePart<UserGearData>();
   while (Count(gears.acquiredGears) < StaticValue::MAX_CAPACITY_GEARS_BAG) {
     const GearData& kind = Random::Pick(GameData::staticData->gears->inventory);
     gears.ReceiveNewGear({kind.id, kind.rarityData()->maxLevel - 1});
@@ -53,7 +53,7 @@ void FillBag() {
     const bool isSoulstone =
         Contains(std::array{ItemType::HERO_SOULSTONE_RARE, ItemType::HERO_SOULSTONE_ELITE}, item->type);
     if (item->showInBag || isCurrency) {
-      GameData::userData->items->SetQuantity(item->type, isSoulstone ? kFourDigits : kTenDigits);
+      SavePart<UserItemData>().SetQuantity(item->type, isSoulstone ? kFourDigits : kTenDigits);
     }
   }
 }
@@ -62,8 +62,8 @@ void LateGame(Driver& driver, const Arguments&) {
   RequireLoadedGame();
   FillRoster();
   FillBag();
-  GameData::userData->profile->userName = std::string(GameUtils::NICKNAME_MAX_LENGTH, 'W');
-  GameData::userData->profile->exp = kLateExp;
+  SavePart<UserProfileData>().userName = std::string(GameUtils::NICKNAME_MAX_LENGTH, 'W');
+  SavePart<UserProfileData>().exp = kLateExp;
   driver.Run(Format("stage {0}01", GameConfig::Instance().totalCampaignMaps), "lategame");
   PostEvent(EventID::AdjustItems);
 }

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "data/GameData.h"
+#include "data/UserData.h"
 #include "data/campaign/StaticCampaignData.h"
 #include "data/campaign/UserCampaignData.h"
 #include "data/heroes/UserHeroData.h"
@@ -35,7 +36,7 @@ void Expect(Driver&, const Arguments& arguments) {
 }
 
 void ChooseStarterHero() {
-  UserHeroData& heroes = *GameData::userData->heroes;
+  UserHeroData& heroes = SavePart<UserHeroData>();
   if (heroes.starterHero != HeroID::None) return;
   heroes.RevealHero(kStarterHero, false);
   Login::StartWithHero(kStarterHero);
@@ -46,7 +47,7 @@ void NewGame(Driver& driver, const Arguments&) {
   driver.Run("until btTapToPlay 60", "newgame");
   ChooseStarterHero();
   for (TutorialType type : EnumValues<TutorialType>()) {
-    if (type != TutorialType::None) GameData::userData->profile->SetCompleteTutorial(type);
+    if (type != TutorialType::None) SavePart<UserProfileData>().SetCompleteTutorial(type);
   }
   driver.Run("tap btTapToPlay", "newgame");
   driver.Wait(kArrivalSeconds);
@@ -59,7 +60,7 @@ void Give(Driver&, const Arguments& arguments) {
 
 void Hero(Driver&, const Arguments& arguments) {
   RequireLoadedGame();
-  UserHeroData& heroes = *GameData::userData->heroes;
+  UserHeroData& heroes = SavePart<UserHeroData>();
   const auto id = arguments.Enum<HeroID>(0);
   heroes.RevealHero(id, false);
   const std::shared_ptr<UserHero> hero = heroes.ReceiveNewHero(id, arguments.Enum<Rarity>(1), "");
@@ -72,7 +73,7 @@ void Stage(Driver&, const Arguments& arguments) {
   RequireLoadedGame();
   const int stageId = SaturateToInt(arguments.Integer(0));
   if (!GameData::staticData->campaign->GetStageData(stageId)) throw StepError("there is no such stage");
-  UserCampaignData& campaign = *GameData::userData->campaign;
+  UserCampaignData& campaign = SavePart<UserCampaignData>();
   campaign.stageId = stageId;
   campaign.isPassedStage = false;
   campaign.UnlockAfkRewards();

@@ -53,7 +53,7 @@ float CameraController::GetSizeForMode() const {
   const BaseMode& mode = CurrentMode();
   if (mode.isDualMode()) return cameraSizeDualModes;
   if (mode.type == GameMode::Lobby) return kLobbySize;
-  return CAMERA_SIZE[std::clamp(GameData::userData->settings->cameraType, 0, Count(CAMERA_SIZE) - 1)];
+  return CAMERA_SIZE[std::clamp(SavePart<UserSettingData>().cameraType, 0, Count(CAMERA_SIZE) - 1)];
 }
 
 void CameraController::ResizeCamera(bool isTweening) {

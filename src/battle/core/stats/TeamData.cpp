@@ -30,7 +30,7 @@ std::span<const StatModifier> DarkBonuses(const TeamData& team) {
 
 TeamData::TeamData(const SaveTeamData& savedTeamData, GameMode gameMode) : isTeamA(true) {
   for (const auto& [index, heroId] : savedTeamData.heroes) {
-    const std::shared_ptr<UserHero> hero = GameData::userData->heroes->GetData(heroId);
+    const std::shared_ptr<UserHero> hero = SavePart<UserHeroData>().GetData(heroId);
     if (!hero || !IsSlot(index)) continue;
     BattleHeroData snapshot(*hero);
     snapshot.hpRemaining = hero->GetHpRemaining(gameMode);

@@ -21,7 +21,7 @@ constexpr size_t kShownEntries = 50;
 
 /// The stage whose time the player can try to beat: their ranked one, or else the last that they have won.
 int RankingStage() {
-  const UserCampaignData& campaign = *GameData::userData->campaign;
+  const UserCampaignData& campaign = SavePart<UserCampaignData>();
   if (campaign.rankingStageId >= 1) return campaign.rankingStageId;
   const bool isCurrent = campaign.isPassedStage || campaign.stageId <= CampaignUtils::DEFAULT_CAMPAIGN_STAGE_ID;
   return isCurrent ? campaign.stageId : CampaignUtils::GetPreviousStageId(campaign.stageId);

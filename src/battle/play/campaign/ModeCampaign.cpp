@@ -60,9 +60,9 @@ CampaignRankingData GetRankingData() {
     return HeroDataModelMinimized{slot.battleData.id, slot.battleData.level, slot.battleData.rarity};
   };
   return {.userId = DBService::Instance().GetUserId(),
-          .profile = GameData::userData->profile->GetProfileDataModel(),
-          .stageId = GameData::userData->campaign->rankingStageId,
-          .time = GameData::userData->campaign->rankingTime,
+          .profile = SavePart<UserProfileData>().GetProfileDataModel(),
+          .stageId = SavePart<UserCampaignData>().rankingStageId,
+          .time = SavePart<UserCampaignData>().rankingTime,
           .power = RoundToInt(DynamicValue::teamA->GetBattlePower()),
           .heroes = Mapped(slots, summarise)};
 }
@@ -309,17 +309,17 @@ void ModeCampaign::OpenWinPopup(const std::vector<RewardData>& rewards) {
 }
 
 void ModeCampaign::AdvanceCampaign() const {
-  GameData::userData->campaign->WinStage();
+  SavePart<UserCampaignData>().WinStage();
   const int finishedMap = CampaignUtils::GetMapIndex(stageData->id);
   if (!CampaignUtils::IsLastStageInMap(stageData->id) ||
       !GameData::staticData->campaignBundles->IsMapHasBundle(finishedMap))
     return;
-  GameData::userData->purchases->ActiveCampaignBundle(finishedMap);
+  SavePart<UserPurchaseData>().ActiveCampaignBundle(finishedMap);
   DynamicValue::isRecommendBundleCampaign = false;
 }
 
 void ModeCampaign::SaveRankingData() const {
-  UserCampaignData& progress = *GameData::userData->campaign;
+  UserCampaignData& progress = SavePart<UserCampaignData>();
   const int stageId = stageData->id;
   const bool isBest =
       stageId > progress.rankingStageId || (stageId == progress.rankingStageId && battleTimer <= progress.rankingTime);

@@ -50,7 +50,7 @@ class LPause final : public BaseUI {
     BaseUI::OnShow();
     toggleMusic->SetOnWithoutNotify(!AudioManager::isMuteMusic());
     toggleSfx->SetOnWithoutNotify(!AudioManager::isMuteSfx());
-    toggleJoystick->SetOnWithoutNotify(GameData::userData->settings->dynamicJoystick);
+    toggleJoystick->SetOnWithoutNotify(SavePart<UserSettingData>().dynamicJoystick);
     btReplay->SetActive(Contains(kReplayableModes, CurrentMode().type));
     txStamina->SetText(Format("x{0}", ReplayCost()));
     txStamina->GetNode().Parent()->SetActive(btReplay->IsActiveSelf() && ReplayCost() > 0);
@@ -80,7 +80,7 @@ class LPause final : public BaseUI {
   static void OnToggleSfx(bool isOn) { AudioManager::ToggleSfx(isOn); }
 
   static void OnToggleJoystick(bool isOn) {
-    GameData::userData->settings->ToggleDynamicJoystick(isOn);
+    SavePart<UserSettingData>().ToggleDynamicJoystick(isOn);
     UIGamePlay::Instance().CheckTypeJoystick();
   }
 };

@@ -42,7 +42,7 @@ constexpr SkillLesson kSkillLessons[] = {{TutorialType::SkillMonk, 1, 4},
                                          {TutorialType::SkillBella, 1, 4},
                                          {TutorialType::SkillLucius, 2, 4}};
 
-UserSettingData& Settings() { return *GameData::userData->settings; }
+UserSettingData& Settings() { return SavePart<UserSettingData>(); }
 
 }  // namespace
 
@@ -66,7 +66,7 @@ void UIGamePlay::Initialize() {
 void UIGamePlay::SetLayoutByMode() {
   const BaseMode& mode = CurrentMode();
   const bool isDual = mode.isDualMode();
-  const int progress = GameData::userData->campaign->stageId;
+  const int progress = SavePart<UserCampaignData>().stageId;
   GetPanel();
   CheckTypeJoystick();
   groupManualControl->SetActive(!isDual);

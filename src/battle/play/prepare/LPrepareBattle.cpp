@@ -94,7 +94,7 @@ void LPrepareBattle::LoadUIByMode() {
   if (!GameUtils::IsModeConsumeStamina(DynamicValue::gameMode)) DynamicValue::staminaConsume = 0;
   LoadStamina();
   const bool isArena = DynamicValue::gameMode == GameMode::Arena;
-  ShowName(*txNamePlayerA, isArena ? GameData::userData->profile->userName : "", GameConfig::Instance().colorGreen);
+  ShowName(*txNamePlayerA, isArena ? SavePart<UserProfileData>().userName : "", GameConfig::Instance().colorGreen);
 }
 
 void LPrepareBattle::LoadCampaign() {
@@ -118,7 +118,7 @@ void LPrepareBattle::LoadStamina() {
 
 void LPrepareBattle::LoadSaveTeam() {
   const bool isAdventure = uiType == PrepareBattleMode::ADVENTURE;
-  const int stageId = IsCampaign() ? DynamicValue::lastPlayedCampaignStage : GameData::userData->campaign->stageId;
+  const int stageId = IsCampaign() ? DynamicValue::lastPlayedCampaignStage : SavePart<UserCampaignData>().stageId;
   const bool hasThree =
       isAdventure && LineUp::AdventureSlotCount(DynamicValue::gameMode, stageId) == Count(slotNormalModes_3);
   slots = !isAdventure ? slotDualModes_A : hasThree ? slotNormalModes_3 : slotNormalModes_5;
@@ -239,8 +239,8 @@ void LPrepareBattle::ClickBtBattle() {
   }
   lineUp->Save();
   DynamicValue::teamA = std::make_shared<TeamData>(lineUp->GetTeamData());
-  if (IsCampaign()) GameData::userData->campaign->Play();
-  if (DynamicValue::gameMode == GameMode::WorldBoss) GameData::userData->challenges->Play(GameMode::WorldBoss);
+  if (IsCampaign()) SavePart<UserCampaignData>().Play();
+  if (DynamicValue::gameMode == GameMode::WorldBoss) SavePart<UserChallengeData>().Play(GameMode::WorldBoss);
   if (DynamicValue::gameMode != GameMode::Arena) return BeginBattle();
   UIManager::ShowWaiting(true);
   PlayArena({this, [this](bool success) {

@@ -2,6 +2,7 @@
 
 #include "battle/core/stats/TeamData.h"
 #include "data/GameData.h"
+#include "data/UserData.h"
 #include "data/campaign/CampaignUtils.h"
 #include "data/challenges/UserChallengeData.h"
 #include "data/challenges/arena/ModeArenaData.h"
@@ -18,14 +19,14 @@ namespace {
 
 constexpr int kFrontSlots = StaticValue::HERO_BATTLE_ADVENTURE_MODES;
 
-UserHeroData& Roster() { return *GameData::userData->heroes; }
+UserHeroData& Roster() { return SavePart<UserHeroData>(); }
 
 void CountArenaBattle(const PlayerArenaData& uploaded) {
   *DynamicValue::localPlayerArenaData = uploaded;
   if (uploaded.GetDailyPlayed() > VipUtils::GetDailyArenaFreeBattles())
     ItemUtils::Consume(ItemType::ARENA_TICKET, 1, "play_arena");
-  GameData::userData->arena->Play();
-  GameData::userData->challenges->Play(GameMode::Arena);
+  SavePart<UserModeArenaData>().Play();
+  SavePart<UserChallengeData>().Play(GameMode::Arena);
 }
 
 }  // namespace

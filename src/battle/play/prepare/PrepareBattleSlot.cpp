@@ -14,7 +14,7 @@ void PrepareBattleSlot::SetUserHero(std::optional<int64_t> heroId, HeroLobbyType
                                     Callback<int64_t> clickAction) {
   if (heroModel && heroModel->idInventory == heroId && heroModel->GetNode().Parent() == heroPosition) return;
   if (heroModel) std::exchange(heroModel, nullptr)->Store();
-  const std::shared_ptr<UserHero> hero = heroId ? GameData::userData->heroes->GetData(*heroId) : nullptr;
+  const std::shared_ptr<UserHero> hero = heroId ? SavePart<UserHeroData>().GetData(*heroId) : nullptr;
   if (!hero) return;
   heroModel = &HeroLobby::Place(hero->sourceId, modelType, heroPosition, std::move(clickAction), true, hero->skinId);
   heroModel->SetInfo(hero->GetLevel(), hero->rarity, DynamicValue::gameMode == GameMode::Conquest);

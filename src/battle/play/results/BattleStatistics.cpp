@@ -98,7 +98,7 @@ class LBattleStatistics_Campaign : public BaseUI {
 
   void Open(const HeroList& teamA, bool isTeamAWin, const Records& highest) {
     sideA->avatar->SetInfoLocalPlayer(true);
-    sideA->Load(GameData::userData->profile->userName, isTeamAWin, teamA, highest);
+    sideA->Load(SavePart<UserProfileData>().userName, isTeamAWin, teamA, highest);
   }
 
  private:

@@ -102,7 +102,7 @@ void LWin::LoadRetry() {
   const GameMode mode = DynamicValue::gameMode;
   const BaseModeData* modeData = GameData::staticData->gameModes->GetModeData(mode);
   if (!modeData) return;
-  const bool isFree = GameData::userData->challenges->GetDailyPlayed(mode) < modeData->GetDailyLimitPlayed();
+  const bool isFree = SavePart<UserChallengeData>().GetDailyPlayed(mode) < modeData->GetDailyLimitPlayed();
   const bool isPaid = !isFree && mode != GameMode::Gems;
   DynamicValue::staminaConsume = isPaid ? kRaidStamina : 0;
   btRetry->SetActive(isFree || isPaid);
@@ -115,12 +115,12 @@ void LWin::LoadRetry() {
 void LWin::ShowRecommendPopups() {
   if (!IsStandardCampaign()) return;
   const int stageId = DynamicValue::lastPlayedCampaignStage;
-  UserProfileData& profile = *GameData::userData->profile;
+  UserProfileData& profile = SavePart<UserProfileData>();
   if (stageId >= kFirstStageToAskForRating && profile.IsAvailableShowRate() &&
       !CampaignUtils::IsLastStageInMap(stageId)) {
     UIManager::LoadUI(UIKey::RATE);
     profile.ShowPopupRate();
-  } else if (GameData::userData->campaign->stageId >= kFirstStageWithOffers) {
+  } else if (SavePart<UserCampaignData>().stageId >= kFirstStageWithOffers) {
     UIManager::ShowRecommendPopups();
   }
 }
@@ -135,7 +135,7 @@ void LWin::ClickBtHome() {
 
 void LWin::ClickBtNext() {
   if (!HasEnoughStamina()) return UIManager::ShowToastMessageError(MessageErrorType::NOT_ENOUGH_STAMINA);
-  DynamicValue::lastPlayedCampaignStage = GameData::userData->campaign->stageId;
+  DynamicValue::lastPlayedCampaignStage = SavePart<UserCampaignData>().stageId;
   LogButtonClick("next");
   Replay();
 }

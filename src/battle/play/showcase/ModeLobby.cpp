@@ -30,7 +30,7 @@ std::vector<HeroID> ShowcaseHeroes() {
 }
 
 std::vector<HeroID> HeroesOnShow() {
-  UserHeroData& roster = *GameData::userData->heroes;
+  UserHeroData& roster = SavePart<UserHeroData>();
   std::vector<HeroID> team;
   for (const auto& [slot, id] : roster.GetSavedTeam(GameMode::Campaign).heroes)
     team.push_back(roster.GetData(id)->sourceId);
@@ -47,7 +47,7 @@ void ModeLobby::OnCreate() {
   DynamicValue::gameMode = GameMode::Lobby;
 }
 
-Prefab ModeLobby::GetMapPrefab() { return GetCampaignMapPrefab(GameData::userData->campaign->stageId / 100); }
+Prefab ModeLobby::GetMapPrefab() { return GetCampaignMapPrefab(SavePart<UserCampaignData>().stageId / 100); }
 
 void ModeLobby::CreateMap() {
   BaseMode::CreateMap();

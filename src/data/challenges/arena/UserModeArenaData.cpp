@@ -10,9 +10,7 @@
 
 namespace qm {
 
-REGISTER(UserModeArenaData)
-
-std::string_view UserModeArenaData::GetDataKey() const { return UserData::DATA_KEY_MODE_ARENA; }
+REGISTER_SAVE_PART(UserModeArenaData, 130, "arena", "key_user_arena", "load_arena_error")
 
 void UserModeArenaData::ValidateData() {
   if (!MasterInfo::isFetchedTime() || !playingSeason.empty()) return;

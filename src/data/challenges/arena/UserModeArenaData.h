@@ -22,7 +22,6 @@ class UserModeArenaData final : public BaseUserData {
   int totalWins = 0;
   int bestElo = 0;
 
-  std::string_view GetDataKey() const override;
   void ValidateData() override;
   void RefreshNewDay() override;
   void RefreshNewWeek() override;

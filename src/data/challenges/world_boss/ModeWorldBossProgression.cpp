@@ -28,12 +28,12 @@ void ModeWorldBossProgression::SaveLocalHighScore(int score, WorldBossTeamData t
 
 std::string ModeWorldBossProgression::GetCurrentLeagueString() {
   if (currentLeague == kNoLeague) currentLeague = CalculateLeague();
-  return GameData::userData->challenges->GetLeagueString(currentLeague);
+  return SavePart<UserChallengeData>().GetLeagueString(currentLeague);
 }
 
 PlayerWorldBossData ModeWorldBossProgression::ConvertToPlayerWorldBossData(std::optional<std::string> userId) const {
   return {.userId = std::move(userId),
-          .profile = GameData::userData->profile->GetProfileDataModel(),
+          .profile = SavePart<UserProfileData>().GetProfileDataModel(),
           .score = weekScore,
           .teamData = teamData};
 }

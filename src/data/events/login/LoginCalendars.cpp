@@ -9,15 +9,15 @@ namespace qm {
 
 RewardData Login30DayData::GetRewards(bool isFree) const {
   if (!isFree) return paidRewards;
-  if (GameData::userData->profile->loginMonthIndex >= 1 || firstMonthReward.type == ItemType::NONE) return freeRewards;
+  if (SavePart<UserProfileData>().loginMonthIndex >= 1 || firstMonthReward.type == ItemType::NONE) return freeRewards;
   RewardData reward = firstMonthReward;
   if (reward.hero && reward.hero->id == HeroID::None)
-    reward.hero = {GameData::userData->heroes->starterHero, Rarity::Elite};
+    reward.hero = {SavePart<UserHeroData>().starterHero, Rarity::Elite};
   return reward;
 }
 
 std::vector<RewardData> Login30DayData::GetUnclaimedRewards(int dayIndex) {
-  const UserProfileData& profile = *GameData::userData->profile;
+  const UserProfileData& profile = SavePart<UserProfileData>();
   const Login30DayData* day = ItemAt(*GameData::staticData->login30Day, dayIndex);
   std::vector<RewardData> rewards;
   if (!day || dayIndex > profile.loginDayIndex) return rewards;
@@ -35,7 +35,7 @@ std::vector<RewardData> Login30DayData::GetUnclaimedRewards() {
 }
 
 RewardState Login7DayData::GetState() const {
-  const UserProfileData& profile = *GameData::userData->profile;
+  const UserProfileData& profile = SavePart<UserProfileData>();
   return RewardStateOf(Contains(profile.claimed7Day, index), profile.IsReady7Day(index));
 }
 

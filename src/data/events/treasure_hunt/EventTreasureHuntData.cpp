@@ -24,7 +24,7 @@ int EventTreasureHuntData::GetRandomUltimateRewardIndex() const {
   constexpr int kCandidates = 6;
   std::vector<int> inStock;
   for (int index = 0; index < std::min(kCandidates, Count(ultimateRewards)); ++index) {
-    if (GameData::userData->events->treasureHunt.GetRemainingStock(index) > 0) inStock.push_back(index);
+    if (SavePart<UserEventData>().treasureHunt.GetRemainingStock(index) > 0) inStock.push_back(index);
   }
   return inStock.empty() ? Count(ultimateRewards) - 1 : Random::Pick(inStock);
 }

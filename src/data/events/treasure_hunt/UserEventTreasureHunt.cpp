@@ -37,7 +37,7 @@ int UserEventTreasureHunt::GetRandomRewardIndex() const {
     if (!IsDrawn(slot)) available.push_back(slot);
   }
   const int opened = EventTreasureHuntData::kCellCount - Count(available);
-  const bool hasVipPoints = GameData::userData->profile->vipPoints > 0;
+  const bool hasVipPoints = SavePart<UserProfileData>().vipPoints > 0;
   if (opened < (hasVipPoints ? kCellsBeforeUltimateWithVip : kCellsBeforeUltimate)) {
     std::erase(available, EventTreasureHuntData::kUltimateSlot);
   }

@@ -26,11 +26,11 @@ int ShareOf(int whole, float rate, float bonus = 0) {
 REGISTER(ModeConquestData)
 
 bool ConquestLevelData::IsCampaignReached() const {
-  return GameData::userData->campaign->stageId >= campaignStageUnlock;
+  return SavePart<UserCampaignData>().stageId >= campaignStageUnlock;
 }
 
 bool ConquestLevelData::HasClearances() const {
-  return GameData::userData->conquest->GetNumberClearances(level - 1) >= clearanceUnlock;
+  return SavePart<UserModeConquestData>().GetNumberClearances(level - 1) >= clearanceUnlock;
 }
 
 std::vector<RewardData> ConquestLevelData::GetBannerDisplayRewards() const {
@@ -68,7 +68,7 @@ const ConquestLevelData* ModeConquestData::GetLevelData(int level) const {
 ConquestStageProgression ModeConquestData::CreateStageData(int index) const {
   ConquestStageProgression stage{.index = index};
   stage.CreateMissions();
-  stage.CreateTeam(GameData::userData->conquest->level);
+  stage.CreateTeam(SavePart<UserModeConquestData>().level);
   return stage;
 }
 

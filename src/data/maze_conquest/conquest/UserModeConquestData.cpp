@@ -19,7 +19,7 @@ constexpr SeasonCalendar kCycles(ModeConquestData::START_DATE, ModeConquestData:
 /// Above this level the first two chapters no longer field weaker tiers of hero.
 constexpr int kLastGentleLevel = 8;
 
-UserModeConquestData& Conquest() { return *GameData::userData->conquest; }
+UserModeConquestData& Conquest() { return SavePart<UserModeConquestData>(); }
 
 const ConquestLevelData* ChosenLevel() { return ModeConquestData::Get().GetLevelData(Conquest().level); }
 
@@ -79,9 +79,7 @@ void ConquestStageProgression::RefreshMission(int missionIndex) {
   Conquest().isDataChanged = true;
 }
 
-REGISTER(UserModeConquestData)
-
-std::string_view UserModeConquestData::GetDataKey() const { return UserData::DATA_KEY_MODE_CONQUEST; }
+REGISTER_SAVE_PART(UserModeConquestData, 150, "conquest", "key_user_conquest", "load_conquest_error")
 
 void UserModeConquestData::RefreshNewDay() {
   BaseUserData::RefreshNewDay();

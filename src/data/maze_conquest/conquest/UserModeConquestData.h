@@ -52,7 +52,6 @@ class UserModeConquestData final : public BaseUserData {
   std::vector<int> claimedChests;
   int dailyAds = 0;  ///< Counts for the whole cycle, despite its name.
 
-  std::string_view GetDataKey() const override;
   void RefreshNewDay() override;
   /// Keeps what was achieved over all cycles.
   void Reset();

@@ -9,9 +9,7 @@
 
 namespace qm {
 
-REGISTER(UserModeLabyrinthData)
-
-std::string_view UserModeLabyrinthData::GetDataKey() const { return UserData::DATA_KEY_MODE_LABYRINTH; }
+REGISTER_SAVE_PART(UserModeLabyrinthData, 170, "labyrinth", "key_user_labyrinth", "load_labyrinth_error")
 
 const LabyrinthFloorData* UserModeLabyrinthData::GetFloorData() const {
   return ModeLabyrinthData::Get().GetFloorData(floorIndex);
@@ -32,7 +30,7 @@ std::optional<LabyrinthMonsterData> UserModeLabyrinthData::GetMonsterData(int in
 
 std::optional<LabyrinthMonsterData> UserModeLabyrinthData::GenerateMonsterData(int index) {
   if (auto existing = GetMonsterData(index)) return existing;
-  if (power <= 0) power = static_cast<float>(GameData::userData->heroes->GetHighestDualTeamPower());
+  if (power <= 0) power = static_cast<float>(SavePart<UserHeroData>().GetHighestDualTeamPower());
   isDataChanged = true;
   const LabyrinthFloorData* floor = GetFloorData();
   const LabyrinthStageData* stage = ModeLabyrinthData::Get().GetStageData(stageIndex);

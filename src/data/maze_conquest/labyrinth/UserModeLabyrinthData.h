@@ -23,8 +23,6 @@ class UserModeLabyrinthData final : public BaseUserData {
   OrderedMap<int, LabyrinthStageData> stages;
   std::optional<RelicBattleData> relics;
 
-  std::string_view GetDataKey() const override;
-
   const LabyrinthFloorData* GetFloorData() const;
   const LabyrinthStageData* GetStageData(int index) const { return stages.Find(index); }
   /// The first block found on the diagonal: block k of the k-th stage.

@@ -29,9 +29,7 @@ int DrawRelicPool(MazeBlockType type) {
 
 }  // namespace
 
-REGISTER(UserModeMazeData)
-
-std::string_view UserModeMazeData::GetDataKey() const { return UserData::DATA_KEY_MODE_MAZE; }
+REGISTER_SAVE_PART(UserModeMazeData, 140, "maze", "key_user_maze", "load_maze_error")
 
 void UserModeMazeData::RefreshNewDay() {
   BaseUserData::RefreshNewDay();
@@ -53,7 +51,7 @@ void UserModeMazeData::Reset() {
   relics.reset();
   isDataChanged = true;
 
-  UserHeroData& heroes = *GameData::userData->heroes;
+  UserHeroData& heroes = SavePart<UserHeroData>();
   heroes.RemoveRecruitHeroes(GameMode::Maze);
   for (const auto& hero : heroes.acquiredHeroes) {
     hero->hp.erase(GameMode::Maze);
@@ -130,7 +128,7 @@ MazeMonsterData* UserModeMazeData::GetMonsterData(int index) {
 MazeMonsterData* UserModeMazeData::GenerateMonsterData(int index) {
   isDataChanged = true;
   if (MazeMonsterData* existing = GetMonsterData(index)) return existing;
-  if (power <= 0) power = static_cast<float>(GameData::userData->heroes->GetHighestDualTeamPower());
+  if (power <= 0) power = static_cast<float>(SavePart<UserHeroData>().GetHighestDualTeamPower());
   MazeBlockData* block = GetBlockData(index);
   const MazeFloorData* floor = GetFloorData();
   if (!block || !floor) return nullptr;

@@ -27,7 +27,6 @@ class UserModeMazeData final : public BaseUserData {
   int fullRings = 0;
   OrderedMap<MazeBlockType, int> eliminated;
 
-  std::string_view GetDataKey() const override;
   void RefreshNewDay() override;
   /// Also sends the lent heroes home and restores the others' hp and energy.
   void Reset();

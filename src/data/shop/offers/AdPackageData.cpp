@@ -13,7 +13,7 @@ bool AdPackageData::IsCompleteAllAds() {
 }
 
 int AdPackageData::GetRemaining() const {
-  return dailyLimit - std::clamp(GameData::userData->ads->GetCountWatchedAdPackage(id), 0, dailyLimit);
+  return dailyLimit - std::clamp(SavePart<UserAdData>().GetCountWatchedAdPackage(id), 0, dailyLimit);
 }
 
 }  // namespace qm

@@ -7,7 +7,7 @@
 namespace qm {
 
 RewardState DailyRechargeData::GetState() const {
-  const UserPurchaseData& purchases = *GameData::userData->purchases;
+  const UserPurchaseData& purchases = SavePart<UserPurchaseData>();
   return RewardStateOf(Contains(purchases.dailyRechargeClaimed, requireVipPoint),
                        purchases.dailyVipPoint >= requireVipPoint);
 }

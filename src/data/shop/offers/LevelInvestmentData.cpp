@@ -18,11 +18,11 @@ int LevelInvestmentData::GetNextLevel(int claimedLevel) const {
 int LevelInvestmentData::GetAccumulateGems() const { return SumOf(levels, &LevelInvestmentMilestone::gems); }
 
 RewardState LevelInvestmentData::GetState(const LevelInvestmentMilestone& milestone) const {
-  const UserPurchaseData& purchases = *GameData::userData->purchases;
+  const UserPurchaseData& purchases = SavePart<UserPurchaseData>();
   if (!purchases.isPurchasedLevel) return RewardState::LOCKED;
   const bool isNext = milestone.level == GetNextLevel(purchases.claimedLevel);
   return RewardStateOf(purchases.claimedLevel >= milestone.level,
-                       isNext && GameData::userData->profile->GetAccountLevel() >= milestone.level);
+                       isNext && SavePart<UserProfileData>().GetAccountLevel() >= milestone.level);
 }
 
 bool LevelInvestmentData::IsNotifyReady() const {

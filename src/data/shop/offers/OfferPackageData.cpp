@@ -21,7 +21,7 @@ std::string OfferPackageData::GetTag() const { return tag == "Hot" ? tag : Local
 int OfferPackageData::GetPriceCrystal() const { return VipUtils::GetValueByPrice(price); }
 
 int OfferPackageData::GetRemaining() const {
-  return limit - std::clamp(GameData::userData->purchases->GetPurchasedTimes(*this), 0, limit);
+  return limit - std::clamp(SavePart<UserPurchaseData>().GetPurchasedTimes(*this), 0, limit);
 }
 
 std::vector<RewardData> PackageWelcomeData::GetRewards() const {

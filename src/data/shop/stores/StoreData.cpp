@@ -15,10 +15,10 @@ namespace {
 
 constexpr float kSpecialFactionMarkup = 1.5f;
 
-UserPurchaseData& Purchases() { return *GameData::userData->purchases; }
+UserPurchaseData& Purchases() { return SavePart<UserPurchaseData>(); }
 
 int DrawItem(const StoreSlotData& slot) {
-  const int stageId = GameData::userData->campaign->stageId;
+  const int stageId = SavePart<UserCampaignData>().stageId;
   const int unlocked = CountIf(slot.poolItems, [&](const auto& item) { return item->stageUnlock <= stageId; });
   return unlocked > 0 ? Random::Range(0, unlocked) : StoreElementData::kNothing;
 }

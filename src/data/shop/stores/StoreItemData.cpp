@@ -9,7 +9,7 @@
 namespace qm {
 namespace {
 
-int StageId() { return GameData::userData->campaign->stageId; }
+int StageId() { return SavePart<UserCampaignData>().stageId; }
 
 }  // namespace
 
@@ -17,7 +17,7 @@ REGISTER(StoreStandard_Dust)
 REGISTER(StoreStandard_Gear)
 
 std::optional<RewardData> StoreItemData::GetHeroes(int index, StoreType storeType) const {
-  const HeroID* hero = ItemAt(GameData::userData->purchases->GetStoreHeroes(storeType), index);
+  const HeroID* hero = ItemAt(SavePart<UserPurchaseData>().GetStoreHeroes(storeType), index);
   if (!hero) return std::nullopt;
   const bool isElite = receiveData.hero && receiveData.hero->rarity == Rarity::Elite;
   return RewardData::Hero(*hero, isElite ? Rarity::Elite : Rarity::Rare);

@@ -14,7 +14,7 @@
 namespace qm {
 namespace {
 
-UserAchievementData& Achievements() { return *GameData::userData->achievements; }
+UserAchievementData& Achievements() { return SavePart<UserAchievementData>(); }
 
 }  // namespace
 

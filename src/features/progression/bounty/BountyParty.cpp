@@ -13,7 +13,7 @@
 namespace qm {
 namespace {
 
-UserHeroData& Roster() { return *GameData::userData->heroes; }
+UserHeroData& Roster() { return SavePart<UserHeroData>(); }
 
 bool IsRareEnough(const UserHero& hero, const UserBounty& quest) {
   return hero.rarity >= quest.rarityData()->GetConvertedRarity();

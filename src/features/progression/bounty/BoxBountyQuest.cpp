@@ -75,7 +75,7 @@ void BoxBountyQuest::ClickBtClaim() {
 
 void BoxBountyQuest::ClickBtDispatch() {
   HandNavigation::NextIf(HandNavigationType::BountyOpenDispatch);
-  const UserBountyData& bounty = *GameData::userData->bounty;
+  const UserBountyData& bounty = SavePart<UserBountyData>();
   if (bounty.todayDispatched >= bounty.GetDailyLimit()) {
     return UIManager::ShowToastMessage(MessageTemplateType::COMEBACK_TOMORROW);
   }

@@ -23,7 +23,7 @@ namespace {
 
 constexpr int kBoxesInSight = 5;
 
-UserBountyData& Board() { return *GameData::userData->bounty; }
+UserBountyData& Board() { return SavePart<UserBountyData>(); }
 
 }  // namespace
 

@@ -47,7 +47,7 @@ void PopupBountyBoardLevel::OnShow() {
 }
 
 void PopupBountyBoardLevel::LoadBoardLevel() {
-  const UserBountyData& board = *GameData::userData->bounty;
+  const UserBountyData& board = SavePart<UserBountyData>();
   const int level = board.GetBoardLevel();
   txBoardTitle->SetText(Format("{0}\n{1} {2}", Localize("Bounty Board"), Localize("Level"), level));
   boxCurrent->Load(level);

@@ -39,7 +39,7 @@ void CellBountyDispatch::Reset() {
 
 void CellBountyDispatch::AddHero(std::int64_t id) {
   heroId = id;
-  if (const auto hero = GameData::userData->heroes->GetData(id)) cellHero->Load(CellHeroData(hero));
+  if (const auto hero = SavePart<UserHeroData>().GetData(id)) cellHero->Load(CellHeroData(hero));
 }
 
 void PopupBountyDispatch::OnCreate() {

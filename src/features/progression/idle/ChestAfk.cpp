@@ -21,7 +21,7 @@ constexpr int kSmallPileAfter = 2 * 60;
 constexpr int kMediumPileFrom = 60 * 60;
 constexpr int kLargePileFrom = 5 * 60 * 60;
 
-const UserCampaignData& Campaign() { return *GameData::userData->campaign; }
+const UserCampaignData& Campaign() { return SavePart<UserCampaignData>(); }
 
 }  // namespace
 

@@ -31,11 +31,10 @@ void IdleRewards::CapGears(std::vector<RewardData>& rewards, int gearsOwned) {
 }
 
 std::vector<RewardData> IdleRewards::Claim(std::vector<RewardData> rewards) {
-  for (const RewardData& reward : rewards)
-    GameData::userData->items->AccumulateIdleRewards(reward.type, reward.quantity);
-  GameData::userData->campaign->ResetAfkTime();
+  for (const RewardData& reward : rewards) SavePart<UserItemData>().AccumulateIdleRewards(reward.type, reward.quantity);
+  SavePart<UserCampaignData>().ResetAfkTime();
   PostEvent(EventID::CollectIdleRewards, 1);
-  CapGears(rewards, Count(GameData::userData->gears->acquiredGears));
+  CapGears(rewards, Count(SavePart<UserGearData>().acquiredGears));
   return ItemUtils::Receive(rewards, false, false, "idle_rewards");
 }
 

@@ -34,7 +34,7 @@ void LIdleRewards::OnCreate() { btConfirm->OnClick(this, &LIdleRewards::ClickBtC
 void LIdleRewards::Open(int stageId, int seconds) {
   const auto* stage = GameData::staticData->campaign->GetStageData(stageId);
   if (!stage) return Close();
-  UserCampaignData& campaign = *GameData::userData->campaign;
+  UserCampaignData& campaign = SavePart<UserCampaignData>();
   seconds = std::min(seconds, campaign.GetMaxMinuteAfk() * kSecondsPerMinute);
   if (const CampaignMapData* map = GameData::staticData->campaign->GetMapDataByStageId(stageId))
     imgMap->SetPicture(map->bgCanvas());

@@ -25,8 +25,8 @@ void LQuest::OnShow() {
 }
 
 bool LQuest::CheckNotify() {
-  notifyDaily->SetActive(GameData::userData->quests->IsNotifyDailyQuest());
-  notifyAchievement->SetActive(GameData::userData->achievements->IsNotify());
+  notifyDaily->SetActive(SavePart<UserQuestData>().IsNotifyDailyQuest());
+  notifyAchievement->SetActive(SavePart<UserAchievementData>().IsNotify());
   return notifyDaily->IsActiveSelf() || notifyAchievement->IsActiveSelf();
 }
 

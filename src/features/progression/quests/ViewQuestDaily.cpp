@@ -16,7 +16,7 @@
 namespace qm {
 namespace {
 
-QuestProgression& Daily() { return GameData::userData->quests->daily; }
+QuestProgression& Daily() { return SavePart<UserQuestData>().daily; }
 
 }  // namespace
 

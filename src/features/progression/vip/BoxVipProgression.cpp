@@ -27,7 +27,7 @@ void BoxVipProgression::Reload() {
   const int level = VipUtils::GetCurrentVipLevel();
   SetActive(GameConfig::Instance().enableVip && level < VipUtils::GetMaxVipLevel());
   if (!IsActiveSelf()) return;
-  const int points = GameData::userData->profile->vipPoints;
+  const int points = SavePart<UserProfileData>().vipPoints;
   const int goal = VipUtils::GetVipData(level + 1)->point;
   vipCurrent->LoadVip(level, false);
   vipNext->LoadVip(level + 1, false);

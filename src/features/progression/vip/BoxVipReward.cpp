@@ -43,7 +43,7 @@ void BoxVipReward::Load(int vipLevel, bool isFreeReward) {
 }
 
 void BoxVipReward::ReloadRewards() {
-  const bool isClaimed = GameData::userData->profile->IsClaimVipRewards(vipData->id, isFree);
+  const bool isClaimed = SavePart<UserProfileData>().IsClaimVipRewards(vipData->id, isFree);
   const bool isReached = VipUtils::GetCurrentVipLevel() >= vipData->id;
   objSoldOut->SetActive(isClaimed);
   btClaim->SetActive(isFree && !isClaimed);
@@ -65,7 +65,7 @@ void BoxVipReward::ClickBtPurchase() {
 }
 
 void BoxVipReward::MarkClaimed(int vipLevel) {
-  GameData::userData->profile->ClaimVipRewards(vipLevel, isFree);
+  SavePart<UserProfileData>().ClaimVipRewards(vipLevel, isFree);
   ReloadRewards();
 }
 

@@ -75,7 +75,7 @@ void MaxAdController::EndAd(AdFormat format, ShowResultADS result) {
   AudioManager::Mute(false);
   if (isRewardedAd) isRewaded = false;
   std::exchange(isRewardedAd ? rewardAdCallback : interstitialAdCallback, {})(result);
-  if (isRewardedAd && result == ShowResultADS::Finished) GameData::userData->ads->AccumulateAdWatched();
+  if (isRewardedAd && result == ShowResultADS::Finished) SavePart<UserAdData>().AccumulateAdWatched();
 }
 
 }  // namespace qm

@@ -63,7 +63,7 @@ void ElementOfferPackage::OnClick() {
 }
 
 void ElementOfferPackage::OnPurchased() {
-  GameData::userData->purchases->BuyPackage(*packageData);
+  SavePart<UserPurchaseData>().BuyPackage(*packageData);
   CheckPurchase();
 }
 

@@ -16,7 +16,7 @@ namespace {
 
 }  // namespace
 
-bool CrystalPack::IsFirstPurchase() const { return !Contains(GameData::userData->purchases->crystalPurchased, index); }
+bool CrystalPack::IsFirstPurchase() const { return !Contains(SavePart<UserPurchaseData>().crystalPurchased, index); }
 
 std::vector<RewardData> CrystalPack::GetRewards() const {
   return {{ItemType::CRYSTAL, IsFirstPurchase() ? 2 * crystals : crystals},
@@ -25,7 +25,7 @@ std::vector<RewardData> CrystalPack::GetRewards() const {
 
 void CrystalPack::BuyDone() const {
   ItemUtils::Receive(GetRewards(), true, true, "buy_crystal", std::to_string(crystals), product.productId);
-  GameData::userData->purchases->PurchaseCrystal(index);
+  SavePart<UserPurchaseData>().PurchaseCrystal(index);
   PostEvent(EventID::BuyCrystalDone);
 }
 

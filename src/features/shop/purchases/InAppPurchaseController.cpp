@@ -99,7 +99,7 @@ void InAppPurchaseController::Pay(const StorePurchase& purchase) {
   if (const auto goods = GoodsByProduct().find(purchase.productId); goods != GoodsByProduct().end()) goods->second();
   if (purchase.productId == requestedProductId) std::exchange(buyProductCallback, {})();
   ReportRevenue(purchase);
-  GameData::userData->purchases->ProcessPurchase(ProductDefine::GetPriceUsd(purchase.productId));
+  SavePart<UserPurchaseData>().ProcessPurchase(ProductDefine::GetPriceUsd(purchase.productId));
 }
 
 void InAppPurchaseController::ReportRevenue(const StorePurchase& purchase) const {

@@ -45,7 +45,7 @@ REGISTER(BannerSummonFaction)
 REGISTER(BannerSummonAd)
 
 bool BaseBannerSummon::IsEnoughHeroSlots(int summons) {
-  const UserHeroData& roster = *GameData::userData->heroes;
+  const UserHeroData& roster = SavePart<UserHeroData>();
   if (Count(roster.GetOwnHeroes()) + summons <= roster.GetSlotCapacity()) return true;
   UIManager::ShowNotice({.content = "Your hero slots are full!",
                          .popupType = PopupNoticeType::YesNo,
@@ -119,7 +119,7 @@ void BannerSummonFaction::ClickBtSummon(int times) const {
 }
 
 int BannerSummonAd::Remaining() {
-  return std::max(0, DAILY_LIMIT_SUMMON_BY_ADS - GameData::userData->ads->dailyAdSummon);
+  return std::max(0, DAILY_LIMIT_SUMMON_BY_ADS - SavePart<UserAdData>().dailyAdSummon);
 }
 
 void BannerSummonAd::OnCreate() { btSummon->OnClick(this, &BannerSummonAd::ClickBtSummon); }
@@ -141,7 +141,7 @@ void BannerSummonAd::ClickBtSummon() {
 }
 
 void BannerSummonAd::SummonSuccess() {
-  GameData::userData->ads->WatchAdSummon();
+  SavePart<UserAdData>().WatchAdSummon();
   Present(GetAdSummonRewards(1), 1, SummonType::WatchAds);
   CheckRemaining();
 }

@@ -80,7 +80,7 @@ Routine LTavern::CountDown() {
 }
 
 void LTavern::CheckAccumulate() {
-  const int summons = GameData::userData->heroes->summonAccumulation;
+  const int summons = SavePart<UserHeroData>().summonAccumulation;
   const int earned = summons / SUMMON_ACCUMULATE_GUARANTEE;
   txAccumulate->SetText(Format("{0}/{1}", summons, SUMMON_ACCUMULATE_GUARANTEE));
   imgAccumulate->SetFill(summons, SUMMON_ACCUMULATE_GUARANTEE);
@@ -93,7 +93,7 @@ void LTavern::ClickBtClaimAccumulateRewards() {
   const RewardData reward = SummonUtils::GetAccumulationReward();
   if (reward.quantity == 0) return;
   ItemUtils::Receive(reward, true, true, "summon_accumulate");
-  GameData::userData->heroes->ResetSummonAccumulation();
+  SavePart<UserHeroData>().ResetSummonAccumulation();
   CheckAccumulate();
 }
 

@@ -46,8 +46,8 @@ std::vector<RewardData> GetRetireRewards(const UserHeroList& heroes) {
 
 void Retire(const UserHeroList& heroes) {
   ItemUtils::Receive(GetRetireRewards(heroes), true, true, "hero_retire");
-  GameData::userData->heroes->RemoveHeroes(Mapped(heroes, [](const auto& hero) { return hero->id; }), "hero_retire");
-  GameData::userData->heroes->AccumulateRetireHeroes(Count(heroes));
+  SavePart<UserHeroData>().RemoveHeroes(Mapped(heroes, [](const auto& hero) { return hero->id; }), "hero_retire");
+  SavePart<UserHeroData>().AccumulateRetireHeroes(Count(heroes));
   PostEvent(EventID::RetireHero);
 }
 
@@ -79,7 +79,7 @@ std::vector<RewardData> GetReverseRewards(const UserHero& hero) {
 void Reverse(const UserHero& hero) {
   constexpr std::string_view kSource = "hero_reverve";
   const std::vector<RewardData> rewards = GetReverseRewards(hero);
-  GameData::userData->heroes->RemoveHero(hero.id, kSource);
+  SavePart<UserHeroData>().RemoveHero(hero.id, kSource);
   ItemUtils::Consume(ItemType::GEMS, kReverseGems, kSource);
   ItemUtils::Receive(rewards, true, true, kSource);
 }

@@ -40,7 +40,7 @@ void ViewDismissal::OnShow() {
 }
 
 void ViewDismissal::ReloadCells() {
-  candidates = GetCandidates(Filtered(GameData::userData->heroes->GetHeroByFaction(factionFilter->curFaction),
+  candidates = GetCandidates(Filtered(SavePart<UserHeroData>().GetHeroByFaction(factionFilter->curFaction),
                                       [](const auto& hero) { return !hero->isRecruit(); }));
   scroller->Show<CellHero>(this, candidates.size(), [this](CellHero& cell, int index) {
     CellHeroData data(candidates[index]);
@@ -97,8 +97,8 @@ void ViewDismissalRetire::OnCreate() {
   ViewDismissal::OnCreate();
   btSelectAll->OnClick(this, [this] { Select(candidates); });
   btDeselect->OnClick(this, [this] { Select({}); });
-  toggleAutoRetire->SetOnWithoutNotify(GameData::userData->heroes->isAutoRetire);
-  toggleAutoRetire->OnChanged(this, [](bool isOn) { GameData::userData->heroes->ToggleAutoRetire(isOn); });
+  toggleAutoRetire->SetOnWithoutNotify(SavePart<UserHeroData>().isAutoRetire);
+  toggleAutoRetire->OnChanged(this, [](bool isOn) { SavePart<UserHeroData>().ToggleAutoRetire(isOn); });
 }
 
 UserHeroList ViewDismissalRetire::GetCandidates(const UserHeroList& ownHeroes) const {
@@ -122,7 +122,7 @@ void ViewDismissalRetire::Select(UserHeroList heroes) {
 void ViewDismissalReset::OnShow() {
   ViewDismissal::OnShow();
   const std::optional<int64_t> id = std::exchange(selectingHeroId.Get(), std::nullopt);
-  if (const auto hero = id ? GameData::userData->heroes->GetData(*id) : nullptr) OnClickCellHero(hero);
+  if (const auto hero = id ? SavePart<UserHeroData>().GetData(*id) : nullptr) OnClickCellHero(hero);
 }
 
 UserHeroList ViewDismissalReset::GetCandidates(const UserHeroList& ownHeroes) const {

@@ -17,7 +17,7 @@ std::vector<RewardData> Consume(const UserHeroList& food) {
   std::vector<RewardData> refund;
   for (const auto& hero : food) Append(refund, hero->GetUsedResources());
   ItemUtils::Receive(refund, false, false, "hero_evolve_return_resources");
-  GameData::userData->heroes->RemoveHeroes(Mapped(food, [](const auto& hero) { return hero->id; }), "hero_evolve_food");
+  SavePart<UserHeroData>().RemoveHeroes(Mapped(food, [](const auto& hero) { return hero->id; }), "hero_evolve_food");
   return refund;
 }
 
@@ -29,7 +29,7 @@ std::vector<RewardData> Evolve(UserHero& hero, const UserHeroList& food) {
 }
 
 std::vector<RewardData> AutoFuse() {
-  UserHeroData& roster = *GameData::userData->heroes;
+  UserHeroData& roster = SavePart<UserHeroData>();
   std::map<std::pair<HeroID, Rarity>, UserHeroList> batches;
   UserHeroList food;
   std::vector<RewardData> evolved;

@@ -5,6 +5,7 @@
 #include "common/cells/CellHero.h"
 #include "data/GameData.h"
 #include "data/GameUtils.h"
+#include "data/UserData.h"
 #include "data/enums/UnitTraits.h"
 #include "data/heroes/UserHero.h"
 #include "data/units/RarityData.h"

@@ -35,7 +35,7 @@ constexpr float kEmptySlotAlpha = 0.5f;
 constexpr std::array kGuidedCells{HandNavigationType::EvolutionHeroMain, HandNavigationType::EvolutionHeroFood_1,
                                   HandNavigationType::EvolutionHeroFood_2};
 
-UserHeroData& Roster() { return *GameData::userData->heroes; }
+UserHeroData& Roster() { return SavePart<UserHeroData>(); }
 
 }  // namespace
 

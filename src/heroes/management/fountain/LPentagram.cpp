@@ -27,7 +27,7 @@ namespace {
 
 constexpr float kDisabledAlpha = 0.7f;
 
-UserHeroData& Roster() { return *GameData::userData->heroes; }
+UserHeroData& Roster() { return SavePart<UserHeroData>(); }
 
 }  // namespace
 

@@ -47,7 +47,7 @@ void CardHeroGallery::Highlight(bool isOn) {
 }
 
 void CardHeroGallery::CheckAcquire() {
-  objNotAcquired->SetActive(!Contains(GameData::userData->heroes->revealedHeroes, data->id));
+  objNotAcquired->SetActive(!Contains(SavePart<UserHeroData>().revealedHeroes, data->id));
 }
 
 }  // namespace qm

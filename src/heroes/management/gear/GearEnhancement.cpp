@@ -22,7 +22,7 @@ int ExpOf(ItemType token) { return TruncateToInt(GameData::staticData->items->Ge
 const GearRarityData& GearEnhancement::Grade() const { return *uGear->gearData()->rarityData(); }
 
 std::vector<std::shared_ptr<UserGear>> GearEnhancement::GetCandidates() const {
-  auto gears = Filtered(GameData::userData->gears->acquiredGears, [this](const auto& gear) {
+  auto gears = Filtered(SavePart<UserGearData>().acquiredGears, [this](const auto& gear) {
     return gear != uGear && !gear->isLocked && gear->equippedHeroId == UserGear::kNobody;
   });
   SortBy(gears, [](const auto& gear) { return std::pair(gear->gearData()->rarity, gear->id); });
@@ -101,14 +101,14 @@ void GearEnhancement::Apply() {
   uGear->Enhance(GetCappedExp() - uGear->exp);
   for (const Material& material : std::exchange(materials, {})) {
     if (material.gear) {
-      GameData::userData->gears->RemoveGear(material.gear->id);
+      SavePart<UserGearData>().RemoveGear(material.gear->id);
     } else {
       ItemUtils::Consume(material.token, material.quantity, kSource);
     }
   }
   ItemUtils::Consume(ItemType::GOLD, goldNeed, kSource);
   for (int level = levelBefore + 1; level <= uGear->GetLevel(); ++level) {
-    if (UserGearData::IsMilestoneLevel(level)) GameData::userData->gears->AccumulateLevels(level);
+    if (UserGearData::IsMilestoneLevel(level)) SavePart<UserGearData>().AccumulateLevels(level);
   }
 }
 

@@ -73,8 +73,8 @@ void LGearChange::OnCreate() {
 }
 
 void LGearChange::Open(int64_t heroId, GearSlotType slotType) {
-  const std::shared_ptr<UserHero> hero = GameData::userData->heroes->GetData(heroId);
-  auto gears = Filtered(GameData::userData->gears->acquiredGears, [&](const auto& gear) {
+  const std::shared_ptr<UserHero> hero = SavePart<UserHeroData>().GetData(heroId);
+  auto gears = Filtered(SavePart<UserGearData>().acquiredGears, [&](const auto& gear) {
     return hero && gear->equippedHeroId != heroId && HeroUpgrade::Suits(*gear, *hero, slotType);
   });
   SortByDescending(gears, [&](const auto& gear) {

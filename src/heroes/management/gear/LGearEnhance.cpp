@@ -101,7 +101,7 @@ void LGearEnhance::OnCreate() {
 }
 
 void LGearEnhance::Open(int gearId) {
-  const std::shared_ptr<UserGear> gear = GameData::userData->gears->GetData(gearId);
+  const std::shared_ptr<UserGear> gear = SavePart<UserGearData>().GetData(gearId);
   if (!gear) return Close();
   plan.emplace(gear);
   LoadMainGear();

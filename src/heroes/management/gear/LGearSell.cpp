@@ -22,7 +22,7 @@ bool LGearSell::Sell(const std::vector<std::shared_ptr<UserGear>>& gears) {
       SumOf(gears, [](const auto& gear) { return int64_t{gear->gearData()->rarityData()->sellPrice}; });
   if (total < 1) return false;
   ItemUtils::Receive(RewardData(ItemType::GOLD, total), true, true, "sell_gear");
-  GameData::userData->gears->RemoveGear(Mapped(gears, [](const auto& gear) { return gear->id; }));
+  SavePart<UserGearData>().RemoveGear(Mapped(gears, [](const auto& gear) { return gear->id; }));
   PostEvent(EventID::SellGears);
   return true;
 }
@@ -50,7 +50,7 @@ bool LGearSell::Matches(const UserGear& gear) const {
 }
 
 void LGearSell::SellMatching() {
-  if (!Sell(Filtered(GameData::userData->gears->acquiredGears, [this](const auto& gear) { return Matches(*gear); })))
+  if (!Sell(Filtered(SavePart<UserGearData>().acquiredGears, [this](const auto& gear) { return Matches(*gear); })))
     UIManager::ShowToastMessage("No gears to sell!");
   Close();
 }

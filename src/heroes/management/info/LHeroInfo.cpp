@@ -5,6 +5,7 @@
 #include "common/tutorial_guide/HandNavigation.h"
 #include "common/tutorial_guide/TutorialController.h"
 #include "data/GameData.h"
+#include "data/UserData.h"
 #include "data/campaign/CampaignUtils.h"
 #include "data/enums/HandNavigationType.h"
 #include "data/enums/Rarity.h"
@@ -70,7 +71,7 @@ void LHeroInfo::OnCreate() {
   for (int slot = 0; slot < Count(gearElements); ++slot)
     gearElements[slot]->Init(static_cast<GearSlotType>(slot), {this, &LHeroInfo::ClickGearElement});
   HandNavigation::Offer(HandNavigationType::GearAutoEquip, btAutoEquip);
-  sortedAcquiredHeroes = HeroUpgrade::Ranked(GameData::userData->heroes->acquiredHeroes, true);
+  sortedAcquiredHeroes = HeroUpgrade::Ranked(SavePart<UserHeroData>().acquiredHeroes, true);
 }
 
 void LHeroInfo::OnShow() {
@@ -78,7 +79,7 @@ void LHeroInfo::OnShow() {
   ListenWhileShown(EventID::HandNavigation, this, &LHeroInfo::OnNextHandNavigation);
   for (const EventID event : {EventID::ChangeGear, EventID::EnhanceGear, EventID::UnequipGear})
     ListenWhileShown(event, this, &LHeroInfo::OnInfoChanged);
-  GameData::userData->heroes->OrderAcquiredHeroes();
+  SavePart<UserHeroData>().OrderAcquiredHeroes();
 }
 
 void LHeroInfo::OnHide() { PostEvent(EventID::CloseHeroInfo); }
@@ -89,7 +90,7 @@ void LHeroInfo::Back() {
 }
 
 void LHeroInfo::OpenUserHero(int64_t inventoryId) {
-  userHeroData = GameData::userData->heroes->GetData(inventoryId);
+  userHeroData = SavePart<UserHeroData>().GetData(inventoryId);
   if (!userHeroData) return Close();
   Open(InfoType::Acquired, BattleHeroData(*userHeroData));
 }

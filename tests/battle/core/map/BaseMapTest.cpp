@@ -50,7 +50,7 @@ TEST_F(BaseMapTest, TheViewIsSizedByModeAndSetting) {
                 {GameMode::Lobby, 0, 8},
                 {GameMode::Maze, 0, 9}};
   for (const auto& [mode, setting, size] : kCases) {
-    GameData::userData->settings->cameraType = setting;
+    SavePart<UserSettingData>().cameraType = setting;
     OpenField({.mode = mode});
     const CameraController& camera = CameraController::Instance();
     EXPECT_EQ(camera.camera->orthographicSize, size);

@@ -22,7 +22,7 @@ namespace {
 
 class ModeCampaignTest : public BattleTest {
  protected:
-  static UserCampaignData& Progress() { return *GameData::userData->campaign; }
+  static UserCampaignData& Progress() { return SavePart<UserCampaignData>(); }
   static const CampaignStageData& Stage(int id) { return *GameData::staticData->campaign->GetStageData(id); }
   static int FindStage(int from, bool hasBoss) {
     while ((Stage(from).idBoss != EnemyID::None) != hasBoss) from = CampaignUtils::GetNextStageId(from);
@@ -69,7 +69,7 @@ TEST_F(ModeCampaignTest, AWinPaysStaminaGrantsRewardsAndAdvances) {
 }
 
 TEST_F(ModeCampaignTest, EveryStageComesToAnEnd) {
-  GameData::userData->settings->autoSkill = true;
+  SavePart<UserSettingData>().autoSkill = true;
   for (int stageId = 101, previous = 0; stageId != previous;
        previous = std::exchange(stageId, CampaignUtils::GetNextStageId(stageId))) {
     Enter(stageId, 40 + 20 * (stageId / 100));

@@ -141,7 +141,7 @@ TEST_F(UIGamePlayTest, APortraitColoursItsHpByThresholds) {
 }
 
 TEST_F(UIGamePlayTest, TheBackKeyPausesAndResumesAtTheChosenSpeed) {
-  GameData::userData->campaign->stageId = 216;
+  SavePart<UserCampaignData>().stageId = 216;
   DynamicValue::staminaConsume = 8;
   AddHero(HeroID::Kenji);
   Begin();

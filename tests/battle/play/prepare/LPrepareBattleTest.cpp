@@ -15,7 +15,7 @@ namespace {
 class LPrepareBattleTest : public GameTest {
  protected:
   static void Open(int stageId, CampaignMode mode) {
-    GameData::userData->campaign->stageId = stageId;
+    SavePart<UserCampaignData>().stageId = stageId;
     DynamicValue::gameMode = GameMode::Campaign;
     DynamicValue::campaignMode = mode;
     DynamicValue::lastPlayedCampaignStage = stageId;
@@ -45,7 +45,7 @@ TEST_F(LPrepareBattleTest, TheBackRowAndTheBonusOpenWithTheFourthMapAndEachKindO
 
 TEST_F(LPrepareBattleTest, TheFrontOfTheCampaignFillsFromTheBackHeroListedFirst) {
   Driver().Run("newgame");
-  UserHeroData& roster = *GameData::userData->heroes;
+  UserHeroData& roster = SavePart<UserHeroData>();
   SaveTeamData team;
   for (const auto& [slot, kind] :
        {std::pair(0, HeroID::Kenji), {2, HeroID::Bella}, {4, HeroID::Monk}, {3, HeroID::Lucius}})

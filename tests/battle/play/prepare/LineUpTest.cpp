@@ -11,7 +11,7 @@ namespace qm {
 class LineUpTest : public GameTest {};
 
 TEST_F(LineUpTest, EditingABorrowedTeamLeavesTheCampaignsAlone) {
-  UserHeroData& roster = *GameData::userData->heroes;
+  UserHeroData& roster = SavePart<UserHeroData>();
   LineUp campaign(GameMode::Campaign, 3);
   campaign.Add(roster.ReceiveNewHero(HeroID::Kenji, Rarity::Rare, "")->id);
   campaign.Save();

@@ -22,7 +22,7 @@ class ShowcaseModesTest : public BattleTest {
 };
 
 TEST_F(ShowcaseModesTest, TheLobbyWeakensItsEnemiesForASmallTeam) {
-  UserHeroData& roster = *GameData::userData->heroes;
+  UserHeroData& roster = SavePart<UserHeroData>();
   SaveTeamData team;
   const struct {
     HeroID hero;
@@ -40,7 +40,7 @@ TEST_F(ShowcaseModesTest, TheLobbyWeakensItsEnemiesForASmallTeam) {
 }
 
 TEST_F(ShowcaseModesTest, TheLobbyCameraHopsEverySixSecondsUnlessPaused) {
-  UserHeroData& roster = *GameData::userData->heroes;
+  UserHeroData& roster = SavePart<UserHeroData>();
   roster.SaveTeam(GameMode::Campaign, {.heroes = {{0, roster.ReceiveNewHero(HeroID::Vanni, Rarity::Rare, "")->id}}});
   LoadScene("Lobby");
   Step();
@@ -60,7 +60,7 @@ TEST_F(ShowcaseModesTest, TheLobbyCameraHopsEverySixSecondsUnlessPaused) {
 }
 
 TEST_F(ShowcaseModesTest, ANewPlayerSeesThreeRareHeroesBehindTheLobby) {
-  GameData::userData->heroes->acquiredHeroes.clear();
+  SavePart<UserHeroData>().acquiredHeroes.clear();
   LoadScene("Lobby");
   Step();
   const HeroList heroes = CurrentMode().GetHeroes(TeamID::A);
@@ -69,7 +69,7 @@ TEST_F(ShowcaseModesTest, ANewPlayerSeesThreeRareHeroesBehindTheLobby) {
 }
 
 TEST_F(ShowcaseModesTest, TheTrialSendsWavesOfTenToFifteenAndLeadsBackToTheGallery) {
-  GameData::userData->campaign->stageId = 205;
+  SavePart<UserCampaignData>().stageId = 205;
   DynamicValue::gameMode = GameMode::Trial;
   DynamicValue::trialHero = HeroID::Selena;
   LoadScene("Game");

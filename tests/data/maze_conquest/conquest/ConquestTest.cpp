@@ -1,5 +1,6 @@
 #include "data/maze_conquest/conquest/ModeConquestData.h"
 #include "data/maze_conquest/conquest/UserModeConquestData.h"
+#include "data/UserData.h"
 #include "support/FeatureTest.h"
 
 namespace qm {
@@ -7,7 +8,7 @@ namespace {
 
 class ConquestTest : public FeatureTest {
  protected:
-  static UserModeConquestData& Conquest() { return *Player().conquest; }
+  static UserModeConquestData& Conquest() { return Player().Get<UserModeConquestData>(); }
   static const ModeConquestData& Mode() { return ModeConquestData::Get(); }
 };
 
