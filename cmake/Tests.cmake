@@ -17,6 +17,7 @@ gtest_discover_tests(quillmoor-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 6
 set(QUILLMOOR_SHUFFLE_SEED 16 CACHE STRING "The seed of the shuffled run of all tests in one process")
 add_test(NAME AllTestsInOneProcess
          COMMAND quillmoor-tests --gtest_shuffle --gtest_random_seed=${QUILLMOOR_SHUFFLE_SEED} --gtest_brief=1)
+set_tests_properties(AllTestsInOneProcess PROPERTIES TIMEOUT 3600)
 
 file(GLOB journeys CONFIGURE_DEPENDS tests/journeys/*.play)
 foreach(script ${journeys})

@@ -10,7 +10,7 @@ namespace qm {
 
 class UserData;
 
-/// The roots of the tables and the save of this run: `GameData::staticData->units->...`, and `GameData::userData` of
+/// The roots of the tables and the save of this run: `StaticTable<StaticUnitData>()....`, and `GameData::userData` of
 /// which `SavePart<UserProfileData>()` reaches a part.
 class GameData {
   static std::shared_ptr<UserData> NewSave();

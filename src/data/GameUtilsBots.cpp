@@ -44,7 +44,7 @@ const StartingPoint& StartFor(float power, int heroes) {
   return BandOf(kStartingPoints, static_cast<double>(power) / heroes);
 }
 
-const StaticHeroData& AllHeroes() { return GameData::staticData->units->heroes; }
+const StaticHeroData& AllHeroes() { return StaticTable<StaticUnitData>().heroes; }
 
 /// Strengthens heroes of one level and rarity, by the mildest means that will do.
 class Trainer {
@@ -54,7 +54,7 @@ class Trainer {
 
   void Train(int levelCap) {
     // Without a cap, levels still stop helping where the growth table ends.
-    const int topLevel = levelCap > 0 ? levelCap : Count(GameData::staticData->crystalStats->hp);
+    const int topLevel = levelCap > 0 ? levelCap : Count(StaticTable<StaticCrystalStats>().hp);
     while (!isStrongEnough() && !TryGear()) {
       const int level = heroes.front()->level;
       if (level >= topLevel) return AddBonus();

@@ -1,97 +1,75 @@
 #include "data/StaticGameData.h"
 
-#include "data/Tables.h"
-#include "data/achievements/AchievementData.h"
-#include "data/bounty/StaticBountyData.h"
-#include "data/campaign/StaticCampaignData.h"
-#include "data/challenges/BaseModeData.h"
-#include "data/events/login/LoginCalendars.h"
-#include "data/gears/StaticGearData.h"
-#include "data/items/ItemData.h"
-#include "data/maze_conquest/relics/RelicData.h"
-#include "data/profile/StaticAccountLevelData.h"
-#include "data/quests/GuideQuestData.h"
-#include "data/shop/offers/AdPackageData.h"
-#include "data/shop/offers/BundleCampaignData.h"
-#include "data/shop/offers/DailyRechargeData.h"
-#include "data/shop/offers/OfferPackageData.h"
-#include "data/shop/offers/SubscriptionPackData.h"
-#include "data/units/StaticCrystalStats.h"
-#include "data/units/StaticUnitData.h"
-#include "data/units/StaticUpgradeCostData.h"
-#include "data/vip/VipData.h"
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+#include "data/GameData.h"
 
 namespace qm {
 namespace {
 
-constexpr std::string_view PATH_STATIC_GAME_MODE_DATA = "Scriptable Objects/GameModes";
-constexpr std::string_view PATH_STATIC_ITEM_DATA = "Scriptable Objects/Items";
-constexpr std::string_view PATH_STATIC_DAILY_QUESTS_DATA = "Scriptable Objects/Quests/DailyQuests";
-constexpr std::string_view PATH_STATIC_WEEKLY_QUESTS_DATA = "Scriptable Objects/Quests/WeeklyQuests";
-constexpr std::string_view PATH_STATIC_ACHIEVEMENT_DATA = "Scriptable Objects/Achievements";
-constexpr std::string_view PATH_STATIC_VIP_DATA = "Scriptable Objects/Vip";
-constexpr std::string_view PATH_STATIC_OFFER_PACKAGE_DATA = "Scriptable Objects/OfferPackages";
-constexpr std::string_view PATH_STATIC_CAMPAIGN_BUNDLE_DATA = "Scriptable Objects/CampaignBundles";
-constexpr std::string_view PATH_STATIC_ACCOUNT_LEVEL_DATA = "Json/static_account_level_data";
-constexpr std::string_view PATH_STATIC_HERO_LEVEL_UP_COST_DATA = "Json/static_hero_level_up_cost_data";
-constexpr std::string_view PATH_STATIC_CRYSTAL_STATS = "Json/static_crystal_stats";
+struct TableRegistry {
+  std::vector<TableKind> kinds;
+  bool isSorted = false;
+};
 
-template <class Rows>
-void DropLocked(Rows& rows) {
-  std::erase_if(rows, [](const auto& row) {
-    if constexpr (requires { row->isLocked; }) {
-      return row->isLocked;
-    } else {
-      return row.isLocked;
-    }
-  });
-}
-
-void SortByLevel(StaticVipData& levels) { SortBy(levels, &VipData::id); }
-
-/// Without a `path`, the table knows its own files.
-template <class Table>
-void LoadOnce(std::shared_ptr<const Table>& slot, std::string_view path = {},
-              std::type_identity_t<void (*)(Table&)> tidy = nullptr) {
-  if (slot) return;
-  auto table = std::make_shared<Table>();
-  if constexpr (requires { table->Load(); }) {
-    table->Load();
-  } else if constexpr (HasFields<Table>) {
-    LoadTable(std::string(path) + ".json", *table);
-  } else {
-    LoadRows(path, *table);
-  }
-  if (tidy) tidy(*table);
-  slot = std::move(table);
+TableRegistry& Registry() {
+  static TableRegistry registry;
+  return registry;
 }
 
 }  // namespace
 
+bool RegisterTableKind(TableKind kind) {
+  TableRegistry& registry = Registry();
+  const auto isTaken = [&](const TableKind& other) { return *other.type == *kind.type; };
+  if (registry.isSorted || std::ranges::any_of(registry.kinds, isTaken))
+    throw std::logic_error(std::string("The table ") + kind.type->name() + " is registered too late or twice.");
+  registry.kinds.push_back(std::move(kind));
+  return true;
+}
+
+const std::vector<TableKind>& TableKinds() {
+  TableRegistry& registry = Registry();
+  if (!registry.isSorted) {
+    // The order in which files register their tables changes from build to build; this one does not.
+    std::ranges::sort(registry.kinds, [](const TableKind& a, const TableKind& b) {
+      return std::strcmp(a.type->name(), b.type->name()) < 0;
+    });
+    registry.isSorted = true;
+  }
+  return registry.kinds;
+}
+
+int TableIndex(const std::type_info& type) {
+  const std::vector<TableKind>& kinds = TableKinds();
+  const auto found = std::ranges::find_if(kinds, [&](const TableKind& kind) { return *kind.type == type; });
+  if (found == kinds.end()) throw std::logic_error(std::string("No table is registered as ") + type.name());
+  return static_cast<int>(found - kinds.begin());
+}
+
+const void* CurrentTable(int index) {
+  const void* table = GameData::staticData->Find(index);
+  if (!table) throw std::logic_error("The tables are not loaded yet.");
+  return table;
+}
+
 void StaticGameData::Load() {
-  if (!campaign) campaign = std::make_shared<StaticCampaignData>();
-  LoadOnce(gameModes, PATH_STATIC_GAME_MODE_DATA);
-  LoadOnce(units);
-  LoadOnce(items, PATH_STATIC_ITEM_DATA);
-  LoadOnce(dailyQuests, PATH_STATIC_DAILY_QUESTS_DATA);
-  LoadOnce(weeklyQuests, PATH_STATIC_WEEKLY_QUESTS_DATA);
-  LoadOnce(achievements, PATH_STATIC_ACHIEVEMENT_DATA, DropLocked);
-  LoadOnce(gears);
-  LoadOnce(relics);
-  LoadOnce(vip, PATH_STATIC_VIP_DATA, SortByLevel);
-  LoadOnce(offerPackages, PATH_STATIC_OFFER_PACKAGE_DATA, DropLocked);
-  LoadOnce(campaignBundles, PATH_STATIC_CAMPAIGN_BUNDLE_DATA, DropLocked);
-  LoadOnce(accountLevels, PATH_STATIC_ACCOUNT_LEVEL_DATA);
-  LoadOnce(upgradeCost, PATH_STATIC_HERO_LEVEL_UP_COST_DATA);
-  LoadOnce(crystalStats, PATH_STATIC_CRYSTAL_STATS);
-  LoadOnce(bounties);
-  LoadOnce(questDetails, "Scriptable Objects/Quests/Details");
-  LoadOnce(guideQuests, "Scriptable Objects/Quests/GuideQuests", DropLocked);
-  LoadOnce(subscriptions, "Scriptable Objects/Shop/Subscriptions");
-  LoadOnce(dailyRecharge, "Scriptable Objects/Shop/DailyRecharge");
-  LoadOnce(adPackages, "Scriptable Objects/Shop/AdPackages");
-  LoadOnce(login30Day, "Scriptable Objects/Login/Login30Day");
-  LoadOnce(login7Day, "Scriptable Objects/Login/Login7Day");
+  const std::vector<TableKind>& kinds = TableKinds();
+  tables.resize(kinds.size());
+  for (size_t index = 0; index < kinds.size(); ++index) {
+    if (!tables[index]) tables[index] = kinds[index].load();
+  }
+}
+
+bool StaticGameData::IsLoaded() const {
+  return !tables.empty() && std::ranges::all_of(tables, [](const auto& table) { return table != nullptr; });
+}
+
+const void* StaticGameData::Find(int index) const {
+  return index < static_cast<int>(tables.size()) ? tables[index].get() : nullptr;
 }
 
 }  // namespace qm

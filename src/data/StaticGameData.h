@@ -1,65 +1,46 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 namespace qm {
 
-class StaticAccountLevelData;
-class StaticAchievementData;
-class StaticBountyData;
-class StaticBundleCampaignData;
-class StaticCampaignData;
-class StaticCrystalStats;
-class StaticGameModeData;
-class StaticGearData;
-class StaticItemData;
-class StaticOfferPackageData;
-class StaticQuestData;
-class StaticRelicData;
-class StaticUnitData;
-class StaticUpgradeCostData;
-class StaticVipData;
-struct AdPackageData;
-struct DailyRechargeData;
-struct GuideQuestData;
-struct Login30DayData;
-struct Login7DayData;
-struct QuestDetail;
-struct SubscriptionPackData;
+/// How one fixed table is made; `REGISTER_TABLE` (in `data/Tables.h`) names it beside its rows.
+struct TableKind {
+  const std::type_info* type;
+  std::function<std::shared_ptr<const void>()> load;
+};
 
-/// Every fixed table; null until `Load`. They are only declared here, so include the header of each table that you
-/// use. Lookups answer with a pointer that stays valid for the whole run, or with null.
+bool RegisterTableKind(TableKind kind);
+/// Every table, in a fixed order.
+const std::vector<TableKind>& TableKinds();
+/// The position of the table of that type in `TableKinds`.
+int TableIndex(const std::type_info& type);
+/// The table at that position, of this run. Throws `std::logic_error` before `StaticGameData::Load`.
+const void* CurrentTable(int index);
+
+/// The tables of this run: none until `Load`. A table is reached with `StaticTable`.
 class StaticGameData {
  public:
-  std::shared_ptr<const StaticCampaignData> campaign;
-  std::shared_ptr<const StaticGameModeData> gameModes;
-  std::shared_ptr<const StaticUnitData> units;
-  std::shared_ptr<const StaticItemData> items;
-  std::shared_ptr<const StaticGearData> gears;
-  std::shared_ptr<const StaticAccountLevelData> accountLevels;
-  std::shared_ptr<const StaticUpgradeCostData> upgradeCost;
-  std::shared_ptr<const StaticCrystalStats> crystalStats;
-
-  std::shared_ptr<const std::vector<QuestDetail>> questDetails;
-  std::shared_ptr<const StaticQuestData> dailyQuests;
-  std::shared_ptr<const StaticQuestData> weeklyQuests;
-  std::shared_ptr<const std::vector<GuideQuestData>> guideQuests;
-  std::shared_ptr<const StaticAchievementData> achievements;
-  std::shared_ptr<const StaticBountyData> bounties;
-  std::shared_ptr<const StaticVipData> vip;
-  std::shared_ptr<const StaticRelicData> relics;
-
-  std::shared_ptr<const StaticOfferPackageData> offerPackages;
-  std::shared_ptr<const StaticBundleCampaignData> campaignBundles;
-  std::shared_ptr<const std::vector<SubscriptionPackData>> subscriptions;
-  std::shared_ptr<const std::vector<DailyRechargeData>> dailyRecharge;
-  std::shared_ptr<const std::vector<AdPackageData>> adPackages;
-  std::shared_ptr<const std::vector<Login30DayData>> login30Day;
-  std::shared_ptr<const std::vector<Login7DayData>> login7Day;
-
   /// Loads the tables that are not loaded yet. A missing or broken one is an error that names its file.
   void Load();
+  bool IsLoaded() const;
+  /// Null for a table not loaded yet.
+  const void* Find(int index) const;
+
+ private:
+  /// By the position in `TableKinds`.
+  std::vector<std::shared_ptr<const void>> tables;
 };
+
+/// That table of this run: `StaticTable<StaticUnitData>().GetHeroData(id)`. A lookup in it gives a pointer that stays
+/// valid for the whole run, or null. It needs only the table's header.
+template <class Table>
+const Table& StaticTable() {
+  static const int index = TableIndex(typeid(Table));
+  return *static_cast<const Table*>(CurrentTable(index));
+}
 
 }  // namespace qm

@@ -1,5 +1,6 @@
 #include "data/UserData.h"
 
+#include "battle/core/stats/StatModifier.h"
 #include "data/GameData.h"
 #include "data/MasterInfo.h"
 #include "data/profile/UserProfileData.h"

@@ -134,7 +134,7 @@ class LobbyButton_DailyLogin final : public LobbyButton {
 class LobbyButton_Bag final : public LobbyButton {
   bool HasNews() const override {
     const auto canBeUsed = [](const auto& held) {
-      const ItemData* item = GameData::staticData->items->GetData(held.first);
+      const ItemData* item = StaticTable<StaticItemData>().GetData(held.first);
       return item && item->useConsume > 0 && held.second >= item->useConsume;
     };
     const auto makesAHero = [](const auto& fragments) {

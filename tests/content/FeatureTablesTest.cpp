@@ -48,10 +48,11 @@ TEST_F(FeatureTablesTest, EveryRewardOfEveryTableCanBeGranted) {
 }
 
 TEST_F(FeatureTablesTest, EveryDescriptionIsFilledIn) {
-  std::vector<std::string> texts = Mapped(Tables().dailyQuests->quests, &QuestData::GetDescription);
+  std::vector<std::string> texts = Mapped(StaticTable<StaticDailyQuestData>().quests, &QuestData::GetDescription);
   for (const auto& block : ModeMazeData::Get().blocks) texts.push_back(block->GetDescription());
-  for (const auto& relic : Tables().relics->inventory) texts.push_back(relic->GetDescription(relic->GetMaxLevel()));
-  for (const AchievementData& achievement : *Tables().achievements) {
+  for (const auto& relic : StaticTable<StaticRelicData>().inventory)
+    texts.push_back(relic->GetDescription(relic->GetMaxLevel()));
+  for (const AchievementData& achievement : StaticTable<StaticAchievementData>()) {
     for (int step = 0; step < Count(achievement.steps); ++step) texts.push_back(achievement.GetDescription(step));
   }
   for (const std::string& text : texts) EXPECT_TRUE(!text.empty() && text.find('{') == std::string::npos) << text;
@@ -59,7 +60,7 @@ TEST_F(FeatureTablesTest, EveryDescriptionIsFilledIn) {
 
 TEST_F(FeatureTablesTest, ListsByDifficultyAreComplete) {
   const size_t difficulties = GameConfig::Instance().challengeDifficulties.size();
-  const StaticGameModeData& modes = *Tables().gameModes;
+  const StaticGameModeData& modes = StaticTable<StaticGameModeData>();
   for (GameMode raid : {GameMode::Gold, GameMode::Gems, GameMode::HeroExp}) {
     EXPECT_EQ(modes.GetModeData<RaidModeData>(raid)->rewardValues.size(), difficulties);
   }
@@ -71,15 +72,15 @@ TEST_F(FeatureTablesTest, ListsByDifficultyAreComplete) {
 TEST_F(FeatureTablesTest, LaddersAndPoolsKeepTheOrderThatTheRulesAssume) {
   for (const ArenaRankData& rank : ModeArenaData::Get().ranks)
     EXPECT_EQ(ModeArenaData::Get().GetTier(rank.minElo), rank.tier);
-  for (const VipData& level : *Tables().vip) EXPECT_FALSE(level.rewards.empty());
-  for (const BountyLevelData& level : Tables().bounties->levels) {
+  for (const VipData& level : StaticTable<StaticVipData>()) EXPECT_FALSE(level.rewards.empty());
+  for (const BountyLevelData& level : StaticTable<StaticBountyData>().levels) {
     EXPECT_NEAR(SumOf(level.rateQuestByRarity, std::identity()), 1, 0.001);
   }
   for (const StoreData& store : GameConfig::Instance().stores) {
     for (const StoreSlotData& slot : store.slots)
       EXPECT_TRUE(std::ranges::is_sorted(slot.poolItems, {}, &StoreItemData::stageUnlock));
   }
-  EXPECT_EQ(Count(*Tables().login30Day), UserProfileData::kLoginCycleDays);
+  EXPECT_EQ(Count(StaticTable<std::vector<Login30DayData>>()), UserProfileData::kLoginCycleDays);
 }
 
 }  // namespace

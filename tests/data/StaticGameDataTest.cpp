@@ -13,8 +13,7 @@ namespace {
 
 class StaticGameDataTest : public GameTest {
  protected:
-  const StaticGameData& tables = *GameData::staticData;
-  const StaticUnitData& units = *tables.units;
+  const StaticUnitData& units = StaticTable<StaticUnitData>();
 };
 
 TEST_F(StaticGameDataTest, EveryItemCanBeShown) {
@@ -22,25 +21,26 @@ TEST_F(StaticGameDataTest, EveryItemCanBeShown) {
   const std::vector resolvedByTheRoad{NONE, EXP_ACCOUNT_TO_LEVEL, HERO, HERO_FRAGMENTS, GEAR};
   for (ItemType type : EnumValues<ItemType>()) {
     if (Contains(resolvedByTheRoad, type)) continue;
-    const ItemData* item = tables.items->GetData(ItemUtils::GetPaidType(type));
+    const ItemData* item = StaticTable<StaticItemData>().GetData(ItemUtils::GetPaidType(type));
     ASSERT_TRUE(item && item->icon && item->bgItem) << ToString(type);
     EXPECT_NE(item->GetName(), "");
     EXPECT_EQ(item->GetDescription().find('{'), std::string::npos) << item->GetDescription();
   }
-  EXPECT_EQ(tables.items->GetData(TIME_MACHINE_DUST_8)->GetName(), "Hourglass (Hero Dust) 8 Hours");
+  EXPECT_EQ(StaticTable<StaticItemData>().GetData(TIME_MACHINE_DUST_8)->GetName(), "Hourglass (Hero Dust) 8 Hours");
 }
 
 TEST_F(StaticGameDataTest, EveryGearIsWhatItsNameSaysAndCanBeFullyEnhanced) {
   for (GearID id : EnumValues<GearID>()) {
     if (id == GearID::NONE) continue;
-    const GearData* gear = tables.gears->GetData(id);
+    const GearData* gear = StaticTable<StaticGearData>().GetData(id);
     ASSERT_TRUE(gear && gear->slotData() && gear->rarityData()) << ToString(id);
     EXPECT_TRUE(ToString(id).ends_with(ToUpper(ToString(gear->slot))));
     EXPECT_EQ(Count(gear->rarityData()->upgradeExp), gear->rarityData()->maxLevel);
     EXPECT_GE(Count(gear->slotData()->poolSubOpts), gear->rarityData()->maxRandomOpts);
     for (const auto& pool : {gear->slotData()->poolMainOpts, gear->slotData()->poolSubOpts}) {
       for (int opt : pool)
-        EXPECT_GT(tables.gears->GetOptData(opt)->AsSub(gear->rarityData()->GetRarityIndex(), 0).value, 0);
+        EXPECT_GT(StaticTable<StaticGearData>().GetOptData(opt)->AsSub(gear->rarityData()->GetRarityIndex(), 0).value,
+                  0);
     }
   }
 }
@@ -55,17 +55,18 @@ TEST_F(StaticGameDataTest, NoSummonPoolIsEmpty) {
 
 TEST_F(StaticGameDataTest, TheLevelTablesReachTheHighestCap) {
   const int cap = units.GetRarityData(Rarity::Ascended_5)->maxLevelUpgrade;
-  EXPECT_EQ(Count(tables.crystalStats->hp), cap);
-  EXPECT_EQ(Count(tables.upgradeCost->gold), cap - 1);
-  EXPECT_EQ(tables.upgradeCost->GetGoldToNextLevel(0), 0);
-  EXPECT_EQ(tables.upgradeCost->GetGoldToNextLevel(cap + 5), tables.upgradeCost->gold.back());
+  EXPECT_EQ(Count(StaticTable<StaticCrystalStats>().hp), cap);
+  EXPECT_EQ(Count(StaticTable<StaticUpgradeCostData>().gold), cap - 1);
+  EXPECT_EQ(StaticTable<StaticUpgradeCostData>().GetGoldToNextLevel(0), 0);
+  EXPECT_EQ(StaticTable<StaticUpgradeCostData>().GetGoldToNextLevel(cap + 5),
+            StaticTable<StaticUpgradeCostData>().gold.back());
 }
 
 TEST_F(StaticGameDataTest, HeroStatsFollowLevelAndRarity) {
   HeroData hero;
   hero.coefAttack = 2;
   const RarityData& elite = *units.GetRarityData(Rarity::Elite);
-  const float atLevel21 = 5 + tables.crystalStats->attack[20] * 2 + 48 * 5;
+  const float atLevel21 = 5 + StaticTable<StaticCrystalStats>().attack[20] * 2 + 48 * 5;
   EXPECT_FLOAT_EQ(hero.GetBaseStats(Rarity::Elite, 21).attack, elite.coefAscended * atLevel21 + 5 * elite.R2);
   EXPECT_EQ(Mapped(std::vector{10, 11, 220, 221, 999}, HeroData::GetFlatLevel),
             (std::vector<float>{27, 32, 1516, 2135, 2135}));

@@ -15,6 +15,34 @@
 namespace qm {
 namespace {
 
+std::vector<std::string> dropped;
+
+struct Noted {
+  std::string name;
+  ~Noted() { dropped.push_back(name); }
+};
+
+const auto firstNoted = PerRun<std::shared_ptr<Noted>>::MadeBy([] { return std::make_shared<Noted>("first"); });
+const auto secondNoted = PerRun<std::shared_ptr<Noted>>::MadeBy([] { return std::make_shared<Noted>("second"); });
+PerRun<int> counter{0};
+
+TEST(RunStateOwnerTest, EachRunHasItsOwnValuesAndDropsThemInReverseWithItself) {
+  dropped.clear();
+  {
+    RunState outer;
+    counter = 5;
+    {
+      RunState inner;
+      EXPECT_EQ(counter, 0);
+      EXPECT_EQ(firstNoted->name, "first");
+      EXPECT_EQ(secondNoted->name, "second");
+    }
+    EXPECT_EQ(dropped, (std::vector<std::string>{"second", "first"}));
+    EXPECT_EQ(counter, 5) << "the run before is current again";
+  }
+  EXPECT_THROW(counter.Get(), std::logic_error);
+}
+
 using RunStateTest = GameTest;
 
 TEST_F(RunStateTest, TheScreensKeepTheirTabsWithinARunAndANewRunOpensThemAfresh) {

@@ -22,7 +22,7 @@ constexpr float kLongestCast = 12;
 
 enum class Cast { Auto, Tap, Drag };
 
-const StaticHeroData& Heroes() { return GameData::staticData->units->heroes; }
+const StaticHeroData& Heroes() { return StaticTable<StaticUnitData>().heroes; }
 
 class HeroTableTest : public BattleTest {
  protected:

@@ -215,7 +215,8 @@ TEST_F(LobbyPopupsTest, EachKindOfItemPaysAndIsSpentByWholeUses) {
   for (const Case& row : {Case{STAMINA_PACK, 2, 0, 0, STAMINA}, Case{TIME_MACHINE_GOLD_2, 3, 0, 0, GOLD},
                           Case{HERO_SOULSTONE_ELITE, 130, 10, 2}, Case{CARD_RANDOM_SR_BEAST, 3, 0, 3}}) {
     SCOPED_TRACE(ToString(row.type));
-    for (const HeroData& hero : Tables().units->heroes) Player().Get<UserHeroData>().RevealHero(hero.id, false);
+    for (const HeroData& hero : StaticTable<StaticUnitData>().heroes)
+      Player().Get<UserHeroData>().RevealHero(hero.id, false);
     Give(row.type, row.held);
     const int heroesBefore = Heroes();
     const std::int64_t paidBefore = Have(row.pays);

@@ -229,7 +229,7 @@ TEST_F(LobbyShellTest, TheRaidBannerOpensAfterTheFirstStagesOfTheSecondMap) {
 
 TEST_F(LobbyShellTest, ABannerCountsItsEntriesDownToNoneAndThenLosesItsDot) {
   EnterAt(305);
-  const int limit = Tables().gameModes->GetModeData(GameMode::WorldBoss)->GetDailyLimitPlayed();
+  const int limit = StaticTable<StaticGameModeData>().GetModeData(GameMode::WorldBoss)->GetDailyLimitPlayed();
   ASSERT_GT(limit, 0);
   for (int played = 0; played <= limit + 1; ++played) {
     SCOPED_TRACE(played);
@@ -252,7 +252,7 @@ TEST_F(LobbyShellTest, TheCampaignOffersTheBattleOrTheNextMap) {
   };
   const auto lastStageOfMap = [](int mapIndex) {
     const int firstStage = CampaignUtils::GetStageId(mapIndex, 0);
-    return firstStage + Tables().campaign->GetMapDataByStageId(firstStage)->numberStages - 1;
+    return firstStage + StaticTable<StaticCampaignData>().GetMapDataByStageId(firstStage)->numberStages - 1;
   };
   const int lastOfFirstMap = lastStageOfMap(0);
   const int lastOfLastMap = lastStageOfMap(GameConfig::Instance().totalCampaignMaps - 1);

@@ -104,7 +104,7 @@ std::shared_ptr<UserGear> AddGear(GearID kind, int level = 0) {
 }
 
 GearID WeaponFor(const UserHero& hero) {
-  return FindIf(GameData::staticData->gears->inventory,
+  return FindIf(StaticTable<StaticGearData>().inventory,
                 [&](const GearData& gear) {
                   return gear.slot == GearSlotType::Weapon && gear.attribute == hero.sourceData()->attributeType;
                 })
@@ -305,7 +305,7 @@ const std::vector<Road>& GearRoads() {
       {"Enhance",
        [](int) {
          const auto gear = AddGear(GearID::STR_MYTHIC_WEAPON, 11);
-         const int tokenExp = TruncateToInt(GameData::staticData->items->GetData(GEAR_MATERIAL_RARE)->value);
+         const int tokenExp = TruncateToInt(StaticTable<StaticItemData>().GetData(GEAR_MATERIAL_RARE)->value);
          const int tokens = (gear->gearData()->rarityData()->GetExpOfLevel(13) - gear->exp) / tokenExp + 1;
          const std::int64_t gold = std::int64_t{tokens} * tokenExp * GearEnhancement::COST_GOLD_PER_EXP;
          Hold(GEAR_MATERIAL_RARE, tokens);
@@ -347,7 +347,7 @@ Road UseFromTheBag(ItemType type, int held) {
           [=](int) {
             Hold(type, held);
             Holdings change{{type, -held}};
-            AddTo(change, GameData::staticData->items->GetData(type)->GetUseRewards(held));
+            AddTo(change, StaticTable<StaticItemData>().GetData(type)->GetUseRewards(held));
             return Outcome{TapInBag(type), change};
           },
           "btUse"};
@@ -409,7 +409,7 @@ const std::vector<Road>& BagRoads() {
        [](int) {
          Hold(CARD_RANDOM_SSR_SELECT_FACTION, 2);
          const auto& pool =
-             static_cast<const ItemChoiceData*>(GameData::staticData->items->GetData(CARD_RANDOM_SSR_SELECT_FACTION))
+             static_cast<const ItemChoiceData*>(StaticTable<StaticItemData>().GetData(CARD_RANDOM_SSR_SELECT_FACTION))
                  ->GetPoolRewards();
          Holdings change{{CARD_RANDOM_SSR_SELECT_FACTION, -2}};
          AddTo(change, {pool[0], pool[1]});
@@ -432,7 +432,7 @@ const std::vector<Road>& ProfileRoads() {
       {"UseStaminaPacks",
        [](int) {
          Hold(STAMINA_PACK, 3);
-         const auto value = static_cast<std::int64_t>(GameData::staticData->items->GetData(STAMINA_PACK)->value);
+         const auto value = static_cast<std::int64_t>(StaticTable<StaticItemData>().GetData(STAMINA_PACK)->value);
          return Outcome{RunOutOfStamina(), {{STAMINA_PACK, -3}, {STAMINA, 3 * value}}};
        },
        "btUsePack"},
@@ -547,7 +547,7 @@ class RoadsTest : public FeatureTest, public testing::WithParamInterface<std::tu
   RoadsTest() {
     RestartUnloaded();
     Play("newgame\nstage 510");
-    for (const HeroData& hero : Tables().units->heroes) Roster().RevealHero(hero.id, false);
+    for (const HeroData& hero : StaticTable<StaticUnitData>().heroes) Roster().RevealHero(hero.id, false);
   }
 
   /// Taps the confirming control as the finish says, and lets whatever it started play out.

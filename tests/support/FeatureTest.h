@@ -15,7 +15,6 @@ namespace qm {
 class FeatureTest : public GameTest {
  protected:
   static UserData& Player() { return *GameData::userData; }
-  static const StaticGameData& Tables() { return *GameData::staticData; }
   static DateTime Now() { return TimeManager::GetTimeNow(); }
   static std::int64_t Have(ItemType type) { return ItemUtils::GetQuantityHave(type); }
   static void Give(ItemType type, std::int64_t quantity) { ItemUtils::Receive(type, quantity, ""); }

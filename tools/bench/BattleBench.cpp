@@ -44,7 +44,7 @@ class EndlessBattle {
 
  private:
   void SpawnWave() {
-    const std::vector<EnemyID>& kinds = GameData::staticData->campaign->GetMapData(0)->enemyIDs;
+    const std::vector<EnemyID>& kinds = StaticTable<StaticCampaignData>().GetMapData(0)->enemyIDs;
     for (int count = 0; count < waveSize; ++count) {
       skirmish.AddEnemy(Random::Pick(kinds), {.level = 120, .at = Random::InsideUnitCircle() * Vec2(6, 2.5f)});
     }

@@ -19,7 +19,8 @@ void LoadAllTables(benchmark::State& state) {
   for (auto _ : state) {
     StaticGameData tables;
     tables.Load();
-    for (int index = 0; const CampaignMapData* map = tables.campaign->GetMapData(index); ++index) map->stages();
+    for (int index = 0; const CampaignMapData* map = StaticTable<StaticCampaignData>().GetMapData(index); ++index)
+      map->stages();
   }
 }
 BENCHMARK(LoadAllTables)->Unit(benchmark::kMillisecond)->Iterations(1);

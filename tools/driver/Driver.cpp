@@ -40,7 +40,7 @@ void FailOnErrorReports() {
 
 void RequireLoadedGame() {
   // The tables load together, when the player first taps to play.
-  if (!GameData::staticData || !GameData::staticData->campaign) {
+  if (!GameData::staticData->IsLoaded()) {
     throw StepError("the game is not loaded yet: begin the script with newgame");
   }
 }

@@ -106,7 +106,7 @@ void BaseMode::PlayMusic() {
 
 void BaseMode::LoadEnemyByMap() {
   const CampaignMapData* mapData =
-      GameData::staticData->campaign->GetMapDataByStageId(SavePart<UserCampaignData>().stageId);
+      StaticTable<StaticCampaignData>().GetMapDataByStageId(SavePart<UserCampaignData>().stageId);
   if (!mapData) return;
   Append(poolEnemyByCurMap, mapData->enemyIDs);
   for (const EnemyID boss : mapData->bossIDs) {

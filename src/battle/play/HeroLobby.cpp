@@ -36,7 +36,7 @@ void HeroLobby::Store() { PoolingController::Instance().StoreHeroLobby(*this); }
 
 void HeroLobby::InitModel(HeroID id, HeroLobbyType modelType, NodeArgument parent, Callback<int64_t> clickAction,
                           bool isFacingRight, int skin) {
-  heroData = GameData::staticData->units->GetHeroData(id);
+  heroData = StaticTable<StaticUnitData>().GetHeroData(id);
   if (!heroData) throw std::logic_error(Format("There is no hero {0}.", id));
   type = modelType;
   skinId = skin;
@@ -59,7 +59,7 @@ void HeroLobby::InitModel(HeroID id, HeroLobbyType modelType, NodeArgument paren
 
 void HeroLobby::SetInfo(int level, Rarity rarity, bool showAttribute) {
   txLevel->SetText(Localize("Lv.{0}", level));
-  if (const RarityData* data = GameData::staticData->units->GetRarityData(rarity)) txLevel->color = data->textColor;
+  if (const RarityData* data = StaticTable<StaticUnitData>().GetRarityData(rarity)) txLevel->color = data->textColor;
   icAttribute->SetActive(showAttribute);
   groupInfo->Show();
 }

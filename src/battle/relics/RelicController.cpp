@@ -30,7 +30,7 @@ constexpr Vec2 kMeteorStart{-6, 4};
 /// Null if the table lacks that kind.
 template <class Kind>
 const Kind* FindKind(RelicID id) {
-  return dynamic_cast<const Kind*>(GameData::staticData->relics->GetData(id));
+  return dynamic_cast<const Kind*>(StaticTable<StaticRelicData>().GetData(id));
 }
 
 UnitList AliveEnemies() { return GameController::Instance().GetAliveUnits(false, false); }

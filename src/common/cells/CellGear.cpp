@@ -19,7 +19,7 @@ void CellGear::Load(std::optional<CellGearData> gear, bool isClickable) {
   data = std::move(gear);
   if (!data) return Hide();
 
-  const StaticGearData& gears = *GameData::staticData->gears;
+  const StaticGearData& gears = StaticTable<StaticGearData>();
   const GearData* known = data->detail.id == GearID::NONE ? nullptr : gears.GetData(data->detail.id);
   groupNotRandom->SetActive(known != nullptr);
   icRandom->SetActive(known == nullptr);

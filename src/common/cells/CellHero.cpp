@@ -74,7 +74,7 @@ void CellHero::RefreshCellView() {
 void CellHero::SetAnimated(bool isOn) { buttonComponent->bounces = isOn; }
 
 void CellHero::ShowHero(const CellHeroData& hero, bool isSharedLevel) {
-  const StaticUnitData& units = *GameData::staticData->units;
+  const StaticUnitData& units = StaticTable<StaticUnitData>();
   const HeroData* source = units.GetHeroData(hero.sourceId);
   groupInfo->SetActive(source != nullptr);
   groupUnknown->SetActive(source == nullptr);

@@ -9,7 +9,7 @@ namespace qm {
 REGISTER(CellHeroFragment)
 
 void CellHeroFragment::Load(HeroID id, FactionType faction, bool isElite) {
-  const StaticUnitData& units = *GameData::staticData->units;
+  const StaticUnitData& units = StaticTable<StaticUnitData>();
   const bool isRandom = id == HeroID::None;
   const HeroData* hero = isRandom ? nullptr : units.GetHeroData(id);
   SetActive(isRandom || hero);

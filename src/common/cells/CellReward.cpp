@@ -100,7 +100,7 @@ void CellReward::ShowPicture(const RewardData& reward) {
     cellHeroFragment->Load(part->id, part->faction, part->isElite);
   if (isGear && reward.gear) cellGear->Load(ToCellData(*reward.gear), false);
   if (const ItemData* item =
-          isItem ? GameData::staticData->items->GetData(ItemUtils::GetPaidType(reward.type)) : nullptr) {
+          isItem ? StaticTable<StaticItemData>().GetData(ItemUtils::GetPaidType(reward.type)) : nullptr) {
     icItem->SetPicture(item->icon);
     icItem->background = item->bgItem;
   }
@@ -110,7 +110,7 @@ void CellReward::CheckNote() {
   txNote->Hide();
   if (icItem->IsActiveSelf()) {
     const auto* timeMachine =
-        dynamic_cast<const TimeMachineData*>(GameData::staticData->items->GetData(rewardData->type));
+        dynamic_cast<const TimeMachineData*>(StaticTable<StaticItemData>().GetData(rewardData->type));
     if (timeMachine) SetNote(Localize("{0} Hours", timeMachine->value));
   }
 }

@@ -18,7 +18,7 @@ namespace {
 
 std::string CrystalQuestion(int price) {
   const std::string question = Localize("Do you want to proceed?");
-  const ItemData* crystal = GameData::staticData->items->GetData(ItemType::CRYSTAL);
+  const ItemData* crystal = StaticTable<StaticItemData>().GetData(ItemType::CRYSTAL);
   if (!crystal) return question;
   const std::string cost = Format("<color=purple>{0} {1}</color>", price, crystal->GetName());
   return Localize("To complete with this purchase, it will require {0}.", cost) + "\n\n" + question;

@@ -28,7 +28,7 @@ void Avatar::Init(Callback<> clickAction) { SetClickAction(*Get<Button>(), std::
 
 void Avatar::SetInfo(HeroID avatarId, int level, bool showLevel) {
   if (ToInt(avatarId) < 1) return;
-  const HeroData* hero = GameData::staticData->units->GetHeroData(avatarId);
+  const HeroData* hero = StaticTable<StaticUnitData>().GetHeroData(avatarId);
   imgAvatar->SetPicture(hero ? hero->avatarArt() : GameConfig::Instance().defaultAvatarGame);
   txLevel->SetText(std::to_string(level));
   txLevel->GetNode().Parent()->SetActive(level > 0 && showLevel);

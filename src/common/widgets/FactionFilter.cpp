@@ -11,7 +11,7 @@ REGISTER(FactionFilter)
 
 void FactionFilter::OnCreate() {
   for (int index = 0; Button * button : factionButtons) {
-    if (const FactionData* faction = GameData::staticData->units->GetFactionData(static_cast<FactionType>(index))) {
+    if (const FactionData* faction = StaticTable<StaticUnitData>().GetFactionData(static_cast<FactionType>(index))) {
       if (Image* icon = button->GetNode().GetInChildren<Image>()) icon->SetPicture(faction->icon);
     }
     button->OnClick(this, [this, index] { OnClickFaction(index); });

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/GameData.h"
+#include "data/Tables.h"
 #include "data/units/StaticUnitData.h"
 #include "engine/core/Lists.h"
 #include "foundation/DebugCustom.h"
@@ -20,7 +21,7 @@ const AchievementStep& AchievementData::GetStep(int stepIndex) const {
 std::string AchievementData::GetDescription(int stepIndex) const {
   const int requirement = GetStep(stepIndex).requirement;
   if (id != AchievementID::HeroRarity) return Localize(formatDesc, Extensions::ToStringN(requirement));
-  const RarityData* rarity = GameData::staticData->units->GetRarityData(static_cast<Rarity>(requirement));
+  const RarityData* rarity = StaticTable<StaticUnitData>().GetRarityData(static_cast<Rarity>(requirement));
   return rarity ? Localize(formatDesc, rarity->GetRarityName()) : std::string();
 }
 
@@ -29,5 +30,7 @@ const AchievementData* StaticAchievementData::GetData(AchievementID id) const {
   if (!achievement) DebugCustom::Log("[StaticAchievementData] Not found={0}", id);
   return achievement;
 }
+
+REGISTER_TABLE(StaticAchievementData, "Scriptable Objects/Achievements", DropLocked)
 
 }  // namespace qm

@@ -4,8 +4,8 @@
 #include <tuple>
 
 #include "data/GameData.h"
-#include "data/bounty/UserBountyData.h"
 #include "data/UserData.h"
+#include "data/bounty/UserBountyData.h"
 #include "data/campaign/UserCampaignData.h"
 #include "data/challenges/UserChallengeData.h"
 #include "data/challenges/arena/ModeArenaData.h"
@@ -23,7 +23,7 @@
 
 namespace qm {
 
-const AchievementData* UserAchievement::data() const { return GameData::staticData->achievements->GetData(id); }
+const AchievementData* UserAchievement::data() const { return StaticTable<StaticAchievementData>().GetData(id); }
 
 std::int64_t UserAchievement::GetProgress() const {
   const UserData& save = *GameData::userData;
@@ -81,7 +81,7 @@ void UserAchievement::Claim() {
 REGISTER_SAVE_PART(UserAchievementData, 60, "achievements", "key_user_achievements", "load_achievement_error")
 
 void UserAchievementData::ValidateData() {
-  for (const AchievementData& achievement : *GameData::staticData->achievements) {
+  for (const AchievementData& achievement : StaticTable<StaticAchievementData>()) {
     UserAchievement& record = *GetData(achievement.id);
     const int claims = std::clamp(record.claims, 0, Count(achievement.steps));
     if (claims != record.claims || record.id != achievement.id) isDataChanged = true;
@@ -90,7 +90,7 @@ void UserAchievementData::ValidateData() {
 }
 
 UserAchievement* UserAchievementData::GetData(AchievementID id) {
-  if (!progression.contains(id) && GameData::staticData->achievements->GetData(id)) {
+  if (!progression.contains(id) && StaticTable<StaticAchievementData>().GetData(id)) {
     progression[id] = {.id = id};
     isDataChanged = true;
   }

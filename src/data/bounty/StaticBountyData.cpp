@@ -1,6 +1,7 @@
 #include "data/bounty/StaticBountyData.h"
 
 #include "data/GameData.h"
+#include "data/Tables.h"
 #include "data/units/StaticUnitData.h"
 #include "engine/core/Lists.h"
 #include "engine/core/Random.h"
@@ -21,7 +22,7 @@ Rarity BountyRarityData::GetConvertedRarity() const {
 }
 
 const RarityData* BountyRarityData::GetConvertedRarityData() const {
-  return GameData::staticData->units->GetRarityData(GetConvertedRarity());
+  return StaticTable<StaticUnitData>().GetRarityData(GetConvertedRarity());
 }
 
 std::vector<FactionType> BountyRarityData::GetRandomRequiredFactions() const {
@@ -68,5 +69,7 @@ int StaticBountyData::GetExpOfLevel(int level) const {
 }
 
 ItemType StaticBountyData::GetRandomRewardType() const { return Random::Pick(rewards).itemType; }
+
+REGISTER_TABLE(StaticBountyData)
 
 }  // namespace qm

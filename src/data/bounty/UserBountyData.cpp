@@ -15,7 +15,7 @@
 namespace qm {
 namespace {
 
-const StaticBountyData& Tables() { return *GameData::staticData->bounties; }
+const StaticBountyData& Tables() { return StaticTable<StaticBountyData>(); }
 
 std::shared_ptr<UserBounty> DrawQuest(const BountyLevelData& level) {
   auto quest = std::make_shared<UserBounty>();

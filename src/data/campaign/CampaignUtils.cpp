@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kIdsPerMap = 100;
 
-const StaticCampaignData& Campaign() { return *GameData::staticData->campaign; }
+const StaticCampaignData& Campaign() { return StaticTable<StaticCampaignData>(); }
 
 const UserCampaignData& Progress() { return SavePart<UserCampaignData>(); }
 
@@ -47,7 +47,7 @@ std::string GetMessageUnlockStage(int stageId) {
 }
 
 int GetStageUnlockMode(GameMode mode) {
-  const BaseModeData* data = GameData::staticData->gameModes->GetModeData(mode);
+  const BaseModeData* data = StaticTable<StaticGameModeData>().GetModeData(mode);
   return data ? data->stageUnlock : DEFAULT_CAMPAIGN_STAGE_ID;
 }
 

@@ -25,7 +25,7 @@ constexpr float kLeastGoldPerHour = 8000;
 constexpr float kLeastExpHeroPerHour = 1000;
 
 const CampaignStageData* CurrentStage() {
-  return GameData::staticData->campaign->GetStageData(SavePart<UserCampaignData>().stageId);
+  return StaticTable<StaticCampaignData>().GetStageData(SavePart<UserCampaignData>().stageId);
 }
 
 void AddIfAny(Rewards& rewards, ItemType type, int quantity) {
@@ -50,7 +50,7 @@ Rewards Income(const CampaignStageData& stage, int minutes) {
 Rewards DropGears(const CampaignMapData& map, int minutes) {
   Rewards gears;
   for (const GearDropData& drop : map.gearDropData) {
-    const std::vector<GearID> pool = GameData::staticData->gears->GetPoolGears(drop.rarity);
+    const std::vector<GearID> pool = StaticTable<StaticGearData>().GetPoolGears(drop.rarity);
     for (int minute = 0; minute < minutes && !pool.empty(); ++minute) {
       if (Random::Chance(drop.rateDropPerMinute)) gears.push_back(RewardData::Gear(Random::Pick(pool)));
     }
@@ -61,8 +61,8 @@ Rewards DropGears(const CampaignMapData& map, int minutes) {
 Rewards MaterialsFor(const Rewards& gears) {
   const int gearExp =
       SumOf(gears, [](const RewardData& drop) { return drop.gear->data.gearData()->rarityData()->upgradeValue; });
-  const int rareExp = GameData::staticData->items->GetData(GEAR_MATERIAL_RARE)->value;
-  const int eliteExp = GameData::staticData->items->GetData(GEAR_MATERIAL_ELITE)->value;
+  const int rareExp = StaticTable<StaticItemData>().GetData(GEAR_MATERIAL_RARE)->value;
+  const int eliteExp = StaticTable<StaticItemData>().GetData(GEAR_MATERIAL_ELITE)->value;
   const int budget = RoundToInt(static_cast<float>(gearExp) * kMaterialShareOfGear);
 
   int elites = 0;
@@ -93,7 +93,7 @@ Rewards GetIdleRewards(int minutes) {
   Rewards rewards = Income(*stage, minutes);
   const bool hasRoomForGear = Count(SavePart<UserGearData>().acquiredGears) < StaticValue::MAX_CAPACITY_GEARS_BAG;
   if (stage->id >= kFirstGearDropStage && hasRoomForGear) {
-    const Rewards gears = DropGears(*GameData::staticData->campaign->GetMapDataByStageId(stage->id), minutes);
+    const Rewards gears = DropGears(*StaticTable<StaticCampaignData>().GetMapDataByStageId(stage->id), minutes);
     Append(rewards, gears);
     Append(rewards, MaterialsFor(gears));
   }

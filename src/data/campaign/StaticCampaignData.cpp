@@ -68,4 +68,6 @@ const CampaignStageData* StaticCampaignData::GetStageData(int stageId) const {
   return map ? FindRow(map->stages(), &CampaignStageData::id, stageId, "Not found stage data=") : nullptr;
 }
 
+REGISTER_TABLE(StaticCampaignData)
+
 }  // namespace qm

@@ -38,7 +38,7 @@ void UserCampaignData::RefreshNewDay() {
 
 void UserCampaignData::ValidateStage() {
   const int mapIndex = std::clamp(GetMapIndex(stageId), 0, GameConfig::Instance().totalCampaignMaps - 1);
-  const CampaignMapData* map = GameData::staticData->campaign->GetMapData(mapIndex);
+  const CampaignMapData* map = StaticTable<StaticCampaignData>().GetMapData(mapIndex);
   if (!map) return;
   const int nearest = std::clamp(stageId, GetStageId(mapIndex, 0), GetStageId(mapIndex, map->numberStages - 1));
   if (nearest == stageId) return;

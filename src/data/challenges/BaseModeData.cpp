@@ -12,4 +12,6 @@ const BaseModeData* StaticGameModeData::GetModeData(GameMode mode) const {
   return row ? row->get() : nullptr;
 }
 
+REGISTER_TABLE(StaticGameModeData, "Scriptable Objects/GameModes")
+
 }  // namespace qm

@@ -16,7 +16,7 @@ constexpr std::string_view PATH_GEARS_OPT_DATA = "Scriptable Objects/Gears/Optio
 
 constexpr Rarity kGearRarities[] = {Rarity::Common, Rarity::Rare, Rarity::Elite, Rarity::Legendary, Rarity::Mythical};
 
-const StaticGearData& Gears() { return *GameData::staticData->gears; }
+const StaticGearData& Gears() { return StaticTable<StaticGearData>(); }
 
 GearID PickGear(const std::vector<GearID>& pool) { return pool.empty() ? GearID::NONE : Random::Pick(pool); }
 
@@ -32,7 +32,7 @@ StatModifier GearOptData::AsSub(int rarityIndex, int optLevel) const {
 
 std::string GearSlotData::GetName() const { return Localize(Name); }
 
-const RarityData* GearRarityData::baseRarityData() const { return GameData::staticData->units->GetRarityData(type); }
+const RarityData* GearRarityData::baseRarityData() const { return StaticTable<StaticUnitData>().GetRarityData(type); }
 
 int GearRarityData::GetLevelByExp(int exp) const {
   return std::min(maxLevel, CountIf(upgradeExp, [&](int threshold) { return exp >= threshold; }));
@@ -45,7 +45,7 @@ int GearRarityData::GetExpOfLevel(int level) const {
 int GearRarityData::GetRarityIndex() const { return std::max(0, IndexOf(kGearRarities, type)); }
 
 const AttributeData* GearData::attributeData() const {
-  return attribute == AttributeType::None ? nullptr : GameData::staticData->units->GetAttributeData(attribute);
+  return attribute == AttributeType::None ? nullptr : StaticTable<StaticUnitData>().GetAttributeData(attribute);
 }
 
 const GearRarityData* GearData::rarityData() const { return Gears().GetRarityData(rarity); }
@@ -94,5 +94,7 @@ GearID StaticGearData::GetRandomGear(Rarity rarity) const { return PickGear(GetP
 GearID StaticGearData::GetRandomGear(GearSlotType slotType, Rarity rarity) const {
   return PickGear(GetPoolGears(slotType, rarity));
 }
+
+REGISTER_TABLE(StaticGearData)
 
 }  // namespace qm

@@ -18,7 +18,7 @@ void MarkChanged() { SavePart<UserGearData>().isDataChanged = true; }
 
 UserGear::UserGear(GearID sourceId, int level) : sourceId(sourceId) { exp = Grade().GetExpOfLevel(level); }
 
-const GearData* UserGear::gearData() const { return GameData::staticData->gears->GetData(sourceId); }
+const GearData* UserGear::gearData() const { return StaticTable<StaticGearData>().GetData(sourceId); }
 
 const GearRarityData& UserGear::Grade() const { return *gearData()->rarityData(); }
 

@@ -32,7 +32,7 @@ bool IsTooGoodForWearer(const UserGear& gear) {
 void UserGearData::InitData() {
   const GameConfig& config = GameConfig::Instance();
   if (config.buildMode != BuildMode::Developer || config.cheatGearRarity == Rarity::Common) return;
-  for (GearID id : GameData::staticData->gears->GetPoolGears(config.cheatGearRarity)) {
+  for (GearID id : StaticTable<StaticGearData>().GetPoolGears(config.cheatGearRarity)) {
     for (int copy = 0; copy < kCheatCopies; ++copy) ReceiveNewGear({id, config.cheatGearLevel});
   }
   SavePart<UserItemData>().Adjust(ItemType::GEAR_MATERIAL_RARE, kCheatMaterials);

@@ -30,13 +30,13 @@ std::int64_t CostToReach(int level, const std::vector<int>& costs) {
 UserHero::UserHero(std::int64_t id, HeroID sourceId, Rarity rarity, int level)
     : id(id), sourceId(sourceId), rarity(rarity), level(level) {}
 
-const HeroData* UserHero::sourceData() const { return GameData::staticData->units->GetHeroData(sourceId); }
+const HeroData* UserHero::sourceData() const { return StaticTable<StaticUnitData>().GetHeroData(sourceId); }
 
 const FactionData* UserHero::factionData() const { return sourceData()->factionData(); }
 
 const AttributeData* UserHero::attributeData() const { return sourceData()->attributeData(); }
 
-const RarityData* UserHero::rarityData() const { return GameData::staticData->units->GetRarityData(rarity); }
+const RarityData* UserHero::rarityData() const { return StaticTable<StaticUnitData>().GetRarityData(rarity); }
 
 int UserHero::GetLevel() const {
   if (!isSharedLevel) return level;
@@ -147,11 +147,15 @@ void UserHero::RemoveAllGears() {
   for (const auto& gear : GetEquippedGears()) gear->Unequip();
 }
 
-std::int64_t UserHero::GetTotalGoldUsed() const { return CostToReach(level, GameData::staticData->upgradeCost->gold); }
+std::int64_t UserHero::GetTotalGoldUsed() const {
+  return CostToReach(level, StaticTable<StaticUpgradeCostData>().gold);
+}
 
-std::int64_t UserHero::GetTotalExpUsed() const { return CostToReach(level, GameData::staticData->upgradeCost->exp); }
+std::int64_t UserHero::GetTotalExpUsed() const { return CostToReach(level, StaticTable<StaticUpgradeCostData>().exp); }
 
-std::int64_t UserHero::GetTotalDustUsed() const { return CostToReach(level, GameData::staticData->upgradeCost->dust); }
+std::int64_t UserHero::GetTotalDustUsed() const {
+  return CostToReach(level, StaticTable<StaticUpgradeCostData>().dust);
+}
 
 std::vector<RewardData> UserHero::GetUsedResources() const {
   const RewardData used[] = {{ItemType::GOLD, GetTotalGoldUsed()},

@@ -32,7 +32,7 @@ constexpr int kMultiSummon = 10;
 constexpr int kSummonsPerReward = 100;
 constexpr int kGuideCopies = 2;
 
-const StaticUnitData& Units() { return *GameData::staticData->units; }
+const StaticUnitData& Units() { return StaticTable<StaticUnitData>(); }
 
 bool IsUsable(const std::shared_ptr<UserHero>& hero) { return hero && hero->sourceData() && hero->rarityData(); }
 

@@ -35,7 +35,7 @@ const TimeMachineKind* FindTimeMachine(ItemType type) {
 }
 
 RewardData DrawHero(Tier tier, FactionType faction) {
-  const HeroID id = GameData::staticData->units->heroes.GetRandomHeroID(tier, faction);
+  const HeroID id = StaticTable<StaticUnitData>().heroes.GetRandomHeroID(tier, faction);
   return RewardData::Hero(id, tier == Tier::SSR ? Rarity::Elite : Rarity::Rare);
 }
 
@@ -90,5 +90,7 @@ const ItemData* StaticItemData::GetData(ItemType type) const {
   const auto* row = FindRow(*this, &ItemData::type, type, "[StaticItemData] Not found=");
   return row ? row->get() : nullptr;
 }
+
+REGISTER_TABLE(StaticItemData, "Scriptable Objects/Items")
 
 }  // namespace qm

@@ -28,7 +28,7 @@ using enum ItemType;
 using Rewards = std::vector<RewardData>;
 
 Rewards ExpToReach(std::int64_t level) {
-  const StaticAccountLevelData& levels = *GameData::staticData->accountLevels;
+  const StaticAccountLevelData& levels = StaticTable<StaticAccountLevelData>();
   const int target = std::min(std::max(SaturateToInt(level), 2), levels.MaxLevel());
   const int lacking = levels.GetExpOfLevel(target) - SavePart<UserProfileData>().exp;
   return lacking > 0 ? Rewards{{EXP_ACCOUNT, lacking}} : Rewards{};
@@ -37,13 +37,13 @@ Rewards ExpToReach(std::int64_t level) {
 RewardData DrawFragments(const RewardData& item) {
   if (!item.heroFragment || item.heroFragment->id != HeroID::None) return item;
   const Tier tier = item.heroFragment->isElite ? Tier::SSR : Tier::SR;
-  const HeroID drawn = GameData::staticData->units->heroes.GetRandomHeroID(tier, item.heroFragment->faction);
+  const HeroID drawn = StaticTable<StaticUnitData>().heroes.GetRandomHeroID(tier, item.heroFragment->faction);
   return drawn == HeroID::None ? item : RewardData::Fragments({drawn}, item.quantity);
 }
 
 RewardData DrawGear(const RewardDetailGear& detail) {
   GearID id = detail.data.id;
-  if (id == GearID::NONE) id = GameData::staticData->gears->GetRandomGear(detail.randomSlotType, detail.randomRarity);
+  if (id == GearID::NONE) id = StaticTable<StaticGearData>().GetRandomGear(detail.randomSlotType, detail.randomRarity);
   RewardData gear = RewardData::Gear(id, detail.data.level);
   gear.gear->data.RandomNewOpt();
   return gear;
@@ -96,7 +96,7 @@ std::int64_t GetQuantityHave(ItemType type) {
   const UserData& save = *GameData::userData;
   if (type == EXP_ACCOUNT) return save.Get<UserProfileData>().exp;
   if (type == VIP_POINT) return save.Get<UserProfileData>().vipPoints;
-  if (GameData::staticData->items->GetData(type)) return save.Get<UserItemData>().GetQuantityHave(type);
+  if (StaticTable<StaticItemData>().GetData(type)) return save.Get<UserItemData>().GetQuantityHave(type);
   DebugCustom::LogError("ItemDataNull={0}", type);
   return 0;
 }

@@ -11,9 +11,9 @@
 namespace qm {
 namespace {
 
-const StaticUnitData& Units() { return *GameData::staticData->units; }
+const StaticUnitData& Units() { return StaticTable<StaticUnitData>(); }
 
-const ItemData* FindItem(ItemType type) { return GameData::staticData->items->GetData(ItemUtils::GetPaidType(type)); }
+const ItemData* FindItem(ItemType type) { return StaticTable<StaticItemData>().GetData(ItemUtils::GetPaidType(type)); }
 
 std::string HeroName(HeroID id) {
   const HeroData* hero = Units().GetHeroData(id);
@@ -46,7 +46,7 @@ std::string Describe(const RewardDetailHeroFragment& fragments, std::int64_t qua
 }
 
 std::string Describe(const RewardDetailGear& gear) {
-  const GearSlotData* slot = GameData::staticData->gears->GetSlotData(gear.randomSlotType);
+  const GearSlotData* slot = StaticTable<StaticGearData>().GetSlotData(gear.randomSlotType);
   if (gear.data.id != GearID::NONE || !slot) return "";
   return Localize("Get a random {0} {1}", RarityName(StaticGearData::ConvertRarity(gear.randomRarity)),
                   slot->GetName());

@@ -55,7 +55,7 @@ void UserItemData::InitData() {
 }
 
 void UserItemData::ValidateData() {
-  const auto isUnknown = [](const auto& entry) { return !GameData::staticData->items->GetData(entry.first); };
+  const auto isUnknown = [](const auto& entry) { return !StaticTable<StaticItemData>().GetData(entry.first); };
   if (consumables.EraseIf(isUnknown) > 0) isDataChanged = true;
 }
 

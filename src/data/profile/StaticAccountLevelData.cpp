@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/Tables.h"
 #include "engine/core/Lists.h"
 
 namespace qm {
@@ -23,5 +24,7 @@ float StaticAccountLevelData::GetLevelProgress(int exp) const {
   if (level >= MaxLevel()) return 1;
   return InverseLerp(GetExpOfLevel(level), GetExpOfLevel(level + 1), exp);
 }
+
+REGISTER_TABLE(StaticAccountLevelData, "Json/static_account_level_data")
 
 }  // namespace qm

@@ -33,7 +33,7 @@ constexpr int kMaxRatePrompts = 3;
 /// Far enough back to lie in another week and month.
 constexpr int kDaysBeforeFirstRollover = 31;
 
-const StaticAccountLevelData& Levels() { return *GameData::staticData->accountLevels; }
+const StaticAccountLevelData& Levels() { return StaticTable<StaticAccountLevelData>(); }
 
 bool IsUnset(double instant) { return instant == StaticValue::defaultDateMiliseconds || instant <= 0; }
 

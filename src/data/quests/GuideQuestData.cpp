@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "data/GameData.h"
-#include "data/bounty/UserBountyData.h"
+#include "data/Tables.h"
 #include "data/UserData.h"
+#include "data/bounty/UserBountyData.h"
 #include "data/campaign/UserCampaignData.h"
 #include "data/challenges/UserChallengeData.h"
 #include "data/gears/UserGearData.h"
@@ -87,7 +88,7 @@ int GuideQuestData::GetRequired() const {
 
 const GuideQuestData* GuideQuestChain::GetCurrent() {
   if (SavePart<UserCampaignData>().stageId < CampaignUtils::STAGE_UNLOCK_TOWN) return nullptr;
-  const std::vector<GuideQuestData>& chain = *GameData::staticData->guideQuests;
+  const std::vector<GuideQuestData>& chain = StaticTable<std::vector<GuideQuestData>>();
   GuideQuestProgression& position = SavePart<UserQuestData>().guideQuest;
   if (position.completedId != -1) ConvertIdToIndex(position, chain);
   return position.index < Count(chain) ? ItemAt(chain, position.index + 1) : nullptr;
@@ -101,5 +102,7 @@ bool GuideQuestChain::CollectCurrent() {
   position.ClaimIndex(position.index + 1);
   return true;
 }
+
+REGISTER_TABLE(std::vector<GuideQuestData>, "Scriptable Objects/Quests/GuideQuests", DropLocked)
 
 }  // namespace qm

@@ -22,7 +22,7 @@ const RewardQuestData* FindChest(const StaticQuestData& table, int index) {
 }  // namespace
 
 std::string QuestDetail::GetFormat(QuestID id, int count) {
-  const QuestDetail* detail = FindBy(*GameData::staticData->questDetails, &QuestDetail::id, id);
+  const QuestDetail* detail = FindBy(StaticTable<std::vector<QuestDetail>>(), &QuestDetail::id, id);
   if (!detail) return {};
   return Localize(count < 2 ? detail->formatDescriptionSingular : detail->formatDescriptionFormular);
 }
@@ -30,7 +30,8 @@ std::string QuestDetail::GetFormat(QuestID id, int count) {
 std::string QuestData::GetDescription() const { return Format(QuestDetail::GetFormat(detail, target), target); }
 
 const StaticQuestData& StaticQuestData::OfPeriod(bool isDaily) {
-  return isDaily ? *GameData::staticData->dailyQuests : *GameData::staticData->weeklyQuests;
+  if (isDaily) return StaticTable<StaticDailyQuestData>();
+  return StaticTable<StaticWeeklyQuestData>();
 }
 
 const QuestData* StaticQuestData::GetData(QuestID id) const {
@@ -52,5 +53,9 @@ std::optional<RewardData> StaticQuestData::GetRewards(int index) const {
   const RewardQuestData* chest = FindChest(*this, index);
   return chest ? std::optional(chest->rewards) : std::nullopt;
 }
+
+REGISTER_TABLE(StaticDailyQuestData, "Scriptable Objects/Quests/DailyQuests")
+REGISTER_TABLE(StaticWeeklyQuestData, "Scriptable Objects/Quests/WeeklyQuests")
+REGISTER_TABLE(std::vector<QuestDetail>, "Scriptable Objects/Quests/Details")
 
 }  // namespace qm

@@ -58,4 +58,8 @@ class StaticQuestData {
   FIELDS(chestRewards, quests)
 };
 
+/// The daily and the weekly quests are two tables of one kind.
+class StaticDailyQuestData final : public StaticQuestData {};
+class StaticWeeklyQuestData final : public StaticQuestData {};
+
 }  // namespace qm

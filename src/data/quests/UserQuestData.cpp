@@ -101,7 +101,7 @@ void UserQuestData::ValidateData() {
 
 void UserQuestData::GenerateNewMissions() {
   daily.claimedChests.clear();
-  daily.quests = Mapped(GameData::staticData->dailyQuests->quests, [](const QuestData& quest) {
+  daily.quests = Mapped(StaticTable<StaticDailyQuestData>().quests, [](const QuestData& quest) {
     return std::make_shared<UserQuest>(UserQuest{.id = quest.detail});
   });
   isDataChanged = true;
@@ -109,7 +109,7 @@ void UserQuestData::GenerateNewMissions() {
 
 bool UserQuestData::IsNotifyDailyQuest() const {
   const int chestsEarned =
-      std::min(Count(GameData::staticData->dailyQuests->chestRewards), daily.GetCompletedPoints() / kPointsPerChest);
+      std::min(Count(StaticTable<StaticDailyQuestData>().chestRewards), daily.GetCompletedPoints() / kPointsPerChest);
   return daily.GetNumberReadyMission() > 0 || Count(daily.claimedChests) < chestsEarned;
 }
 

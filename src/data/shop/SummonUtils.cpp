@@ -36,7 +36,7 @@ std::vector<RewardData> Roll(int times, Rates rates, std::optional<FactionType> 
   for (int round = 0; round < times; ++round) {
     const auto [tier, rarity] = GetGrade(Random::Value(), rates.elite, rates.rare);
     const FactionType faction = bannerFaction ? *bannerFaction : GetSummonFaction(tier == Tier::SSR);
-    const HeroID id = GameData::staticData->units->heroes.GetRandomHeroID(tier, faction);
+    const HeroID id = StaticTable<StaticUnitData>().heroes.GetRandomHeroID(tier, faction);
     if (id != HeroID::None) heroes.push_back(RewardData::Hero(id, rarity));
   }
   return heroes;
@@ -55,7 +55,7 @@ auto FindRarity(std::vector<RewardData>& heroes, Rarity rarity) {
 /// The Elite takes the place of a Rare, so a roll of Commons alone stays as it is.
 void GuaranteeElite(std::vector<RewardData>& heroes, FactionType faction) {
   if (const auto rare = FindRarity(heroes, Rarity::Rare); rare != heroes.end()) {
-    *rare = RewardData::Hero(GameData::staticData->units->heroes.GetRandomHeroID(Tier::SSR, faction), Rarity::Elite);
+    *rare = RewardData::Hero(StaticTable<StaticUnitData>().heroes.GetRandomHeroID(Tier::SSR, faction), Rarity::Elite);
   }
   Random::Shuffle(heroes);
 }
@@ -149,7 +149,7 @@ FactionType GetTodayFaction() {
 
 RewardData GetAccumulationReward() {
   const int earned = SavePart<UserHeroData>().summonAccumulation / SUMMON_ACCUMULATE_GUARANTEE;
-  const ItemData* stone = GameData::staticData->items->GetData(ItemType::HERO_SOULSTONE_ELITE);
+  const ItemData* stone = StaticTable<StaticItemData>().GetData(ItemType::HERO_SOULSTONE_ELITE);
   return {stone->type, std::int64_t{earned} * stone->useConsume};
 }
 

@@ -33,7 +33,7 @@ DateTime FirstLogin() { return Extensions::ToDateTime(SavePart<UserProfileData>(
 bool IsKnownToBeBefore(DateTime end) { return MasterInfo::isFetchedTime() && TimeManager::GetTimeNow() < end; }
 
 std::vector<HeroID> DrawStoreHeroes() {
-  std::vector<HeroID> heroes = Mapped(GameData::staticData->units->heroes.GetPoolHeroes(Tier::SSR), &HeroData::id);
+  std::vector<HeroID> heroes = Mapped(StaticTable<StaticUnitData>().heroes.GetPoolHeroes(Tier::SSR), &HeroData::id);
   Random::Shuffle(heroes);
   heroes.resize(std::min(Count(heroes), kStoreHeroes));
   SortByDescending(heroes, ToInt<HeroID>);
@@ -89,7 +89,7 @@ void UserPurchaseData::DailyBuyStamina() {
 }
 
 int UserPurchaseData::GetPurchasedTimes(OfferPackageID id) const {
-  const OfferPackageData* package = GameData::staticData->offerPackages->GetData(id);
+  const OfferPackageData* package = StaticTable<StaticOfferPackageData>().GetData(id);
   return package ? GetPurchasedTimes(*package) : 0;
 }
 
@@ -267,7 +267,7 @@ DateTime UserPurchaseData::GetTimeEndBundle(const BundleCampaignData& bundle) co
 std::vector<const BundleCampaignData*> UserPurchaseData::GetOpenCampaignBundles() const {
   std::vector<const BundleCampaignData*> open;
   for (const auto& [mapIndex, start] : activatedCampaignBundles) {
-    const BundleCampaignData* bundle = GameData::staticData->campaignBundles->GetData(mapIndex);
+    const BundleCampaignData* bundle = StaticTable<StaticBundleCampaignData>().GetData(mapIndex);
     if (bundle && !IsPurchasedCampaignBundle(mapIndex) && TimeManager::GetTimeNow() < GetTimeEndBundle(*bundle)) {
       open.push_back(bundle);
     }

@@ -17,7 +17,7 @@ constexpr struct {
 } kAdvantages[] = {{Human, Beast}, {Beast, Nature}, {Nature, Human}, {Dark, Light}, {Light, Dark}};
 
 std::string ColoredName(FactionType type) {
-  const FactionData* faction = GameData::staticData->units->GetFactionData(type);
+  const FactionData* faction = StaticTable<StaticUnitData>().GetFactionData(type);
   return faction ? GameUtils::Colored(faction->GetFactionName(), faction->color) : "";
 }
 

@@ -12,7 +12,7 @@
 namespace qm {
 namespace {
 
-const StaticUnitData& Units() { return *GameData::staticData->units; }
+const StaticUnitData& Units() { return StaticTable<StaticUnitData>(); }
 
 Picture FindOrDefaultAvatar(std::string_view name) {
   const Picture picture = Picture::Find(name);
@@ -70,7 +70,7 @@ Stats HeroData::GetBaseStats(Rarity rarity, int level) const {
   const auto grown = [&](float flat, float coef, float crystal) {
     return grade->coefAscended * (flat + crystal * coef + GetFlatLevel(level) * flat) + flat * grade->R2;
   };
-  const StaticCrystalStats& crystals = *GameData::staticData->crystalStats;
+  const StaticCrystalStats& crystals = StaticTable<StaticCrystalStats>();
   stats.maxHp = grown(flatHp(), coefHp, crystals.GetHp(level));
   stats.attack = grown(flatAttack(), coefAttack, crystals.GetAttack(level));
   stats.def = grown(flatDef(), coefDef, crystals.GetDef(level));

@@ -15,4 +15,6 @@ float StaticCrystalStats::GetAttack(int level) const { return AtLevel(attack, le
 
 float StaticCrystalStats::GetDef(int level) const { return AtLevel(def, level); }
 
+REGISTER_TABLE(StaticCrystalStats, "Json/static_crystal_stats")
+
 }  // namespace qm

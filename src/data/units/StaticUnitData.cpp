@@ -26,4 +26,6 @@ void StaticUnitData::Load() {
   LoadRows(PATH_STATIC_ROLE_DATA, roles);
 }
 
+REGISTER_TABLE(StaticUnitData)
+
 }  // namespace qm

@@ -24,4 +24,6 @@ int StaticUpgradeCostData::GetTeamLevelRequireUpgrade(int level) {
   return BandOf(kBands, level).teamLevel;
 }
 
+REGISTER_TABLE(StaticUpgradeCostData, "Json/static_hero_level_up_cost_data")
+
 }  // namespace qm

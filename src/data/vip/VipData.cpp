@@ -10,6 +10,8 @@
 namespace qm {
 namespace {
 
+void SortByLevel(StaticVipData& levels) { SortBy(levels, &VipData::id); }
+
 enum class Unit { Switch, Number, Hours, Rate };
 
 struct Benefit {
@@ -84,5 +86,7 @@ bool VipData::IsNew(VipBenefitType type) const {
 }
 
 const VipData* StaticVipData::GetData(int id) const { return FindRow(*this, &VipData::id, id, "Vip id not found="); }
+
+REGISTER_TABLE(StaticVipData, "Scriptable Objects/Vip", SortByLevel)
 
 }  // namespace qm

@@ -34,12 +34,12 @@ const VipData& Benefits() {
 
 }  // namespace
 
-const VipData* GetVipData(int vipLevel) { return GameData::staticData->vip->GetData(vipLevel); }
+const VipData* GetVipData(int vipLevel) { return StaticTable<StaticVipData>().GetData(vipLevel); }
 
 int GetVipByPoint(int points) {
   if (points <= 0) return 0;
   const VipData* reached =
-      FindLastIf(*GameData::staticData->vip, [&](const auto& level) { return level.point <= points; });
+      FindLastIf(StaticTable<StaticVipData>(), [&](const auto& level) { return level.point <= points; });
   return reached ? reached->id : 0;
 }
 
@@ -47,7 +47,7 @@ int GetCurrentVipLevel() { return GetVipByPoint(SavePart<UserProfileData>().vipP
 
 const VipData* GetCurrentVipData() { return GetVipData(GetCurrentVipLevel()); }
 
-int GetMaxVipLevel() { return Count(*GameData::staticData->vip) - 1; }
+int GetMaxVipLevel() { return Count(StaticTable<StaticVipData>()) - 1; }
 
 bool IsNotifyVipRewards() {
   for (int level = GetCurrentVipLevel(); level > 0; --level) {

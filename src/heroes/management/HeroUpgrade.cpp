@@ -54,7 +54,7 @@ UserGear* FindBestGear(const UserHero& hero, GearSlotType slot) {
 }  // namespace
 
 LevelCost LevelCost::ToLeave(int level) {
-  const StaticUpgradeCostData& costs = *GameData::staticData->upgradeCost;
+  const StaticUpgradeCostData& costs = StaticTable<StaticUpgradeCostData>();
   return {costs.GetGoldToNextLevel(level), costs.GetExpToNextLevel(level), costs.GetDustToNextLevel(level)};
 }
 
@@ -118,7 +118,7 @@ bool AutoEquip(UserHero& hero) {
   std::vector<UserGear*> chosen;
   for (int pass = 0; pass < kAutoEquipPasses; ++pass) {
     chosen.clear();
-    for (const GearSlotData& slot : GameData::staticData->gears->slots) {
+    for (const GearSlotData& slot : StaticTable<StaticGearData>().slots) {
       if (UserGear* gear = FindBestGear(hero, slot.type)) chosen.push_back(gear);
     }
     for (UserGear* gear : chosen) hero.ChangeGear(*gear);

@@ -21,7 +21,7 @@
 namespace qm {
 namespace {
 
-const ItemData* FindItem(ItemType type) { return GameData::staticData->items->GetData(type); }
+const ItemData* FindItem(ItemType type) { return StaticTable<StaticItemData>().GetData(type); }
 
 CellBagData MiscCell(const RewardData& held) {
   const int cost = BagUtils::GetCostOfUse(held.type);
@@ -49,7 +49,7 @@ std::vector<RewardData> GetHeldFragments() {
 
 void UseHeroFragment(HeroID id, int heroes) {
   SavePart<UserHeroData>().ConsumeFragments(id, heroes * StaticValue::HERO_FRAGMENT_EXCHANGE);
-  if (const HeroData* hero = GameData::staticData->units->GetHeroData(id)) {
+  if (const HeroData* hero = StaticTable<StaticUnitData>().GetHeroData(id)) {
     const Rarity rarity = hero->tier() == Tier::SSR ? Rarity::Elite : Rarity::Rare;
     ItemUtils::Receive(RewardData::Hero(id, rarity, heroes), true, true, "");
   }

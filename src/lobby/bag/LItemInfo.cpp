@@ -48,11 +48,11 @@ void OpenPlaceToSpend(ItemType type) {
 }
 
 /// Fragments have no item data; any other item without it does nothing.
-bool IsKnown(ItemType type) { return type == ItemType::HERO_FRAGMENTS || GameData::staticData->items->GetData(type); }
+bool IsKnown(ItemType type) { return type == ItemType::HERO_FRAGMENTS || StaticTable<StaticItemData>().GetData(type); }
 
 bool IsUseable(ItemType type) {
   if (type == ItemType::HERO_FRAGMENTS) return true;
-  const ItemData* item = GameData::staticData->items->GetData(type);
+  const ItemData* item = StaticTable<StaticItemData>().GetData(type);
   return item && item->isUseable;
 }
 

@@ -49,7 +49,7 @@ REGISTER(LRewardChoiceQuantity)
 void LRewardChoiceQuantity::OnCreate() { btUse->OnClick(this, &LRewardChoiceQuantity::ClickBtUse); }
 
 void LRewardChoiceQuantity::Open(ItemType card, int cards, bool isPreview) {
-  const auto* item = dynamic_cast<const ItemChoiceData*>(GameData::staticData->items->GetData(card));
+  const auto* item = dynamic_cast<const ItemChoiceData*>(StaticTable<StaticItemData>().GetData(card));
   if (!item) return Close();
   itemType = card;
   maxUse = cards;

@@ -52,7 +52,7 @@ class LPreferences final : public BaseUI {
 
  private:
   void CreateElements() {
-    auto heroes = Mapped(GameData::staticData->units->heroes, [](const HeroData& hero) { return &hero; });
+    auto heroes = Mapped(StaticTable<StaticUnitData>().heroes, [](const HeroData& hero) { return &hero; });
     SortBy(heroes, &HeroData::factionType);
     groupElements->Show<ElementChangeAvatar>(this, heroes.size(), [this, heroes](ElementChangeAvatar& element, int i) {
       const HeroID id = heroes[i]->id;

@@ -20,7 +20,7 @@ void GrantStamina(std::int64_t quantity, std::string_view source) {
 
 void StaminaOffers::UsePacks(std::int64_t packs) {
   constexpr std::string_view kSource = "use_stamina_pack";
-  GrantStamina(packs * GameData::staticData->items->GetData(ItemType::STAMINA_PACK)->value, kSource);
+  GrantStamina(packs * StaticTable<StaticItemData>().GetData(ItemType::STAMINA_PACK)->value, kSource);
   ItemUtils::Consume(ItemType::STAMINA_PACK, packs, kSource);
 }
 

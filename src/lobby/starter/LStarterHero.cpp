@@ -24,7 +24,7 @@ void CardSelectStarterHero::Initialize(const HeroData& hero) {
 
 void LStarterHero::OnCreate() {
   for (const HeroID id : starterHeroes) {
-    const HeroData& hero = *GameData::staticData->units->GetHeroData(id);
+    const HeroData& hero = *StaticTable<StaticUnitData>().GetHeroData(id);
     CardHeroGallery& card = CardHeroGallery::Create(groupCards, hero, {this, &LStarterHero::OnClickCardHero},
                                                     Prefab("UI/Heroes/StarterCard"));
     card.Get<CardSelectStarterHero>()->Initialize(hero);
@@ -39,7 +39,7 @@ void LStarterHero::OnClickCardHero(HeroID id) {
 }
 
 void LStarterHero::ReloadHero() {
-  const HeroData& hero = *GameData::staticData->units->GetHeroData(selected);
+  const HeroData& hero = *StaticTable<StaticUnitData>().GetHeroData(selected);
   showcase->Load(hero);
   skills->Load(hero, heroLevel);
   for (const Ref<CardHeroGallery>& card : cards) card->Highlight(card->data == &hero);

@@ -66,7 +66,7 @@ bool BaseBannerChallenge::CheckNotify() {
 }
 
 BaseBannerChallenge::Entries BaseBannerChallenge::EntriesOf(GameMode mode, int played) {
-  const BaseModeData* modeData = GameData::staticData->gameModes->GetModeData(mode);
+  const BaseModeData* modeData = StaticTable<StaticGameModeData>().GetModeData(mode);
   const int limit = modeData ? std::max(modeData->GetDailyLimitPlayed(), 0) : 0;
   return {limit - std::clamp(played, 0, limit), limit};
 }
@@ -76,7 +76,7 @@ int BaseBannerChallenge::GetDailyPlayed() const { return SavePart<UserChallengeD
 std::string BaseBannerChallenge::EntryLabel() const { return Localize("Entry"); }
 
 int BaseBannerChallenge::stageUnlock() const {
-  const BaseModeData* modeData = GameData::staticData->gameModes->GetModeData(mode);
+  const BaseModeData* modeData = StaticTable<StaticGameModeData>().GetModeData(mode);
   return modeData ? modeData->stageUnlock : kStageUnlockWithoutData;
 }
 

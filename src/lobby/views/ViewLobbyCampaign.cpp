@@ -39,7 +39,7 @@ bool IsRankingOpen() {
 
 /// A stage number of 0, or one beyond the map's end, has no battle to offer.
 bool IsStageOnItsMap(int stageId) {
-  const CampaignMapData* map = GameData::staticData->campaign->GetMapDataByStageId(stageId);
+  const CampaignMapData* map = StaticTable<StaticCampaignData>().GetMapDataByStageId(stageId);
   const int index = CampaignUtils::GetStageIndex(stageId);
   return map && index >= 0 && index < map->numberStages;
 }
@@ -125,7 +125,7 @@ void ViewLobbyCampaign::ClickBtBattle() {
 
 bool ViewLobbyCampaign::JumpToTypedStage() {
   const int stageId = CampaignUtils::GetStageId(inputFieldCampaignStage->GetText());
-  if (!GameData::staticData->campaign->GetStageData(stageId)) {
+  if (!StaticTable<StaticCampaignData>().GetStageData(stageId)) {
     UIManager::ShowToastMessage("There is no such stage.");
     return false;
   }

@@ -32,7 +32,7 @@ void CurrencyBar::SetItem(ItemType type) {
 }
 
 void CurrencyBar::Reload() {
-  if (const ItemData* data = GameData::staticData->items->GetData(item)) imgCurrency->SetPicture(data->icon);
+  if (const ItemData* data = StaticTable<StaticItemData>().GetData(item)) imgCurrency->SetPicture(data->icon);
   txCurrency->SetText(Extensions::ToStringNumberShort(static_cast<double>(ItemUtils::GetQuantityHave(item))));
 }
 

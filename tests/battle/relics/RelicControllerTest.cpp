@@ -16,7 +16,7 @@ using Stat = StatModifierType;
 
 class RelicTest : public BattleTest {
  protected:
-  static const RelicData& Kind(RelicID id) { return *GameData::staticData->relics->GetData(id); }
+  static const RelicData& Kind(RelicID id) { return *StaticTable<StaticRelicData>().GetData(id); }
   static float Value(RelicID id) { return Kind(id).GetValue(Kind(id).GetMaxLevel()); }
 
   /// A maze battle of three idle heroes a side, the last in the back line, with these relics at their best.
@@ -45,7 +45,7 @@ class RelicTest : public BattleTest {
 };
 
 TEST_F(RelicTest, EveryKindDescribesEachOfItsLevels) {
-  for (const auto& kind : GameData::staticData->relics->inventory) {
+  for (const auto& kind : StaticTable<StaticRelicData>().inventory) {
     for (int level = kind->GetMinLevel(); level <= kind->GetMaxLevel(); ++level) {
       const std::string text = kind->GetDescription(level);
       EXPECT_TRUE(!text.empty() && text.find('{') == std::string::npos) << kind->Name << ": " << text;

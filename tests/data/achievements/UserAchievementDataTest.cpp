@@ -1,6 +1,6 @@
+#include "data/UserData.h"
 #include "data/achievements/UserAchievementData.h"
 #include "data/challenges/arena/UserModeArenaData.h"
-#include "data/UserData.h"
 #include "data/items/UserItemData.h"
 #include "support/FeatureTest.h"
 
@@ -20,7 +20,7 @@ TEST_F(AchievementsTest, StepsPayInOrderUntilTheLadderEnds) {
   Player().Get<UserItemData>().idleGold = 3'000'000'000;
   EXPECT_TRUE(Achievements().IsNotify());
   const auto gems = Have(ItemType::GEMS);
-  const auto& steps = Tables().achievements->GetData(kGold)->steps;
+  const auto& steps = StaticTable<StaticAchievementData>().GetData(kGold)->steps;
   for (int step = 0; step < Count(steps); ++step) EXPECT_TRUE(Achievements().Collect(kGold));
   EXPECT_FALSE(Achievements().Collect(kGold));
   EXPECT_EQ(Have(ItemType::GEMS) - gems, SumOf(steps, [](const auto& step) { return step.rewards[0].quantity; }));
@@ -36,8 +36,8 @@ TEST_F(AchievementsTest, RepairClampsClaimsAddsNewRecordsAndKeepsStrangersOutOfS
   Achievements().ValidateData();
   EXPECT_TRUE(Achievements().GetData(AchievementID::AccountLevel)->IsCompleted());
   EXPECT_EQ(Achievements().GetData(AchievementID::CombatPower)->claims, 0);
-  EXPECT_EQ(Achievements().progression.size(), Tables().achievements->size() + 1);
-  EXPECT_EQ(Achievements().GetSorted().size(), Tables().achievements->size());
+  EXPECT_EQ(Achievements().progression.size(), StaticTable<StaticAchievementData>().size() + 1);
+  EXPECT_EQ(Achievements().GetSorted().size(), StaticTable<StaticAchievementData>().size());
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <array>
 
-#include "data/bounty/UserBountyData.h"
 #include "data/UserData.h"
+#include "data/bounty/UserBountyData.h"
 #include "support/FeatureTest.h"
 
 namespace qm {
@@ -39,11 +39,11 @@ TEST_F(BountyTest, ANewDayKeepsOnlySoundRunningQuestsAndFillsUp) {
   for (int index : {0, 1, 2}) before[index]->Dispatch({index});
   before[1]->Claim();
   before[2]->timeBegin = 0;
-  Board().exp = Tables().bounties->GetExpOfLevel(3);
+  Board().exp = StaticTable<StaticBountyData>().GetExpOfLevel(3);
 
   PassDays(1);
   EXPECT_EQ(Board().GetBoardLevel(), 3);
-  EXPECT_EQ(Count(Board().quests), Tables().bounties->GetLevelData(3)->dailyLimit);
+  EXPECT_EQ(Count(Board().quests), StaticTable<StaticBountyData>().GetLevelData(3)->dailyLimit);
   EXPECT_EQ(Filtered(Board().quests, [&](const auto& quest) { return Contains(before, quest); }),
             std::vector{before[0]});
   EXPECT_EQ(Board().todayDispatched, 0);

@@ -20,7 +20,7 @@ using enum ItemType;
 
 class CampaignUtilsTest : public GameTest {
  protected:
-  const CampaignStageData& Stage() const { return *GameData::staticData->campaign->GetStageData(progress.stageId); }
+  const CampaignStageData& Stage() const { return *StaticTable<StaticCampaignData>().GetStageData(progress.stageId); }
 
   void Win() {
     ItemUtils::Receive(Stage().GetCompleteRewards(), false, false, "");
@@ -73,7 +73,7 @@ TEST_F(CampaignUtilsTest, TheCampaignLeadsPastEveryEnemyToItsEnd) {
   }
   EXPECT_EQ(stages, 200);
   EXPECT_EQ(Count(met), 25 + 18);
-  for (EnemyID id : met) EXPECT_TRUE(GameData::staticData->units->GetEnemyData(id)) << ToString(id);
+  for (EnemyID id : met) EXPECT_TRUE(StaticTable<StaticUnitData>().GetEnemyData(id)) << ToString(id);
 }
 
 TEST_F(CampaignUtilsTest, StageRewardsSupplyWhatTheTutorialsAssume) {
@@ -83,7 +83,7 @@ TEST_F(CampaignUtilsTest, StageRewardsSupplyWhatTheTutorialsAssume) {
   winUntil(102);
   EXPECT_EQ(Count(SavePart<UserHeroData>().acquiredHeroes), 1) << "the one beside the starter";
   winUntil(103);
-  EXPECT_GE(ItemUtils::GetQuantityHave(EXP_HERO), 5 * GameData::staticData->upgradeCost->GetExpToNextLevel(5));
+  EXPECT_GE(ItemUtils::GetQuantityHave(EXP_HERO), 5 * StaticTable<StaticUpgradeCostData>().GetExpToNextLevel(5));
   winUntil(201);
   EXPECT_GE(ItemUtils::GetQuantityHave(SCROLL_SUMMON_NORMAL), 1);
   winUntil(220);

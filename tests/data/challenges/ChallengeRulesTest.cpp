@@ -1,3 +1,4 @@
+#include "data/UserData.h"
 #include "data/challenges/ChallengeDifficultyData.h"
 #include "data/challenges/UserChallengeData.h"
 #include "data/challenges/arena/ModeArenaData.h"
@@ -5,7 +6,6 @@
 #include "data/challenges/faction_boss/ModeFactionBossData.h"
 #include "data/challenges/raids/RaidModeData.h"
 #include "data/challenges/world_boss/ModeWorldBossData.h"
-#include "data/UserData.h"
 #include "foundation/DynamicValue.h"
 #include "support/FeatureTest.h"
 
@@ -102,7 +102,7 @@ TEST_F(WorldBossTest, TheBestScoreOutlastsTheWeek) {
 }
 
 TEST_F(RaidsTest, DifficultiesOpenWithTheCampaign) {
-  const auto& gearRaid = *Tables().gameModes->GetModeData<RaidModeData>(GameMode::Gears);
+  const auto& gearRaid = *StaticTable<StaticGameModeData>().GetModeData<RaidModeData>(GameMode::Gears);
   EXPECT_EQ(ChallengeDifficultyData::GetDefaultIndex(), -1);
   EXPECT_EQ(Count(gearRaid.GetDisplayRewards(-1)), 1);
   SetStage(310);
@@ -111,7 +111,7 @@ TEST_F(RaidsTest, DifficultiesOpenWithTheCampaign) {
 }
 
 TEST_F(RaidsTest, DarkAndLightBossesPayHalfTheFragments) {
-  ModeFactionBossData mode = *Tables().gameModes->GetModeData<ModeFactionBossData>(GameMode::FactionBoss);
+  ModeFactionBossData mode = *StaticTable<StaticGameModeData>().GetModeData<ModeFactionBossData>(GameMode::FactionBoss);
   mode.fragments = {25};
   EXPECT_EQ(mode.GetFactionBossToday(), std::vector{FactionType::Beast});
   EXPECT_EQ(mode.GetRewards(0, FactionType::Beast).back().quantity, 25);

@@ -2,13 +2,13 @@
 #include <array>
 #include <utility>
 
+#include "data/UserData.h"
 #include "data/events/GameEventUtils.h"
 #include "data/events/UserEventData.h"
 #include "data/events/legion_war/EventLegionWarData.h"
 #include "data/events/login/LoginCalendars.h"
 #include "data/events/slot_machine/EventSlotMachineData.h"
 #include "data/events/treasure_hunt/EventTreasureHuntData.h"
-#include "data/UserData.h"
 #include "data/heroes/UserHeroData.h"
 #include "foundation/Extensions.h"
 #include "support/FeatureTest.h"

@@ -67,7 +67,7 @@ TEST_F(UserGearDataTest, ASnapshotKeepsItsOptionsInStepWithItsLevel) {
   gear.RandomNewOpt();
   gear.ValidateOpts();
   EXPECT_EQ(gear.subOpts, (GearSubOpts{{2, 2}, {3, 0}}));
-  const GearOptData& attack = *GameData::staticData->gears->GetOptData(1);
+  const GearOptData& attack = *StaticTable<StaticGearData>().GetOptData(1);
   EXPECT_FLOAT_EQ(gear.GetModifiers()[0].value, attack.baseMainValues[3] + 7 * attack.gainMainValues[3]);
 
   gear.level = 9;

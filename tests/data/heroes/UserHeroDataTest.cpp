@@ -84,7 +84,7 @@ TEST_F(UserHeroDataTest, LevelsStopAtTheCapAndAreRefunded) {
   hero.LevelUp(2);
   hero.LevelUp(hero.rarityData()->maxLevelUpgrade);
   EXPECT_EQ(hero.level, 3);
-  const std::vector<int>& gold = GameData::staticData->upgradeCost->gold;
+  const std::vector<int>& gold = StaticTable<StaticUpgradeCostData>().gold;
   EXPECT_EQ(hero.GetTotalGoldUsed(), gold[0] + gold[1]);
   EXPECT_EQ(Count(hero.GetUsedResources()), 2) << "no dust yet";
 }

@@ -26,7 +26,7 @@ class ItemUtilsTest : public GameTest {
  protected:
   static Rewards Grant(const Rewards& rewards) { return Receive(rewards, false, false, "test"); }
   static Rewards Use(ItemType type, int count) {
-    return GameData::staticData->items->GetData(type)->GetUseRewards(count);
+    return StaticTable<StaticItemData>().GetData(type)->GetUseRewards(count);
   }
 
   UserData& save = *GameData::userData;
@@ -135,13 +135,13 @@ TEST_F(ItemUtilsTest, DrawsRandomRewardsOnceAndBooksWhatItShows) {
 }
 
 TEST_F(ItemUtilsTest, RewardsNameThemselves) {
-  const std::string monk = GameData::staticData->units->GetHeroData(HeroID::Monk)->heroName;
-  const std::string rare = GameData::staticData->units->GetRarityData(Rarity::Rare)->GetRarityName();
-  const std::string elite = GameData::staticData->units->GetRarityData(Rarity::Elite)->GetRarityName();
-  const std::string beast = GameData::staticData->units->GetFactionData(FactionType::Beast)->GetFactionName();
+  const std::string monk = StaticTable<StaticUnitData>().GetHeroData(HeroID::Monk)->heroName;
+  const std::string rare = StaticTable<StaticUnitData>().GetRarityData(Rarity::Rare)->GetRarityName();
+  const std::string elite = StaticTable<StaticUnitData>().GetRarityData(Rarity::Elite)->GetRarityName();
+  const std::string beast = StaticTable<StaticUnitData>().GetFactionData(FactionType::Beast)->GetFactionName();
   for (const auto& [reward, title, description] : {
-           std::tuple(RewardData(GOLD_IDLE, 2), GameData::staticData->items->GetData(GOLD)->GetName(),
-                      GameData::staticData->items->GetData(GOLD)->GetDescription()),
+           std::tuple(RewardData(GOLD_IDLE, 2), StaticTable<StaticItemData>().GetData(GOLD)->GetName(),
+                      StaticTable<StaticItemData>().GetData(GOLD)->GetDescription()),
            {RewardData::Hero(HeroID::None, Rarity::Rare), "", ""},
            {RewardData::Hero(HeroID::Monk, Rarity::Elite), monk,
             "Obtain the hero " + monk + " at the " + elite + " level of evolution."},

@@ -42,7 +42,7 @@ TEST_F(UserProfileDataTest, EachLevelGainedPaysGemsAndStaminaWithOneAnnouncement
   } listener;
   std::vector<LevelUpData> announced;
   RegisterListener(EventID::LevelUp, &listener, [&](const LevelUpData& data) { announced.push_back(data); });
-  const StaticAccountLevelData& levels = *GameData::staticData->accountLevels;
+  const StaticAccountLevelData& levels = StaticTable<StaticAccountLevelData>();
   const std::int64_t gems = ItemUtils::GetQuantityHave(ItemType::GEMS);
   const std::int64_t stamina = ItemUtils::GetQuantityHave(ItemType::STAMINA);
 
@@ -60,7 +60,7 @@ TEST_F(UserProfileDataTest, EachLevelGainedPaysGemsAndStaminaWithOneAnnouncement
 }
 
 TEST_F(UserProfileDataTest, ProgressRunsFromEachThresholdToTheNext) {
-  const StaticAccountLevelData& levels = *GameData::staticData->accountLevels;
+  const StaticAccountLevelData& levels = StaticTable<StaticAccountLevelData>();
   const int second = levels.GetExpOfLevel(2);
   const int third = levels.GetExpOfLevel(3);
   for (const auto& [exp, level, progress] : {std::tuple(0, 1, 0.0f),
@@ -112,7 +112,7 @@ TEST_F(UserProfileDataTest, AsksForARatingOnceADayAndThreeTimesInAll) {
 TEST_F(UserProfileDataTest, ExperienceEndsAtTheTopLevel) {
   profile.ReceiveExpAccount(INT32_MAX);
   profile.ReceiveExpAccount(INT32_MAX);
-  EXPECT_EQ(profile.exp, GameData::staticData->accountLevels->MaxExp());
+  EXPECT_EQ(profile.exp, StaticTable<StaticAccountLevelData>().MaxExp());
   EXPECT_EQ(profile.GetAccountLevelProgress(), 1);
 }
 

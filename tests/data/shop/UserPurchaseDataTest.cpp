@@ -20,7 +20,7 @@ class PurchasesTest : public FeatureTest {
 TEST_F(PurchasesTest, PackageCountsLastForTheirPeriod) {
   const std::vector ids{OfferPackageID::DAILY_1, OfferPackageID::WEEKLY_1, OfferPackageID::LIMITED_1};
   const auto counts = [&] { return Mapped(ids, [](OfferPackageID id) { return Purchases().GetPurchasedTimes(id); }); };
-  for (OfferPackageID id : ids) Purchases().BuyPackage(*Tables().offerPackages->GetData(id));
+  for (OfferPackageID id : ids) Purchases().BuyPackage(*StaticTable<StaticOfferPackageData>().GetData(id));
   EXPECT_EQ(counts(), (std::vector{1, 1, 1}));
   PassDays(1);
   EXPECT_EQ(counts(), (std::vector{0, 1, 1}));
@@ -73,7 +73,7 @@ TEST_F(PurchasesTest, ABundleRunsOnceUntilBoughtOrExpired) {
   Purchases().ActiveCampaignBundle(2);
   Purchases().PurchaseCampaignBundle(2);
   EXPECT_EQ(Mapped(Purchases().GetOpenCampaignBundles(), &BundleCampaignData::mapIndex), std::vector{1});
-  PassHours(Tables().campaignBundles->GetData(1)->timeOutByHours);
+  PassHours(StaticTable<StaticBundleCampaignData>().GetData(1)->timeOutByHours);
   Purchases().ActiveCampaignBundle(1);
   EXPECT_FALSE(Purchases().IsAnyCampaignBundleActivating());
 }
@@ -93,7 +93,7 @@ TEST_F(PurchasesTest, InvestmentsPayWhatHasBeenReachedInOrder) {
     return Mapped(investment.levels, [&](const auto& step) { return investment.GetState(step); });
   };
   using enum RewardState;
-  Player().Get<UserProfileData>().exp = Tables().accountLevels->GetExpOfLevel(10);
+  Player().Get<UserProfileData>().exp = StaticTable<StaticAccountLevelData>().GetExpOfLevel(10);
   Purchases().PurchaseLevelInvestment();
   Purchases().ClaimLevelInvestmentRewards(2);
   EXPECT_EQ(states(), (std::vector{CLAIMED, READY, LOCKED}));

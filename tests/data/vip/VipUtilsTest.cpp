@@ -1,7 +1,7 @@
+#include "data/UserData.h"
 #include "data/challenges/arena/ModeArenaData.h"
 #include "data/vip/VipData.h"
 #include "data/vip/VipUtils.h"
-#include "data/UserData.h"
 #include "support/FeatureTest.h"
 
 namespace qm {

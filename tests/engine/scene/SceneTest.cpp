@@ -58,6 +58,9 @@ struct Worker final : Component {
 
 class SceneTest : public testing::Test {
  protected:
+  /// The world of an earlier test notes its teardown here too.
+  SceneTest() { diary.clear(); }
+
   static std::vector<std::string> TakeDiary() { return std::exchange(diary, {}); }
   static Worker& MakeWorker() { return Node::Create("worker").Add<Worker>(); }
 

@@ -1,7 +1,7 @@
 #include "common/tutorial_guide/HandNavigation.h"
+#include "data/UserData.h"
 #include "data/achievements/UserAchievementData.h"
 #include "data/bounty/UserBountyData.h"
-#include "data/UserData.h"
 #include "data/campaign/CampaignUtils.h"
 #include "data/enums/GameMode.h"
 #include "data/gears/StaticGearData.h"
@@ -46,7 +46,7 @@ class DailyRhythmTest : public FeatureTest {
   static UserBounty BountyFor(BountyRarity rarity, std::vector<FactionType> factions) {
     UserBounty quest;
     quest.rarity = rarity;
-    quest.rewardType = Tables().bounties->rewards.front().itemType;
+    quest.rewardType = StaticTable<StaticBountyData>().rewards.front().itemType;
     quest.requiredFactions = std::move(factions);
     return quest;
   }
@@ -149,7 +149,7 @@ TEST_F(DailyRhythmTest, EveryGuideHandChainIsFollowedToItsEnd) {
   // Copies to evolve and to fill the Fountain of Life, a weapon that any first hero can wield, and a forge's worth
   // of tokens and gold.
   for (int copy = 0; copy < 6; ++copy) Play(Format("hero {0} Rare 1", ToString(Starter().sourceId)));
-  for (const GearData& gear : Tables().gears->inventory) {
+  for (const GearData& gear : StaticTable<StaticGearData>().inventory) {
     if (gear.slot == GearSlotType::Weapon && gear.rarityData()->requireLevelEquip <= 1)
       ItemUtils::Receive(RewardData::Gear(gear.id, 0), false, false, "");
   }
@@ -158,7 +158,7 @@ TEST_F(DailyRhythmTest, EveryGuideHandChainIsFollowedToItsEnd) {
   Give(SCROLL_SUMMON_NORMAL, 1);
   Play("clock +1");
 
-  const std::vector<GuideQuestData>& chain = *Tables().guideQuests;
+  const std::vector<GuideQuestData>& chain = StaticTable<std::vector<GuideQuestData>>();
   std::vector<std::vector<HandNavigationType>> roads;
   for (const GuideQuestData& task : chain) {
     if (!task.navigations.empty() && !Contains(roads, task.navigations)) roads.push_back(task.navigations);
@@ -244,7 +244,7 @@ TEST_F(DailyRhythmTest, TheBoardScrollsPastFiveQuestsAndItsTopLevelShowsMax) {
                     }),
             3);
   board.quests.pop_back();
-  board.exp = Tables().bounties->levels.back().exp;
+  board.exp = StaticTable<StaticBountyData>().levels.back().exp;
   Play("key Back\nopen ui_bounty\ntap btBoardLevel");
   EXPECT_FALSE(Interface::Find("ui_bounty/scroller")->Get<ListView>()->scrolls);
   EXPECT_TRUE(IsTextShown("Max"));

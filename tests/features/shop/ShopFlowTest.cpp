@@ -228,7 +228,8 @@ TEST_F(ShopFlowTest, ARewardedAdPaysOnlyWhenWatchedToTheEndOrSparedByVip) {
                 {"spared by VIP", true, {}, ShowResultADS::Finished, 0}};
   ScriptedAds& ads = game->services.Provide<AdNetwork, ScriptedAds>();
   ads.hasRewarded = true;
-  const VipData* sparing = FindIf(*Tables().vip, [](const VipData& level) { return level.removeRewardedAd > 0; });
+  const VipData* sparing =
+      FindIf(StaticTable<StaticVipData>(), [](const VipData& level) { return level.removeRewardedAd > 0; });
   ASSERT_NE(sparing, nullptr);
   for (const auto& row : kCases) {
     SCOPED_TRACE(row.name);
@@ -336,7 +337,8 @@ TEST_F(ShopFlowTest, GuaranteedTenfoldsBringAnEliteUnlessAllAreCommon) {
 TEST_F(ShopFlowTest, AutomaticDismissalPaysForCommonHeroes) {
   Player().Get<UserHeroData>().isAutoRetire = true;
   const int before = Heroes();
-  std::vector heroes(4, RewardData::Hero(Tables().units->heroes.GetRandomHeroID(Tier::R), Rarity::Common));
+  std::vector heroes(4,
+                     RewardData::Hero(StaticTable<StaticUnitData>().heroes.GetRandomHeroID(Tier::R), Rarity::Common));
   heroes.push_back(RewardData::Hero(HeroID::Kayn, Rarity::Elite));
   EXPECT_EQ(SummonUtils::GrantHeroes(heroes).size(), 2);
   EXPECT_EQ(Heroes(), before + 1);
@@ -400,7 +402,7 @@ TEST_F(ShopFlowTest, APackageCardShowsItsWorthAndThePurchasesLeft) {
 }
 
 TEST_F(ShopFlowTest, ASoldOutDailyPackageReturnsWithTheNewDay) {
-  const OfferPackageData& package = *Tables().offerPackages->GetData(OfferPackageID::DAILY_1);
+  const OfferPackageData& package = *StaticTable<StaticOfferPackageData>().GetData(OfferPackageID::DAILY_1);
   for (int bought = 0; bought < package.limit; ++bought) Player().Get<UserPurchaseData>().BuyPackage(package);
   auto& card = Prefab("UI/Merchant/ElementOfferPackage").Instantiate<ElementOfferPackage>();
   card.Initialize(package);

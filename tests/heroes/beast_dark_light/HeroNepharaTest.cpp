@@ -17,7 +17,7 @@ class HeroNepharaTest : public BattleTest {
 
   /// A dummy that hits as hard as the given share of a plain one.
   BaseEnemy& AddHitter(Vec2 at, float extraAttack) {
-    const EnemyID id = GameData::staticData->campaign->GetMapData(0)->enemyIDs.front();
+    const EnemyID id = StaticTable<StaticCampaignData>().GetMapData(0)->enemyIDs.front();
     return AddEnemy(
         id, {.at = at,
              .isIdle = true,

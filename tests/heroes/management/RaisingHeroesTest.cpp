@@ -35,7 +35,7 @@ class RaisingHeroesTest : public FeatureTest {
   RaisingHeroesTest() {
     RestartUnloaded();
     Play("newgame\nstage 510");
-    for (const HeroData& hero : Tables().units->heroes) Roster().RevealHero(hero.id, false);
+    for (const HeroData& hero : StaticTable<StaticUnitData>().heroes) Roster().RevealHero(hero.id, false);
   }
 
   static void Play(std::string_view script) { Driver().Run(script); }
@@ -96,7 +96,7 @@ TEST_F(RaisingHeroesTest, EmptyingAFoodSlotTwiceLeavesTheOtherFilled) {
 }
 
 TEST_F(RaisingHeroesTest, AGradeWithoutANextStepOpensTheEvolutionEmpty) {
-  const int capped = Tables().units->GetRarityData(Rarity::Common)->maxLevelUpgrade;
+  const int capped = StaticTable<StaticUnitData>().GetRarityData(Rarity::Common)->maxLevelUpgrade;
   AddKenjis(1, Rarity::Common, capped);
   UIManager::LoadUI<LHeroInfo>(UIKey::HERO_INFO)->OpenUserHero(Roster().acquiredHeroes.back()->id);
   Play("tap btGoToEvolve\nuntil ui_hero_evolution\nuntil guide");
@@ -192,7 +192,7 @@ TEST_F(RaisingHeroesTest, APopupOpenedAgainConfirmsOnlyItsLastRequest) {
 
 TEST_F(RaisingHeroesTest, AnEnhancementCountsTheMilestoneThatItPasses) {
   const auto gear = AddGear(GearID::STR_MYTHIC_WEAPON, 11);
-  const int tokenExp = TruncateToInt(Tables().items->GetData(GEAR_MATERIAL_RARE)->value);
+  const int tokenExp = TruncateToInt(StaticTable<StaticItemData>().GetData(GEAR_MATERIAL_RARE)->value);
   const int tokens = (gear->gearData()->rarityData()->GetExpOfLevel(13) - gear->exp) / tokenExp + 1;
   const int ninesBefore = Gears().GetObtainLevel(9);
   Give(GEAR_MATERIAL_RARE, tokens);
@@ -223,7 +223,7 @@ TEST_F(RaisingHeroesTest, ChangingGearTakesItFromItsWearer) {
   AddKenjis(1, Rarity::Elite, 60);
   AddKenjis(1, Rarity::Rare, 50);
   const auto hero = Kenjis(Rarity::Elite).front();
-  const GearID kind = FindIf(Tables().gears->inventory, [&](const GearData& gear) {
+  const GearID kind = FindIf(StaticTable<StaticGearData>().inventory, [&](const GearData& gear) {
                         return gear.slot == GearSlotType::Weapon && gear.attribute == hero->sourceData()->attributeType;
                       })->id;
   const int spare = AddGear(kind)->id;

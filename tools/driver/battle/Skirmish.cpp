@@ -179,7 +179,7 @@ BaseEnemy& Skirmish::AddEnemy(EnemyID id, const Fighter& fighter) {
 }
 
 BaseEnemy& Skirmish::AddDummy(Vec2 at) {
-  const EnemyID firstEnemy = GameData::staticData->campaign->GetMapData(0)->enemyIDs.front();
+  const EnemyID firstEnemy = StaticTable<StaticCampaignData>().GetMapData(0)->enemyIDs.front();
   return AddEnemy(firstEnemy, {.at = at, .isIdle = true, .modifiers = {{StatModifierType::ScaleMaxHp, 10'000}}});
 }
 

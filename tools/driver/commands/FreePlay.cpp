@@ -161,7 +161,7 @@ class FreePlayer {
     for (const auto& quest : daily.quests) {
       if (daily.CollectQuest(quest->id)) Act();
     }
-    for (int chest = 0; chest < Count(GameData::staticData->dailyQuests->chestRewards); ++chest) {
+    for (int chest = 0; chest < Count(StaticTable<StaticDailyQuestData>().chestRewards); ++chest) {
       if (daily.CollectChest(chest)) Act();
     }
     while (GuideQuestChain::CollectCurrent()) Act();

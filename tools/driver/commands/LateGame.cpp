@@ -27,7 +27,7 @@ constexpr std::int64_t kFourDigits = 9'876;
 constexpr int kLateExp = 100'000'000;
 
 void FillRoster() {
-  const StaticUnitData& units = *GameData::staticData->units;
+  const StaticUnitData& units = StaticTable<StaticUnitData>();
   UserHeroData& roster = SavePart<UserHeroData>();
   for (const HeroData& kind : units.heroes) {
     roster.RevealHero(kind.id, false);
@@ -44,10 +44,10 @@ void FillRoster() {
 void FillBag() {
   UserGearData& gears = SavePart<UserGearData>();
   while (Count(gears.acquiredGears) < StaticValue::MAX_CAPACITY_GEARS_BAG) {
-    const GearData& kind = Random::Pick(GameData::staticData->gears->inventory);
+    const GearData& kind = Random::Pick(StaticTable<StaticGearData>().inventory);
     gears.ReceiveNewGear({kind.id, kind.rarityData()->maxLevel - 1});
   }
-  for (const auto& item : *GameData::staticData->items) {
+  for (const auto& item : StaticTable<StaticItemData>()) {
     const bool isCurrency = Contains(std::array{ItemType::GOLD, ItemType::GEMS, ItemType::CRYSTAL}, item->type);
     // Each use of soulstones recruits a hero past any free slot, so ten digits of them would recruit billions at a tap.
     const bool isSoulstone =

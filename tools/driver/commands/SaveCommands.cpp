@@ -72,7 +72,7 @@ void Hero(Driver&, const Arguments& arguments) {
 void Stage(Driver&, const Arguments& arguments) {
   RequireLoadedGame();
   const int stageId = SaturateToInt(arguments.Integer(0));
-  if (!GameData::staticData->campaign->GetStageData(stageId)) throw StepError("there is no such stage");
+  if (!StaticTable<StaticCampaignData>().GetStageData(stageId)) throw StepError("there is no such stage");
   UserCampaignData& campaign = SavePart<UserCampaignData>();
   campaign.stageId = stageId;
   campaign.isPassedStage = false;

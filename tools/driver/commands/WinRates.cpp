@@ -26,7 +26,7 @@ struct Record {
 
 /// Different heroes of one tier, those who fight at close range first, so that they get the front places.
 std::vector<const HeroData*> DrawTeam(Tier tier) {
-  auto team = GameData::staticData->units->heroes.GetPoolHeroes(tier);
+  auto team = StaticTable<StaticUnitData>().heroes.GetPoolHeroes(tier);
   Random::Shuffle(team);
   team.resize(kTeamSize);
   SortBy(team, [](const HeroData* hero) { return hero->baseStats.attackRange; });

@@ -12,7 +12,7 @@
 namespace qm {
 namespace {
 
-const GearOptData* FindOpt(int id) { return GameData::staticData->gears->GetOptData(id); }
+const GearOptData* FindOpt(int id) { return StaticTable<StaticGearData>().GetOptData(id); }
 
 }  // namespace
 
@@ -38,7 +38,7 @@ BattleGearData::BattleGearData(const UserGear& gear)
 BattleGearData::BattleGearData(const GearDataModel& model)
     : BattleGearData(model.id, model.level, model.idMainOpt, model.subOpts) {}
 
-const GearData* BattleGearData::gearData() const { return GameData::staticData->gears->GetData(id); }
+const GearData* BattleGearData::gearData() const { return StaticTable<StaticGearData>().GetData(id); }
 
 void BattleGearData::RandomNewOpt() {
   const GearData* gear = gearData();

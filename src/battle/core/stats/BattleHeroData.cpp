@@ -29,7 +29,7 @@ BattleHeroData::BattleHeroData(const HeroDataModel& model)
   energyRemaining = model.energyRemaining;
 }
 
-const HeroData* BattleHeroData::sourceData() const { return GameData::staticData->units->GetHeroData(id); }
+const HeroData* BattleHeroData::sourceData() const { return StaticTable<StaticUnitData>().GetHeroData(id); }
 
 std::vector<StatModifier> BattleHeroData::GetModifiers() const {
   std::vector<StatModifier> modifiers;

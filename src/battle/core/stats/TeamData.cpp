@@ -22,7 +22,7 @@ int CountFaction(const TeamData& team, FactionType faction) {
 
 std::span<const StatModifier> DarkBonuses(const TeamData& team) {
   const int heroes = CountFaction(team, FactionType::Dark);
-  const std::span bonuses = GameData::staticData->units->GetFactionData(FactionType::Dark)->factionalBonuses;
+  const std::span bonuses = StaticTable<StaticUnitData>().GetFactionData(FactionType::Dark)->factionalBonuses;
   return bonuses.first(std::min(heroes == TeamData::kSlotCount ? heroes + 1 : heroes, Count(bonuses)));
 }
 

@@ -32,7 +32,7 @@ void BaseEnemy::Active(int enemyLevel, Vec2 position) {
 }
 
 void BaseEnemy::Renew() {
-  enemyData = GameData::staticData->units->GetEnemyData(enemyId);
+  enemyData = StaticTable<StaticUnitData>().GetEnemyData(enemyId);
   LoadEnemyInfoByType();
   BaseUnit::Renew();
 }

@@ -70,7 +70,7 @@ class ElementCampaignRanking final : public Component {
 
  private:
   void LoadHero(int slot) {
-    const StaticUnitData& units = *GameData::staticData->units;
+    const StaticUnitData& units = StaticTable<StaticUnitData>();
     const HeroDataModelMinimized* hero = HasIndex(data.heroes, slot) ? &data.heroes[slot] : nullptr;
     const bool isKnown = hero && units.GetHeroData(hero->id) && units.GetRarityData(hero->rarity);
     cellHeroes[slot]->GetNode().Parent()->SetActive(isKnown);

@@ -77,7 +77,7 @@ void ModeCampaign::Initialize() {
 }
 
 void ModeCampaign::LoadStageInfo() {
-  stageData = GameData::staticData->campaign->GetStageData(DynamicValue::lastPlayedCampaignStage);
+  stageData = StaticTable<StaticCampaignData>().GetStageData(DynamicValue::lastPlayedCampaignStage);
   if (!stageData)
     throw ContentError(Format("The campaign has no stage {0}.", DynamicValue::lastPlayedCampaignStage.Get()));
   totalBattleTime = CampaignUtils::CAMPAIGN_BATTLE_TIME;
@@ -312,7 +312,7 @@ void ModeCampaign::AdvanceCampaign() const {
   SavePart<UserCampaignData>().WinStage();
   const int finishedMap = CampaignUtils::GetMapIndex(stageData->id);
   if (!CampaignUtils::IsLastStageInMap(stageData->id) ||
-      !GameData::staticData->campaignBundles->IsMapHasBundle(finishedMap))
+      !StaticTable<StaticBundleCampaignData>().IsMapHasBundle(finishedMap))
     return;
   SavePart<UserPurchaseData>().ActiveCampaignBundle(finishedMap);
   DynamicValue::isRecommendBundleCampaign = false;

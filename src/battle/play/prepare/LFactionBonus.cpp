@@ -71,7 +71,7 @@ void LFactionBonus::Open(const TeamData& teamData) {
     description->Highlight(description->type == teamData.GetFactionBonus());
   }
   const std::vector<StatModifier>& bonuses =
-      GameData::staticData->units->GetFactionData(FactionType::Dark)->factionalBonuses;
+      StaticTable<StaticUnitData>().GetFactionData(FactionType::Dark)->factionalBonuses;
   for (int line = 0; line < std::min(Count(abyssTexts), Count(bonuses)); ++line) {
     const bool hasSecond = line == Count(abyssTexts) - 1 && HasIndex(bonuses, line + 1);
     abyssTexts[line]->SetText(Format("{0}: {1}{2}", line + 1, DescribeBonus(bonuses[line]),

@@ -104,7 +104,7 @@ void LPrepareBattle::LoadCampaign() {
       isStandard ? CampaignMapData::STAMINA_REQUIRE_STAGE_NORMAL : CampaignMapData::STAMINA_REQUIRE_STAGE_RANKING;
   icCampaignNormal->SetActive(isStandard);
   txCampaignStage->SetText(Format("{0} {1}", Localize("Stage"), CampaignUtils::GetStageNameId(stageId)));
-  if (const CampaignMapData* map = GameData::staticData->campaign->GetMapDataByStageId(stageId))
+  if (const CampaignMapData* map = StaticTable<StaticCampaignData>().GetMapDataByStageId(stageId))
     imgBg->SetPicture(map->bgCanvas());
   handBattle->SetActive(stageId < CampaignUtils::STAGE_UNLOCK_TOWN && isStandard &&
                         !TutorialController::isActivating());

@@ -100,7 +100,7 @@ void LWin::LoadWayOn(int stageId) {
 
 void LWin::LoadRetry() {
   const GameMode mode = DynamicValue::gameMode;
-  const BaseModeData* modeData = GameData::staticData->gameModes->GetModeData(mode);
+  const BaseModeData* modeData = StaticTable<StaticGameModeData>().GetModeData(mode);
   if (!modeData) return;
   const bool isFree = SavePart<UserChallengeData>().GetDailyPlayed(mode) < modeData->GetDailyLimitPlayed();
   const bool isPaid = !isFree && mode != GameMode::Gems;

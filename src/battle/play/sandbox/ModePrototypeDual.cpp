@@ -61,7 +61,7 @@ class ModePrototypeDual final : public BaseModeDual {
   }
 
   TeamData MakeTeam(const std::vector<HeroID>& ids) const {
-    const auto candidates = Filtered(Mapped(GameData::staticData->units->heroes, &HeroData::id),
+    const auto candidates = Filtered(Mapped(StaticTable<StaticUnitData>().heroes, &HeroData::id),
                                      [](HeroID id) { return TierOf(id) != Tier::R; });
     TeamData team;
     for (int slot = 0; slot < Count(ids); ++slot) {

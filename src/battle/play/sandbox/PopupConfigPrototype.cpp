@@ -48,7 +48,7 @@ void PopupConfigPrototype::LoadConfigs() {
 
 void PopupConfigPrototype::LoadHeroes() {
   std::vector<HeroID> ids;
-  for (const HeroData& hero : GameData::staticData->units->heroes) {
+  for (const HeroData& hero : StaticTable<StaticUnitData>().heroes) {
     if (!hero.isLocked) ids.push_back(hero.id);
   }
   SortBy(ids, [](HeroID id) { return std::tuple(-ToInt(TierOf(id)), FactionOf(id), id); });

@@ -22,7 +22,7 @@ constexpr float kSecondsPerShot = 6;
 constexpr Vec2 kHeroesPlace{-0.25f, 6.25f};
 
 std::vector<HeroID> ShowcaseHeroes() {
-  auto heroes = Filtered(Mapped(GameData::staticData->units->heroes, &HeroData::id),
+  auto heroes = Filtered(Mapped(StaticTable<StaticUnitData>().heroes, &HeroData::id),
                          [](HeroID id) { return TierOf(id) != Tier::R; });
   Random::Shuffle(heroes);
   heroes.resize(std::min(heroes.size(), kShowcaseHeroes));

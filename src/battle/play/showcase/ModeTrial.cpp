@@ -26,7 +26,7 @@ class ModeTrial final : public ModeEndlessWaves {
     const Vec2 center = map->GetCenterPoint();
     CreateHero(BattleHeroData(DynamicValue::trialHero, heroRarity, heroLevel), 0, center, true);
     for (const int slot : {1, 2}) {
-      const HeroID companion = GameData::staticData->units->heroes.GetRandomHeroID(Tier::R);
+      const HeroID companion = StaticTable<StaticUnitData>().heroes.GetRandomHeroID(Tier::R);
       const Vec2 place = map->ClampPointInMap(center + DirectionOf(Random::Range(0.f, 360.f)) * kCompanionDistance);
       CreateHero(BattleHeroData(companion, heroRarity, heroLevel), slot, place, true);
     }

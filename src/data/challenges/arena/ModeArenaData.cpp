@@ -28,7 +28,7 @@ std::vector<RewardData> ArenaRankData::GetSeasonRewards() const {
 }
 
 const ModeArenaData& ModeArenaData::Get() {
-  return *GameData::staticData->gameModes->GetModeData<ModeArenaData>(GameMode::Arena);
+  return *StaticTable<StaticGameModeData>().GetModeData<ModeArenaData>(GameMode::Arena);
 }
 
 int ModeArenaData::GetDailyLimitPlayed() const { return VipUtils::GetDailyArenaFreeBattles(); }

@@ -20,7 +20,7 @@ std::string RaidModeData::GetModeName() const { return Localize(modeName); }
 
 int RaidModeData::GetExpAccountReward() const {
   constexpr float kHours = 1.3333334f;
-  const auto* stage = GameData::staticData->campaign->GetStageData(SavePart<UserCampaignData>().stageId);
+  const auto* stage = StaticTable<StaticCampaignData>().GetStageData(SavePart<UserCampaignData>().stageId);
   return stage ? RoundToInt(static_cast<float>(stage->expAccountPerMinute) * kHours * 60) : 0;
 }
 

@@ -1,6 +1,7 @@
 #include "data/events/login/LoginCalendars.h"
 
 #include "data/GameData.h"
+#include "data/Tables.h"
 #include "data/heroes/UserHeroData.h"
 #include "data/profile/UserProfileData.h"
 #include "engine/core/Lists.h"
@@ -18,7 +19,7 @@ RewardData Login30DayData::GetRewards(bool isFree) const {
 
 std::vector<RewardData> Login30DayData::GetUnclaimedRewards(int dayIndex) {
   const UserProfileData& profile = SavePart<UserProfileData>();
-  const Login30DayData* day = ItemAt(*GameData::staticData->login30Day, dayIndex);
+  const Login30DayData* day = ItemAt(StaticTable<std::vector<Login30DayData>>(), dayIndex);
   std::vector<RewardData> rewards;
   if (!day || dayIndex > profile.loginDayIndex) return rewards;
   if (dayIndex == profile.loginDayIndex && !profile.isClaimedLoginReward) rewards.push_back(day->GetRewards(true));
@@ -38,5 +39,8 @@ RewardState Login7DayData::GetState() const {
   const UserProfileData& profile = SavePart<UserProfileData>();
   return RewardStateOf(Contains(profile.claimed7Day, index), profile.IsReady7Day(index));
 }
+
+REGISTER_TABLE(std::vector<Login30DayData>, "Scriptable Objects/Login/Login30Day")
+REGISTER_TABLE(std::vector<Login7DayData>, "Scriptable Objects/Login/Login7Day")
 
 }  // namespace qm

@@ -17,9 +17,11 @@ std::string SpriteTag(const OrderedMap<Trait, int>& sprites, Trait trait) {
   return sprites.contains(trait) ? Format("<sprite={0}>", sprites.at(trait)) : std::string();
 }
 
-std::string NameOf(FactionType type) { return GameData::staticData->units->GetFactionData(type)->GetFactionName(); }
-std::string NameOf(AttributeType type) { return GameData::staticData->units->GetAttributeData(type)->GetNameShorten(); }
-std::string NameOf(RoleType type) { return GameData::staticData->units->GetRoleData(type)->GetName(); }
+std::string NameOf(FactionType type) { return StaticTable<StaticUnitData>().GetFactionData(type)->GetFactionName(); }
+std::string NameOf(AttributeType type) {
+  return StaticTable<StaticUnitData>().GetAttributeData(type)->GetNameShorten();
+}
+std::string NameOf(RoleType type) { return StaticTable<StaticUnitData>().GetRoleData(type)->GetName(); }
 
 template <class Trait>
 int CountWith(const Battle& battle, Trait Hero::* trait, Trait wanted) {

@@ -58,7 +58,7 @@ std::vector<RewardData> ConquestLevelData::GetStageRewards(int index, int stars)
 }
 
 const ModeConquestData& ModeConquestData::Get() {
-  return *GameData::staticData->gameModes->GetModeData<ModeConquestData>(GameMode::Conquest);
+  return *StaticTable<StaticGameModeData>().GetModeData<ModeConquestData>(GameMode::Conquest);
 }
 
 const ConquestLevelData* ModeConquestData::GetLevelData(int level) const {

@@ -11,7 +11,7 @@ REGISTER(ModeLabyrinthData)
 std::string LabyrinthBlockDetail::GetName() const { return Localize(Name); }
 
 const ModeLabyrinthData& ModeLabyrinthData::Get() {
-  return *GameData::staticData->gameModes->GetModeData<ModeLabyrinthData>(GameMode::Labyrinth);
+  return *StaticTable<StaticGameModeData>().GetModeData<ModeLabyrinthData>(GameMode::Labyrinth);
 }
 
 const LabyrinthFloorData* ModeLabyrinthData::GetFloorData(int index) const { return ItemAt(floors, index); }

@@ -28,7 +28,7 @@ std::string MazeBlockDetail_Temple::GetDescription(int index) const {
 }
 
 const ModeMazeData& ModeMazeData::Get() {
-  return *GameData::staticData->gameModes->GetModeData<ModeMazeData>(GameMode::Maze);
+  return *StaticTable<StaticGameModeData>().GetModeData<ModeMazeData>(GameMode::Maze);
 }
 
 const MazeBlockDetail* ModeMazeData::GetBlockDetail(MazeBlockType type) const {

@@ -15,7 +15,7 @@ using Offer = std::vector<RelicModelData>;
 template <class Predicate>
 void Fill(Offer& offer, int size, int level, Predicate eligible) {
   auto candidates =
-      Filtered(GameData::staticData->relics->inventory, [&](const auto& relic) { return eligible(*relic); });
+      Filtered(StaticTable<StaticRelicData>().inventory, [&](const auto& relic) { return eligible(*relic); });
   Random::Shuffle(candidates);
   for (const auto& relic : candidates) {
     if (Count(offer) < size) offer.push_back({relic->id, level});
@@ -67,7 +67,7 @@ Offer RelicBattleData::RandomRelics(int pool) const {
 }
 
 const RelicData* RelicBattleData::FindHeld(RelicID relicId) const {
-  return GetHighestRecord(relicId) > 0 ? GameData::staticData->relics->GetData(relicId) : nullptr;
+  return GetHighestRecord(relicId) > 0 ? StaticTable<StaticRelicData>().GetData(relicId) : nullptr;
 }
 
 int RelicBattleData::GetHighestRecord(RelicID relicId) const {

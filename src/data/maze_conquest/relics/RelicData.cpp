@@ -51,4 +51,6 @@ const RelicLevelData* StaticRelicData::GetLevelData(int level) const {
   return FindRow(levels, &RelicLevelData::level, level, "Relic level data null=");
 }
 
+REGISTER_TABLE(StaticRelicData)
+
 }  // namespace qm

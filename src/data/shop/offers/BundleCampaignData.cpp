@@ -13,4 +13,6 @@ bool StaticBundleCampaignData::IsMapHasBundle(int mapIndex) const {
   return FindBy(*this, &BundleCampaignData::mapIndex, mapIndex) != nullptr;
 }
 
+REGISTER_TABLE(StaticBundleCampaignData, "Scriptable Objects/CampaignBundles", DropLocked)
+
 }  // namespace qm

@@ -1,6 +1,7 @@
 #include "data/shop/offers/DailyRechargeData.h"
 
 #include "data/GameData.h"
+#include "data/Tables.h"
 #include "data/shop/UserPurchaseData.h"
 #include "engine/core/Lists.h"
 
@@ -11,5 +12,7 @@ RewardState DailyRechargeData::GetState() const {
   return RewardStateOf(Contains(purchases.dailyRechargeClaimed, requireVipPoint),
                        purchases.dailyVipPoint >= requireVipPoint);
 }
+
+REGISTER_TABLE(std::vector<DailyRechargeData>, "Scriptable Objects/Shop/DailyRecharge")
 
 }  // namespace qm

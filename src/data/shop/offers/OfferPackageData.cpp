@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/GameData.h"
+#include "data/Tables.h"
 #include "data/shop/UserPurchaseData.h"
 #include "data/units/StaticUnitData.h"
 #include "data/vip/VipUtils.h"
@@ -34,7 +35,7 @@ std::vector<RewardData> PackageWelcomeData::GetRewards() const {
 
 std::vector<RewardData> CustomRewardData::GetPoolRewards() const {
   if (type == CustomRewardType::Normal) return poolRewards;
-  return Mapped(GameData::staticData->units->heroes.GetPoolHeroes(Tier::SSR, factionFilter),
+  return Mapped(StaticTable<StaticUnitData>().heroes.GetPoolHeroes(Tier::SSR, factionFilter),
                 [](const HeroData* hero) { return RewardData::Hero(hero->id, Rarity::Elite); });
 }
 
@@ -46,5 +47,7 @@ const OfferPackageData* StaticOfferPackageData::GetData(OfferPackageID id) const
   const auto* package = FindBy(*this, &OfferPackageData::id, id);
   return package ? package->get() : nullptr;
 }
+
+REGISTER_TABLE(StaticOfferPackageData, "Scriptable Objects/OfferPackages", DropLocked)
 
 }  // namespace qm

@@ -1,5 +1,6 @@
 #include "data/shop/offers/SubscriptionPackData.h"
 
+#include "data/Tables.h"
 #include "data/vip/VipUtils.h"
 #include "foundation/localize/Localize.h"
 
@@ -19,5 +20,7 @@ std::vector<RewardData> SubscriptionPackData::GetDailyRewards() const {
   for (RewardData& reward : raised) reward.quantity = RoundToInt(static_cast<float>(reward.quantity) * factor);
   return raised;
 }
+
+REGISTER_TABLE(std::vector<SubscriptionPackData>, "Scriptable Objects/Shop/Subscriptions")
 
 }  // namespace qm

@@ -13,7 +13,7 @@
 namespace qm {
 namespace {
 
-const StaticBountyData& Tables() { return *GameData::staticData->bounties; }
+const StaticBountyData& Tables() { return StaticTable<StaticBountyData>(); }
 
 void ShowRarityLine(Text& line, const BountyRarityData& bountyRarity, std::string_view value) {
   const RarityData& rarity = *bountyRarity.GetConvertedRarityData();

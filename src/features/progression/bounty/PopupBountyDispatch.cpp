@@ -64,7 +64,7 @@ void PopupBountyDispatch::LoadQuestInfo() {
   icRarity->SetPicture(rarity.icGem);
   for (int i = 0; i < Count(cells); ++i) {
     const FactionType* required = ItemAt(uBounty->requiredFactions, i);
-    const FactionData* faction = required ? GameData::staticData->units->factions.GetData(*required) : nullptr;
+    const FactionData* faction = required ? StaticTable<StaticUnitData>().factions.GetData(*required) : nullptr;
     cells[i]->SetActive(required != nullptr);
     factionIcons[i]->SetActive(faction != nullptr);
     if (faction) factionIcons[i]->SetPicture(faction->icon);

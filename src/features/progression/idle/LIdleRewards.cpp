@@ -32,11 +32,11 @@ REGISTER(LIdleRewards)
 void LIdleRewards::OnCreate() { btConfirm->OnClick(this, &LIdleRewards::ClickBtConfirm); }
 
 void LIdleRewards::Open(int stageId, int seconds) {
-  const auto* stage = GameData::staticData->campaign->GetStageData(stageId);
+  const auto* stage = StaticTable<StaticCampaignData>().GetStageData(stageId);
   if (!stage) return Close();
   UserCampaignData& campaign = SavePart<UserCampaignData>();
   seconds = std::min(seconds, campaign.GetMaxMinuteAfk() * kSecondsPerMinute);
-  if (const CampaignMapData* map = GameData::staticData->campaign->GetMapDataByStageId(stageId))
+  if (const CampaignMapData* map = StaticTable<StaticCampaignData>().GetMapDataByStageId(stageId))
     imgMap->SetPicture(map->bgCanvas());
   txTimer->SetText(Extensions::GetFormattedTimerShort(TimeSpan::FromSeconds(seconds)));
   txGold->SetText(Localize("{0}/min", stage->goldPerMinute));

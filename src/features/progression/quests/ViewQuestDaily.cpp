@@ -53,7 +53,7 @@ void ChestQuest::OnCreate() {
 
 void ChestQuest::Load(int chestIndex) {
   index = chestIndex;
-  txRequirePoint->SetText(std::to_string(GameData::staticData->dailyQuests->GetRequirePoint(index)));
+  txRequirePoint->SetText(std::to_string(StaticTable<StaticDailyQuestData>().GetRequirePoint(index)));
   const RewardState state = Daily().GetChestState(index);
   objClosed->SetActive(state == RewardState::LOCKED);
   objOpened->SetActive(state == RewardState::CLAIMED);
@@ -77,7 +77,7 @@ void ViewQuestDaily::Reload() {
   for (int i = 0; i < Count(chests); ++i) chests[i]->Load(i);
   const int points = Daily().GetCompletedPoints();
   txPoints->SetText(std::to_string(points));
-  imgPoints->SetFill(points, GameData::staticData->dailyQuests->GetMaxPoint());
+  imgPoints->SetFill(points, StaticTable<StaticDailyQuestData>().GetMaxPoint());
 }
 
 void ViewQuestDaily::OnCompleteQuest() {

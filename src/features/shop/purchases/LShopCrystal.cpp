@@ -11,7 +11,7 @@ namespace qm {
 
 REGISTER(LShopCrystal)
 
-void LShopCrystal::OnCreate() { txTitle->SetText(GameData::staticData->items->GetData(ItemType::CRYSTAL)->GetName()); }
+void LShopCrystal::OnCreate() { txTitle->SetText(StaticTable<StaticItemData>().GetData(ItemType::CRYSTAL)->GetName()); }
 
 void LShopCrystal::OnShow() {
   ListenWhileShown(EventID::BuyCrystalDone, this, &LShopCrystal::Reload);

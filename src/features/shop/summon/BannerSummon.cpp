@@ -98,11 +98,11 @@ void BannerSummonFaction::OnShow() {
 
 void BannerSummonFaction::SetBanner() {
   todayFaction = GetTodayFaction();
-  const FactionData& faction = *GameData::staticData->units->factions.GetData(todayFaction);
+  const FactionData& faction = *StaticTable<StaticUnitData>().factions.GetData(todayFaction);
   imgBanner->SetPicture(faction.summonBanner);
   imgEmblem->SetPicture(faction.icon);
   txGuide->SetText(Localize(FORMAT_GUIDE, faction.GetFactionName()));
-  const StaticHeroData& heroes = GameData::staticData->units->heroes;
+  const StaticHeroData& heroes = StaticTable<StaticUnitData>().heroes;
   std::vector<const HeroData*> best = heroes.GetPoolHeroes(Tier::SSR, todayFaction);
   Append(best, heroes.GetPoolHeroes(Tier::SR, todayFaction));
   for (int index = 0; index < Count(imgHeroes); ++index) {

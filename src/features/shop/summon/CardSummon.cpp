@@ -50,7 +50,7 @@ void CardSummon::InitCard(FactionType faction, const RewardDetailHero& hero, Vec
   rarity = hero.rarity;
   ShowHero(hero.id);
   if (faction != FactionType::None) {
-    cardBack->SetPicture(GameData::staticData->units->factions.GetData(faction)->summonCardBack);
+    cardBack->SetPicture(StaticTable<StaticUnitData>().factions.GetData(faction)->summonCardBack);
   }
   button->UpdateLayout();
   button->MoveToScreen(beginPos);
@@ -76,7 +76,7 @@ void CardSummon::OnCreate() {
 }
 
 void CardSummon::ShowHero(HeroID id) {
-  const HeroData* hero = GameData::staticData->units->heroes.GetData(id);
+  const HeroData* hero = StaticTable<StaticUnitData>().heroes.GetData(id);
   if (!hero) return;
   heroArtwork->SetPicture(hero->artwork());
   txName->SetText(hero->heroName);

@@ -43,7 +43,7 @@ void LTavern::OnCreate() {
   tabs->onSelected.Connect(this, [this](int index) { ShowCurView(index); });
   btClaimAccumulate->OnClick(this, &LTavern::ClickBtClaimAccumulateRewards);
   txDescriptionAccumulate->SetText(Localize("Accumulate {0} summons to claim rewards.", SUMMON_ACCUMULATE_GUARANTEE));
-  const ItemData& stone = *GameData::staticData->items->GetData(ItemType::HERO_SOULSTONE_ELITE);
+  const ItemData& stone = *StaticTable<StaticItemData>().GetData(ItemType::HERO_SOULSTONE_ELITE);
   rewardAccumulate->Load(RewardData(stone.type, stone.useConsume));
 }
 
@@ -67,7 +67,7 @@ void LTavern::CheckTime() {
   tabs->Toggles()[kFactionTab]->SetActive(MasterInfo::isFetchedTime());
   if (!MasterInfo::isFetchedTime()) return;
   const FactionType faction = SummonUtils::GetTodayFaction();
-  bannerFaction->SetPicture(GameData::staticData->units->factions.GetData(faction)->summonBanner);
+  bannerFaction->SetPicture(StaticTable<StaticUnitData>().factions.GetData(faction)->summonBanner);
   Restart(countdown, CountDown());
 }
 

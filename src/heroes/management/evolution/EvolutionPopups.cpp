@@ -36,7 +36,7 @@ constexpr std::string_view FORMAT_SAME_FACTION_FORMULAR =
     "<color=#{0}>{1}</color> hero combined with any other two <color=#{2}>{3}</color> heroes of the same faction will "
     "result in a <color=#{4}>{5}</color> copy of the first one.";
 
-const RarityData& Grade(Rarity rarity) { return *GameData::staticData->units->GetRarityData(rarity); }
+const RarityData& Grade(Rarity rarity) { return *StaticTable<StaticUnitData>().GetRarityData(rarity); }
 
 Rarity NextAfter(Rarity rarity) { return static_cast<Rarity>(ToInt(rarity) + 1); }
 

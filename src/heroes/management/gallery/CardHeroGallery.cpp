@@ -22,7 +22,7 @@ REGISTER(CardHeroGallery)
 
 std::vector<const HeroData*> CardHeroGallery::GetHeroes(std::initializer_list<Tier> tiers) {
   std::vector<const HeroData*> heroes;
-  for (const HeroData& hero : GameData::staticData->units->heroes) {
+  for (const HeroData& hero : StaticTable<StaticUnitData>().heroes) {
     if (Contains(tiers, hero.tier())) heroes.push_back(&hero);
   }
   SortBy(heroes, [](const HeroData* hero) { return hero->id; });

@@ -19,12 +19,12 @@ void LGalleryHero::OnCreate() {
   btTrial->OnClick(this, [] { HeroShowcase::BeginTrial(id); });
   for (const HeroData* hero : CardHeroGallery::GetHeroes({Tier::SR, Tier::SSR}))
     cards.emplace_back(&CardHeroGallery::Create(groupCards, *hero, {this, &LGalleryHero::OnClickCard}));
-  if (!GameData::staticData->units->GetHeroData(id)) id = cards.front()->data->id;
+  if (!StaticTable<StaticUnitData>().GetHeroData(id)) id = cards.front()->data->id;
   Reload();
 }
 
 void LGalleryHero::Reload() {
-  const HeroData& hero = *GameData::staticData->units->GetHeroData(id);
+  const HeroData& hero = *StaticTable<StaticUnitData>().GetHeroData(id);
   showcase->Load(hero);
   skills->Load(hero, heroLevel);
 }

@@ -39,7 +39,7 @@ Routine LRevealHero::Reveal() {
 
 void LRevealHero::Open(HeroID hero) {
   id = hero;
-  const HeroData* heroData = GameData::staticData->units->GetHeroData(id);
+  const HeroData* heroData = StaticTable<StaticUnitData>().GetHeroData(id);
   if (!heroData) return Close();
   showcase->Load(*heroData, HeroLobbyType::HeroInfo);
   showcase->ShowRarity(BadgeOf(heroData->tier()));

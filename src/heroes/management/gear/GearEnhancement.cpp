@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::string_view kSource = "gear_enhance";
 
-int ExpOf(ItemType token) { return TruncateToInt(GameData::staticData->items->GetData(token)->value); }
+int ExpOf(ItemType token) { return TruncateToInt(StaticTable<StaticItemData>().GetData(token)->value); }
 
 }  // namespace
 

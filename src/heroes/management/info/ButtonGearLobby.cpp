@@ -15,7 +15,7 @@ REGISTER(ButtonGearLobby)
 
 void ButtonGearLobby::Init(GearSlotType slot, Callback<GearSlotType> clickAction) {
   slotType = slot;
-  icSlot->SetPicture(GameData::staticData->gears->GetSlotData(slot)->iconSlot);
+  icSlot->SetPicture(StaticTable<StaticGearData>().GetSlotData(slot)->iconSlot);
   button->OnClick(this, [this, clickAction = std::move(clickAction)] {
     clickAction(slotType);
     if (HoldsGear()) HandNavigation::NextIf(HandNavigationType::GearInfo);

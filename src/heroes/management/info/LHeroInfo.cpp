@@ -46,7 +46,7 @@ Item Neighbour(const std::vector<Item>& items, const Item& current, bool isNext)
 }
 
 std::vector<HeroID> GetSortedGallery() {
-  std::vector<HeroID> ids = Mapped(GameData::staticData->units->heroes, &HeroData::id);
+  std::vector<HeroID> ids = Mapped(StaticTable<StaticUnitData>().heroes, &HeroData::id);
   SortBy(ids, [](HeroID id) { return std::pair(-ToInt(TierOf(id)), id); });
   return ids;
 }
@@ -96,10 +96,10 @@ void LHeroInfo::OpenUserHero(int64_t inventoryId) {
 }
 
 void LHeroInfo::OpenGalleryHero(HeroID id) {
-  const HeroData* hero = GameData::staticData->units->GetHeroData(id);
+  const HeroData* hero = StaticTable<StaticUnitData>().GetHeroData(id);
   if (!hero) return Close();
   const Rarity rarity = hero->GetMaxUpgradeRarity();
-  Open(InfoType::Gallery, {id, rarity, GameData::staticData->units->GetRarityData(rarity)->maxLevelUpgrade});
+  Open(InfoType::Gallery, {id, rarity, StaticTable<StaticUnitData>().GetRarityData(rarity)->maxLevelUpgrade});
 }
 
 void LHeroInfo::OpenOtherHero(const BattleHeroData& hero) {

@@ -58,7 +58,7 @@ void HeroShowcase::Load(const HeroData& hero, HeroLobbyType modelType) {
 }
 
 void HeroShowcase::ShowRarity(Rarity rarity) {
-  const RarityData& grade = *GameData::staticData->units->GetRarityData(rarity);
+  const RarityData& grade = *StaticTable<StaticUnitData>().GetRarityData(rarity);
   txHeroName->color = txRarity->color = grade.textColor;
   txRarity->SetText(grade.GetRarityName());
   icRarityBadge->SetPicture(grade.icBadge);

@@ -23,7 +23,7 @@ namespace {
 class ModeCampaignTest : public BattleTest {
  protected:
   static UserCampaignData& Progress() { return SavePart<UserCampaignData>(); }
-  static const CampaignStageData& Stage(int id) { return *GameData::staticData->campaign->GetStageData(id); }
+  static const CampaignStageData& Stage(int id) { return *StaticTable<StaticCampaignData>().GetStageData(id); }
   static int FindStage(int from, bool hasBoss) {
     while ((Stage(from).idBoss != EnemyID::None) != hasBoss) from = CampaignUtils::GetNextStageId(from);
     return from;

@@ -1,6 +1,6 @@
+#include "data/UserData.h"
 #include "data/maze_conquest/conquest/ModeConquestData.h"
 #include "data/maze_conquest/conquest/UserModeConquestData.h"
-#include "data/UserData.h"
 #include "support/FeatureTest.h"
 
 namespace qm {

@@ -15,7 +15,7 @@ TEST_F(HeldRelicsTest, TheBestRecordCountsAndStrangeOnesCountForNothing) {
   EXPECT_EQ(ToJson(held).Dump(),
             Json::Parse(R"({"acquiredRelics": {"1": [{"id": 1, "level": 2}, {"id": 1, "level": 1}]}})").Dump());
   EXPECT_EQ(held.GetLevel(RelicID::SpellBook), 2);
-  EXPECT_EQ(held.GetValue(RelicID::SpellBook), Tables().relics->GetData(RelicID::SpellBook)->values[1]);
+  EXPECT_EQ(held.GetValue(RelicID::SpellBook), StaticTable<StaticRelicData>().GetData(RelicID::SpellBook)->values[1]);
 
   held.AddRelic({RelicID::Charm, 1});
   held.AddRelic({RelicID::Vanguard, 9});
@@ -37,7 +37,8 @@ TEST_F(HeldRelicsTest, EveryOfferIsAnImprovementUntilThePoolsRunDry) {
       ASSERT_GT(held.GetValue(pick.id), before) << ToString(pick.id);
     }
   }
-  for (const auto& relic : Tables().relics->inventory) EXPECT_EQ(held.GetLevel(relic->id), relic->GetMaxLevel());
+  for (const auto& relic : StaticTable<StaticRelicData>().inventory)
+    EXPECT_EQ(held.GetLevel(relic->id), relic->GetMaxLevel());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
+#include "data/UserData.h"
 #include "data/shop/UserPurchaseData.h"
 #include "data/shop/stores/StoreData.h"
-#include "data/UserData.h"
 #include "data/units/HeroData.h"
 #include "support/FeatureTest.h"
 

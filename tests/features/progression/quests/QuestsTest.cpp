@@ -49,7 +49,7 @@ TEST_F(QuestsTest, QuestsAndChestsPayOnceAndAreRenewedAtMidnight) {
   PassDays(1);
   EXPECT_EQ(Daily().GetCompletedPoints(), 0);
   EXPECT_EQ(Daily().GetChestState(0), RewardState::LOCKED);
-  EXPECT_EQ(Daily().quests.size(), Tables().dailyQuests->quests.size());
+  EXPECT_EQ(Daily().quests.size(), StaticTable<StaticDailyQuestData>().quests.size());
 }
 
 TEST_F(QuestsTest, RepairDropsStrangersAndSortingPutsReadyFirst) {
@@ -63,7 +63,7 @@ TEST_F(QuestsTest, RepairDropsStrangersAndSortingPutsReadyFirst) {
 }
 
 TEST_F(QuestsTest, GuideChainOpensWithTheTownAndMovesOnByClaims) {
-  const auto& chain = *Tables().guideQuests;
+  const auto& chain = StaticTable<std::vector<GuideQuestData>>();
   EXPECT_EQ(GuideQuestChain::GetCurrent(), nullptr);
   SetStage(201);
   EXPECT_FALSE(GuideQuestChain::CollectCurrent());
