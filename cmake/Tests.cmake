@@ -13,11 +13,12 @@ add_dependencies(quillmoor-tests quillmoor-server)
 gtest_discover_tests(quillmoor-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 
 # And all of them in one process, in an order shuffled by a fixed seed, so that a test that leaves something behind
-# for the next fails here. Another seed: cmake -DQUILLMOOR_SHUFFLE_SEED=N; gtest prints the one in use.
+# for the next fails here. Another seed: cmake -DQUILLMOOR_SHUFFLE_SEED=N; gtest prints the one in use. It is the
+# longest test, so it starts first.
 set(QUILLMOOR_SHUFFLE_SEED 16 CACHE STRING "The seed of the shuffled run of all tests in one process")
 add_test(NAME AllTestsInOneProcess
          COMMAND quillmoor-tests --gtest_shuffle --gtest_random_seed=${QUILLMOOR_SHUFFLE_SEED} --gtest_brief=1)
-set_tests_properties(AllTestsInOneProcess PROPERTIES TIMEOUT 3600)
+set_tests_properties(AllTestsInOneProcess PROPERTIES TIMEOUT 3600 COST 1000000)
 
 file(GLOB journeys CONFIGURE_DEPENDS tests/journeys/*.play)
 foreach(script ${journeys})
