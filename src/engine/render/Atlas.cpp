@@ -5,8 +5,8 @@
 namespace qm {
 namespace {
 
-constexpr std::size_t kMaxPages = 5;
-constexpr std::size_t kIdleSinglesBudget = 48u << 20;
+/// For all textures together. What the frame before drew is kept even beyond it.
+constexpr std::size_t kTextureBudget = 80u << 20;
 constexpr int kMaxSharedArea = 400 * 400;
 constexpr int kMaxSharedHeight = 512;
 constexpr int kShelfStep = 8;
@@ -29,12 +29,18 @@ void ExtendEdges(std::vector<std::uint32_t>& pixels, int width, int height) {
   std::copy_n(&pixels[(height - 2) * width], width, &pixels[(height - 1) * width]);
 }
 
-std::size_t BytesUsedBefore(const std::vector<std::shared_ptr<Texture>>& textures, std::uint64_t frame) {
+std::size_t BytesOf(const Texture& texture) { return sizeof(std::uint32_t) * texture.width * texture.height; }
+
+std::size_t BytesOf(const std::vector<std::shared_ptr<Texture>>& textures) {
   std::size_t bytes = 0;
-  for (const auto& texture : textures) {
-    if (texture->lastUsedFrame < frame) bytes += sizeof(std::uint32_t) * texture->width * texture->height;
-  }
+  for (const auto& texture : textures) bytes += BytesOf(*texture);
   return bytes;
+}
+
+/// The texture that has gone unused for longest, if any was not used by the frame before `frame`.
+std::shared_ptr<Texture>* Stalest(std::vector<std::shared_ptr<Texture>>& textures, std::uint64_t frame) {
+  const auto stalest = std::ranges::min_element(textures, {}, &Texture::lastUsedFrame);
+  return stalest != textures.end() && (*stalest)->lastUsedFrame + 1 < frame ? &*stalest : nullptr;
 }
 
 }  // namespace
@@ -101,19 +107,25 @@ Atlas::Shelf* Atlas::ShelfOn(const std::shared_ptr<Texture>& page, int width, in
 }
 
 void Atlas::NextFrame() {
-  while (pages.size() > kMaxPages) EvictStalest(pages);
-  while (BytesUsedBefore(singles, frame) > kIdleSinglesBudget) EvictStalest(singles);
   ++frame;
+  while (Bytes() > kTextureBudget && EvictStalest()) {
+  }
 }
 
-void Atlas::EvictStalest(std::vector<std::shared_ptr<Texture>>& textures) {
-  const auto stalest = std::ranges::min_element(textures, {}, &Texture::lastUsedFrame);
+bool Atlas::EvictStalest() {
+  std::shared_ptr<Texture>* page = Stalest(pages, frame);
+  std::shared_ptr<Texture>* single = Stalest(singles, frame);
+  if (!page && !single) return false;
+  const bool isPage = page && (!single || (*page)->lastUsedFrame <= (*single)->lastUsedFrame);
+  std::vector<std::shared_ptr<Texture>>& textures = isPage ? pages : singles;
+  const auto stalest = textures.begin() + ((isPage ? page : single) - textures.data());
   (*stalest)->isEvicted = true;
   (*stalest)->pendingPatches.clear();
   std::erase_if(shelves, [](const Shelf& shelf) { return shelf.page->isEvicted; });
   textures.erase(stalest);
+  return true;
 }
 
-std::size_t Atlas::Bytes() const { return BytesUsedBefore(pages, frame + 1) + BytesUsedBefore(singles, frame + 1); }
+std::size_t Atlas::Bytes() const { return BytesOf(pages) + BytesOf(singles); }
 
 }  // namespace qm

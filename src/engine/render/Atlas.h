@@ -34,8 +34,8 @@ struct Raster {
   Vec2 scale;
 };
 
-/// Finds room for rasters: small ones share pages, large ones get a texture each. Memory stays flat, because the
-/// textures that have been unused for longest are evicted once there are too many.
+/// Finds room for rasters: small ones share pages, large ones get a texture each. Memory stays flat under one budget
+/// for all textures, because those that have gone unused for longest are evicted once they take more.
 class Atlas {
  public:
   static constexpr int kPageSize = 2048;
@@ -69,7 +69,8 @@ class Atlas {
   Shelf& ShelfFor(int width, int height);
   /// Null if the page has no room.
   Shelf* ShelfOn(const std::shared_ptr<Texture>& page, int width, int height);
-  void EvictStalest(std::vector<std::shared_ptr<Texture>>& textures);
+  /// False if every texture was drawn in the frame before.
+  bool EvictStalest();
 
   std::vector<std::shared_ptr<Texture>> pages;
   std::vector<std::shared_ptr<Texture>> singles;

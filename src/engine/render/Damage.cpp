@@ -1,6 +1,7 @@
 #include "engine/render/Damage.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -40,8 +41,17 @@ std::uint64_t Mix(std::uint64_t hash, const PixelBox& box) {
   return hash;
 }
 
+using Corners = std::array<const DrawList::Vertex*, 3>;
+
+/// Of the triangle that begins at `index` of the batch's indices.
+Corners CornersOf(const DrawList& list, const DrawList::Batch& batch, std::size_t index) {
+  const std::uint16_t* indices = &list.Indices()[batch.firstIndex + index];
+  const DrawList::Vertex* vertices = &list.Vertices()[batch.firstVertex];
+  return {&vertices[indices[0]], &vertices[indices[1]], &vertices[indices[2]]};
+}
+
 /// The pixels that a triangle can touch, within `clip`.
-PixelBox Reach(const DrawList::Vertex* corners[3], const PixelBox& clip) {
+PixelBox Reach(const Corners& corners, const PixelBox& clip) {
   float left = corners[0]->position.x, right = left, top = corners[0]->position.y, bottom = top;
   for (int corner = 1; corner < 3; ++corner) {
     left = std::min(left, corners[corner]->position.x);
@@ -58,6 +68,18 @@ PixelBox Reach(const DrawList::Vertex* corners[3], const PixelBox& clip) {
 
 }  // namespace
 
+IndexRange IndicesReaching(const DrawList& list, const DrawList::Batch& batch, const PixelBox& area) {
+  const PixelBox clip = batch.clip.Overlap(area);
+  IndexRange range{batch.indexCount, 0};
+  if (clip.IsEmpty()) return {};
+  for (std::size_t index = 0; index + 2 < batch.indexCount; index += 3) {
+    if (Reach(CornersOf(list, batch, index), clip).IsEmpty()) continue;
+    range.first = std::min(range.first, index);
+    range.end = index + 3;
+  }
+  return range.first < range.end ? range : IndexRange{};
+}
+
 std::vector<PixelBox> Damage::Update(const DrawList& list) {
   ++updates;
   const bool isNewTarget = signatures.empty() || list.Width() != width || list.Height() != height;
@@ -73,20 +95,20 @@ std::vector<PixelBox> Damage::Update(const DrawList& list) {
 
 std::vector<std::uint64_t> Damage::Fingerprint(const DrawList& list) {
   std::vector<std::uint64_t> tiles(static_cast<std::size_t>(columns) * rows, kEmptyTile);
+  batchReach.clear();
   for (const DrawList::Batch& batch : list.Batches()) {
-    const PixelBox clip{std::max(batch.clip.left, 0), std::max(batch.clip.top, 0), std::min(batch.clip.right, width),
-                        std::min(batch.clip.bottom, height)};
-    if (clip.left >= clip.right || clip.top >= clip.bottom) continue;
+    PixelBox& batchBox = batchReach.emplace_back(PixelBox{width, height, 0, 0});
+    const PixelBox clip = batch.clip.Overlap({0, 0, width, height});
+    if (clip.IsEmpty()) continue;
     const bool isFreshArt = !batch.texture->pendingPatches.empty();
     std::uint64_t batchHash = Mix(Mix(kEmptyTile, std::uint64_t(std::uintptr_t(batch.texture.get()))), clip);
     if (isFreshArt) batchHash = Mix(batchHash, updates);
-    const DrawList::Vertex* vertices = &list.Vertices()[batch.firstVertex];
-    const std::uint16_t* indices = &list.Indices()[batch.firstIndex];
     for (std::size_t index = 0; index + 2 < batch.indexCount; index += 3) {
-      const DrawList::Vertex* corners[3] = {&vertices[indices[index]], &vertices[indices[index + 1]],
-                                            &vertices[indices[index + 2]]};
+      const Corners corners = CornersOf(list, batch, index);
       const PixelBox reach = Reach(corners, clip);
-      if (reach.left >= reach.right || reach.top >= reach.bottom) continue;
+      if (reach.IsEmpty()) continue;
+      batchBox = {std::min(batchBox.left, reach.left), std::min(batchBox.top, reach.top),
+                  std::max(batchBox.right, reach.right), std::max(batchBox.bottom, reach.bottom)};
       std::uint64_t hash = batchHash;
       for (const DrawList::Vertex* corner : corners) hash = Mix(hash, *corner);
       for (int row = reach.top / kTileSide; row <= (reach.bottom - 1) / kTileSide; ++row) {

@@ -1,11 +1,19 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "engine/render/DrawList.h"
 
 namespace qm {
+
+/// The part of a batch's indices, from `first` up to `end`, whose triangles can paint in `area`: all that must be drawn
+/// again there. Empty if none can.
+struct IndexRange {
+  std::size_t first = 0, end = 0;
+};
+IndexRange IndicesReaching(const DrawList& list, const DrawList::Batch& batch, const DrawList::PixelBox& area);
 
 /// Finds where one frame's draw list would paint other pixels than the last one's, so that only that is drawn again.
 ///
@@ -20,6 +28,8 @@ class Damage {
   std::vector<DrawList::PixelBox> Update(const DrawList& list);
   /// The next update gives all of the target.
   void Forget() { signatures.clear(); }
+  /// Where each batch of the last list can paint, in the order of its batches; empty for one that paints nothing.
+  const std::vector<DrawList::PixelBox>& BatchReach() const { return batchReach; }
 
  private:
   std::vector<std::uint64_t> Fingerprint(const DrawList& list);
@@ -27,6 +37,7 @@ class Damage {
 
   int width = 0, height = 0, columns = 0, rows = 0;
   std::vector<std::uint64_t> signatures;
+  std::vector<DrawList::PixelBox> batchReach;
   /// Makes the fingerprint of freshly rasterised art differ from any before it.
   std::uint64_t updates = 0;
 };

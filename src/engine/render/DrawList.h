@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -60,6 +61,11 @@ class DrawList {
   struct PixelBox {
     int left = 0, top = 0, right = 0, bottom = 0;
     bool operator==(const PixelBox&) const = default;
+    bool IsEmpty() const { return left >= right || top >= bottom; }
+    PixelBox Overlap(const PixelBox& other) const {
+      return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+              std::min(bottom, other.bottom)};
+    }
   };
   /// One draw call. Its indices count from its first vertex.
   struct Batch {

@@ -119,11 +119,6 @@ void ScissorTo(const DrawList::PixelBox& box, int left, int bottom, int height) 
   glScissor(left + box.left, bottom + height - box.bottom, box.right - box.left, box.bottom - box.top);
 }
 
-DrawList::PixelBox Overlap(const DrawList::PixelBox& first, const DrawList::PixelBox& second) {
-  return {std::max(first.left, second.left), std::max(first.top, second.top), std::min(first.right, second.right),
-          std::min(first.bottom, second.bottom)};
-}
-
 void PointAttributesAt(std::size_t firstVertex) {
   constexpr std::size_t kStride = sizeof(DrawList::Vertex);
   for (GLuint index = 0; const Attribute& attribute : kAttributes) {
@@ -243,14 +238,17 @@ void Gpu::DrawAreas(const DrawList& list, const std::vector<DrawList::PixelBox>&
   for (const DrawList::PixelBox& area : areas) {
     ScissorTo(area, 0, 0, list.Height());
     glClear(GL_COLOR_BUFFER_BIT);
-    for (const DrawList::Batch& batch : list.Batches()) {
-      const DrawList::PixelBox clip = Overlap(batch.clip, area);
-      if (clip.left >= clip.right || clip.top >= clip.bottom) continue;
+    for (std::size_t index = 0; const DrawList::Batch& batch : list.Batches()) {
+      const DrawList::PixelBox clip = batch.clip.Overlap(area).Overlap(damage.BatchReach()[index++]);
+      if (clip.IsEmpty()) continue;
+      // Only the triangles that reach the area, so that the driver takes no others in.
+      const IndexRange range = IndicesReaching(list, batch, clip);
+      if (range.first == range.end) continue;
       ScissorTo(clip, 0, 0, list.Height());
       Bind(batch.texture);
       PointAttributesAt(batch.firstVertex);
-      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_SHORT,
-                     BufferOffset(batch.firstIndex * sizeof(std::uint16_t)));
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.end - range.first), GL_UNSIGNED_SHORT,
+                     BufferOffset((batch.firstIndex + range.first) * sizeof(std::uint16_t)));
     }
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
