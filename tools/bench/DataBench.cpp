@@ -6,6 +6,7 @@
 #include "battle/core/stats/TeamData.h"
 #include "data/GameData.h"
 #include "data/GameUtils.h"
+#include "data/UserData.h"
 #include "data/campaign/StaticCampaignData.h"
 #include "data/gears/UserGearData.h"
 #include "data/items/ItemUtils.h"
