@@ -133,7 +133,7 @@ BaseUnit* HeroDante::LowestHpAlly() const {
 
 bool HeroDante::IsTimeAutoSkill_2() {
   const BaseUnit* weakest = LowestHpAlly();
-  if (!weakest || !target) return false;
+  if (!weakest || !weakest->target) return false;
   return weakest->hpPercent() < kDangerHp || !GetEnemyInRange(weakest->Position(), kDangerRange).empty();
 }
 

@@ -57,6 +57,7 @@ class HeroDante : public BaseHeroMelee {
   void UseSkill_1() override;
   bool IsTimeAutoSkill_0() override { return target != nullptr; }
   bool IsTimeAutoSkill_1() override { return IsTargetInAttackRange(); }
+  /// When the ally with the least hp is in a fight, and low or pressed close.
   bool IsTimeAutoSkill_2() override;
   void DeactiveHitBoxes() override;
 

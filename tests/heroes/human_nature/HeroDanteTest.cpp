@@ -85,6 +85,7 @@ TEST_F(HeroDanteTest, TheMendGoesToTheLowestHpAndHealsUpToThreeQuartersMoreWhenD
     const auto& otherHeals = Heals(healthier);
     Begin();
     dante.FindNextTarget();
+    ally.FindNextTarget();
     const float defence = ally.stats.def;
     ASSERT_TRUE(CastAuto(dante, 2));
     ASSERT_TRUE(RunUntil([&] { return !heals.empty(); }, 2));
@@ -96,6 +97,18 @@ TEST_F(HeroDanteTest, TheMendGoesToTheLowestHpAndHealsUpToThreeQuartersMoreWhenD
   }
   EXPECT_FLOAT_EQ(amounts[1] / amounts[0], 1.75f);
   EXPECT_FLOAT_EQ(amounts[2] / amounts[0], 1.75f);
+}
+
+TEST_F(HeroDanteTest, TheMendWaitsUntilTheAllyWithTheLeastHpHasSomeoneToFight) {
+  // Hero level 21 has the mend at its first level.
+  BaseHero& dante = AddDante(21);
+  BaseHero& ally = AddHero(HeroID::Guardman, {.at = Vec2(-1, 0.5f), .isIdle = true, .hp = 0.05f});
+  AddDummy({-0.5f, 0.5f});
+  Begin();
+  dante.FindNextTarget();
+  EXPECT_FALSE(CastAuto(dante, 2)) << "Dante's own fight is not the ally's.";
+  ally.FindNextTarget();
+  EXPECT_TRUE(CastAuto(dante, 2));
 }
 
 TEST_F(HeroDanteTest, TheWardGivesHumanHeroesMoreMagicalResistance) {
