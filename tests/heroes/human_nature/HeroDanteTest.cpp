@@ -80,7 +80,7 @@ TEST_F(HeroDanteTest, TheMendGoesToTheLowestHpAndHealsUpToThreeQuartersMoreWhenD
     BaseHero& dante = AddDante(201, hp);
     BaseHero& ally = AddHero(HeroID::Guardman, {.at = Vec2(-1, 0.5f), .isIdle = true, .hp = 0.05f});
     BaseHero& healthier = AddHero(HeroID::Kardel, {.at = Vec2(-1, -0.5f), .isIdle = true, .hp = 0.5f});
-    const BaseEnemy& dummy = AddDummy({-0.5f, 0.5f});
+    BaseEnemy& dummy = AddDummy({-0.5f, 0.5f});
     const auto& heals = Heals(ally);
     const auto& otherHeals = Heals(healthier);
     Begin();
@@ -91,7 +91,10 @@ TEST_F(HeroDanteTest, TheMendGoesToTheLowestHpAndHealsUpToThreeQuartersMoreWhenD
     ASSERT_TRUE(RunUntil([&] { return !heals.empty(); }, 2));
     RunFor(0.1f);
     EXPECT_GT(ally.stats.def, defence);
-    EXPECT_GT(dummy.totalDamageTaken, 0);
+    const float burst = dummy.totalDamageTaken;
+    EXPECT_GT(burst, 0);
+    EXPECT_FLOAT_EQ(dummy.TakeAttack(dante.SkillHit(1, DamageType::Magical)), burst)
+        << "The burst is of his attack whole.";
     EXPECT_TRUE(otherHeals.empty());
     amounts.push_back(heals.front());
   }
