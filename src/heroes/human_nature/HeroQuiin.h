@@ -49,7 +49,8 @@ class SK_Quiin_3 final : public BaseSkillData {
 
   std::vector<float> durationCC;
   std::vector<float> rateCC;
-  int intervalShockWave = 3;
+  /// How many of her casts set off one wave; the hero's row says.
+  int intervalShockWave = 0;
   FIELDS(durationCC, rateCC, intervalShockWave)
 };
 
