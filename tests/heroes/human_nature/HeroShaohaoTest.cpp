@@ -49,8 +49,14 @@ TEST_F(HeroShaohaoTest, TheBarrelBurstsWhereItWasDragged) {
   BaseEnemy& struck = AddDummy(shaohao.BodyCenter() + Vec2(shaohao.skRange_2, 0) - At({0, 0}));
   const int& hits = CountHits(struck);
   const int& hitsAside = CountHits(AddDummy({-2, 2.5f}));
+  const Node& barrel = *shaohao.GetNode().Find("objBarrel");
   ASSERT_TRUE(CastByDrag(shaohao, 2, {1, 0}));
-  RunFor(2);
+  ASSERT_TRUE(RunUntil([&] { return barrel.IsActive(); }, 2));
+  // The barrel flies 0.3 s for each unit of the way.
+  const float flight = 0.3f * shaohao.skRange_2;
+  RunFor(flight - 0.15f);
+  EXPECT_EQ(hits, 0);
+  RunFor(0.3f);
   EXPECT_EQ(hits, 1);
   EXPECT_EQ(hitsAside, 0);
 }
