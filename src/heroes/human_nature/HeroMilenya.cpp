@@ -4,6 +4,7 @@
 #include "battle/core/SkillKit.h"
 #include "battle/play/GameController.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/Physics.h"
 
 namespace qm {
 
@@ -16,6 +17,8 @@ constexpr float kBoomerangSecondsPerUnit = 0.15f;
 constexpr float kBoomerangCatchSqrDistance = 0.01f;
 constexpr float kBounceSecondsPerUnit = 0.1f;
 constexpr float kLeastBounceMultiply = 0.2f;
+/// The bounce's search sees no more bodies than this.
+constexpr int kBounceQueryBodies = 20;
 
 }  // namespace
 
@@ -120,8 +123,12 @@ void BulletMilenya::Bounce() {
 UnitList BulletMilenya::GetEnemyInRangeBounce() const {
   UnitList candidates;
   if (!lastHitEnemy || !hero) return candidates;
-  for (const Ref<BaseUnit>& unit : hero->EnemiesInCircle(lastHitEnemy->BodyCenter(), rangeBounce)) {
-    if (unit && unit != lastHitEnemy && !Contains(candidates, unit)) candidates.push_back(unit);
+  // Any enemy by team may be bounced to, also one that cannot be hurt now: that bounce is spent for nothing.
+  const std::vector<Collider*> bodies = Physics::OverlapCircle(lastHitEnemy->BodyCenter(), rangeBounce);
+  for (int index = 0; index < std::min(Count(bodies), kBounceQueryBodies); ++index) {
+    BaseUnit* unit = UnitOfBody(*bodies[index]);
+    if (unit && unit != lastHitEnemy && hero->IsEnemy(unit) && !Contains(candidates, Ref<BaseUnit>(unit)))
+      candidates.push_back(unit);
   }
   return candidates;
 }
