@@ -133,7 +133,8 @@ void HeroKnull::UseSkill_0() {
 
 void HeroKnull::MistyVeil() {
   PlaySfx(sfxShield);
-  fxShield->GetNode().SetLocalScale({skillPoint.x > Position().x ? 1.f : -1.f, 1});
+  Node& shield = fxShield->GetNode();
+  shield.SetLocalScale({skillPoint.x > Position().x ? 1.f : -1.f, shield.LocalScale().y});
   fxShield->PlayAt(Position());
   misty->ShowAt(BodyCenter());
   hitBoxMisty->Active(BodyCenter());

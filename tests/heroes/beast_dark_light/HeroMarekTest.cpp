@@ -26,6 +26,16 @@ TEST_F(HeroMarekTest, AnAllysUltimateIsBlessedAndAnyOtherCastIsNot) {
   EXPECT_FLOAT_EQ(marek.stats.damageTakenReduction, 0.1f) << "His own ultimate blesses him.";
 }
 
+TEST_F(HeroMarekTest, ARivalsUltimateIsNotBlessed) {
+  OpenField({.mode = GameMode::Conquest});
+  AddHero(HeroID::Marek, {.isIdle = true});
+  BaseHero& rival = AddRival(HeroID::Bog, {.level = 100, .isIdle = true, .hp = 0.5f});
+  Begin();
+  rival.UseSkill(0);
+  EXPECT_EQ(rival.totalHeal, 0);
+  EXPECT_EQ(rival.stats.damageTakenReduction, 0);
+}
+
 TEST_F(HeroMarekTest, AHalfDragStrikesAQuarterOfTheWayAndOnlyWhatStandsThere) {
   BaseHero& marek = AddHero(HeroID::Marek, {.at = Vec2(-3, 0), .isIdle = true});
   BaseEnemy& near = AddDummy({-1.75f, 0});
