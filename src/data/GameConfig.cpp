@@ -2,7 +2,7 @@
 
 #include "data/GameData.h"
 #include "data/Tables.h"
-#include "data/campaign/UserCampaignData.h"
+#include "data/campaign/CampaignUtils.h"
 #include "data/challenges/ChallengeDifficultyData.h"
 #include "data/events/BaseGameEventData.h"
 #include "data/shop/offers/CampaignInvestmentData.h"
@@ -52,7 +52,7 @@ bool GameConfig::IsRemoveBannerAd() const { return !enableBanner || IsSparedForc
 bool GameConfig::IsRemoveRewardedAd() const { return VipUtils::IsRemoveRewardedAd(); }
 
 bool GameConfig::IsSparedForcedAds() const {
-  return SavePart<UserCampaignData>().stageId < stageUnlockAd || VipUtils::IsRemoveBannerAndInterstitialAd();
+  return CampaignUtils::GetCurrentStageId() < stageUnlockAd || VipUtils::IsRemoveBannerAndInterstitialAd();
 }
 
 }  // namespace qm

@@ -3,7 +3,7 @@
 #include "data/GameConfig.h"
 #include "data/MasterInfo.h"
 #include "data/UserData.h"
-#include "data/campaign/UserCampaignData.h"
+#include "data/campaign/CampaignUtils.h"
 #include "data/online/DBService.h"
 #include "data/profile/UserProfileData.h"
 #include "engine/scene/Time.h"
@@ -31,7 +31,7 @@ bool GameData::CanBackUp() {
   if (LSettings::isOpening || AccountLink::IsUnderWay()) return false;
   return DBService::Instance().isLoggedIn() && !isRequestingSaveData && MasterInfo::isFetchedConfig() &&
          GameConfig::Instance().version >= MasterInfo::SAVE_DATA_VERSION &&
-         SavePart<UserCampaignData>().stageId >= kFirstBackupStage &&
+         CampaignUtils::GetCurrentStageId() >= kFirstBackupStage &&
          SavePart<UserProfileData>().GetAccountLevel() >= kFirstBackupLevel;
 }
 

@@ -2,7 +2,7 @@
 
 #include "common/tutorial_guide/HandNavigation.h"
 #include "data/GameData.h"
-#include "data/campaign/UserCampaignData.h"
+#include "data/campaign/CampaignUtils.h"
 #include "data/heroes/UserHeroData.h"
 #include "engine/ui/Button.h"
 
@@ -12,7 +12,7 @@ REGISTER(LobbyFooterTab)
 
 void LobbyFooterTab::Init(LobbyTab tab, Callback<LobbyTab> clickAction) {
   index = tab;
-  objLock->SetActive(SavePart<UserCampaignData>().stageId < stageUnlock());
+  objLock->SetActive(CampaignUtils::GetCurrentStageId() < stageUnlock());
   HandNavigation::Offer(handType, this);
   Get<Button>()->OnClick(this, [this, clickAction] {
     clickAction(index);

@@ -1,7 +1,7 @@
 #include "lobby/QuestNavigation.h"
 
 #include "data/GameData.h"
-#include "data/campaign/UserCampaignData.h"
+#include "data/campaign/CampaignUtils.h"
 #include "features/progression/idle/ChestAfk.h"
 #include "features/shop/merchant/ViewLobbyMerchant.h"
 #include "foundation/DebugCustom.h"
@@ -16,7 +16,7 @@ namespace {
 LobbyManager& Lobby() { return LobbyManager::Instance(); }
 
 bool OpenTab(LobbyTab tab, int unlockStage = CampaignUtils::DEFAULT_CAMPAIGN_STAGE_ID) {
-  if (SavePart<UserCampaignData>().stageId < unlockStage) {
+  if (CampaignUtils::GetCurrentStageId() < unlockStage) {
     UIManager::ShowToastMessageUnlock(unlockStage);
     return false;
   }

@@ -9,6 +9,7 @@
 #include "data/events/login/LoginCalendars.h"
 #include "data/items/ItemData.h"
 #include "data/maze_conquest/maze/ModeMazeData.h"
+#include "data/profile/UserProfileData.h"
 #include "data/quests/StaticQuestData.h"
 #include "data/shop/stores/StoreData.h"
 #include "data/units/StaticUnitData.h"

@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include "data/GameData.h"
-#include "data/UserData.h"
 #include "data/enums/ItemType.h"
 #include "data/items/UserItemData.h"
 #include "driver/Sight.h"

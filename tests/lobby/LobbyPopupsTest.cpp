@@ -3,13 +3,11 @@
 #include "data/GameConfig.h"
 #include "data/GameData.h"
 #include "data/Tables.h"
-#include "data/UserData.h"
+#include "data/campaign/UserCampaignData.h"
 #include "data/enums/GearID.h"
 #include "data/enums/HeroID.h"
 #include "data/enums/ItemType.h"
-#include "data/gears/UserGearData.h"
 #include "data/heroes/UserHeroData.h"
-#include "data/items/UserItemData.h"
 #include "data/online/DBService.h"
 #include "data/profile/UserProfileData.h"
 #include "data/units/HeroData.h"
@@ -46,7 +44,7 @@ class LobbyPopupsTest : public FeatureTest {
   }
 
   static void Play(std::string_view script) { Driver().Run(script); }
-  static int Heroes() { return Count(Player().Get<UserHeroData>().acquiredHeroes); }
+  static int Heroes() { return Count(SavePart<UserHeroData>().acquiredHeroes); }
 
   void DismissRewards() {
     RunFor(1.5f);
@@ -99,7 +97,7 @@ TEST_F(LobbyPopupsTest, StaminaComesFromPacksAndFromGemsAtRisingPrices) {
 
 TEST_F(LobbyPopupsTest, ThreeAdsADayPayStamina) {
   const std::int64_t before = Have(STAMINA);
-  Player().Get<UserProfileData>().vipPoints = 100'000'000;
+  SavePart<UserProfileData>().vipPoints = 100'000'000;
   DynamicValue::lastVipLevel = VipUtils::GetCurrentVipLevel();
   Play("open ui_buy_stamina");
   for (int ad = 0; ad < 3; ++ad) {
@@ -114,37 +112,37 @@ TEST_F(LobbyPopupsTest, ThreeAdsADayPayStamina) {
 TEST_F(LobbyPopupsTest, OnlyTheFirstValidNameIsFree) {
   for (const char* refused : {"", "ab", "12345", "two words", "seventeen_letters"}) {
     Play(Format("open ui_change_name\ntap inputFieldName\ntype \"{0}\"\ntap btFree\ntap btClose", refused));
-    EXPECT_TRUE(Player().Get<UserProfileData>().IsStillUnnamed()) << refused;
+    EXPECT_TRUE(SavePart<UserProfileData>().IsStillUnnamed()) << refused;
   }
   Play("open ui_settings\ntap ui_settings/btChangeName\ntap inputFieldName\ntype \"1234a\"\ntap btFree");
-  EXPECT_EQ(Player().Get<UserProfileData>().userName, "1234a");
+  EXPECT_EQ(SavePart<UserProfileData>().userName, "1234a");
 
   Give(CRYSTAL, 59);
   Play(
       "tap ui_settings/btChangeName\ntap inputFieldName\ntype \"Wren\"\ntap btBuyTicket\nuntil ui_shop_crystal\nkey "
       "Back");
-  EXPECT_EQ(Player().Get<UserProfileData>().userName, "1234a");
+  EXPECT_EQ(SavePart<UserProfileData>().userName, "1234a");
   Give(CRYSTAL, 1);
   Play("tap btBuyTicket");
-  EXPECT_EQ(Player().Get<UserProfileData>().userName, "Wren");
+  EXPECT_EQ(SavePart<UserProfileData>().userName, "Wren");
   EXPECT_EQ(Have(CRYSTAL), 0);
 }
 
 TEST_F(LobbyPopupsTest, AnAvatarMustBeRevealedAndConfirmed) {
-  const HeroID before = Player().Get<UserProfileData>().avatarId;
-  Player().Get<UserHeroData>().revealedHeroes.clear();
+  const HeroID before = SavePart<UserProfileData>().avatarId;
+  SavePart<UserHeroData>().revealedHeroes.clear();
   EXPECT_THROW(Play("open ui_preferences\ntap cell2"), StepError);
   Play("tap btClose\nlategame\nopen ui_preferences\ntap cell2");
-  EXPECT_EQ(Player().Get<UserProfileData>().avatarId, before);
+  EXPECT_EQ(SavePart<UserProfileData>().avatarId, before);
   Play("tap tabFrame\ntap btConfirm");
-  EXPECT_NE(Player().Get<UserProfileData>().avatarId, before);
+  EXPECT_NE(SavePart<UserProfileData>().avatarId, before);
 }
 
 TEST_F(LobbyPopupsTest, OnlyFiveStarsOpenTheStorePage) {
   Play("open ui_rate\ntap btRate");
-  EXPECT_FALSE(Player().Get<UserProfileData>().isRated);
+  EXPECT_FALSE(SavePart<UserProfileData>().isRated);
   Play("tap star5\ntap star4\ntap btRate");
-  EXPECT_TRUE(Player().Get<UserProfileData>().isRated);
+  EXPECT_TRUE(SavePart<UserProfileData>().isRated);
   EXPECT_TRUE(Service<Desktop>().openedUrls.empty());
   Play("open ui_rate\ntap star5\ntap btRate");
   EXPECT_EQ(Count(Service<Desktop>().openedUrls), 1);
@@ -170,7 +168,7 @@ TEST_F(LobbyPopupsTest, SigningOutStartsAfreshAndSigningInBringsTheSaveBack) {
   Give(GOLD, 777);
   SignIn("btCreateAccount");
   Play("tap ui_create_name/btConfirm\nuntil btLogout\naudit\ntap btCopyId");
-  EXPECT_FALSE(Player().Get<UserProfileData>().IsStillUnnamed());
+  EXPECT_FALSE(SavePart<UserProfileData>().IsStillUnnamed());
   EXPECT_EQ(Service<Desktop>().Clipboard(), DBService::Instance().GetUserId());
 
   Play("tap btLogout\ntap btnYes\nuntil btTapToPlay 20");
@@ -178,7 +176,7 @@ TEST_F(LobbyPopupsTest, SigningOutStartsAfreshAndSigningInBringsTheSaveBack) {
   EXPECT_EQ(Heroes(), 0);
   EXPECT_EQ(Have(GOLD), GameConfig::Instance().gold);
   EXPECT_EQ(Have(GEMS), GameConfig::Instance().gems);
-  EXPECT_EQ(Player().Get<UserCampaignData>().stageId, GameConfig::Instance().campaignStageId);
+  EXPECT_EQ(SavePart<UserCampaignData>().stageId, GameConfig::Instance().campaignStageId);
 
   Play("newgame");
   SignIn("btSignIn");
@@ -192,9 +190,9 @@ TEST_F(LobbyPopupsTest, NoBackupStartsBeforeThePlayerHasAnsweredTheSignIn) {
   Play("tap ui_create_name/btClose\ntap btClose\nlategame");
   DBService::Instance().Logout();
   const auto triesBackup = [this] {
-    const double before = Player().Get<UserProfileData>().lastTimeBackUp;
+    const double before = SavePart<UserProfileData>().lastTimeBackUp;
     GameData::SaveDataToServer(true);
-    return RunUntil([&] { return Player().Get<UserProfileData>().lastTimeBackUp != before; }, 3);
+    return RunUntil([&] { return SavePart<UserProfileData>().lastTimeBackUp != before; }, 3);
   };
 
   SignIn("btSignIn");
@@ -216,7 +214,7 @@ TEST_F(LobbyPopupsTest, EachKindOfItemPaysAndIsSpentByWholeUses) {
                           Case{HERO_SOULSTONE_ELITE, 130, 10, 2}, Case{CARD_RANDOM_SR_BEAST, 3, 0, 3}}) {
     SCOPED_TRACE(ToString(row.type));
     for (const HeroData& hero : StaticTable<StaticUnitData>().heroes)
-      Player().Get<UserHeroData>().RevealHero(hero.id, false);
+      SavePart<UserHeroData>().RevealHero(hero.id, false);
     Give(row.type, row.held);
     const int heroesBefore = Heroes();
     const std::int64_t paidBefore = Have(row.pays);
@@ -231,14 +229,14 @@ TEST_F(LobbyPopupsTest, EachKindOfItemPaysAndIsSpentByWholeUses) {
 }
 
 TEST_F(LobbyPopupsTest, FragmentsAndCardsNeedFreeHeroSlots) {
-  Player().Get<UserHeroData>().ReceiveFragments(HeroID::Kenji, 130);
+  SavePart<UserHeroData>().ReceiveFragments(HeroID::Kenji, 130);
   TapInBag(HERO_FRAGMENTS);
   Play("tap btUse");
   DismissRewards();
-  EXPECT_EQ(Player().Get<UserHeroData>().GetQuantityFragmentHave(HeroID::Kenji), 10);
+  EXPECT_EQ(SavePart<UserHeroData>().GetQuantityFragmentHave(HeroID::Kenji), 10);
   EXPECT_EQ(Heroes(), 3);
 
-  const int cards = Player().Get<UserHeroData>().GetSlotCapacity() - Heroes() + 1;
+  const int cards = SavePart<UserHeroData>().GetSlotCapacity() - Heroes() + 1;
   Give(CARD_RANDOM_SR_HUMAN, cards);
   Play("tap btBack");
   TapInBag(CARD_RANDOM_SR_HUMAN);

@@ -1,11 +1,12 @@
 #include "common/tutorial_guide/HandNavigation.h"
 #include "data/GameConfig.h"
-#include "data/UserData.h"
 #include "data/campaign/CampaignUtils.h"
 #include "data/campaign/StaticCampaignData.h"
+#include "data/campaign/UserCampaignData.h"
 #include "data/challenges/BaseModeData.h"
 #include "data/challenges/UserChallengeData.h"
 #include "data/heroes/UserHeroData.h"
+#include "data/profile/UserProfileData.h"
 #include "data/shop/UserPurchaseData.h"
 #include "driver/Driver.h"
 #include "engine/ui/Interface.h"
@@ -102,8 +103,8 @@ TEST_F(LobbyShellTest, TheRenameButtonStandsInTheVipBadgesPlaceUntilTheFirstName
   EnterAt(305);
   EXPECT_TRUE(IsShown("header/btChangeName"));
   EXPECT_FALSE(IsShown("header/vip"));
-  Player().Get<UserProfileData>().userName = "Wanderer";
-  ++Player().Get<UserProfileData>().nameChanges;
+  SavePart<UserProfileData>().userName = "Wanderer";
+  ++SavePart<UserProfileData>().nameChanges;
   PostEvent(EventID::ChangeName);
   EXPECT_TRUE(IsTextShown("Wanderer"));
   EXPECT_FALSE(IsShown("header/btChangeName"));
@@ -182,7 +183,7 @@ TEST_F(LobbyShellTest, ASideGroupFoldsAwayBehindItsFirstOffer) {
 }
 
 TEST_F(LobbyShellTest, EveryOfferFitsBesideTheCampaign) {
-  Player().Get<UserPurchaseData>().activatedCampaignBundles[1] = TimeManager::GetMilisecondsNow();
+  SavePart<UserPurchaseData>().activatedCampaignBundles[1] = TimeManager::GetMilisecondsNow();
   EnterAt(305);
   ASSERT_TRUE(IsShown("btBundle"));
   Play("audit");
@@ -205,7 +206,7 @@ TEST_F(LobbyShellTest, TownBuildingsSayWhyTheyStayShut) {
   EXPECT_FALSE(IsShown("btGuild/BgLabel"));
 
   // Lent heroes do not count towards the five.
-  UserHeroData& roster = Player().Get<UserHeroData>();
+  UserHeroData& roster = SavePart<UserHeroData>();
   while (Count(roster.GetOwnHeroes()) < 4) roster.ReceiveNewHero(roster.starterHero, Rarity::Rare, "");
   roster.ReceiveNewHero(roster.starterHero, Rarity::Rare, "")->mode = GameMode::Maze;
   Tap("btFountain");
@@ -239,7 +240,7 @@ TEST_F(LobbyShellTest, ABannerCountsItsEntriesDownToNoneAndThenLosesItsDot) {
     EXPECT_EQ(entry.GetText(), Format("Entry: {0}/{1}", std::max(limit - played, 0), limit));
     EXPECT_EQ(entry.color, played < limit ? Color::FromBytes(74, 255, 80) : Color::FromBytes(255, 77, 77));
     EXPECT_EQ(IsShown("bannerWorldBoss/Notify"), played < limit);
-    Player().Get<UserChallengeData>().Play(GameMode::WorldBoss);
+    SavePart<UserChallengeData>().Play(GameMode::WorldBoss);
   }
 }
 
@@ -263,7 +264,7 @@ TEST_F(LobbyShellTest, TheCampaignOffersTheBattleOrTheNextMap) {
            Case{305, true, true, false},
        }) {
     SCOPED_TRACE(stageId);
-    Player().Get<UserCampaignData>().isPassedStage = isPassed;
+    SavePart<UserCampaignData>().isPassedStage = isPassed;
     EnterAt(stageId);
     EXPECT_EQ(IsShown("campaign/btBattle"), hasBattle);
     EXPECT_EQ(IsShown("campaign/btNextMap"), hasNextMap);
@@ -271,14 +272,14 @@ TEST_F(LobbyShellTest, TheCampaignOffersTheBattleOrTheNextMap) {
 }
 
 TEST_F(LobbyShellTest, ADoubleTapOnNextMapMovesOnByOneMap) {
-  Player().Get<UserCampaignData>().isPassedStage = true;
+  SavePart<UserCampaignData>().isPassedStage = true;
   EnterAt(120);
   ASSERT_TRUE(IsShown("campaign/btNextMap"));
   Tap("campaign/btNextMap");
   Tap("campaign/btNextMap");
   RunFor(2);
-  EXPECT_EQ(Player().Get<UserCampaignData>().stageId, 201);
-  EXPECT_FALSE(Player().Get<UserCampaignData>().isPassedStage);
+  EXPECT_EQ(SavePart<UserCampaignData>().stageId, 201);
+  EXPECT_FALSE(SavePart<UserCampaignData>().isPassedStage);
 }
 
 TEST_F(LobbyShellTest, TheBattleHandPointsTheWayOnlyOnTheFirstMap) {

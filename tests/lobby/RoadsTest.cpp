@@ -13,6 +13,7 @@
 #include "data/items/UserItemData.h"
 #include "data/online/DBService.h"
 #include "data/profile/UserAdData.h"
+#include "data/profile/UserProfileData.h"
 #include "data/shop/UserPurchaseData.h"
 #include "data/units/HeroData.h"
 #include "data/units/StaticUnitData.h"

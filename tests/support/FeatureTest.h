@@ -2,14 +2,13 @@
 
 #include "data/GameConfig.h"
 #include "data/GameData.h"
-#include "data/UserData.h"
-#include "data/campaign/UserCampaignData.h"
 #include "data/items/ItemUtils.h"
-#include "data/profile/UserProfileData.h"
 #include "foundation/time/TimeManager.h"
 #include "support/GameTest.h"
 
 namespace qm {
+
+class UserData;
 
 /// Short words for tests of the rules that stand on the save and the calendar.
 class FeatureTest : public GameTest {
@@ -18,13 +17,10 @@ class FeatureTest : public GameTest {
   static DateTime Now() { return TimeManager::GetTimeNow(); }
   static std::int64_t Have(ItemType type) { return ItemUtils::GetQuantityHave(type); }
   static void Give(ItemType type, std::int64_t quantity) { ItemUtils::Receive(type, quantity, ""); }
-  static void SetStage(int stageId) { Player().Get<UserCampaignData>().stageId = stageId; }
+  static void SetStage(int stageId);
 
   /// Moves the clock on and runs the rollovers that are due.
-  void PassHours(double hours) {
-    SkipTime(TimeSpan::FromHours(hours));
-    Player().CheckNewDay();
-  }
+  void PassHours(double hours);
   void PassDays(double days) { PassHours(days * 24); }
 };
 

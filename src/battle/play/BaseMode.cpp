@@ -11,8 +11,8 @@
 #include "battle/relics/RelicController.h"
 #include "data/GameData.h"
 #include "data/GameUtils.h"
+#include "data/campaign/CampaignUtils.h"
 #include "data/campaign/StaticCampaignData.h"
-#include "data/campaign/UserCampaignData.h"
 #include "data/items/ItemUtils.h"
 #include "data/units/PrefabUtils.h"
 #include "data/vip/VipUtils.h"
@@ -106,7 +106,7 @@ void BaseMode::PlayMusic() {
 
 void BaseMode::LoadEnemyByMap() {
   const CampaignMapData* mapData =
-      StaticTable<StaticCampaignData>().GetMapDataByStageId(SavePart<UserCampaignData>().stageId);
+      StaticTable<StaticCampaignData>().GetMapDataByStageId(CampaignUtils::GetCurrentStageId());
   if (!mapData) return;
   Append(poolEnemyByCurMap, mapData->enemyIDs);
   for (const EnemyID boss : mapData->bossIDs) {

@@ -3,6 +3,7 @@
 #include "common/tutorial_guide/Tutorial.h"
 #include "data/GameConfig.h"
 #include "data/GameData.h"
+#include "data/campaign/CampaignUtils.h"
 #include "data/campaign/UserCampaignData.h"
 #include "data/heroes/UserHeroData.h"
 #include "data/items/ItemUtils.h"
@@ -75,7 +76,7 @@ void TutorialController::SetComplete(TutorialType type) {
 void TutorialController::ValidateData() {
   using namespace CampaignUtils;
   using enum TutorialType;
-  const int stage = SavePart<UserCampaignData>().stageId;
+  const int stage = CampaignUtils::GetCurrentStageId();
   const UserHeroData& heroes = SavePart<UserHeroData>();
   const bool hasLevelledUp = AnyOf(heroes.acquiredHeroes, [](const auto& hero) { return hero->level > 1; });
   const bool isPastFirstStage = stage > DEFAULT_CAMPAIGN_STAGE_ID;

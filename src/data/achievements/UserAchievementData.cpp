@@ -4,9 +4,8 @@
 #include <tuple>
 
 #include "data/GameData.h"
-#include "data/UserData.h"
 #include "data/bounty/UserBountyData.h"
-#include "data/campaign/UserCampaignData.h"
+#include "data/campaign/CampaignUtils.h"
 #include "data/challenges/UserChallengeData.h"
 #include "data/challenges/arena/ModeArenaData.h"
 #include "data/challenges/arena/UserModeArenaData.h"
@@ -26,41 +25,40 @@ namespace qm {
 const AchievementData* UserAchievement::data() const { return StaticTable<StaticAchievementData>().GetData(id); }
 
 std::int64_t UserAchievement::GetProgress() const {
-  const UserData& save = *GameData::userData;
   using enum AchievementID;
   switch (id) {
-    case DailyLogin: return save.Get<UserProfileData>().GetDayClaimedLogin();
-    case JoinCommunityGroup: return save.Get<UserProfileData>().joinedCommunity;
-    case AccountLevel: return save.Get<UserProfileData>().GetAccountLevel();
-    case CombatPower: return save.Get<UserHeroData>().GetHighestDualTeamPower();
-    case HeroAcquisition: return save.Get<UserHeroData>().totalAcquiredHeroes;
-    case HeroLevel: return save.Get<UserHeroData>().highestLevelHero;
-    case HeroRarity: return ToInt(save.Get<UserHeroData>().highestRarity);
-    case HeroRetire: return save.Get<UserHeroData>().totalRetire;
-    case SummonNormalX10: return save.Get<UserHeroData>().summonNormalX10;
-    case SummonFactionX10: return save.Get<UserHeroData>().summonFactionX10;
-    case ObtainLegendaryGears: return save.Get<UserGearData>().GetObtainRarity(Rarity::Legendary);
-    case ObtainMythicalGears: return save.Get<UserGearData>().GetObtainRarity(Rarity::Mythical);
-    case EnhanceGearToLv12: return save.Get<UserGearData>().GetObtainLevel(12);
-    case EnhanceGearToLv15: return save.Get<UserGearData>().GetObtainLevel(15);
+    case DailyLogin: return SavePart<UserProfileData>().GetDayClaimedLogin();
+    case JoinCommunityGroup: return SavePart<UserProfileData>().joinedCommunity;
+    case AccountLevel: return SavePart<UserProfileData>().GetAccountLevel();
+    case CombatPower: return SavePart<UserHeroData>().GetHighestDualTeamPower();
+    case HeroAcquisition: return SavePart<UserHeroData>().totalAcquiredHeroes;
+    case HeroLevel: return SavePart<UserHeroData>().highestLevelHero;
+    case HeroRarity: return ToInt(SavePart<UserHeroData>().highestRarity);
+    case HeroRetire: return SavePart<UserHeroData>().totalRetire;
+    case SummonNormalX10: return SavePart<UserHeroData>().summonNormalX10;
+    case SummonFactionX10: return SavePart<UserHeroData>().summonFactionX10;
+    case ObtainLegendaryGears: return SavePart<UserGearData>().GetObtainRarity(Rarity::Legendary);
+    case ObtainMythicalGears: return SavePart<UserGearData>().GetObtainRarity(Rarity::Mythical);
+    case EnhanceGearToLv12: return SavePart<UserGearData>().GetObtainLevel(12);
+    case EnhanceGearToLv15: return SavePart<UserGearData>().GetObtainLevel(15);
     case CampaignCompleteMap: return CampaignUtils::GetLastCompletedMap();
-    case MazeComplete: return save.Get<UserModeMazeData>().completedTimes;
-    case KillMazeWatcher: return save.Get<UserModeMazeData>().GetElimitedMonsters(MazeBlockType::Watcher);
-    case KillMazeGhoul: return save.Get<UserModeMazeData>().GetElimitedMonsters(MazeBlockType::Ghoul);
-    case KillMazeGladiator: return save.Get<UserModeMazeData>().GetElimitedMonsters(MazeBlockType::Gladiator);
-    case MazeRingOfPower: return save.Get<UserModeMazeData>().fullRings;
-    case DamageToWorldBoss: return save.Get<UserChallengeData>().worldBoss.bestScore;
-    case ConquestPassDifficulty: return save.Get<UserModeConquestData>().levelHighest;
-    case ConquestClearanceDifficulty: return save.Get<UserModeConquestData>().GetHighestLevelClearances();
-    case ArenaWins: return save.Get<UserModeArenaData>().totalWins;
-    case ArenaTier: return ModeArenaData::Get().GetTier(save.Get<UserModeArenaData>().bestElo);
-    case EarnAfkGold: return save.Get<UserItemData>().idleGold;
-    case BuyStoreItem: return save.Get<UserPurchaseData>().totalPurchase;
-    case FountainHeroes: return save.Get<UserHeroData>().GetFountainHeroes();
-    case BountyElite: return save.Get<UserBountyData>().GetCompleteByRarity(BountyRarity::Elite);
-    case BountyLegendary: return save.Get<UserBountyData>().GetCompleteByRarity(BountyRarity::Legendary);
-    case BountyMythical: return save.Get<UserBountyData>().GetCompleteByRarity(BountyRarity::Mythical);
-    case BountyAscended: return save.Get<UserBountyData>().GetCompleteByRarity(BountyRarity::Ascended);
+    case MazeComplete: return SavePart<UserModeMazeData>().completedTimes;
+    case KillMazeWatcher: return SavePart<UserModeMazeData>().GetElimitedMonsters(MazeBlockType::Watcher);
+    case KillMazeGhoul: return SavePart<UserModeMazeData>().GetElimitedMonsters(MazeBlockType::Ghoul);
+    case KillMazeGladiator: return SavePart<UserModeMazeData>().GetElimitedMonsters(MazeBlockType::Gladiator);
+    case MazeRingOfPower: return SavePart<UserModeMazeData>().fullRings;
+    case DamageToWorldBoss: return SavePart<UserChallengeData>().worldBoss.bestScore;
+    case ConquestPassDifficulty: return SavePart<UserModeConquestData>().levelHighest;
+    case ConquestClearanceDifficulty: return SavePart<UserModeConquestData>().GetHighestLevelClearances();
+    case ArenaWins: return SavePart<UserModeArenaData>().totalWins;
+    case ArenaTier: return ModeArenaData::Get().GetTier(SavePart<UserModeArenaData>().bestElo);
+    case EarnAfkGold: return SavePart<UserItemData>().idleGold;
+    case BuyStoreItem: return SavePart<UserPurchaseData>().totalPurchase;
+    case FountainHeroes: return SavePart<UserHeroData>().GetFountainHeroes();
+    case BountyElite: return SavePart<UserBountyData>().GetCompleteByRarity(BountyRarity::Elite);
+    case BountyLegendary: return SavePart<UserBountyData>().GetCompleteByRarity(BountyRarity::Legendary);
+    case BountyMythical: return SavePart<UserBountyData>().GetCompleteByRarity(BountyRarity::Mythical);
+    case BountyAscended: return SavePart<UserBountyData>().GetCompleteByRarity(BountyRarity::Ascended);
     default: return 0;
   }
 }

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "data/GameData.h"
-#include "data/campaign/UserCampaignData.h"
+#include "data/campaign/CampaignUtils.h"
 #include "data/vip/VipUtils.h"
 #include "engine/core/Lists.h"
 #include "foundation/DebugCustom.h"
@@ -79,7 +79,7 @@ void UserBountyData::RefreshNewDay() {
 }
 
 void UserBountyData::Refresh() {
-  if (SavePart<UserCampaignData>().stageId < CampaignUtils::STAGE_UNLOCK_BOUNTY_QUEST) return;
+  if (CampaignUtils::GetCurrentStageId() < CampaignUtils::STAGE_UNLOCK_BOUNTY_QUEST) return;
   ValidateQuest();
   quests = Filtered(quests, &UserBounty::isDispatching);
   const int capacity = GetDailyLimit();

@@ -80,7 +80,9 @@ int GetPreviousStageId(int curStageId) {
   return 0;
 }
 
-bool IsTownOpen() { return SavePart<UserCampaignData>().stageId >= STAGE_UNLOCK_TOWN; }
+int GetCurrentStageId() { return SavePart<UserCampaignData>().stageId; }
+
+bool IsTownOpen() { return GetCurrentStageId() >= STAGE_UNLOCK_TOWN; }
 
 bool HasJustWonFirstMap() { return GetMapIndex(Progress().stageId) == 0 && IsCompletedMap(0); }
 

@@ -51,6 +51,8 @@ int GetNextStageId(int curStageId);
 int GetPreviousStageId(int curStageId);
 
 // The rest is about the player's current stage.
+/// The stage that the player plays next, which opens the features up to it.
+int GetCurrentStageId();
 /// Most of the lobby opens with the town, after the first map.
 bool IsTownOpen();
 bool IsCompletedMap(int mapIndex);

@@ -25,7 +25,7 @@ constexpr float kLeastGoldPerHour = 8000;
 constexpr float kLeastExpHeroPerHour = 1000;
 
 const CampaignStageData* CurrentStage() {
-  return StaticTable<StaticCampaignData>().GetStageData(SavePart<UserCampaignData>().stageId);
+  return StaticTable<StaticCampaignData>().GetStageData(CampaignUtils::GetCurrentStageId());
 }
 
 void AddIfAny(Rewards& rewards, ItemType type, int quantity) {

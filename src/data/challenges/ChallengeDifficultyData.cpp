@@ -2,7 +2,7 @@
 
 #include "data/GameConfig.h"
 #include "data/GameData.h"
-#include "data/campaign/UserCampaignData.h"
+#include "data/campaign/CampaignUtils.h"
 #include "engine/core/Lists.h"
 
 namespace qm {
@@ -12,6 +12,6 @@ int ChallengeDifficultyData::GetDefaultIndex() {
   return hardest ? hardest->index : -1;
 }
 
-bool ChallengeDifficultyData::IsUnlocked() const { return SavePart<UserCampaignData>().stageId >= stageUnlock; }
+bool ChallengeDifficultyData::IsUnlocked() const { return CampaignUtils::GetCurrentStageId() >= stageUnlock; }
 
 }  // namespace qm

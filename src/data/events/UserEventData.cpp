@@ -1,7 +1,6 @@
 #include "data/events/UserEventData.h"
 
 #include "data/MasterInfo.h"
-#include "data/UserData.h"
 #include "data/events/BaseGameEventData.h"
 #include "data/events/GameEventUtils.h"
 #include "engine/core/Lists.h"

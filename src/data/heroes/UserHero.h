@@ -83,4 +83,6 @@ class UserHero {
   bool CanFeed(const UserHero& mainHero, const EvolutionRequirementData& requirement) const;
 };
 
+using UserHeroList = std::vector<std::shared_ptr<UserHero>>;
+
 }  // namespace qm

@@ -15,8 +15,6 @@ namespace qm {
 
 struct HeroDataModel;
 
-using UserHeroList = std::vector<std::shared_ptr<UserHero>>;
-
 /// The roster with its teams, slots and counters.
 class UserHeroData final : public BaseUserData {
  public:

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "data/GameData.h"
-#include "data/UserData.h"
 #include "data/campaign/CampaignUtils.h"
 #include "data/gears/StaticGearData.h"
 #include "data/gears/UserGearData.h"
@@ -71,32 +70,30 @@ bool CanMerge(const RewardData& a, const RewardData& b) {
 /// Books one entry that `Identify` has resolved.
 void ReceiveItem(const RewardData& item, std::string_view source, std::string_view sourceId,
                  std::string_view productId) {
-  UserData& save = *GameData::userData;
   const int count = SaturateToInt(item.quantity);
   switch (item.type) {
-    case EXP_ACCOUNT: return save.Get<UserProfileData>().ReceiveExpAccount(count);
-    case VIP_POINT: return save.Get<UserProfileData>().ReceiveVipPoints(count);
+    case EXP_ACCOUNT: return SavePart<UserProfileData>().ReceiveExpAccount(count);
+    case VIP_POINT: return SavePart<UserProfileData>().ReceiveVipPoints(count);
     case HERO:
       for (int i = 0; item.hero && i < count; ++i)
-        save.Get<UserHeroData>().ReceiveNewHero(item.hero->id, item.hero->rarity, source);
+        SavePart<UserHeroData>().ReceiveNewHero(item.hero->id, item.hero->rarity, source);
       return;
     case HERO_FRAGMENTS:
-      if (item.heroFragment) save.Get<UserHeroData>().ReceiveFragments(item.heroFragment->id, count);
+      if (item.heroFragment) SavePart<UserHeroData>().ReceiveFragments(item.heroFragment->id, count);
       return;
     case GEAR:
-      if (item.gear) save.Get<UserGearData>().ReceiveNewGear(item.gear->data);
+      if (item.gear) SavePart<UserGearData>().ReceiveNewGear(item.gear->data);
       return;
-    default: return save.Get<UserItemData>().Receive(item.type, item.quantity, source, sourceId, productId);
+    default: return SavePart<UserItemData>().Receive(item.type, item.quantity, source, sourceId, productId);
   }
 }
 
 }  // namespace
 
 std::int64_t GetQuantityHave(ItemType type) {
-  const UserData& save = *GameData::userData;
-  if (type == EXP_ACCOUNT) return save.Get<UserProfileData>().exp;
-  if (type == VIP_POINT) return save.Get<UserProfileData>().vipPoints;
-  if (StaticTable<StaticItemData>().GetData(type)) return save.Get<UserItemData>().GetQuantityHave(type);
+  if (type == EXP_ACCOUNT) return SavePart<UserProfileData>().exp;
+  if (type == VIP_POINT) return SavePart<UserProfileData>().vipPoints;
+  if (StaticTable<StaticItemData>().GetData(type)) return SavePart<UserItemData>().GetQuantityHave(type);
   DebugCustom::LogError("ItemDataNull={0}", type);
   return 0;
 }

@@ -1,7 +1,5 @@
 #include "data/profile/UserAdData.h"
 
-#include "data/UserData.h"
-
 namespace qm {
 
 REGISTER_SAVE_PART(UserAdData, 100, "ads", "key_user_ads", "load_ads_error")

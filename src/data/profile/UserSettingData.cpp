@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "data/GameData.h"
-#include "data/campaign/UserCampaignData.h"
+#include "data/campaign/CampaignUtils.h"
 
 namespace qm {
 
 REGISTER_SAVE_PART(UserSettingData, 110, "settings", "key_user_settings", "load_settings_error")
 
 void UserSettingData::ValidateData() {
-  if (speedX2 && SavePart<UserCampaignData>().stageId < CampaignUtils::STAGE_UNLOCK_SPEED_X2) ToggleSpeedX2(false);
+  if (speedX2 && CampaignUtils::GetCurrentStageId() < CampaignUtils::STAGE_UNLOCK_SPEED_X2) ToggleSpeedX2(false);
 }
 
 void UserSettingData::ChangeCameraType() {

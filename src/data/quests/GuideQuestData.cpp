@@ -4,8 +4,8 @@
 
 #include "data/GameData.h"
 #include "data/Tables.h"
-#include "data/UserData.h"
 #include "data/bounty/UserBountyData.h"
+#include "data/campaign/CampaignUtils.h"
 #include "data/campaign/UserCampaignData.h"
 #include "data/challenges/UserChallengeData.h"
 #include "data/gears/UserGearData.h"
@@ -35,30 +35,30 @@ bool HasEnhancedGear(const UserGearData& gears) {
   return AnyOf(gears.acquiredGears, [](const auto& gear) { return gear->GetLevel() > 0; });
 }
 
-int Measure(const GuideQuestData& task, const UserData& save) {
+int Measure(const GuideQuestData& task) {
   switch (task.detail) {
-    case QuestID::PlayModeGold: return save.Get<UserChallengeData>().GetTotalPlay(GameMode::Gold);
-    case QuestID::PlayModeGems: return save.Get<UserChallengeData>().GetTotalPlay(GameMode::Gems);
-    case QuestID::PlayModeWorldBoss: return save.Get<UserChallengeData>().GetTotalPlay(GameMode::WorldBoss);
-    case QuestID::PlayModeExp: return save.Get<UserChallengeData>().GetTotalPlay(GameMode::HeroExp);
-    case QuestID::PlayModeGears: return save.Get<UserChallengeData>().GetTotalPlay(GameMode::Gears);
-    case QuestID::PlayArena: return save.Get<UserChallengeData>().GetTotalPlay(GameMode::Arena);
-    case QuestID::PlayFactionBoss: return save.Get<UserChallengeData>().GetTotalPlay(GameMode::FactionBoss);
-    case QuestID::CompleteCampaignStage: return IsStagePassed(save.Get<UserCampaignData>(), task.require);
-    case QuestID::CompleteMaze: return save.Get<UserModeMazeData>().completedTimes;
-    case QuestID::CompleteConquest: return save.Get<UserModeConquestData>().completedTimes;
-    case QuestID::CollectAfkRewards: return save.Get<UserCampaignData>().afkClaimed;
-    case QuestID::SpinWheel: return save.Get<UserAdData>().totalSpin;
-    case QuestID::ViewAdMerchant: return save.Get<UserAdData>().totalAdMerchant;
-    case QuestID::BuyItemStore: return save.Get<UserPurchaseData>().totalPurchase;
-    case QuestID::ChangeAvatar: return save.Get<UserProfileData>().isChangedAvatar;
-    case QuestID::SummonHero: return save.Get<UserHeroData>().summonTotal;
-    case QuestID::StartBountyQuest: return save.Get<UserBountyData>().isCompletedGuide;
-    case QuestID::HeroLevelUp: return save.Get<UserHeroData>().highestLevelHero >= task.require;
-    case QuestID::HeroEvolve: return save.Get<UserHeroData>().isEvolved;
-    case QuestID::HeroFountainOfLife: return save.Get<UserHeroData>().GetFountainHeroes();
-    case QuestID::GearEquip: return HasEquippedGear(save.Get<UserGearData>());
-    case QuestID::GearLevelUp: return HasEnhancedGear(save.Get<UserGearData>());
+    case QuestID::PlayModeGold: return SavePart<UserChallengeData>().GetTotalPlay(GameMode::Gold);
+    case QuestID::PlayModeGems: return SavePart<UserChallengeData>().GetTotalPlay(GameMode::Gems);
+    case QuestID::PlayModeWorldBoss: return SavePart<UserChallengeData>().GetTotalPlay(GameMode::WorldBoss);
+    case QuestID::PlayModeExp: return SavePart<UserChallengeData>().GetTotalPlay(GameMode::HeroExp);
+    case QuestID::PlayModeGears: return SavePart<UserChallengeData>().GetTotalPlay(GameMode::Gears);
+    case QuestID::PlayArena: return SavePart<UserChallengeData>().GetTotalPlay(GameMode::Arena);
+    case QuestID::PlayFactionBoss: return SavePart<UserChallengeData>().GetTotalPlay(GameMode::FactionBoss);
+    case QuestID::CompleteCampaignStage: return IsStagePassed(SavePart<UserCampaignData>(), task.require);
+    case QuestID::CompleteMaze: return SavePart<UserModeMazeData>().completedTimes;
+    case QuestID::CompleteConquest: return SavePart<UserModeConquestData>().completedTimes;
+    case QuestID::CollectAfkRewards: return SavePart<UserCampaignData>().afkClaimed;
+    case QuestID::SpinWheel: return SavePart<UserAdData>().totalSpin;
+    case QuestID::ViewAdMerchant: return SavePart<UserAdData>().totalAdMerchant;
+    case QuestID::BuyItemStore: return SavePart<UserPurchaseData>().totalPurchase;
+    case QuestID::ChangeAvatar: return SavePart<UserProfileData>().isChangedAvatar;
+    case QuestID::SummonHero: return SavePart<UserHeroData>().summonTotal;
+    case QuestID::StartBountyQuest: return SavePart<UserBountyData>().isCompletedGuide;
+    case QuestID::HeroLevelUp: return SavePart<UserHeroData>().highestLevelHero >= task.require;
+    case QuestID::HeroEvolve: return SavePart<UserHeroData>().isEvolved;
+    case QuestID::HeroFountainOfLife: return SavePart<UserHeroData>().GetFountainHeroes();
+    case QuestID::GearEquip: return HasEquippedGear(SavePart<UserGearData>());
+    case QuestID::GearLevelUp: return HasEnhancedGear(SavePart<UserGearData>());
     default: return 0;
   }
 }
@@ -78,7 +78,7 @@ std::string GuideQuestData::GetDescription() const {
   return Format(QuestDetail::GetFormat(detail, require), goal) + ".";
 }
 
-int GuideQuestData::GetProgress() const { return std::min(Measure(*this, *GameData::userData), GetRequired()); }
+int GuideQuestData::GetProgress() const { return std::min(Measure(*this), GetRequired()); }
 
 int GuideQuestData::GetRequired() const {
   constexpr QuestID kYesOrNo[] = {QuestID::CompleteCampaignStage, QuestID::HeroLevelUp, QuestID::GearEquip,
@@ -87,7 +87,7 @@ int GuideQuestData::GetRequired() const {
 }
 
 const GuideQuestData* GuideQuestChain::GetCurrent() {
-  if (SavePart<UserCampaignData>().stageId < CampaignUtils::STAGE_UNLOCK_TOWN) return nullptr;
+  if (CampaignUtils::GetCurrentStageId() < CampaignUtils::STAGE_UNLOCK_TOWN) return nullptr;
   const std::vector<GuideQuestData>& chain = StaticTable<std::vector<GuideQuestData>>();
   GuideQuestProgression& position = SavePart<UserQuestData>().guideQuest;
   if (position.completedId != -1) ConvertIdToIndex(position, chain);

@@ -6,7 +6,7 @@
 #include "data/GameConfig.h"
 #include "data/GameData.h"
 #include "data/MasterInfo.h"
-#include "data/campaign/UserCampaignData.h"
+#include "data/campaign/CampaignUtils.h"
 #include "data/profile/UserProfileData.h"
 #include "data/shop/offers/BundleCampaignData.h"
 #include "data/shop/offers/CampaignInvestmentData.h"
@@ -221,7 +221,7 @@ void UserPurchaseData::SmashPiggyBank() {
 bool UserPurchaseData::IsCampaignInvestmentAvailable() const {
   const bool isUsedUp = isPurchasedCampaignInvestment &&
                         Count(claimedMapRewards) >= Count(GameConfig::Instance().campaignInvestmentData->rewards);
-  return !isUsedUp && SavePart<UserCampaignData>().stageId >= CampaignUtils::STAGE_UNLOCK_PACKAGE_INVESTMENT_GEMS;
+  return !isUsedUp && CampaignUtils::GetCurrentStageId() >= CampaignUtils::STAGE_UNLOCK_PACKAGE_INVESTMENT_GEMS;
 }
 
 bool UserPurchaseData::IsCampaignInvestmentReadyClaim() const {

@@ -2,7 +2,7 @@
 
 #include "data/GameData.h"
 #include "data/MasterInfo.h"
-#include "data/campaign/UserCampaignData.h"
+#include "data/campaign/CampaignUtils.h"
 #include "data/shop/UserPurchaseData.h"
 #include "features/shop/summon/LSummon.h"
 #include "foundation/AudioManager.h"
@@ -56,7 +56,7 @@ void UIManager::RevealNewHeroes(float delay) {
 }
 
 void UIManager::ShowRecommendPopups() {
-  if (SavePart<UserCampaignData>().stageId < kFirstStageWithOffers) return;
+  if (CampaignUtils::GetCurrentStageId() < kFirstStageWithOffers) return;
   if (Time::RealNow() - DynamicValue::lastTimeShowRecommendPopups < kSecondsBetweenOffers) return;
 
   for (const Recommendation& offer : Recommendations()) {

@@ -10,6 +10,7 @@
 #include "data/gears/UserGear.h"
 #include "data/gears/UserGearData.h"
 #include "data/heroes/UserHero.h"
+#include "data/heroes/UserHeroData.h"
 #include "data/items/ItemUtils.h"
 #include "data/units/HeroData.h"
 #include "data/units/RarityData.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "data/enums/GearSlotType.h"
-#include "data/heroes/UserHeroData.h"
+#include "data/heroes/UserHero.h"
 #include "data/items/RewardData.h"
 
 namespace qm {

@@ -8,12 +8,12 @@
 #include "data/GameData.h"
 #include "data/GameUtils.h"
 #include "data/campaign/CampaignUtils.h"
-#include "data/campaign/UserCampaignData.h"
 #include "data/enums/HandNavigationType.h"
 #include "data/enums/HeroID.h"
 #include "data/enums/ItemType.h"
 #include "data/enums/TutorialType.h"
 #include "data/enums/UnitTraits.h"
+#include "data/heroes/UserHeroData.h"
 #include "data/items/ItemUtils.h"
 #include "data/units/HeroData.h"
 #include "engine/ui/Button.h"
@@ -37,7 +37,7 @@ REGISTER(ViewLobbyHero)
 void HeroInventory::OnCreate() {
   btnPurchaseSlot->OnClick(this, &HeroInventory::ClickBtPurchaseSlot);
   factionFilter->Init({this, [this](FactionType) { ReloadCells(); }});
-  if (SavePart<UserCampaignData>().stageId <= CampaignUtils::TUTORIAL_STAGE_LAST_GUARDED)
+  if (CampaignUtils::GetCurrentStageId() <= CampaignUtils::TUTORIAL_STAGE_LAST_GUARDED)
     TutorialController::Begin(TutorialType::UpgradeHeroes);
 }
 

@@ -4,7 +4,7 @@
 
 #include "common/LobbyView.h"
 #include "data/enums/Rarity.h"
-#include "data/heroes/UserHeroData.h"
+#include "data/heroes/UserHero.h"
 #include "engine/scene/Component.h"
 #include "foundation/RunState.h"
 

@@ -3,7 +3,7 @@
 #include "common/tutorial_guide/HandNavigation.h"
 #include "common/tutorial_guide/TutorialController.h"
 #include "data/GameData.h"
-#include "data/campaign/UserCampaignData.h"
+#include "data/campaign/CampaignUtils.h"
 #include "data/challenges/BaseModeData.h"
 #include "data/challenges/UserChallengeData.h"
 #include "data/challenges/arena/ModeArenaData.h"
@@ -82,7 +82,7 @@ int BaseBannerChallenge::stageUnlock() const {
 
 void BaseBannerChallenge::Open() const { ViewLobbyChallenge::OpenMode(mode); }
 
-bool BaseBannerChallenge::isUnlocked() const { return SavePart<UserCampaignData>().stageId >= stageUnlock(); }
+bool BaseBannerChallenge::isUnlocked() const { return CampaignUtils::GetCurrentStageId() >= stageUnlock(); }
 
 void BaseBannerChallenge::OnClick() {
   if (tutorial != TutorialType::None && TutorialController::IsRunning(tutorial)) return TutorialController::Next();

@@ -4,7 +4,7 @@
 #include "common/tutorial_guide/TutorialController.h"
 #include "data/GameData.h"
 #include "data/MasterInfo.h"
-#include "data/campaign/UserCampaignData.h"
+#include "data/campaign/CampaignUtils.h"
 #include "data/challenges/arena/ModeArenaData.h"
 #include "data/heroes/UserHeroData.h"
 #include "data/maze_conquest/conquest/UserModeConquestData.h"
@@ -15,7 +15,7 @@
 namespace qm {
 namespace {
 
-int CurrentStage() { return SavePart<UserCampaignData>().stageId; }
+int CurrentStage() { return CampaignUtils::GetCurrentStageId(); }
 
 bool Open(std::string_view key) { return UIManager::LoadUI(key) != nullptr; }
 

@@ -5,9 +5,8 @@
 #include "data/GameData.h"
 #include "data/MasterInfo.h"
 #include "data/bounty/UserBountyData.h"
-#include "data/campaign/UserCampaignData.h"
+#include "data/campaign/CampaignUtils.h"
 #include "data/heroes/UserHeroData.h"
-#include "data/profile/UserAdData.h"
 #include "engine/ui/Button.h"
 #include "features/shop/summon/LTavern.h"
 #include "foundation/localize/Localize.h"
@@ -40,7 +39,7 @@ bool TownBuilding::CheckNotify() {
   return Notify->IsActiveSelf();
 }
 
-bool TownBuilding::isLocked() const { return !isComingSoon && SavePart<UserCampaignData>().stageId < StageUnlock(); }
+bool TownBuilding::isLocked() const { return !isComingSoon && CampaignUtils::GetCurrentStageId() < StageUnlock(); }
 
 bool TownBuilding::Open() const {
   if (isComingSoon) {

@@ -1,7 +1,7 @@
 #include "lobby/widgets/CurrencyBar.h"
 
 #include "data/GameData.h"
-#include "data/campaign/UserCampaignData.h"
+#include "data/campaign/CampaignUtils.h"
 #include "data/items/ItemData.h"
 #include "data/items/ItemUtils.h"
 #include "data/profile/UserAdData.h"

@@ -4,7 +4,7 @@
 #include "common/widgets/Avatar.h"
 #include "data/GameData.h"
 #include "data/UserData.h"
-#include "data/campaign/UserCampaignData.h"
+#include "data/campaign/CampaignUtils.h"
 #include "data/heroes/UserHeroData.h"
 #include "data/profile/UserProfileData.h"
 #include "data/vip/VipUtils.h"

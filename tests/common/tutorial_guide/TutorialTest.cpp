@@ -6,11 +6,11 @@
 #include "common/tutorial_guide/Tutorial.h"
 #include "common/tutorial_guide/TutorialController.h"
 #include "data/GameConfig.h"
-#include "data/UserData.h"
 #include "data/campaign/UserCampaignData.h"
 #include "data/heroes/UserHeroData.h"
 #include "data/items/ItemUtils.h"
 #include "data/items/RewardData.h"
+#include "data/profile/UserProfileData.h"
 #include "driver/Driver.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/Interface.h"
@@ -67,14 +67,14 @@ class TutorialTest : public FeatureTest {
 
   static void BringTheSecondHero() {
     Play("until \"repay you\"\ntap btBattle\ntap cell1\ntap ui_prepare_battle/btBattle\nwait 3");
-    EXPECT_EQ(Player().Get<UserHeroData>().GetSavedTeam(GameMode::Campaign).heroes.size(), 2u);
+    EXPECT_EQ(SavePart<UserHeroData>().GetSavedTeam(GameMode::Campaign).heroes.size(), 2u);
   }
 
   static void LevelUpAsTaught() {
     Play("until \"Choose your hero\"\ntap cell0\nuntil \"Keep tapping\"");
     for (int level = 1; level < 10; ++level) Play("tap btLevelUp");
     Play("until \"that power\"\ntap ui_hero_info/btBack");
-    EXPECT_EQ(Player().Get<UserHeroData>().GetData(0)->level, 10);
+    EXPECT_EQ(SavePart<UserHeroData>().GetData(0)->level, 10);
     EXPECT_FALSE(TutorialController::isActivating());
   }
 };
@@ -209,14 +209,14 @@ TEST_P(NewPlayerTest, IsLedFromTheTitleToTheFirstLevelUp) {
 
 TEST_F(TutorialTest, TheIdleChestIsTaughtOnceTheFirstMapIsWon) {
   Play("newgame");
-  Player().Get<UserProfileData>().completedTutorials.clear();
+  SavePart<UserProfileData>().completedTutorials.clear();
   SetStage(120);
-  Player().Get<UserCampaignData>().isPassedStage = true;
-  Player().Get<UserCampaignData>().UnlockAfkRewards();
+  SavePart<UserCampaignData>().isPassedStage = true;
+  SavePart<UserCampaignData>().UnlockAfkRewards();
   PassHours(1);
   LoadScene("Lobby");
   Play("until \"keep fighting\"\ntap chestAfk\nuntil \"all yours\"\ntap btConfirm");
-  EXPECT_EQ(Player().Get<UserCampaignData>().afkClaimed, 1);
+  EXPECT_EQ(SavePart<UserCampaignData>().afkClaimed, 1);
   EXPECT_TRUE(TutorialController::IsCompleted(IdleRewards));
 }
 
@@ -238,15 +238,15 @@ TEST_F(TutorialTest, TheFirstSummonIsTaught) {
   Play(
       "tap ui_summon/btBack\nuntil ui_reveal_hero\ntap ui_reveal_hero/btBack\nuntil \"Come back\"\ntap "
       "ui_tavern/btBack");
-  EXPECT_EQ(Player().Get<UserHeroData>().summonTotal, 1);
+  EXPECT_EQ(SavePart<UserHeroData>().summonTotal, 1);
   EXPECT_FALSE(TutorialController::isActivating());
 }
 
 TEST_F(TutorialTest, TheFirstSoulstonesAreTaught) {
   Login::StartWithHero(HeroID::Kenji);
   SetStage(220);
-  Player().Get<UserCampaignData>().isPassedStage = true;
-  Player().Get<UserProfileData>().SetCompleteTutorial(UnlockChallenges);
+  SavePart<UserCampaignData>().isPassedStage = true;
+  SavePart<UserProfileData>().SetCompleteTutorial(UnlockChallenges);
   Give(ItemType::SCROLL_SUMMON_NORMAL, 1);
   Give(ItemType::HERO_SOULSTONE_RARE, 5);
   Give(ItemType::HERO_SOULSTONE_ELITE, 60);
@@ -303,7 +303,7 @@ TEST_P(ProgressTest, TutorialsThatProgressHasMadePointlessAreMarked) {
   for (int hero = 1; hero < row.heroes; ++hero)
     ItemUtils::Receive(RewardData::Hero(HeroID::Kardel, Rarity::Common), false, false, "");
   SetStage(row.stage);
-  Player().Get<UserCampaignData>().isPassedStage = row.isPassed;
+  SavePart<UserCampaignData>().isPassedStage = row.isPassed;
   if (row.quantity > 0) Give(row.item, row.quantity);
   TutorialController::ValidateData();
   EXPECT_EQ(TutorialController::IsCompleted(row.type), row.isMarked);

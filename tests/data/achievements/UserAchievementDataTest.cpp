@@ -1,4 +1,3 @@
-#include "data/UserData.h"
 #include "data/achievements/UserAchievementData.h"
 #include "data/challenges/arena/UserModeArenaData.h"
 #include "data/items/UserItemData.h"
@@ -9,7 +8,7 @@ namespace {
 
 class AchievementsTest : public FeatureTest {
  protected:
-  static UserAchievementData& Achievements() { return Player().Get<UserAchievementData>(); }
+  static UserAchievementData& Achievements() { return SavePart<UserAchievementData>(); }
 };
 
 TEST_F(AchievementsTest, StepsPayInOrderUntilTheLadderEnds) {
@@ -17,7 +16,7 @@ TEST_F(AchievementsTest, StepsPayInOrderUntilTheLadderEnds) {
   EXPECT_FALSE(Achievements().Collect(kGold));
   EXPECT_EQ(Achievements().GetData(kGold)->GetDescription(), "Earn 100,000 gold from idle rewards");
 
-  Player().Get<UserItemData>().idleGold = 3'000'000'000;
+  SavePart<UserItemData>().idleGold = 3'000'000'000;
   EXPECT_TRUE(Achievements().IsNotify());
   const auto gems = Have(ItemType::GEMS);
   const auto& steps = StaticTable<StaticAchievementData>().GetData(kGold)->steps;
@@ -25,7 +24,7 @@ TEST_F(AchievementsTest, StepsPayInOrderUntilTheLadderEnds) {
   EXPECT_FALSE(Achievements().Collect(kGold));
   EXPECT_EQ(Have(ItemType::GEMS) - gems, SumOf(steps, [](const auto& step) { return step.rewards[0].quantity; }));
 
-  Player().Get<UserModeArenaData>().totalWins = 5;
+  SavePart<UserModeArenaData>().totalWins = 5;
   EXPECT_EQ(Achievements().GetSorted().front().id, AchievementID::ArenaWins);
   EXPECT_EQ(Achievements().GetSorted().back().id, kGold);
 }

@@ -1,7 +1,7 @@
 #include <array>
 
-#include "data/UserData.h"
 #include "data/bounty/UserBountyData.h"
+#include "data/campaign/CampaignUtils.h"
 #include "support/FeatureTest.h"
 
 namespace qm {
@@ -9,7 +9,7 @@ namespace {
 
 class BountyTest : public FeatureTest {
  protected:
-  static UserBountyData& Board() { return Player().Get<UserBountyData>(); }
+  static UserBountyData& Board() { return SavePart<UserBountyData>(); }
   static void OpenBoard() {
     SetStage(CampaignUtils::STAGE_UNLOCK_BOUNTY_QUEST);
     Board().Refresh();

@@ -1,4 +1,4 @@
-#include "data/UserData.h"
+#include "data/campaign/CampaignUtils.h"
 #include "data/challenges/ChallengeDifficultyData.h"
 #include "data/challenges/UserChallengeData.h"
 #include "data/challenges/arena/ModeArenaData.h"
@@ -24,7 +24,7 @@ TEST_F(ArenaTest, SeasonsChangeOnTheStrokeOfMonday) {
 }
 
 TEST_F(ArenaTest, OnlyANewSeasonClearsTheOpponents) {
-  UserModeArenaData& arena = Player().Get<UserModeArenaData>();
+  UserModeArenaData& arena = SavePart<UserModeArenaData>();
   const std::string season = arena.playingSeason;
   arena.SaveOpponents({{.userId = "bot-T01-00"}});
   DynamicValue::opponentArenaData = std::make_shared<PlayerArenaData>(arena.opponents[0]);
@@ -88,7 +88,7 @@ TEST_F(WorldBossTest, ChestsAreAtLeastTwoAndTurnHighGradeAfterTwelve) {
 }
 
 TEST_F(WorldBossTest, TheBestScoreOutlastsTheWeek) {
-  ModeWorldBossProgression& record = Player().Get<UserChallengeData>().worldBoss;
+  ModeWorldBossProgression& record = SavePart<UserChallengeData>().worldBoss;
   record.SaveLocalHighScore(900, {});
   PassDays(7);
   EXPECT_FALSE(record.teamData);

@@ -2,7 +2,6 @@
 #include <array>
 #include <utility>
 
-#include "data/UserData.h"
 #include "data/events/GameEventUtils.h"
 #include "data/events/UserEventData.h"
 #include "data/events/legion_war/EventLegionWarData.h"
@@ -10,6 +9,7 @@
 #include "data/events/slot_machine/EventSlotMachineData.h"
 #include "data/events/treasure_hunt/EventTreasureHuntData.h"
 #include "data/heroes/UserHeroData.h"
+#include "data/profile/UserProfileData.h"
 #include "foundation/Extensions.h"
 #include "support/FeatureTest.h"
 
@@ -22,7 +22,7 @@ class LiveEventsTest : public FeatureTest {
  protected:
   ~LiveEventsTest() override { GameEventUtils::TIME_START_SLOT_MACHINE = 0; }
 
-  static UserEventData& Events() { return Player().Get<UserEventData>(); }
+  static UserEventData& Events() { return SavePart<UserEventData>(); }
   static void ScheduleSlotsIn(double days) {
     GameEventUtils::TIME_START_SLOT_MACHINE = Extensions::ToMiliseconds(Now().AddDays(days));
   }
@@ -79,7 +79,7 @@ TEST_F(LiveEventsTest, APassBoughtLateOpensTheDaysAlreadyClaimed) {
 TEST_F(LiveEventsTest, ATreasureBoardShowsEverySlotOnceAndTheUltimateLate) {
   UserEventTreasureHunt& hunt = Events().treasureHunt;
   for (const auto& [vipPoints, earliestCell] : {std::pair(0, 30), {1, 20}}) {
-    Player().Get<UserProfileData>().vipPoints = vipPoints;
+    SavePart<UserProfileData>().vipPoints = vipPoints;
     int earliestSeen = EventTreasureHuntData::kCellCount;
     for (int board = 0; board < 80; ++board) {
       hunt.ResetBoard();
@@ -151,8 +151,8 @@ TEST_F(LiveEventsTest, TwoLegionsThatFallTogetherEndOneRound) {
 }
 
 TEST_F(LiveEventsTest, TheLoginCalendarOffersTheStarterOnceAndThePassInArrears) {
-  UserProfileData& profile = Player().Get<UserProfileData>();
-  Player().Get<UserHeroData>().starterHero = HeroID::Bella;
+  UserProfileData& profile = SavePart<UserProfileData>();
+  SavePart<UserHeroData>().starterHero = HeroID::Bella;
   profile.loginDayIndex = 13;
   EXPECT_EQ(Login30DayData::GetUnclaimedRewards().at(0).hero->id, HeroID::Bella);
   profile.loginMonthIndex = 1;

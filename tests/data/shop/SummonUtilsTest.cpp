@@ -1,4 +1,3 @@
-#include "data/UserData.h"
 #include "data/heroes/UserHeroData.h"
 #include "data/shop/SummonUtils.h"
 #include "data/units/HeroData.h"
@@ -38,7 +37,7 @@ TEST_F(SummonTest, RatesAgreeWithTheConstants) {
                 {"faction", 0, [] { return GetFactionSummonRewards(FactionType::Beast, 10); }, 0.0461, 0.437}};
   for (const auto& row : kCases) {
     SCOPED_TRACE(row.name);
-    Player().Get<UserHeroData>().summonNormalX10 = row.earlierTenfolds;
+    SavePart<UserHeroData>().summonNormalX10 = row.earlierTenfolds;
     std::vector<RewardData> heroes;
     while (Count(heroes) < kDraws) Append(heroes, row.roll());
     ExpectShare(Count(OfRarity(heroes, Rarity::Elite)), kDraws, row.elite);
@@ -47,7 +46,7 @@ TEST_F(SummonTest, RatesAgreeWithTheConstants) {
 }
 
 TEST_F(SummonTest, EveryPoolHasHeroesAndOnlyElitesAreDarkOrLight) {
-  Player().Get<UserHeroData>().summonNormalX10 = 6;
+  SavePart<UserHeroData>().summonNormalX10 = 6;
   const auto heroes = GetRegularSummonRewards(kDraws);
   const auto elites = OfRarity(heroes, Rarity::Elite);
   EXPECT_EQ(Count(heroes), kDraws);
@@ -134,7 +133,7 @@ TEST_F(SummonTest, TheTenfoldGuaranteeFallsOnItsOwnSummons) {
                 {"the eighth faction tenfold", true, 10, true, 7, true},
                 {"a single faction summon", true, 1, true, 3, false}};
   constexpr FactionType kFaction = FactionType::Nature;
-  UserHeroData& roster = Player().Get<UserHeroData>();
+  UserHeroData& roster = SavePart<UserHeroData>();
   for (const auto& row : kCases) {
     SCOPED_TRACE(row.name);
     roster.isSummonedX10 = row.isSummonedX10;
@@ -158,7 +157,7 @@ TEST_F(SummonTest, TheTenfoldGuaranteeFallsOnItsOwnSummons) {
 }
 
 TEST_F(SummonTest, OnlyPaidSummonsCount) {
-  UserHeroData& roster = Player().Get<UserHeroData>();
+  UserHeroData& roster = SavePart<UserHeroData>();
   roster.AccumulateSummon(1, SummonType::WatchAds);
   EXPECT_EQ(roster.summonTotal, 0);
   roster.AccumulateSummon(10, SummonType::Faction);

@@ -1,7 +1,7 @@
 #include <array>
 
-#include "data/UserData.h"
 #include "data/profile/StaticAccountLevelData.h"
+#include "data/profile/UserProfileData.h"
 #include "data/shop/UserPurchaseData.h"
 #include "data/shop/offers/BundleCampaignData.h"
 #include "data/shop/offers/LevelInvestmentData.h"
@@ -14,7 +14,7 @@ namespace {
 
 class PurchasesTest : public FeatureTest {
  protected:
-  static UserPurchaseData& Purchases() { return Player().Get<UserPurchaseData>(); }
+  static UserPurchaseData& Purchases() { return SavePart<UserPurchaseData>(); }
 };
 
 TEST_F(PurchasesTest, PackageCountsLastForTheirPeriod) {
@@ -83,7 +83,7 @@ TEST_F(PurchasesTest, InvestmentsPayWhatHasBeenReachedInOrder) {
   EXPECT_FALSE(Purchases().IsCampaignInvestmentReadyClaim());
   Purchases().PurchasePackageCampaignGem();
   Purchases().PurchasePackageCampaignGem();
-  EXPECT_EQ(Player().Get<UserProfileData>().vipPoints, 680);
+  EXPECT_EQ(SavePart<UserProfileData>().vipPoints, 680);
   EXPECT_TRUE(Purchases().IsCampaignInvestmentReadyClaim());
   Purchases().ClaimPackageCampaignGem(0);
   EXPECT_FALSE(Purchases().IsCampaignInvestmentReadyClaim());
@@ -93,7 +93,7 @@ TEST_F(PurchasesTest, InvestmentsPayWhatHasBeenReachedInOrder) {
     return Mapped(investment.levels, [&](const auto& step) { return investment.GetState(step); });
   };
   using enum RewardState;
-  Player().Get<UserProfileData>().exp = StaticTable<StaticAccountLevelData>().GetExpOfLevel(10);
+  SavePart<UserProfileData>().exp = StaticTable<StaticAccountLevelData>().GetExpOfLevel(10);
   Purchases().PurchaseLevelInvestment();
   Purchases().ClaimLevelInvestmentRewards(2);
   EXPECT_EQ(states(), (std::vector{CLAIMED, READY, LOCKED}));

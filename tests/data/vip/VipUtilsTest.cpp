@@ -1,5 +1,5 @@
-#include "data/UserData.h"
 #include "data/challenges/arena/ModeArenaData.h"
+#include "data/profile/UserProfileData.h"
 #include "data/vip/VipData.h"
 #include "data/vip/VipUtils.h"
 #include "support/FeatureTest.h"
@@ -26,7 +26,7 @@ TEST_F(VipTest, PricesConvert) {
 }
 
 TEST_F(VipTest, BenefitsFollowThePointsUnlessSwitchedOff) {
-  Player().Get<UserProfileData>().vipPoints = 1'000'000;
+  SavePart<UserProfileData>().vipPoints = 1'000'000;
   EXPECT_GT(VipUtils::GetDailyChallengeEntryBonus(GameMode::Gold), 0);
   EXPECT_EQ(VipUtils::GetDailyChallengeEntryBonus(GameMode::HeroExp), 0);
   EXPECT_GT(ModeArenaData::Get().GetDailyLimitPlayed(), ModeArenaData::Get().dailyLimit);
@@ -43,10 +43,10 @@ TEST_F(VipTest, LinesMarkWhatIsNewAndASkippedRewardNotifies) {
   EXPECT_FALSE(lineOf(VipBenefitType::IdleGold).isNew);
   EXPECT_TRUE(lineOf(VipBenefitType::BountyAutoFill).isNew);
 
-  Player().Get<UserProfileData>().vipPoints = VipUtils::GetVipData(3)->point;
-  Player().Get<UserProfileData>().vipFreeClaimed = {1, 3};
+  SavePart<UserProfileData>().vipPoints = VipUtils::GetVipData(3)->point;
+  SavePart<UserProfileData>().vipFreeClaimed = {1, 3};
   EXPECT_TRUE(VipUtils::IsNotifyVipRewards());
-  Player().Get<UserProfileData>().ClaimVipRewards(2, true);
+  SavePart<UserProfileData>().ClaimVipRewards(2, true);
   EXPECT_FALSE(VipUtils::IsNotifyVipRewards());
 }
 

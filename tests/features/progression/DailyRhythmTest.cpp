@@ -1,14 +1,14 @@
 #include "common/tutorial_guide/HandNavigation.h"
-#include "data/UserData.h"
 #include "data/achievements/UserAchievementData.h"
 #include "data/bounty/UserBountyData.h"
 #include "data/campaign/CampaignUtils.h"
+#include "data/campaign/UserCampaignData.h"
 #include "data/enums/GameMode.h"
 #include "data/gears/StaticGearData.h"
 #include "data/gears/UserGear.h"
-#include "data/gears/UserGearData.h"
 #include "data/heroes/UserHeroData.h"
 #include "data/items/UserItemData.h"
+#include "data/profile/UserProfileData.h"
 #include "data/quests/GuideQuestData.h"
 #include "data/quests/UserQuestData.h"
 #include "data/units/FactionData.h"
@@ -41,7 +41,7 @@ class DailyRhythmTest : public FeatureTest {
   static void Play(std::string_view script) { Driver().Run(script); }
   static void DismissRewards() { Play("wait 1.5\nkey Back\nwait 0.5"); }
   static void FinishQuests() {
-    for (const auto& quest : Player().Get<UserQuestData>().daily.quests) quest->progress = quest->target();
+    for (const auto& quest : SavePart<UserQuestData>().daily.quests) quest->progress = quest->target();
   }
   static UserBounty BountyFor(BountyRarity rarity, std::vector<FactionType> factions) {
     UserBounty quest;
@@ -57,7 +57,7 @@ class DailyRhythmTest : public FeatureTest {
       Play("wait 1");
     } while (UIManager::CanBack());
   }
-  static UserHero& Starter() { return *Player().Get<UserHeroData>().acquiredHeroes.front(); }
+  static UserHero& Starter() { return *SavePart<UserHeroData>().acquiredHeroes.front(); }
 };
 
 TEST_F(DailyRhythmTest, IdleIncomeIsPaidInTheStepThatRestartsItsClock) {
@@ -65,13 +65,13 @@ TEST_F(DailyRhythmTest, IdleIncomeIsPaidInTheStepThatRestartsItsClock) {
   EXPECT_EQ(ToastText(), "Nothing to collect!");
   const auto gold = Have(GOLD);
   Play("clock +2\ntap chestAfk\nwait 1\naudit");
-  EXPECT_EQ(Player().Get<UserCampaignData>().afkClaimed, 1);
-  EXPECT_GE(Player().Get<UserCampaignData>().GetAfkTimeInSeconds(), 7200);
+  EXPECT_EQ(SavePart<UserCampaignData>().afkClaimed, 1);
+  EXPECT_GE(SavePart<UserCampaignData>().GetAfkTimeInSeconds(), 7200);
   Play("tap btConfirm");
-  EXPECT_LT(Player().Get<UserCampaignData>().GetAfkTimeInSeconds(), 60);
+  EXPECT_LT(SavePart<UserCampaignData>().GetAfkTimeInSeconds(), 60);
   EXPECT_GT(Have(GOLD), gold);
-  EXPECT_EQ(Have(GOLD) - gold, Player().Get<UserItemData>().idleGold);
-  EXPECT_EQ(Player().Get<UserQuestData>().daily.GetData(QuestID::CollectAfkRewards)->progress, 1);
+  EXPECT_EQ(Have(GOLD) - gold, SavePart<UserItemData>().idleGold);
+  EXPECT_EQ(SavePart<UserQuestData>().daily.GetData(QuestID::CollectAfkRewards)->progress, 1);
 }
 
 TEST(IdleRewardsTest, OnlyGearsBeyondTheBagAreDropped) {
@@ -86,7 +86,7 @@ TEST(IdleRewardsTest, OnlyGearsBeyondTheBagAreDropped) {
 
 TEST_F(DailyRhythmTest, QuestsOpenChestsAndMidnightShutsThem) {
   FinishQuests();
-  QuestProgression& daily = Player().Get<UserQuestData>().daily;
+  QuestProgression& daily = SavePart<UserQuestData>().daily;
   for (const auto& quest : daily.quests) quest->isClaimed = quest->id != QuestID::PlayModeGems;
   Play("tap btQuest\ntap tabDaily\ntap cell0/btClaim");
   EXPECT_TRUE(daily.GetData(QuestID::PlayModeGems)->isClaimed);
@@ -127,7 +127,7 @@ TEST_F(DailyRhythmTest, EachGoButtonLeadsToItsPlaceOrSaysWhyNot) {
       {"bounty board", QuestID::StartBountyQuest, 317, "", LobbyTab::Town, UIKey::BOUNTY},
   };
   Play("clock +1");
-  QuestProgression& daily = Player().Get<UserQuestData>().daily;
+  QuestProgression& daily = SavePart<UserQuestData>().daily;
   for (const auto& row : cases) {
     SCOPED_TRACE(row.name);
     CloseEverything();
@@ -171,7 +171,7 @@ TEST_F(DailyRhythmTest, EveryGuideHandChainIsFollowedToItsEnd) {
     ASSERT_GE(index, 0);
     SCOPED_TRACE(chain[index].id);
     CloseEverything();
-    Player().Get<UserQuestData>().guideQuest.index = index - 1;
+    SavePart<UserQuestData>().guideQuest.index = index - 1;
     Play("tap tabTown\ntap tabCampaign\ntap boxGuideQuest/btGo");
     for (const HandNavigationType step : road) {
       SCOPED_TRACE(ToString(step));
@@ -184,18 +184,18 @@ TEST_F(DailyRhythmTest, EveryGuideHandChainIsFollowedToItsEnd) {
 }
 
 TEST_F(DailyRhythmTest, AGuideQuestAndAnAchievementAreClaimed) {
-  Player().Get<UserHeroData>().summonTotal = 1;
-  Player().Get<UserHeroData>().totalAcquiredHeroes = 1000;
+  SavePart<UserHeroData>().summonTotal = 1;
+  SavePart<UserHeroData>().totalAcquiredHeroes = 1000;
   Play("tap tabTown\ntap tabCampaign\ntap boxGuideQuest/btClaim");
-  EXPECT_EQ(Player().Get<UserQuestData>().guideQuest.index, 0);
+  EXPECT_EQ(SavePart<UserQuestData>().guideQuest.index, 0);
   DismissRewards();
   Play("tap btQuest\ntap tabAchievement\ntap cell0/btClaim");
-  EXPECT_EQ(SumOf(Player().Get<UserAchievementData>().GetSorted(), &UserAchievement::claims), 1);
+  EXPECT_EQ(SumOf(SavePart<UserAchievementData>().GetSorted(), &UserAchievement::claims), 1);
 }
 
 TEST_F(DailyRhythmTest, ABountyIsSentAwaitedAndClaimed) {
   const auto quest = std::make_shared<UserBounty>(BountyFor(BountyRarity::Common, {Starter().factionData()->type}));
-  Player().Get<UserBountyData>().quests = {quest};
+  SavePart<UserBountyData>().quests = {quest};
   const auto before = Have(quest->rewardType);
   Play("open ui_bounty\ntap btDispatch\ntap heroList/cell0\naudit\ntap btSend");
   EXPECT_TRUE(Starter().IsDoingBounty());
@@ -207,30 +207,30 @@ TEST_F(DailyRhythmTest, ABountyIsSentAwaitedAndClaimed) {
 TEST_F(DailyRhythmTest, APaidRefreshTakesItsGemsOnceAndKeepsTheRunningQuests) {
   const auto running = std::make_shared<UserBounty>(BountyFor(BountyRarity::Common, {Starter().factionData()->type}));
   const auto open = std::make_shared<UserBounty>(BountyFor(BountyRarity::Rare, {FactionType::Human}));
-  Player().Get<UserBountyData>().quests = {running, open};
-  Player().Get<UserItemData>().SetQuantity(GEMS, 49);
+  SavePart<UserBountyData>().quests = {running, open};
+  SavePart<UserItemData>().SetQuantity(GEMS, 49);
   Play("open ui_bounty\ntap cell1/btDispatch\ntap heroList/cell0\ntap btSend\ntap btRefresh\ntap btnYes");
   EXPECT_EQ(ToastText(), "Insufficient resources");
   EXPECT_EQ(Have(GEMS), 49);
-  EXPECT_EQ(Player().Get<UserBountyData>().quests, (std::vector{running, open}));
+  EXPECT_EQ(SavePart<UserBountyData>().quests, (std::vector{running, open}));
 
   Give(GEMS, 51);
   Play("tap btRefresh\ntap btnNo\ntap btRefresh\ndoubletap btnYes\nwait 0.5");
   EXPECT_EQ(Have(GEMS), 50);
-  const auto& quests = Player().Get<UserBountyData>().quests;
+  const auto& quests = SavePart<UserBountyData>().quests;
   EXPECT_EQ(quests.front(), running);
   EXPECT_FALSE(Contains(quests, open));
-  EXPECT_EQ(Count(quests), Player().Get<UserBountyData>().GetDailyLimit());
-  EXPECT_EQ(Player().Get<UserBountyData>().todayDispatched, 1);
+  EXPECT_EQ(Count(quests), SavePart<UserBountyData>().GetDailyLimit());
+  EXPECT_EQ(SavePart<UserBountyData>().todayDispatched, 1);
 
-  Player().Get<UserBountyData>().todayDispatched = Player().Get<UserBountyData>().GetDailyLimit();
+  SavePart<UserBountyData>().todayDispatched = SavePart<UserBountyData>().GetDailyLimit();
   Play("tap cell1/btDispatch");
   EXPECT_EQ(ToastText(), "Please come back tomorrow");
   EXPECT_FALSE(Interface::Find("popupDispatch"));
 }
 
 TEST_F(DailyRhythmTest, TheBoardScrollsPastFiveQuestsAndItsTopLevelShowsMax) {
-  UserBountyData& board = Player().Get<UserBountyData>();
+  UserBountyData& board = SavePart<UserBountyData>();
   board.quests.clear();
   for (int quest = 0; quest < 6; ++quest)
     board.quests.push_back(std::make_shared<UserBounty>(BountyFor(BountyRarity::Elite, {FactionType::Human})));
@@ -253,7 +253,7 @@ TEST_F(DailyRhythmTest, TheBoardScrollsPastFiveQuestsAndItsTopLevelShowsMax) {
 
 TEST_F(DailyRhythmTest, AutoFillSpendsSpareCopiesButMeetsTheRarity) {
   const FactionType faction = Starter().factionData()->type;
-  const auto elite = Player().Get<UserHeroData>().ReceiveNewHero(Starter().sourceId, Rarity::Elite, "");
+  const auto elite = SavePart<UserHeroData>().ReceiveNewHero(Starter().sourceId, Rarity::Elite, "");
   EXPECT_NE(BountyParty::AutoFill(BountyFor(BountyRarity::Common, {faction})), std::vector{elite->id});
   const UserBounty hard = BountyFor(BountyRarity::Elite, {faction, faction});
   EXPECT_TRUE(BountyParty::CheckRequirements(hard, BountyParty::AutoFill(hard)).IsMet());
@@ -272,7 +272,7 @@ TEST_F(DailyRhythmTest, TheVipPageOpensAtTheFirstLevelAndEndsAtTheTop) {
   EXPECT_FALSE(isUsable("rewardPaid/btPurchase"));
 
   const int top = VipUtils::GetMaxVipLevel();
-  Player().Get<UserProfileData>().vipPoints = VipUtils::GetVipData(top)->point;
+  SavePart<UserProfileData>().vipPoints = VipUtils::GetVipData(top)->point;
   Play("key Back\nwait 1\nopen ui_vip");
   EXPECT_TRUE(IsTextShown(Format("VIP {0} Privileges", top)));
   EXPECT_FALSE(Interface::Find("btNext"));
@@ -286,10 +286,10 @@ TEST_F(DailyRhythmTest, AVipLevelIsAnnouncedOnceAndPaysItsRewards) {
   Play("give VIP_POINT 300\ngive CRYSTAL 1000\nuntil ui_vip_level_up\nkey Back\nuntil objHint\nkey Back\nwait 1");
   EXPECT_FALSE(IsTextShown("VIP Level Up!"));
   Play("open ui_vip\ntap rewardFree/btClaim");
-  EXPECT_TRUE(Player().Get<UserProfileData>().IsClaimVipRewards(2, true));
+  EXPECT_TRUE(SavePart<UserProfileData>().IsClaimVipRewards(2, true));
   DismissRewards();
   Play("tap rewardPaid/btPurchase\ntap btCrystal");
-  EXPECT_TRUE(Player().Get<UserProfileData>().IsClaimVipRewards(2, false));
+  EXPECT_TRUE(SavePart<UserProfileData>().IsClaimVipRewards(2, false));
   EXPECT_LT(Have(CRYSTAL), 1000);
 }
 

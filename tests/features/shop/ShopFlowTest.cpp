@@ -4,6 +4,7 @@
 #include "data/UserData.h"
 #include "data/heroes/UserHeroData.h"
 #include "data/profile/UserAdData.h"
+#include "data/profile/UserProfileData.h"
 #include "data/shop/SummonUtils.h"
 #include "data/shop/UserPurchaseData.h"
 #include "data/units/HeroData.h"
@@ -76,7 +77,7 @@ class ScriptedAds final : public AdNetwork {
 class ShopFlowTest : public FeatureTest {
  protected:
   static void Play(std::string_view script) { Driver().Run(script); }
-  static int Heroes() { return Count(Player().Get<UserHeroData>().acquiredHeroes); }
+  static int Heroes() { return Count(SavePart<UserHeroData>().acquiredHeroes); }
   static void Buy(const ProductIAP& product) { InAppPurchaseController::Instance().BuyProductID(product.productId); }
   void RestartWithStore() {
     Restart();
@@ -94,11 +95,11 @@ TEST_F(ShopFlowTest, OnlyTheFirstPurchaseOfAPackPaysDouble) {
   Play("tap btStoreConfirm");
   RestartWithStore();
   EXPECT_EQ(Have(CRYSTAL), 900);
-  EXPECT_EQ(Player().Get<UserPurchaseData>().totalPurchased, 2);
+  EXPECT_EQ(SavePart<UserPurchaseData>().totalPurchased, 2);
 }
 
 TEST_F(ShopFlowTest, EachPackPaysItsVipPointsAndOnlyItsFirstPurchaseDoubles) {
-  Player().Get<UserPurchaseData>().PurchaseCrystal(CRYSTAL_PACKS[1].index);
+  SavePart<UserPurchaseData>().PurchaseCrystal(CRYSTAL_PACKS[1].index);
   const struct {
     const char* name;
     const CrystalPack& pack;
@@ -124,7 +125,7 @@ TEST_F(ShopFlowTest, TheCrystalShopCountsAPurchaseAtOnceAndPaysVipPointsWithVipO
   EXPECT_FALSE(IsTextShown(vipBadge));
   Play("tap pack60\ntap btStoreConfirm");
   EXPECT_TRUE(IsTextShown("1,354"));
-  EXPECT_EQ(Player().Get<UserProfileData>().vipPoints, VipUtils::GetVipPointByPrice(CRYSTAL_PACKS[0].price));
+  EXPECT_EQ(SavePart<UserProfileData>().vipPoints, VipUtils::GetVipPointByPrice(CRYSTAL_PACKS[0].price));
 }
 
 TEST_F(ShopFlowTest, TheRevenueIsTheStorePriceRoundedHalfToEven) {
@@ -165,7 +166,7 @@ TEST_F(ShopFlowTest, APurchaseThatWasPaidButNotCompletedIsNotPaidAgain) {
   store.DeliverPending();
   RestartWithStore();
   EXPECT_EQ(Have(CRYSTAL), 120);
-  EXPECT_EQ(Player().Get<UserPurchaseData>().totalPurchased, 1);
+  EXPECT_EQ(SavePart<UserPurchaseData>().totalPurchased, 1);
 }
 
 TEST_F(ShopFlowTest, AnAdSummonsOnlyWhenWatchedToTheEnd) {
@@ -174,13 +175,13 @@ TEST_F(ShopFlowTest, AnAdSummonsOnlyWhenWatchedToTheEnd) {
   EXPECT_EQ(Heroes(), before);
   Play("tap btSummon\nuntil btAdContinue 8\ntap btAdContinue\ntap cardX1\nuntil groupButtons 5");
   EXPECT_EQ(Heroes(), before + 1);
-  EXPECT_EQ(Player().Get<UserAdData>().dailyAdSummon, 1);
-  EXPECT_EQ(Player().Get<UserAdData>().totalAdWatched, 1);
-  EXPECT_EQ(Player().Get<UserHeroData>().summonTotal, 0);
+  EXPECT_EQ(SavePart<UserAdData>().dailyAdSummon, 1);
+  EXPECT_EQ(SavePart<UserAdData>().totalAdWatched, 1);
+  EXPECT_EQ(SavePart<UserHeroData>().summonTotal, 0);
 }
 
 TEST_F(ShopFlowTest, TheDaysAdSummonsUsedUpGreyTheButtonAndClearTheDots) {
-  Player().Get<UserAdData>().dailyAdSummon = SummonUtils::DAILY_LIMIT_SUMMON_BY_ADS;
+  SavePart<UserAdData>().dailyAdSummon = SummonUtils::DAILY_LIMIT_SUMMON_BY_ADS;
   Play("open ui_tavern\ntap tabAd");
   const auto isShown = [](std::string_view name) { return Interface::Find(name) != nullptr; };
   EXPECT_TRUE(IsTextShown("0/3"));
@@ -202,7 +203,7 @@ TEST_F(ShopFlowTest, AMissingRewardedAdFallsBackAndReloadsEverMoreSlowly) {
   MediationAds::Instance().ShowRewardedVideoAd("test", 0, record);
   ads.onNotice(AdFormat::Interstitial, AdNotice::Closed);
   EXPECT_EQ(results, (std::vector{ShowResultADS::Failed, ShowResultADS::Finished}));
-  EXPECT_EQ(Player().Get<UserAdData>().totalAdWatched, 0);
+  EXPECT_EQ(SavePart<UserAdData>().totalAdWatched, 0);
 
   for (const float seconds : {2, 4, 8, 16, 32, 64, 64}) {
     ads.rewardedLoads = 0;
@@ -233,15 +234,15 @@ TEST_F(ShopFlowTest, ARewardedAdPaysOnlyWhenWatchedToTheEndOrSparedByVip) {
   ASSERT_NE(sparing, nullptr);
   for (const auto& row : kCases) {
     SCOPED_TRACE(row.name);
-    Player().Get<UserProfileData>().vipPoints = row.isSparedByVip ? sparing->point : 0;
-    Player().Get<UserAdData>().totalAdWatched = 0;
+    SavePart<UserProfileData>().vipPoints = row.isSparedByVip ? sparing->point : 0;
+    SavePart<UserAdData>().totalAdWatched = 0;
     const auto clicks = LoggedEvents("ads_click").size();
     std::vector<ShowResultADS> results;
     const Callback<ShowResultADS> record{Owner::Forever(), [&](ShowResultADS result) { results.push_back(result); }};
     MediationAds::Instance().ShowRewardedVideoAd("test", 0, record);
     for (const AdNotice notice : row.notices) ads.onNotice(AdFormat::Rewarded, notice);
     EXPECT_EQ(results, std::vector{row.result});
-    EXPECT_EQ(Player().Get<UserAdData>().totalAdWatched, row.watched);
+    EXPECT_EQ(SavePart<UserAdData>().totalAdWatched, row.watched);
     EXPECT_EQ(LoggedEvents("ads_click").size(), clicks + 1);
   }
 }
@@ -280,7 +281,7 @@ TEST_F(ShopFlowTest, ACardsTapSoundsOnlyItsOwnReveal) {
 }
 
 TEST_F(ShopFlowTest, TheDismissalRewardsLeaveTheSummonsContinueButtonClear) {
-  Player().Get<UserHeroData>().isAutoRetire = true;
+  SavePart<UserHeroData>().isAutoRetire = true;
   Give(GEMS, 2700);
   Play("open ui_tavern\ntap tabNormal\ntap btSummonX10\nwait 1\ntap btOpenAll\nuntil txContinue 8");
   const Rect hint = Interface::Find("txContinue")->ScreenRect();
@@ -324,7 +325,7 @@ TEST_F(ShopFlowTest, GuaranteedTenfoldsBringAnEliteUnlessAllAreCommon) {
     };
     return holds(Rarity::Elite) || !holds(Rarity::Rare);
   };
-  UserHeroData& roster = Player().Get<UserHeroData>();
+  UserHeroData& roster = SavePart<UserHeroData>();
   roster.summonFactionX10 = 3;
   for (int round = 0; round < 40; ++round) {
     roster.isSummonedX10 = round % 2 == 1;
@@ -335,7 +336,7 @@ TEST_F(ShopFlowTest, GuaranteedTenfoldsBringAnEliteUnlessAllAreCommon) {
 }
 
 TEST_F(ShopFlowTest, AutomaticDismissalPaysForCommonHeroes) {
-  Player().Get<UserHeroData>().isAutoRetire = true;
+  SavePart<UserHeroData>().isAutoRetire = true;
   const int before = Heroes();
   std::vector heroes(4,
                      RewardData::Hero(StaticTable<StaticUnitData>().heroes.GetRandomHeroID(Tier::R), Rarity::Common));
@@ -346,7 +347,7 @@ TEST_F(ShopFlowTest, AutomaticDismissalPaysForCommonHeroes) {
 }
 
 TEST_F(ShopFlowTest, ClaimingPaysForEachFullHundredOfSummons) {
-  Player().Get<UserHeroData>().summonAccumulation = 250;
+  SavePart<UserHeroData>().summonAccumulation = 250;
   Play("open ui_tavern\ntap btClaimAccumulate");
   EXPECT_EQ(Have(HERO_SOULSTONE_ELITE), 120);
   EXPECT_TRUE(IsTextShown("50/100"));
@@ -388,7 +389,7 @@ TEST_F(ShopFlowTest, APackageCardShowsItsWorthAndThePurchasesLeft) {
     package.value = row.value;
     package.sale = row.sale;
     package.rewards.assign(row.rewards, {GOLD, 1000});
-    Player().Get<UserPurchaseData>().dailyPackagePurchased[package.id] = row.bought;
+    SavePart<UserPurchaseData>().dailyPackagePurchased[package.id] = row.bought;
     auto& card = Prefab("UI/Merchant/ElementOfferPackage").Instantiate<ElementOfferPackage>();
     card.Initialize(package);
     const auto find = [&](std::string_view name) { return card.GetNode().Find(name); };
@@ -403,7 +404,7 @@ TEST_F(ShopFlowTest, APackageCardShowsItsWorthAndThePurchasesLeft) {
 
 TEST_F(ShopFlowTest, ASoldOutDailyPackageReturnsWithTheNewDay) {
   const OfferPackageData& package = *StaticTable<StaticOfferPackageData>().GetData(OfferPackageID::DAILY_1);
-  for (int bought = 0; bought < package.limit; ++bought) Player().Get<UserPurchaseData>().BuyPackage(package);
+  for (int bought = 0; bought < package.limit; ++bought) SavePart<UserPurchaseData>().BuyPackage(package);
   auto& card = Prefab("UI/Merchant/ElementOfferPackage").Instantiate<ElementOfferPackage>();
   card.Initialize(package);
   const Button& buy = *card.GetNode().Find("btBuy")->Get<Button>();

@@ -1,5 +1,4 @@
 #include "common/widgets/QuantityPicker.h"
-#include "data/UserData.h"
 #include "data/enums/GearID.h"
 #include "data/enums/HeroID.h"
 #include "data/enums/ItemType.h"
@@ -39,8 +38,8 @@ class RaisingHeroesTest : public FeatureTest {
   }
 
   static void Play(std::string_view script) { Driver().Run(script); }
-  static UserHeroData& Roster() { return Player().Get<UserHeroData>(); }
-  static UserGearData& Gears() { return Player().Get<UserGearData>(); }
+  static UserHeroData& Roster() { return SavePart<UserHeroData>(); }
+  static UserGearData& Gears() { return SavePart<UserGearData>(); }
 
   static void AddKenjis(int count, Rarity rarity, int level = 1) {
     for (int copy = 0; copy < count; ++copy) Play(Format("hero Kenji {0} {1}", ToString(rarity), level));

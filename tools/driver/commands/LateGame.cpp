@@ -2,7 +2,6 @@
 #include "data/GameData.h"
 #include "data/GameUtils.h"
 #include "data/campaign/StaticCampaignData.h"
-#include "data/campaign/UserCampaignData.h"
 #include "data/enums/ItemType.h"
 #include "data/enums/Rarity.h"
 #include "data/gears/StaticGearData.h"

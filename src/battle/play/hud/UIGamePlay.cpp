@@ -12,7 +12,7 @@
 #include "battle/play/hud/UI_WarningBoss.h"
 #include "common/tutorial_guide/TutorialController.h"
 #include "data/GameData.h"
-#include "data/campaign/UserCampaignData.h"
+#include "data/campaign/CampaignUtils.h"
 #include "data/profile/UserSettingData.h"
 #include "engine/core/Lists.h"
 #include "engine/input/Input.h"
@@ -66,7 +66,7 @@ void UIGamePlay::Initialize() {
 void UIGamePlay::SetLayoutByMode() {
   const BaseMode& mode = CurrentMode();
   const bool isDual = mode.isDualMode();
-  const int progress = SavePart<UserCampaignData>().stageId;
+  const int progress = CampaignUtils::GetCurrentStageId();
   GetPanel();
   CheckTypeJoystick();
   groupManualControl->SetActive(!isDual);

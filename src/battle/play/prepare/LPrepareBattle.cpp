@@ -12,6 +12,7 @@
 #include "data/GameConfig.h"
 #include "data/GameData.h"
 #include "data/GameUtils.h"
+#include "data/campaign/CampaignUtils.h"
 #include "data/campaign/StaticCampaignData.h"
 #include "data/campaign/UserCampaignData.h"
 #include "data/challenges/UserChallengeData.h"
@@ -118,7 +119,7 @@ void LPrepareBattle::LoadStamina() {
 
 void LPrepareBattle::LoadSaveTeam() {
   const bool isAdventure = uiType == PrepareBattleMode::ADVENTURE;
-  const int stageId = IsCampaign() ? DynamicValue::lastPlayedCampaignStage : SavePart<UserCampaignData>().stageId;
+  const int stageId = IsCampaign() ? DynamicValue::lastPlayedCampaignStage : CampaignUtils::GetCurrentStageId();
   const bool hasThree =
       isAdventure && LineUp::AdventureSlotCount(DynamicValue::gameMode, stageId) == Count(slotNormalModes_3);
   slots = !isAdventure ? slotDualModes_A : hasThree ? slotNormalModes_3 : slotNormalModes_5;

@@ -8,6 +8,7 @@
 #include "data/challenges/arena/ModeArenaData.h"
 #include "data/challenges/arena/PlayerArenaData.h"
 #include "data/challenges/arena/UserModeArenaData.h"
+#include "data/heroes/UserHeroData.h"
 #include "data/items/ItemUtils.h"
 #include "data/online/DBService.h"
 #include "data/vip/VipUtils.h"

@@ -2,7 +2,8 @@
 
 #include <optional>
 
-#include "data/heroes/UserHeroData.h"
+#include "data/heroes/SaveTeamData.h"
+#include "data/heroes/UserHero.h"
 #include "engine/core/Signal.h"
 
 namespace qm {

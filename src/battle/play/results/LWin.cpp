@@ -5,7 +5,7 @@
 #include "common/cells/CellReward.h"
 #include "common/tutorial_guide/TutorialController.h"
 #include "data/GameData.h"
-#include "data/campaign/UserCampaignData.h"
+#include "data/campaign/CampaignUtils.h"
 #include "data/challenges/BaseModeData.h"
 #include "data/challenges/UserChallengeData.h"
 #include "data/items/ItemUtils.h"
@@ -120,7 +120,7 @@ void LWin::ShowRecommendPopups() {
       !CampaignUtils::IsLastStageInMap(stageId)) {
     UIManager::LoadUI(UIKey::RATE);
     profile.ShowPopupRate();
-  } else if (SavePart<UserCampaignData>().stageId >= kFirstStageWithOffers) {
+  } else if (CampaignUtils::GetCurrentStageId() >= kFirstStageWithOffers) {
     UIManager::ShowRecommendPopups();
   }
 }
@@ -135,7 +135,7 @@ void LWin::ClickBtHome() {
 
 void LWin::ClickBtNext() {
   if (!HasEnoughStamina()) return UIManager::ShowToastMessageError(MessageErrorType::NOT_ENOUGH_STAMINA);
-  DynamicValue::lastPlayedCampaignStage = SavePart<UserCampaignData>().stageId;
+  DynamicValue::lastPlayedCampaignStage = CampaignUtils::GetCurrentStageId();
   LogButtonClick("next");
   Replay();
 }

@@ -4,7 +4,7 @@
 #include "battle/core/map/CameraController.h"
 #include "battle/core/unit/BaseHero.h"
 #include "data/GameData.h"
-#include "data/campaign/UserCampaignData.h"
+#include "data/campaign/CampaignUtils.h"
 #include "data/heroes/UserHeroData.h"
 #include "data/units/PrefabUtils.h"
 #include "data/units/StaticUnitData.h"
@@ -47,7 +47,7 @@ void ModeLobby::OnCreate() {
   DynamicValue::gameMode = GameMode::Lobby;
 }
 
-Prefab ModeLobby::GetMapPrefab() { return GetCampaignMapPrefab(SavePart<UserCampaignData>().stageId / 100); }
+Prefab ModeLobby::GetMapPrefab() { return GetCampaignMapPrefab(CampaignUtils::GetCurrentStageId() / 100); }
 
 void ModeLobby::CreateMap() {
   BaseMode::CreateMap();

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "data/MasterInfo.h"
-#include "data/UserData.h"
 #include "data/challenges/arena/ModeArenaData.h"
 #include "foundation/DebugCustom.h"
 #include "foundation/DynamicValue.h"

@@ -3,8 +3,8 @@
 #include "data/GameConfig.h"
 #include "data/GameData.h"
 #include "data/Tables.h"
+#include "data/campaign/CampaignUtils.h"
 #include "data/campaign/StaticCampaignData.h"
-#include "data/campaign/UserCampaignData.h"
 #include "data/challenges/ChallengeDifficultyData.h"
 #include "engine/core/Lists.h"
 #include "foundation/localize/Localize.h"
@@ -20,7 +20,7 @@ std::string RaidModeData::GetModeName() const { return Localize(modeName); }
 
 int RaidModeData::GetExpAccountReward() const {
   constexpr float kHours = 1.3333334f;
-  const auto* stage = StaticTable<StaticCampaignData>().GetStageData(SavePart<UserCampaignData>().stageId);
+  const auto* stage = StaticTable<StaticCampaignData>().GetStageData(CampaignUtils::GetCurrentStageId());
   return stage ? RoundToInt(static_cast<float>(stage->expAccountPerMinute) * kHours * 60) : 0;
 }
 

@@ -4,7 +4,7 @@
 
 #include "data/GameData.h"
 #include "data/Tables.h"
-#include "data/campaign/UserCampaignData.h"
+#include "data/campaign/CampaignUtils.h"
 #include "data/maze_conquest/conquest/UserModeConquestData.h"
 #include "data/vip/VipUtils.h"
 #include "engine/core/Lists.h"
@@ -25,9 +25,7 @@ int ShareOf(int whole, float rate, float bonus = 0) {
 
 REGISTER(ModeConquestData)
 
-bool ConquestLevelData::IsCampaignReached() const {
-  return SavePart<UserCampaignData>().stageId >= campaignStageUnlock;
-}
+bool ConquestLevelData::IsCampaignReached() const { return CampaignUtils::GetCurrentStageId() >= campaignStageUnlock; }
 
 bool ConquestLevelData::HasClearances() const {
   return SavePart<UserModeConquestData>().GetNumberClearances(level - 1) >= clearanceUnlock;

@@ -1,7 +1,7 @@
 #include "data/shop/stores/StoreData.h"
 
 #include "data/GameData.h"
-#include "data/campaign/UserCampaignData.h"
+#include "data/campaign/CampaignUtils.h"
 #include "data/items/ItemUtils.h"
 #include "data/shop/UserPurchaseData.h"
 #include "data/units/HeroData.h"
@@ -18,7 +18,7 @@ constexpr float kSpecialFactionMarkup = 1.5f;
 UserPurchaseData& Purchases() { return SavePart<UserPurchaseData>(); }
 
 int DrawItem(const StoreSlotData& slot) {
-  const int stageId = SavePart<UserCampaignData>().stageId;
+  const int stageId = CampaignUtils::GetCurrentStageId();
   const int unlocked = CountIf(slot.poolItems, [&](const auto& item) { return item->stageUnlock <= stageId; });
   return unlocked > 0 ? Random::Range(0, unlocked) : StoreElementData::kNothing;
 }

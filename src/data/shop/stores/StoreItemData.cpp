@@ -2,14 +2,14 @@
 
 #include "data/GameData.h"
 #include "data/Tables.h"
-#include "data/campaign/UserCampaignData.h"
+#include "data/campaign/CampaignUtils.h"
 #include "data/shop/UserPurchaseData.h"
 #include "engine/core/Lists.h"
 
 namespace qm {
 namespace {
 
-int StageId() { return SavePart<UserCampaignData>().stageId; }
+int StageId() { return CampaignUtils::GetCurrentStageId(); }
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 
 #include "data/GameData.h"
 #include "data/bounty/UserBountyData.h"
+#include "data/heroes/UserHeroData.h"
 #include "data/units/FactionData.h"
 #include "engine/core/Lists.h"
 

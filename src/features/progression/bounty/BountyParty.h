@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "data/heroes/UserHeroData.h"
+#include "data/heroes/UserHero.h"
 
 namespace qm {
 

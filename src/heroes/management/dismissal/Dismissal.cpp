@@ -6,6 +6,7 @@
 #include "data/enums/Rarity.h"
 #include "data/enums/UnitTraits.h"
 #include "data/heroes/UserHero.h"
+#include "data/heroes/UserHeroData.h"
 #include "data/items/ItemUtils.h"
 #include "data/units/HeroData.h"
 #include "data/units/RarityData.h"

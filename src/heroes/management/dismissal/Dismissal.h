@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "data/heroes/UserHeroData.h"
+#include "data/heroes/UserHero.h"
 #include "data/items/RewardData.h"
 
 namespace qm {

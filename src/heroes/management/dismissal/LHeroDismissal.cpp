@@ -9,6 +9,7 @@
 #include "data/enums/UnitTraits.h"
 #include "data/gears/UserGear.h"
 #include "data/heroes/UserHero.h"
+#include "data/heroes/UserHeroData.h"
 #include "data/items/ItemUtils.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"

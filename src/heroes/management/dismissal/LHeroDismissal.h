@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "data/heroes/UserHeroData.h"
+#include "data/heroes/UserHero.h"
 #include "data/items/RewardData.h"
 #include "engine/scene/Component.h"
 #include "foundation/RunState.h"

@@ -4,6 +4,7 @@
 #include "data/enums/HeroID.h"
 #include "data/enums/Rarity.h"
 #include "data/heroes/UserHero.h"
+#include "data/heroes/UserHeroData.h"
 #include "data/items/ItemUtils.h"
 
 namespace qm {

@@ -9,6 +9,7 @@
 #include "data/enums/HeroID.h"
 #include "data/enums/UnitTraits.h"
 #include "data/heroes/UserHero.h"
+#include "data/heroes/UserHeroData.h"
 #include "data/items/RewardData.h"
 #include "data/units/HeroData.h"
 #include "data/units/RarityData.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "common/cells/CellHero.h"
-#include "data/heroes/UserHeroData.h"
+#include "data/heroes/UserHero.h"
 #include "engine/audio/Sound.h"
 #include "foundation/RunState.h"
 #include "foundation/ui/BaseUI.h"

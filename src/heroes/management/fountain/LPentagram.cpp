@@ -7,6 +7,7 @@
 #include "data/enums/HandNavigationType.h"
 #include "data/enums/ItemType.h"
 #include "data/heroes/UserHero.h"
+#include "data/heroes/UserHeroData.h"
 #include "data/items/ItemUtils.h"
 #include "data/units/HeroData.h"
 #include "data/units/RarityData.h"

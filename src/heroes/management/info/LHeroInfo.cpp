@@ -12,6 +12,7 @@
 #include "data/gears/StaticGearData.h"
 #include "data/gears/UserGear.h"
 #include "data/heroes/UserHero.h"
+#include "data/heroes/UserHeroData.h"
 #include "data/units/HeroData.h"
 #include "data/units/StaticUnitData.h"
 #include "engine/particles/ParticleEffect.h"

@@ -6,7 +6,7 @@
 #include "battle/core/stats/Stats.h"
 #include "data/enums/GearSlotType.h"
 #include "data/enums/HeroID.h"
-#include "data/heroes/UserHeroData.h"
+#include "data/heroes/UserHero.h"
 #include "foundation/ui/BaseUI.h"
 
 namespace qm {

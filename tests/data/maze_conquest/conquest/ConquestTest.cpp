@@ -1,4 +1,3 @@
-#include "data/UserData.h"
 #include "data/maze_conquest/conquest/ModeConquestData.h"
 #include "data/maze_conquest/conquest/UserModeConquestData.h"
 #include "support/FeatureTest.h"
@@ -8,7 +7,7 @@ namespace {
 
 class ConquestTest : public FeatureTest {
  protected:
-  static UserModeConquestData& Conquest() { return Player().Get<UserModeConquestData>(); }
+  static UserModeConquestData& Conquest() { return SavePart<UserModeConquestData>(); }
   static const ModeConquestData& Mode() { return ModeConquestData::Get(); }
 };
 

@@ -1,4 +1,3 @@
-#include "data/UserData.h"
 #include "data/heroes/UserHeroData.h"
 #include "data/maze_conquest/maze/ModeMazeData.h"
 #include "data/maze_conquest/maze/UserModeMazeData.h"
@@ -9,7 +8,7 @@ namespace {
 
 class MazeTest : public FeatureTest {
  protected:
-  static UserModeMazeData& Maze() { return Player().Get<UserModeMazeData>(); }
+  static UserModeMazeData& Maze() { return SavePart<UserModeMazeData>(); }
   static int CountOf(const MazeBlocks& blocks, MazeBlockType type) {
     return CountIf(blocks, [&](const auto& entry) { return entry.second.type == type; });
   }
@@ -70,9 +69,9 @@ TEST_F(MazeTest, ABossTakesHalfAndFallsWithItsLastUnit) {
 
 TEST_F(MazeTest, ANewCycleClearsTheRunButNotTheLifetimeCounts) {
   PassHours((UserModeMazeData::GetDayEnd() - Now()).TotalHours() + 1);
-  const auto hero = Player().Get<UserHeroData>().ReceiveNewHero(HeroID::Kenji, Rarity::Rare, "");
+  const auto hero = SavePart<UserHeroData>().ReceiveNewHero(HeroID::Kenji, Rarity::Rare, "");
   hero->SetHpRemaining(GameMode::Maze, 0.2f);
-  Player().Get<UserHeroData>().Recruit(GameMode::Maze, HeroDataModel(*hero));
+  SavePart<UserHeroData>().Recruit(GameMode::Maze, HeroDataModel(*hero));
   Maze().floorIndex = Count(ModeMazeData::Get().floors) - 1;
   Maze().relics.emplace();
   for (int ring = 21; ring <= 24; ++ring) Maze().relics->AddRelic({RelicID{ring}, ring < 23 ? 1 : 2});
@@ -83,7 +82,7 @@ TEST_F(MazeTest, ANewCycleClearsTheRunButNotTheLifetimeCounts) {
   PassDays(1);
   EXPECT_TRUE(Maze().floorIndex == 0 && !Maze().relics && !Maze().isRewarded);
   EXPECT_EQ(hero->GetHpRemaining(GameMode::Maze), 1);
-  EXPECT_FALSE(AnyOf(Player().Get<UserHeroData>().acquiredHeroes, &UserHero::isRecruit));
+  EXPECT_FALSE(AnyOf(SavePart<UserHeroData>().acquiredHeroes, &UserHero::isRecruit));
   EXPECT_EQ(Maze().completedTimes, 1);
   EXPECT_EQ(Maze().fullRings, 1);
 }

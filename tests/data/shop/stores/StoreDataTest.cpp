@@ -1,4 +1,3 @@
-#include "data/UserData.h"
 #include "data/shop/UserPurchaseData.h"
 #include "data/shop/stores/StoreData.h"
 #include "data/units/HeroData.h"
@@ -43,11 +42,11 @@ TEST_F(StoreTest, RefreshesGrowDearerUntilMidnight) {
     EXPECT_TRUE(Store(StoreType::Standard).RefreshForGems());
     EXPECT_EQ(gems - Have(ItemType::GEMS), cost);
   }
-  Player().Get<UserPurchaseData>().dailyRefresh = 500;
-  EXPECT_EQ(Player().Get<UserPurchaseData>().GetCostRefresh(StoreType::Standard), 1000);
+  SavePart<UserPurchaseData>().dailyRefresh = 500;
+  EXPECT_EQ(SavePart<UserPurchaseData>().GetCostRefresh(StoreType::Standard), 1000);
   PassDays(1);
   Store(StoreType::Arena).RefreshForGems();
-  EXPECT_EQ(Player().Get<UserPurchaseData>().GetCostRefresh(StoreType::Standard), 100);
+  EXPECT_EQ(SavePart<UserPurchaseData>().GetCostRefresh(StoreType::Standard), 100);
 }
 
 TEST_F(StoreTest, DustAndGearFollowTheStage) {
@@ -67,12 +66,12 @@ TEST_F(StoreTest, DustAndGearFollowTheStage) {
 TEST_F(StoreTest, StoreHeroesLastTheWeekAndSpecialFactionsCostHalfAsMuchAgain) {
   const StoreData& store = Store(StoreType::Maze);
   EXPECT_EQ(TierOf(store.GetOffer(3)->reward.hero->id), Tier::SSR);
-  Player().Get<UserPurchaseData>().mazeStoreHeroes = {HeroID::Selena, HeroID::Ariel};
+  SavePart<UserPurchaseData>().mazeStoreHeroes = {HeroID::Selena, HeroID::Ariel};
   PassDays(1);
   EXPECT_EQ(store.GetOffer(0)->price * 2, store.GetOffer(1)->price * 3);
   EXPECT_FALSE(store.GetOffer(2));
   PassDays(7);
-  EXPECT_TRUE(Player().Get<UserPurchaseData>().mazeStoreHeroes.empty());
+  EXPECT_TRUE(SavePart<UserPurchaseData>().mazeStoreHeroes.empty());
 }
 
 }  // namespace

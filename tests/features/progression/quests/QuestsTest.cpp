@@ -1,6 +1,6 @@
 #include <array>
 
-#include "data/UserData.h"
+#include "data/campaign/UserCampaignData.h"
 #include "data/heroes/UserHeroData.h"
 #include "data/quests/GuideQuestData.h"
 #include "data/quests/QuestObject.h"
@@ -13,7 +13,7 @@ namespace {
 
 class QuestsTest : public FeatureTest {
  protected:
-  static QuestProgression& Daily() { return Player().Get<UserQuestData>().daily; }
+  static QuestProgression& Daily() { return SavePart<UserQuestData>().daily; }
   static void Fulfil(QuestID id) { Daily().GetData(id)->progress = Daily().GetData(id)->target(); }
 };
 
@@ -33,18 +33,18 @@ TEST_F(QuestsTest, EventsAdvanceOnlyTheirOwnQuest) {
 
 TEST_F(QuestsTest, QuestsAndChestsPayOnceAndAreRenewedAtMidnight) {
   EXPECT_FALSE(Daily().CollectQuest(QuestID::PlayModeCampaign));
-  EXPECT_FALSE(Player().Get<UserQuestData>().IsNotifyDailyQuest());
+  EXPECT_FALSE(SavePart<UserQuestData>().IsNotifyDailyQuest());
   Fulfil(QuestID::PlayModeCampaign);
   EXPECT_TRUE(Daily().CollectQuest(QuestID::PlayModeCampaign));
   EXPECT_FALSE(Daily().CollectQuest(QuestID::PlayModeCampaign));
 
-  EXPECT_TRUE(Player().Get<UserQuestData>().IsNotifyDailyQuest());
+  EXPECT_TRUE(SavePart<UserQuestData>().IsNotifyDailyQuest());
   const auto gold = Have(ItemType::GOLD);
   EXPECT_TRUE(Daily().CollectChest(0));
   EXPECT_FALSE(Daily().CollectChest(0));
   EXPECT_FALSE(Daily().CollectChest(1));
   EXPECT_GT(Have(ItemType::GOLD), gold);
-  EXPECT_FALSE(Player().Get<UserQuestData>().IsNotifyDailyQuest());
+  EXPECT_FALSE(SavePart<UserQuestData>().IsNotifyDailyQuest());
 
   PassDays(1);
   EXPECT_EQ(Daily().GetCompletedPoints(), 0);
@@ -56,7 +56,7 @@ TEST_F(QuestsTest, RepairDropsStrangersAndSortingPutsReadyFirst) {
   FromJson(Json::Parse(R"({"quests": [{"id": 20, "isClaimed": true}, {"id": 21, "progress": 9}, null, {"id": 999},
                                       {"id": 0}, {"id": 10, "progress": 9}]})"),
            Daily());
-  Player().Get<UserQuestData>().ValidateData();
+  SavePart<UserQuestData>().ValidateData();
   Daily().SortByCompleted();
   EXPECT_EQ(Mapped(Daily().quests, &UserQuest::id),
             (std::vector{QuestID::SummonHero, QuestID::CollectAfkRewards, QuestID::PlayModeCampaign, QuestID::Login}));
@@ -67,18 +67,18 @@ TEST_F(QuestsTest, GuideChainOpensWithTheTownAndMovesOnByClaims) {
   EXPECT_EQ(GuideQuestChain::GetCurrent(), nullptr);
   SetStage(201);
   EXPECT_FALSE(GuideQuestChain::CollectCurrent());
-  Player().Get<UserHeroData>().summonTotal = 5;
+  SavePart<UserHeroData>().summonTotal = 5;
   EXPECT_EQ(chain[0].GetProgress(), 1);
   EXPECT_TRUE(GuideQuestChain::CollectCurrent());
   EXPECT_EQ(GuideQuestChain::GetCurrent()->GetDescription(), "Clear campaign stage 2-1.");
   EXPECT_FALSE(GuideQuestChain::GetCurrent()->IsDone());
-  Player().Get<UserCampaignData>().isPassedStage = true;
+  SavePart<UserCampaignData>().isPassedStage = true;
   EXPECT_TRUE(GuideQuestChain::GetCurrent()->IsDone());
 
-  Player().Get<UserQuestData>().guideQuest.completedId = chain[3].id;
+  SavePart<UserQuestData>().guideQuest.completedId = chain[3].id;
   EXPECT_EQ(GuideQuestChain::GetCurrent(), &chain[4]);
-  EXPECT_EQ(Player().Get<UserQuestData>().guideQuest.completedId, -1);
-  Player().Get<UserQuestData>().guideQuest.index = Count(chain) - 1;
+  EXPECT_EQ(SavePart<UserQuestData>().guideQuest.completedId, -1);
+  SavePart<UserQuestData>().guideQuest.index = Count(chain) - 1;
   EXPECT_EQ(GuideQuestChain::GetCurrent(), nullptr);
 }
 
