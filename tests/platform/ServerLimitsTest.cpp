@@ -171,7 +171,13 @@ TEST_F(ServerLimitsTest, ClosesConnectionsBeyondAnAddresssShare) {
   EXPECT_EQ(beyond.ReadStatus(), 0);
   EXPECT_EQ(AskOnce(kAskTime), 200) << "Other addresses are still served.";
   held.pop_back();
-  EXPECT_EQ(AskOnce(kAskTime, "127.0.0.9"), 200) << "A closed connection frees its place.";
+  // The server hears of the close on its own thread, so the place may take a moment to come free.
+  int status = 0;
+  for (int attempt = 0; attempt < 50 && status != 200; ++attempt) {
+    if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    status = AskOnce(kAskTime, "127.0.0.9");
+  }
+  EXPECT_EQ(status, 200) << "A closed connection frees its place.";
 }
 
 TEST_F(ServerLimitsTest, RefusesBodiesOfTooManyValuesWithoutGrowing) {
