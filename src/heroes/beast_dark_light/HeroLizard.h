@@ -79,6 +79,8 @@ class HeroLizard : public BaseHeroMelee {
   bool IsTimeAutoSkill_1() override { return IsTargetInAttackRange(); }
   bool IsTimeAutoSkill_2() override { return IsTargetInRange(skRange_2); }
   std::vector<int> GetPrioritySkills() const override { return {1, 0}; }
+  /// A tap with aiming off throws the glaive where the last one went.
+  bool HasClickAim(int index) const override { return index == 2; }
   void LoadPermanentModifiers() override;
 
  private:

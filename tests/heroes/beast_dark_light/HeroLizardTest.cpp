@@ -57,5 +57,17 @@ TEST_F(HeroLizardTest, TheGlaiveBurstsWhereItLandsAMomentLater) {
   EXPECT_EQ(hits, passing + 1);
 }
 
+TEST_F(HeroLizardTest, ATapWithAimingOffThrowsTheGlaiveWhereTheLastOneWent) {
+  BaseHero& lizard = AddLizard(21);
+  BaseEnemy& enemy = AddDummy({1, 0});
+  ASSERT_TRUE(CastByDrag(lizard, 2, {-1, 0}));
+  RunFor(2.5f);
+  ASSERT_EQ(enemy.totalDamageTaken, 0);
+  lizard.skillControllers[2]->ResetCooldown();
+  ASSERT_TRUE(CastByClick(lizard, 2));
+  RunFor(2.5f);
+  EXPECT_EQ(enemy.totalDamageTaken, 0) << "The tap must not aim at the enemy in reach.";
+}
+
 }  // namespace
 }  // namespace qm
