@@ -1,3 +1,6 @@
+#include <map>
+#include <optional>
+
 #include "data/campaign/CampaignUtils.h"
 #include "data/challenges/ChallengeDifficultyData.h"
 #include "data/challenges/UserChallengeData.h"
@@ -108,6 +111,57 @@ TEST_F(RaidsTest, DifficultiesOpenWithTheCampaign) {
   SetStage(310);
   EXPECT_EQ(ChallengeDifficultyData::GetDefaultIndex(), 1);
   EXPECT_EQ(gearRaid.GetDisplayRewards(1).back().gear->randomRarity, Rarity::Elite);
+}
+
+TEST_F(RaidsTest, EachStepOfAGearDrawDrawsAfreshAgainstTheRunningSum) {
+  const auto tally = [](std::vector<float> rates) {
+    const RaidGearDropData drops{.totalGears = 1, .rateByRarity = std::move(rates)};
+    std::map<std::optional<Rarity>, int> counts;
+    for (int draw = 0; draw < 400; ++draw) ++counts[drops.DrawRarity()];
+    return counts;
+  };
+  using Counts = std::map<std::optional<Rarity>, int>;
+  EXPECT_EQ(tally({0, 0, 0, 0, 0}), (Counts{{std::nullopt, 400}}));
+  EXPECT_EQ(tally({1, 0, 0, 0, 0}), (Counts{{Rarity::Common, 400}}));
+  // A rarity without a rate of its own is still taken when a rarer one has been passed over.
+  const Counts counts = tally({0, 0, 0, 0, 0.5f});
+  EXPECT_GT(counts.at(Rarity::Mythical), 150);
+  EXPECT_GT(counts.at(Rarity::Legendary), 50);
+  EXPECT_GT(counts.at(Rarity::Common), 0);
+}
+
+TEST_F(RaidsTest, GearMaterialsAreWorthPartOfTheGearsDrawn) {
+  using enum ItemType;
+  EXPECT_TRUE(ModeGearData::MaterialsFor(15).empty());
+  const std::vector<RewardData> rares = ModeGearData::MaterialsFor(100);
+  ASSERT_EQ(Count(rares), 1);
+  EXPECT_EQ(rares[0].type, GEAR_MATERIAL_RARE);
+  EXPECT_EQ(rares[0].quantity, 6);
+  for (int trial = 0; trial < 20; ++trial) {
+    // 1000 of gears: a budget of 600, and a quarter to a half of ten elite materials.
+    const std::vector<RewardData> materials = ModeGearData::MaterialsFor(1000);
+    ASSERT_EQ(Count(materials), 2);
+    EXPECT_EQ(materials[0].type, GEAR_MATERIAL_ELITE);
+    EXPECT_TRUE(materials[0].quantity >= 2 && materials[0].quantity <= 5) << materials[0].quantity;
+    EXPECT_EQ(materials[1].quantity, (600 - 100 * materials[0].quantity) / 10);
+  }
+}
+
+TEST_F(RaidsTest, AGearWinListsExperienceMaterialsAndThenTheGears) {
+  const auto& gearRaid = *StaticTable<StaticGameModeData>().GetModeData<ModeGearData>(GameMode::Gears);
+  SetStage(901);
+  for (int difficulty : {-1, 99}) {
+    const RaidGearDropData& drops = difficulty < 0 ? gearRaid.gearDropData.front() : gearRaid.gearDropData.back();
+    const std::vector<RewardData> rewards = gearRaid.GetWinRewards(difficulty);
+    EXPECT_EQ(rewards.front().type, ItemType::EXP_ACCOUNT);
+    EXPECT_EQ(rewards.front().quantity, gearRaid.GetExpAccountReward());
+    const auto gears = Filtered(rewards, [](const RewardData& reward) { return reward.type == ItemType::GEAR; });
+    EXPECT_EQ(Count(gears), drops.totalGears);
+    EXPECT_EQ(rewards.back().type, ItemType::GEAR);
+  }
+  const auto& gemsRaid = *StaticTable<StaticGameModeData>().GetModeData<ModeGemsData>(GameMode::Gems);
+  EXPECT_EQ(gemsRaid.GetWinRewards(0)[1].quantity, gemsRaid.rewardValues[0]);
+  EXPECT_EQ(gemsRaid.GetEnemyDamage(-1), gemsRaid.enemyDamage.back());
 }
 
 TEST_F(RaidsTest, DarkAndLightBossesPayHalfTheFragments) {
