@@ -1,5 +1,7 @@
 #include "data/challenges/arena/ModeArenaData.h"
 
+#include <algorithm>
+
 #include "data/GameData.h"
 #include "data/challenges/SeasonCalendar.h"
 #include "data/vip/VipUtils.h"
@@ -52,6 +54,12 @@ int ModeArenaData::GetWinElo(int attackerElo, int defenderElo) const {
   if (defenderTier == attacker.tier) return attacker.winElo;
   // The top tiers have few equals, so the tier just below still counts for a little.
   return attacker.tier >= kFirstTopTier && defenderTier == attacker.tier - 1 ? eloTierBonus : 0;
+}
+
+int ModeArenaData::ApplyEloChange(int elo, int change) const {
+  const ArenaRankData* rank = GetRankDataByElo(elo);
+  const bool isProtected = rank && rank->tier <= protectedRankTier;
+  return isProtected ? std::max(elo + change, rank->minElo) : elo + change;
 }
 
 std::string ModeArenaData::GetSeasonString(DateTime date) { return kSeasons.IdAt(date); }

@@ -60,6 +60,8 @@ class ModeArenaData final : public BaseModeData {
   int GetTier(int elo) const;
   int GetWinTokens(int attackerElo) const;
   int GetWinElo(int attackerElo, int defenderElo) const;
+  /// `elo` + `change`, held at the floor of `elo`'s tier while that tier is protected.
+  int ApplyEloChange(int elo, int change) const;
 
   static std::string GetSeasonString(DateTime date);
   static DateTime GetFirstDayOfSeason(DateTime date);
