@@ -12,8 +12,6 @@ constexpr float kVeilSecondsPerUnit = 0.25f;
 constexpr float kStrikeAreaLinger = 2;
 constexpr float kStrikeDebuffChance = 0.5f;
 
-bool IsBlowOrSkill(AttackType type) { return type == AttackType::BasicAttack || type == AttackType::Skill; }
-
 }  // namespace
 
 REGISTER(HeroKnull)

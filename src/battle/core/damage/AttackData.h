@@ -6,6 +6,9 @@
 namespace qm {
 
 enum class AttackType { BasicAttack, Skill, Splash, Relic, SharedDamage, Reflect };
+
+/// Basic attacks and skill hits, which links and shares pass on; what they pass on is of another type.
+inline bool IsBlowOrSkill(AttackType type) { return type == AttackType::BasicAttack || type == AttackType::Skill; }
 enum class CritType { Critable, NonCrit, AlwaysCrit };
 /// Where on the victim an impact is shown.
 enum class UnitBodyPoint { None, Pivot, CenterBody };
