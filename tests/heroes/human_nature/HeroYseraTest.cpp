@@ -89,7 +89,7 @@ TEST_F(HeroYseraTest, HerWoundsRaiseHerAttackUpToTheCap) {
   };
   EXPECT_GT(attackAt(0.9f), whole);
   EXPECT_GT(attackAt(0.7f), attackAt(0.9f));
-  EXPECT_FLOAT_EQ(attackAt(0.1f), attackAt(0.7f));  // The cap of 30 % is reached at 70 % hp.
+  EXPECT_FLOAT_EQ(attackAt(0.1f), attackAt(0.6f));  // The cap of 35 % is reached at 65 % hp.
 }
 
 TEST_F(HeroYseraTest, TheUndyingSavesHerOnceEvenFromAnUnblockableBlow) {
