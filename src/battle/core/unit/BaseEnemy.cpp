@@ -32,10 +32,12 @@ void BaseEnemy::Active(int enemyLevel, Vec2 position) {
 }
 
 void BaseEnemy::Renew() {
-  enemyData = StaticTable<StaticUnitData>().GetEnemyData(enemyId);
+  enemyData = FindEnemyData();
   LoadEnemyInfoByType();
   BaseUnit::Renew();
 }
+
+const EnemyData* BaseEnemy::FindEnemyData() const { return StaticTable<StaticUnitData>().GetEnemyData(enemyId); }
 
 void BaseEnemy::LoadEnemyInfoByType() {
   if (!enemyData) throw ContentError(Format("The enemy {0} has no row.", enemyId));

@@ -34,6 +34,8 @@ class BaseEnemy : public BaseUnit {
   EnemyType type = EnemyType::Normal;
 
  protected:
+  /// The row of `enemyId` in the table of enemies.
+  virtual const EnemyData* FindEnemyData() const;
   virtual void LoadEnemyInfoByType();
   virtual void LoadModifierByType();
   virtual bool IsReadySkill() { return false; }

@@ -1,0 +1,220 @@
+#include "features/faction_boss/LFactionBoss.h"
+
+#include <array>
+
+#include "battle/core/unit/BaseBoss.h"
+#include "battle/play/prepare/LPrepareBattle.h"
+#include "common/cells/CellReward.h"
+#include "data/GameConfig.h"
+#include "data/GameData.h"
+#include "data/GameUtils.h"
+#include "data/campaign/CampaignUtils.h"
+#include "data/challenges/ChallengeDifficultyData.h"
+#include "data/challenges/UserChallengeData.h"
+#include "data/challenges/faction_boss/ModeFactionBossData.h"
+#include "data/units/StaticUnitData.h"
+#include "engine/core/Lists.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "foundation/AudioManager.h"
+#include "foundation/DebugCustom.h"
+#include "foundation/DynamicValue.h"
+#include "foundation/EventDispatcher.h"
+#include "foundation/Extensions.h"
+#include "foundation/localize/Localize.h"
+#include "foundation/time/TimeManager.h"
+#include "foundation/ui/UIManager.h"
+
+namespace qm {
+namespace {
+
+constexpr std::array kWeekdayNames{"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+
+int Today() { return static_cast<int>(TimeManager::GetTimeNow().Weekday()); }
+
+std::string Coloured(Color color, std::string_view text) {
+  return Format("<color=#{0}>{1}</color>", GameUtils::GetColorHexCode(color), text);
+}
+
+const FactionData& FactionOf(FactionType faction) {
+  const FactionData* data = StaticTable<StaticUnitData>().GetFactionData(faction);
+  if (!data) throw ContentError(Format("The faction {0} has no row.", faction));
+  return *data;
+}
+
+}  // namespace
+
+REGISTER(CardSellectFactionBoss)
+REGISTER(LevelSelectFactionBoss)
+REGISTER(LFactionBoss)
+
+void CardSellectFactionBoss::Load(int cardIndex, const FactionBossData& bossData, std::function<void(int)> onClick) {
+  index = cardIndex;
+  clickAction = std::move(onClick);
+  const auto faction = static_cast<FactionType>(index + 1);
+  icFaction->SetPicture(FactionOf(faction).icon);
+  icFaction->Show();
+  const auto today =
+      StaticTable<StaticGameModeData>().GetModeData<ModeFactionBossData>(GameMode::FactionBoss)->GetFactionBossToday();
+  button->background = Contains(today, faction) ? bossData.cardEnable : bossData.cardDisable;
+  imgBoss->SetPicture(bossData.icBoss);
+  GetNode().Show();
+  button->OnClick(this, &CardSellectFactionBoss::OnClick);
+}
+
+void CardSellectFactionBoss::HighlightCards(bool isOn) { objHighlight->SetActive(isOn); }
+
+void CardSellectFactionBoss::OnClick() {
+  if (clickAction) clickAction(index);
+}
+
+void LevelSelectFactionBoss::Initialize(int levelIndex, std::function<void(int)> onClick) {
+  index = levelIndex;
+  clickAction = std::move(onClick);
+  const ChallengeDifficultyData* difficulty = ItemAt(GameConfig::Instance().challengeDifficulties, index);
+  if (!difficulty) return GetNode().Hide();
+  const bool isUnlocked = difficulty->IsUnlocked();
+  buttonLevel->background = isUnlocked ? levelEnable : levelDisable;
+  buttonLevel->interactable = isUnlocked;
+  txLevel->SetText(std::to_string(index + 1));
+  GetNode().Show();
+  buttonLevel->OnClick(this, &LevelSelectFactionBoss::OnClick);
+}
+
+void LevelSelectFactionBoss::HighlightLevels(bool isOn) { objHighlight->SetActive(isOn); }
+
+void LevelSelectFactionBoss::OnClick() {
+  if (clickAction) clickAction(index);
+}
+
+void LFactionBoss::OnCreate() {
+  BaseUI::OnCreate();
+  modeData = StaticTable<StaticGameModeData>().GetModeData<ModeFactionBossData>(GameMode::FactionBoss);
+  buttonBattle->OnClick(this, &LFactionBoss::ClickBtBattle);
+}
+
+void LFactionBoss::OnShow() {
+  ListenWhileShown(EventID::BeginBattle, this, &BaseUI::ListenOnClose);
+  PresetInfo();
+  ReloadInfo();
+}
+
+void LFactionBoss::PresetInfo() {
+  todayFactionBoss = modeData->GetFactionBossToday();
+  // One open boss is preselected; with several, the Human boss is, whether it is open or not.
+  for (const FactionType faction : todayFactionBoss) indexBoss = todayFactionBoss.size() == 1 ? ToInt(faction) - 1 : 0;
+  for (int card = 0; card < Count(cards); ++card) {
+    if (const FactionBossData* boss = ItemAt(modeData->dataBosses, card))
+      cards[card]->Load(card, *boss, [this](int index) { OnClickBoss(index); });
+  }
+  if (DynamicValue::challengeDifficultyIndex < 0)
+    DynamicValue::challengeDifficultyIndex = ChallengeDifficultyData::GetDefaultIndex();
+  for (int level = 0; level < Count(levels); ++level)
+    levels[level]->Initialize(level, [this](int index) { OnClickDifficulty(index); });
+  DebugCustom::Log("boss={0}, difficulty={1}", indexBoss.Get(), DynamicValue::challengeDifficultyIndex.Get());
+}
+
+const FactionBossData& LFactionBoss::SelectedBoss() const { return modeData->dataBosses.at(indexBoss.Get()); }
+
+void LFactionBoss::ReloadInfo() {
+  for (int model = 0; model < Count(modelBosses); ++model) modelBosses[model]->SetActive(model == indexBoss.Get());
+  const FactionData& faction = FactionOf(SelectedFaction());
+  bgFaction->SetPicture(faction.bg);
+  grounded->SetPicture(faction.baseGrounded);
+  bgFaction->Show();
+  grounded->Show();
+  limit = modeData->GetDailyLimitPlayed();
+  remainingPlay = std::clamp(limit - SavePart<UserChallengeData>().GetDailyPlayed(GameMode::FactionBoss), 0, limit);
+  LoadBattleButton();
+  LoadName();
+  LoadTimeLeft();
+  LoadEntries();
+  LoadRewards();
+  LoadStats();
+  HighlightDifficulty();
+  HighlightBoss();
+}
+
+void LFactionBoss::LoadBattleButton() {
+  buttonBattleFalse->Show();
+  buttonBattleFalse->interactable = false;
+  buttonBattle->Hide();
+  txFight->SetText(Localize("Fight"));
+  bgBtBattle->color = Color(1, 1, 1, 1);
+  for (const int day : SelectedBoss().openDays) {
+    if (day != Today()) continue;
+    buttonBattleFalse->Hide();
+    buttonBattle->Show();
+    buttonBattle->interactable = remainingPlay > 0;
+    buttonBattle->background = remainingPlay > 0 ? spBattleActive : spBattleDeactive;
+    if (remainingPlay > 0) continue;
+    txRemaining->SetText(Coloured(colorTxRemaining, Format("{0}/{1}", remainingPlay, limit)));
+    txFight->SetText(Coloured(colorTxFightFalse, Localize("Fight")));
+    bgBtBattle->color = colorTxEntries;
+  }
+}
+
+void LFactionBoss::LoadName() { txName->SetText(SelectedBoss().Name); }
+
+void LFactionBoss::LoadTimeLeft() {
+  const std::vector<int>& openDays = SelectedBoss().openDays;
+  if (Contains(openDays, Today())) {
+    txTimeLeft->SetText(Localize("Refresh in") +
+                        Format(": {0}", Extensions::GetFormattedTimerLong(TimeManager::GetDayTimeLeft())));
+  } else if (!openDays.empty()) {
+    txTimeLeft->SetText(Localize("Available on {0}", Localize(kWeekdayNames.at(openDays.front()))));
+  }
+}
+
+void LFactionBoss::LoadEntries() {
+  if (remainingPlay > 0) txRemaining->SetText(Format("{0}/{1}", remainingPlay, limit));
+}
+
+void LFactionBoss::LoadRewards() {
+  if (DynamicValue::challengeDifficultyIndex < 0) return;
+  CellReward::LoadAll(rewardCells, modeData->GetRewards(DynamicValue::challengeDifficultyIndex, SelectedFaction()));
+}
+
+void LFactionBoss::LoadStats() {
+  const ChallengeDifficultyData* difficulty =
+      ItemAt(GameConfig::Instance().challengeDifficulties, DynamicValue::challengeDifficultyIndex.Get());
+  if (!difficulty) return;
+  const Stats stats = SelectedBoss().CalculateStats(difficulty->enemyLevel, BaseBossDual::GetBossModifiers());
+  txAttack->SetText(Extensions::ToStringN(stats.attack));
+  txHp->SetText(Extensions::ToStringN(stats.maxHp));
+  txDef->SetText(Extensions::ToStringN(stats.def));
+}
+
+void LFactionBoss::HighlightDifficulty() {
+  for (int level = 0; level < Count(levels); ++level)
+    levels[level]->HighlightLevels(level == DynamicValue::challengeDifficultyIndex);
+}
+
+void LFactionBoss::HighlightBoss() {
+  for (int card = 0; card < Count(cards); ++card) cards[card]->HighlightCards(card == indexBoss.Get());
+}
+
+void LFactionBoss::OnClickDifficulty(int index) {
+  if (index == DynamicValue::challengeDifficultyIndex) return;
+  DynamicValue::challengeDifficultyIndex = index;
+  ReloadInfo();
+}
+
+void LFactionBoss::OnClickBoss(int index) {
+  if (index == indexBoss.Get()) return;
+  indexBoss = index;
+  ReloadInfo();
+}
+
+void LFactionBoss::ClickBtBattle() {
+  AudioManager::PlaySfxClick();
+  // TODO(faction-boss): the other four bosses come next.
+  if (!Prefab::Exists(Format("Prefabs/Enemies/enemy-{0}", ToInt(SelectedBoss().id))))
+    return UIManager::ShowComingSoon();
+  DynamicValue::gameMode = GameMode::FactionBoss;
+  LPrepareBattle::idBoss = SelectedBoss().id;
+  LPrepareBattle::Open(PrepareBattleMode::BOSS);
+}
+
+}  // namespace qm

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "data/enums/UnitTraits.h"
+#include "engine/render/Picture.h"
+#include "foundation/RunState.h"
+#include "foundation/ui/BaseUI.h"
+
+namespace qm {
+
+class Button;
+class CellReward;
+class Image;
+class Text;
+struct FactionBossData;
+class ModeFactionBossData;
+
+/// One boss's card: lit on its open days.
+class CardSellectFactionBoss final : public Component {
+ public:
+  void Load(int cardIndex, const FactionBossData& bossData, std::function<void(int)> onClick);
+  void HighlightCards(bool isOn);
+  void OnClick();
+
+  Ref<Button> button;
+  Ref<Node> objHighlight;
+  Ref<Image> icFaction, imgBoss;
+  FIELDS(button, objHighlight, icFaction, imgBoss)
+
+ private:
+  int index = 0;
+  std::function<void(int)> clickAction;
+};
+
+/// One difficulty, which the campaign opens at its stage.
+class LevelSelectFactionBoss final : public Component {
+ public:
+  void Initialize(int levelIndex, std::function<void(int)> onClick);
+  void HighlightLevels(bool isOn);
+  void OnClick();
+
+  Ref<Node> objHighlight;
+  Ref<Button> buttonLevel;
+  Ref<Text> txLevel;
+  Picture levelEnable, levelDisable;
+  FIELDS(objHighlight, buttonLevel, txLevel, levelEnable, levelDisable)
+
+ private:
+  int index = 0;
+  std::function<void(int)> clickAction;
+};
+
+/// The faction-boss challenge: a boss, a difficulty, what a win pays, and the day's entries that all five share.
+class LFactionBoss final : public BaseUI {
+ public:
+  void OnCreate() override;
+  void OnShow() override;
+
+  void PresetInfo();
+  void ReloadInfo();
+  void OnClickDifficulty(int index);
+  void OnClickBoss(int index);
+  void ClickBtBattle();
+
+  Ref<Image> bgFaction, grounded, bgBtBattle;
+  Ref<Text> txFight, txRemaining, txName, txTimeLeft;
+  Ref<Button> buttonBattle, buttonBattleFalse;
+  Picture spBattleActive, spBattleDeactive;
+  Color colorTxFightFalse, colorTxRemaining, colorTxEntries;
+  Ref<Text> txHp, txAttack, txDef;
+  std::vector<Ref<Node>> modelBosses;
+  std::vector<Ref<CardSellectFactionBoss>> cards;
+  std::vector<Ref<LevelSelectFactionBoss>> levels;
+  std::vector<Ref<CellReward>> rewardCells;
+  FIELDS(bgFaction, grounded, bgBtBattle, txFight, txRemaining, txName, txTimeLeft, buttonBattle, buttonBattleFalse,
+         spBattleActive, spBattleDeactive, colorTxFightFalse, colorTxRemaining, colorTxEntries, txHp, txAttack, txDef,
+         modelBosses, cards, levels, rewardCells)
+
+  /// The boss on show. It stays between openings unless the day's boss replaces it.
+  static inline PerRun<int> indexBoss{0};
+
+ private:
+  const FactionBossData& SelectedBoss() const;
+  static FactionType SelectedFaction() { return static_cast<FactionType>(indexBoss.Get() + 1); }
+  void LoadBattleButton();
+  void LoadName();
+  void LoadTimeLeft();
+  void LoadEntries();
+  void LoadRewards();
+  void LoadStats();
+  void HighlightDifficulty();
+  void HighlightBoss();
+
+  const ModeFactionBossData* modeData = nullptr;
+  std::vector<FactionType> todayFactionBoss;
+  int limit = 0;
+  int remainingPlay = 0;
+};
+
+}  // namespace qm
