@@ -1,0 +1,7 @@
+#include "features/raids/gems/MapGems.h"
+
+namespace qm {
+
+REGISTER(MapGems)
+
+}  // namespace qm

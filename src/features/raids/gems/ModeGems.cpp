@@ -1,0 +1,101 @@
+#include "features/raids/gems/ModeGems.h"
+
+#include "battle/core/presentation/FxController.h"
+#include "battle/core/unit/BaseEnemy.h"
+#include "battle/play/hud/UIGamePlay.h"
+#include "data/Tables.h"
+#include "data/challenges/raids/RaidModeData.h"
+#include "engine/core/Random.h"
+#include "features/raids/RaidResult.h"
+#include "features/raids/gems/MapGems.h"
+#include "features/raids/gems/TowerGems.h"
+#include "features/raids/gems/UIModeGems.h"
+#include "foundation/DynamicValue.h"
+#include "foundation/StaticValue.h"
+
+namespace qm {
+namespace {
+
+constexpr float kFirstWaveDelay = 1;
+/// The raid has no time limit: its clock only waits this long once.
+constexpr float kClockSeconds = 100;
+constexpr int kFewestEnemies = 10;
+constexpr int kMostEnemies = 16;
+
+UIModeGems& Panel() { return UIGamePlay::Instance().GetPanel<UIModeGems>(); }
+
+}  // namespace
+
+REGISTER(ModeGems)
+
+Prefab ModeGems::GetMapPrefab() { return Prefab(PATH_MAP_GEMS); }
+
+MapGems& ModeGems::Map() const { return *Ref(dynamic_cast<MapGems*>(map.Get())); }
+
+BaseUnit* ModeGems::GetObjective() const { return tower; }
+
+void ModeGems::CreateTeamA() {
+  BaseMode::CreateTeamA();
+  tower = &towerPrefab.Instantiate<TowerGems>();
+  tower->GetNode().SetTag(std::string(StaticValue::TAG_TEAM_A));
+  tower->Active(Map().towerPoint->Position());
+}
+
+Routine ModeGems::RoutineTimer() { co_await Seconds(kClockSeconds); }
+
+void ModeGems::StartGame() {
+  LoadEnemyInfo();
+  BaseMode::StartGame();
+  Panel().UpdateReward(modeData->GetRewardValue(DynamicValue::challengeDifficultyIndex));
+  Delay(kFirstWaveDelay, [this] { SpawnWave(); });
+}
+
+void ModeGems::LoadEnemyInfo() {
+  modeData = StaticTable<StaticGameModeData>().GetModeData<ModeGemsData>(GameMode::Gems);
+  curEnemyLevel = modeData->GetEnemyLevel(DynamicValue::challengeDifficultyIndex);
+  totalWaves = TOTAL_WAVES;
+  stepLevel = STEP_INCREASE_LEVEL;
+}
+
+void ModeGems::SpawnWave() {
+  remainingEnemies = Random::Range(kFewestEnemies, kMostEnemies + 1);
+  for (int count = 0; count < remainingEnemies; ++count) {
+    const Vec2 position = GetRandomSpawnPosition();
+    FxController::Instance().ShowFxSpawnEnemy(position, {this, [this, position] {
+                                                           SpawnEnemy(Random::Pick(poolEnemyIDs), curEnemyLevel,
+                                                                      position, EnemyType::Normal);
+                                                         }});
+  }
+  Panel().UpdateWave(curWaveIndex, totalWaves);
+}
+
+Vec2 ModeGems::GetRandomSpawnPosition() const {
+  const Vec2 center = tower->Position();
+  const auto side = [](float ahead, float behind) { return Random::Value() <= 0.5f ? ahead : behind; };
+  if (Random::Range(1, 101) <= 50) {
+    return {center.x + side(4.5f, -4.5f) + Random::Range(-0.5f, 0.5f), center.y + Random::Range(-4.0f, 2.0f)};
+  }
+  return {center.x + Random::Range(-3.0f, 3.0f), center.y + side(2.5f, -4.5f) + Random::Range(-0.5f, 0.5f)};
+}
+
+void ModeGems::OnEnemyDie(int battleId) {
+  if (!RemoveEnemy(battleId)) return;
+  if (--remainingEnemies >= 1 || isEndMode) return;
+  if (curWaveIndex >= totalWaves - 1) return EndGame(true);
+  ++curWaveIndex;
+  curEnemyLevel += stepLevel;
+  SpawnWave();
+}
+
+std::vector<RewardData> ModeGems::GetWinRewards() {
+  return modeData->GetWinRewards(DynamicValue::challengeDifficultyIndex);
+}
+
+void ModeGems::CalculateResult(bool isWin, float delay) {
+  if (!isWin) return RaidResult::ShowDefeat(*this, delay);
+  RaidResult::PayAndShowVictory(*this, GameMode::Gems, GetWinRewards(), "mode_gems", delay);
+}
+
+int ModeGems::GetTrackingStageId() const { return DynamicValue::challengeDifficultyIndex + 1; }
+
+}  // namespace qm
