@@ -31,6 +31,10 @@ std::string ToStringNumberShort(double number) {
   return ToStringN(number);
 }
 
+std::string ToStringProgress(double progress, double target) {
+  return Format("{0:n0}/{1:n0}", std::min(progress, target), target);
+}
+
 std::string ToStringTimer(double seconds) {
   const TimeSpan span = TimeSpan::FromSeconds(seconds);
   if (span.Hours() == 0) return Format("{0:00}:{1:00}", span.Minutes(), span.Seconds());

@@ -21,6 +21,8 @@ namespace Extensions {
 std::string ToStringN(double number);
 /// Whole millions, billions and trillions: 1,500,000 is "2M", while 999,999 stays as it is.
 std::string ToStringNumberShort(double number);
+/// "7/10" in grouped numbers; progress beyond the target reads as the target, since the task is done.
+std::string ToStringProgress(double progress, double target);
 /// "04:05" or "03:04:05"; whole days are dropped.
 std::string ToStringTimer(double seconds);
 /// "26:03:04".

@@ -23,6 +23,8 @@ TEST(ExtensionsTest, WritesNumbersAndTimers) {
       {ToStringNumberShort(-2e12), "-2T"},
       {GameUtils::ToStringRate(0.15f), "15%"},
       {GameUtils::ToStringRate(0.075f, ColorRate::Yellow), "<color=#FFEB04>7.5%</color>"},
+      {ToStringProgress(4, 3), "3/3"},
+      {ToStringProgress(1500, 20000), "1,500/20,000"},
       {ToStringTimer(59.9), "00:59"},
       {ToStringTimer(90'000), "01:00:00"},
       {GetFormattedTimerShort(span(1, 2, 3, 4)), "26:03:04"},

@@ -45,7 +45,7 @@ void ElementAchievement::Refresh() {
   const double progress = isCompleted ? step.requirement : static_cast<double>(record.GetProgress());
   imgProgress->SetPicture(isCompleted || isReady ? barReady : barProgress);
   imgProgress->SetFill(progress, step.requirement);
-  txProgress->SetText(isCompleted ? "" : Format("{0:n0}/{1:n0}", progress, step.requirement));
+  txProgress->SetText(isCompleted ? "" : Extensions::ToStringProgress(progress, step.requirement));
 }
 
 void ElementAchievement::ClickBtClaim() {

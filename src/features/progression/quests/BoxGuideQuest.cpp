@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/EventDispatcher.h"
+#include "foundation/Extensions.h"
 
 namespace qm {
 
@@ -26,7 +27,7 @@ void BoxGuideQuest::CheckActive() {
   if (!task) return;
   cellReward->Load(task->rewards);
   txDescription->SetText(task->GetDescription());
-  txProgress->SetText(Format("{0}/{1}", task->GetProgress(), task->GetRequired()));
+  txProgress->SetText(Extensions::ToStringProgress(task->GetProgress(), task->GetRequired()));
   imgProgress->SetFill(task->GetProgress(), task->GetRequired());
   btClaim->SetActive(task->IsDone());
   btGo->SetActive(!task->IsDone());

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/AudioManager.h"
 #include "foundation/EventDispatcher.h"
+#include "foundation/Extensions.h"
 #include "foundation/localize/Localize.h"
 #include "foundation/time/TimeManager.h"
 
@@ -34,7 +35,7 @@ void ElementQuest::LoadInfo(const UserQuest& quest) {
   txPoint->SetText(Format("+{0}", quest.point()));
   txDescription->SetText(quest.GetDescription());
   cellReward->Load(quest.data()->completedRewards, false);
-  txProgress->SetText(Format("{0}/{1}", quest.progress, quest.target()));
+  txProgress->SetText(Extensions::ToStringProgress(quest.progress, quest.target()));
   imgProgress->SetFill(quest.progress, quest.target());
   imgProgress->SetActive(!quest.isClaimed);
   btGo->SetActive(!quest.isClaimed && !quest.IsReady());
