@@ -23,10 +23,6 @@ float BaseSkillData::GetCooldown(const BaseUnit* unit, int) const {
   return std::max(1.f, cooldown / (1 + unit->stats.haste / 100) * (1 - unit->stats.skillCooldownReduction));
 }
 
-float BaseSkillData::AtLevel(const std::vector<float>& table, int skillLevel) {
-  return table.empty() || skillLevel < 1 ? 0 : table[std::min(skillLevel, Count(table)) - 1];
-}
-
 std::string BaseSkillData::Rate(float rate) { return GameUtils::ToStringRate(rate, ColorRate::Green); }
 
 std::string BaseSkillData::Describe(int skillLevel, Arguments arguments) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -36,7 +37,11 @@ class BaseSkillData : public Polymorphic {
   /// `values` has one entry for each level.
   bool IsTopLevel(int skillLevel) const { return skillLevel >= static_cast<int>(values.size()); }
   /// A level beyond the table gives its last entry, and a locked skill 0.
-  static float AtLevel(const std::vector<float>& table, int skillLevel);
+  template <class T>
+  static T AtLevel(const std::vector<T>& table, int skillLevel) {
+    const int size = static_cast<int>(table.size());
+    return table.empty() || skillLevel < 1 ? T{} : table[std::min(skillLevel, size) - 1];
+  }
 
   std::string skillName;
   bool isPassive = false;
