@@ -28,6 +28,6 @@ NAMED_ENUM(EventID, None, BeginTutorial, CompleteTutorial, BeginStepMove, EndSte
            RemovePentagramSlot, UnitDie, SetControllingHero, ReloadSkillButtons, InitModeDone, UseSkill,
            UseSkillBySimulate, UseSkillByClick, BeginCooldownSkill, BeginSlowMotion, EndSlowMotion, EndGame,
            ServitorDisappear, ServitorAppear, OpenLobbyTab, LeaveLobbyView, ShowMerchantTab, GoToPlaceOfQuest,
-           PauseBattle);
+           PauseBattle, ReturnToForeground);
 
 }  // namespace qm

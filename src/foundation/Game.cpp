@@ -14,6 +14,7 @@
 #include "features/shop/ads/MaxAdController.h"
 #include "foundation/AudioManager.h"
 #include "foundation/DebugCustom.h"
+#include "foundation/EventDispatcher.h"
 #include "foundation/StaticValue.h"
 #include "foundation/localize/LocalizeManager.h"
 #include "foundation/time/PingManager.h"
@@ -112,6 +113,7 @@ bool Game::Save() {
 
 void Game::SetInBackground(bool isInBackground) {
   if (TrackerController::Exists()) TrackerController::Instance().OnApplicationPause(isInBackground);
+  if (!isInBackground) PostEvent(EventID::ReturnToForeground);
 }
 
 bool Game::IsQuitting() const { return world->IsQuitting(); }

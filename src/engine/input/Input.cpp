@@ -15,6 +15,7 @@ bool IsHeld(Key key) { return Events().state.heldKeys.contains(key); }
 bool WasPointerPressed() { return Events().state.wasPointerPressed; }
 bool WasPointerReleased() { return Events().state.wasPointerReleased; }
 bool WasPressed(Key key) { return Events().state.pressedKeys.contains(key); }
+bool WasReleased(Key key) { return Events().state.releasedKeys.contains(key); }
 bool IsTyping() { return Events().focus != nullptr; }
 
 void FeedPointerDown(Vec2 position) { Events().Queue(InputSystem::PointerDown{position}); }

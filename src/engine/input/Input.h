@@ -8,7 +8,7 @@
 namespace qm {
 
 /// `Back` is Escape.
-NAMED_ENUM(Key, Back, Enter, Backspace, Delete, Home, End, Left, Right, Up, Down, W, A, S, D);
+NAMED_ENUM(Key, Back, Enter, Backspace, Delete, Home, End, Left, Right, Up, Down, W, A, S, D, C);
 
 /// The pointer and the keyboard. Places are in screen units: 720 x 1280 from the top left, y down.
 /// What the window or the driver feeds in takes effect, in order, at the start of the next frame.
@@ -22,6 +22,7 @@ bool IsHeld(Key key);
 bool WasPointerPressed();
 bool WasPointerReleased();
 bool WasPressed(Key key);
+bool WasReleased(Key key);
 
 /// True while a text input has the caret, so that letters are not taken for steering.
 bool IsTyping();

@@ -55,6 +55,7 @@ void InputSystem::Run(Phase phase) {
   if (phase != Phase::BeginFrame) return;
   state.wasPointerPressed = state.wasPointerReleased = false;
   state.pressedKeys.clear();
+  state.releasedKeys.clear();
   for (const Event& event : std::exchange(queue, {})) std::visit([this](const auto& kind) { Handle(kind); }, event);
 }
 
@@ -108,7 +109,7 @@ void InputSystem::Handle(const Wheel& event) {
 
 void InputSystem::Handle(const KeyChange& event) {
   if (!event.isDown) {
-    state.heldKeys.erase(event.key);
+    if (state.heldKeys.erase(event.key) > 0) state.releasedKeys.insert(event.key);
   } else if (focus) {
     focus->Press(event.key);
   } else if (state.heldKeys.insert(event.key).second) {

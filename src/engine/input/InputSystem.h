@@ -44,6 +44,7 @@ class InputSystem final : public System {
     bool wasPointerReleased = false;
     std::set<Key> heldKeys;
     std::set<Key> pressedKeys;
+    std::set<Key> releasedKeys;
   };
 
   /// The node whose handlers a press at that point would reach, enabled or not.

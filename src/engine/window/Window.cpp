@@ -39,6 +39,7 @@ constexpr std::pair<SDL_Scancode, Key> kKeys[] = {
     {SDL_SCANCODE_A, Key::A},
     {SDL_SCANCODE_S, Key::S},
     {SDL_SCANCODE_D, Key::D},
+    {SDL_SCANCODE_C, Key::C},
 };
 
 int WidthFor(int height) { return RoundToInt(height * kAspect); }

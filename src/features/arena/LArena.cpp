@@ -11,6 +11,7 @@
 #include "data/online/DBService.h"
 #include "data/profile/UserProfileData.h"
 #include "engine/core/Lists.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
@@ -78,10 +79,16 @@ void LArena::OnCreate() {
 
 void LArena::OnShow() {
   ListenWhileShown(EventID::BeginBattle, this, [this] { Close(); });
+  ListenWhileShown(EventID::ReturnToForeground, this, &LArena::LoadSeasonTime);
   badgeTier->Hide();
   localPlayerInfo->Hide();
   groupBattle->Hide();
   LoadSeasonTime();
+}
+
+// A tester's short cut: C empties the offer and its beaten opponents.
+void LArena::OnFrame() {
+  if (Input::WasReleased(Key::C)) Arena().ClearOpponents();
 }
 
 void LArena::Back() {
@@ -97,7 +104,7 @@ void LArena::LoadSeasonTime() {
                                Extensions::GetFormattedTimerLong(ModeArenaData::GetSeasonTimeLeft())));
   if (ModeArenaData::IsPrepareNewSeason()) {
     GetLocalPlayerData();
-    Start(RunSeasonStartCountdown());
+    StartUnlessRunning(seasonStartCountdown, RunSeasonStartCountdown());
     return;
   }
   txWaitingNewSeason->Hide();

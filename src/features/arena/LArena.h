@@ -29,6 +29,7 @@ class LArena final : public BaseUI {
  protected:
   void OnCreate() override;
   void OnShow() override;
+  void OnFrame() override;
 
  private:
   void LoadSeasonTime();
@@ -48,6 +49,7 @@ class LArena final : public BaseUI {
   void ClickBtBattle();
   void OnOpponentsFound(const std::vector<PlayerArenaData>& found);
 
+  RoutineHandle seasonStartCountdown;
   std::vector<PlayerArenaData> dataLeaderboard;
   std::vector<ElementArenaRankingData> scrollerData;
 

@@ -3,9 +3,16 @@
 #include <set>
 
 #include "data/challenges/arena/ModeArenaData.h"
+#include "data/challenges/arena/UserModeArenaData.h"
+#include "driver/Driver.h"
+#include "engine/ui/Interface.h"
+#include "engine/ui/Text.h"
 #include "features/arena/ArenaOpponents.h"
 #include "features/arena/ArenaPopups.h"
+#include "features/arena/LArena.h"
+#include "foundation/DynamicValue.h"
 #include "foundation/Extensions.h"
+#include "foundation/ui/UIManager.h"
 #include "support/FeatureTest.h"
 
 namespace qm {
@@ -124,6 +131,50 @@ TEST_F(ArenaRulesTest, ARecordSaysHowLongAgoItWasPlayed) {
   EXPECT_EQ(ago(TimeSpan::FromSeconds(59)), "59s ago");
   EXPECT_EQ(ago(TimeSpan::FromMinutes(5)), "5m ago");
   EXPECT_EQ(ago(TimeSpan::FromSeconds(-3)), "");
+}
+
+class ArenaScreenTest : public ArenaRulesTest {
+ protected:
+  ArenaScreenTest() {
+    Driver().Run("newgame\nstage 320");
+    // Signed out, the session's entry is the one of nobody.
+    DynamicValue::localPlayerArenaData = std::make_shared<PlayerArenaData>(PlayerArenaData{.elo = 0});
+    arena = UIManager::LoadUI<LArena>(UIKey::ARENA);
+  }
+  static std::string Shown(std::string_view path) { return dynamic_cast<Text*>(Interface::Find(path))->GetText(); }
+
+  Ref<LArena> arena;
+};
+
+TEST_F(ArenaScreenTest, AnOpponentRowPromisesWhatAWinPaysThePlayer) {
+  SavePart<UserModeArenaData>().SaveOpponents({{.userId = "bot-T05-00", .elo = MinElo(5), .power = 900}});
+  arena->ShowPopupOpponents();
+  Step();
+  EXPECT_EQ(Shown("elements/txWinToken"), Format("+{0}", Table().GetWinTokens(0)));
+  EXPECT_EQ(Shown("elements/txWinElo"), Format("+{0}", Table().GetRankData(0)->winElo + Table().eloTierBonus));
+  EXPECT_EQ(Shown("elements/txPower"), "900");
+  Driver().Run("key C");
+  EXPECT_TRUE(SavePart<UserModeArenaData>().opponents.empty()) << "C clears the offer.";
+}
+
+TEST_F(ArenaScreenTest, TicketsCostTheirPriceInGemsAndShortGemsBuyNothing) {
+  ItemUtils::Consume(ItemType::GEMS, Have(ItemType::GEMS), "");
+  Give(ItemType::GEMS, 250);
+  arena->ShowPopupTicket();
+  Step();
+  EXPECT_EQ(Shown("popupTicket/txQuantity"), "0");
+  Tap("popupTicket/btConfirm");
+  Tap("popupTicket/btMinus");
+  EXPECT_EQ(Shown("popupTicket/txQuantity"), "0");
+  for (int press = 0; press < 3; ++press) Tap("popupTicket/btPlus");
+  EXPECT_EQ(Shown("popupTicket/txPrice"), "<color=red>250</color>/300");
+  Tap("popupTicket/btConfirm");
+  EXPECT_EQ(ToastText(), "Not enough gems");
+  Tap("popupTicket/btMinus");
+  EXPECT_EQ(Shown("popupTicket/txPrice"), "<color=#6E4535>250</color>/200");
+  Tap("popupTicket/btConfirm");
+  EXPECT_EQ(Have(ItemType::GEMS), 50);
+  EXPECT_EQ(Have(ItemType::ARENA_TICKET), 2);
 }
 
 }  // namespace
