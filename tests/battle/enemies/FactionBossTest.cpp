@@ -13,9 +13,13 @@ class FactionBossTest : public BattleTest {
  protected:
   FactionBossTest() { OpenField({.mode = GameMode::FactionBoss}); }
 
+  /// Without defence, so that damage goes as the multiplier.
   BaseHero& AddStandingHero(Vec2 at, float hpScale = 1000) {
     return AddHero(HeroID::Kenji,
-                   {.level = 100, .at = at, .isIdle = true, .modifiers = {{StatModifierType::ScaleMaxHp, hpScale}}});
+                   {.level = 100,
+                    .at = at,
+                    .isIdle = true,
+                    .modifiers = {{StatModifierType::ScaleMaxHp, hpScale}, {StatModifierType::ScaleDef, 0}}});
   }
 
   BaseBoss& AddBoss(EnemyID id, Vec2 at = {1, 0}) { return AddEnemy<BaseBoss>(id, {.level = 30, .at = at}); }
@@ -68,6 +72,66 @@ TEST_F(FactionBossTest, EachHeroTheMarshalFellsAddsATenthToHisAttackForTheRestOf
   boss.OnKillEnemy(hero.battleId);
   boss.buffController->TakeBuffs({{&boss, {StatModifierType::AttackSpeed, 0.3f}, 5}});
   EXPECT_NEAR(boss.stats.attack / attack, 1.2f, 1e-4);
+}
+
+// The Beast boss.
+
+enum BeastSkill { Chop, Syphon, Punish };
+
+TEST_F(FactionBossTest, EveryChopOfTheBattleCutsDeeperUpToElevenTimesTheFirst) {
+  BaseHero& hero = AddStandingHero({-0.5f, 0}, 100000);
+  BaseBoss& boss = AddBoss(EnemyID::FactionBoss_3003_Beast);
+  RunFor(0.2f);
+  std::vector<float> chops;
+  for (int chop = 0; chop < 13; ++chop) {
+    const float before = hero.totalDamageTaken;
+    boss.CastSkill(Chop);
+    ASSERT_TRUE(RunUntil([&] { return boss.state != BattleState::Skill; }, 3));
+    chops.push_back(hero.totalDamageTaken - before);
+  }
+  EXPECT_NEAR(chops[1] / chops[0], 2, 0.05f);
+  EXPECT_NEAR(chops[10] / chops[0], 11, 0.3f);
+  EXPECT_NEAR(chops[12] / chops[0], 11, 0.3f);
+}
+
+TEST_F(FactionBossTest, TheSyphonHitsTheTwoNearestWithinThreeAndAlwaysQuickensTheBeast) {
+  BaseHero& near = AddStandingHero({-0.5f, 0});
+  BaseHero& next = AddStandingHero({-1.5f, 0.5f});
+  BaseHero& far = AddStandingHero({-1.8f, -0.8f});
+  BaseHero& away = AddStandingHero({-6, 0});
+  BaseBoss& boss = AddBoss(EnemyID::FactionBoss_3003_Beast);
+  RunFor(0.2f);
+  const float attackSpeed = boss.stats.attackPerSecond;
+  for (BaseHero* hero : {&near, &next, &far, &away}) hero->totalDamageTaken = 0;
+  boss.CastSkill(Syphon);
+  ASSERT_TRUE(RunUntil([&] { return boss.state != BattleState::Skill; }, 3));
+  EXPECT_GT(near.totalDamageTaken, 0);
+  EXPECT_GT(next.totalDamageTaken, 0);
+  EXPECT_EQ(far.totalDamageTaken, 0);
+  EXPECT_EQ(away.totalDamageTaken, 0);
+  EXPECT_GT(boss.stats.attackPerSecond, attackSpeed);
+}
+
+TEST_F(FactionBossTest, PunishWithNobodyWithinReachKeepsItsTargetAndStrikesThere) {
+  BaseHero& hero = AddStandingHero({-6, 0});
+  BaseBoss& boss = AddBoss(EnemyID::FactionBoss_3003_Beast);
+  boss.isMoveable = false;
+  ASSERT_TRUE(RunUntil([&] { return boss.target == &hero; }, 2));
+  const int& hits = CountHits(hero);
+  boss.CastSkill(Punish);
+  ASSERT_TRUE(RunUntil([&] { return boss.state != BattleState::Skill; }, 4));
+  EXPECT_EQ(boss.target, &hero);
+  EXPECT_EQ(hits, 4);
+}
+
+TEST_F(FactionBossTest, PunishGoesOnWithoutHarmWhenItsTargetFallsMidway) {
+  BaseHero& hero = AddStandingHero({-1, 0}, 1);
+  BaseBoss& boss = AddBoss(EnemyID::FactionBoss_3003_Beast);
+  RunFor(0.2f);
+  boss.CastSkill(Punish);
+  RunFor(0.3f);
+  hero.Die();
+  EXPECT_TRUE(RunUntil([&] { return boss.state != BattleState::Skill; }, 4));
 }
 
 }  // namespace
