@@ -61,10 +61,19 @@ struct MazeBlockData {
   bool isMonster() const { return type >= MazeBlockType::NormalMonsters && type <= MazeBlockType::Boss; }
   bool isUtility() const { return type >= MazeBlockType::Temple && type <= MazeBlockType::BagRewards; }
   bool isItem() const { return IsUsableItem(type); }
+  bool isRevealedMonster() const { return isMonster() && state == MazeBlockState::Revealed; }
   /// The player can stand here, and so open the blocks next to it.
   bool isPath() const {
     return state == MazeBlockState::Completed || (state == MazeBlockState::Revealed && !isMonster());
   }
+
+  /// Gold, hero experience and maze tokens, in this order, for beating the block on the run's current floor. Empty
+  /// for a block that is not a monster.
+  std::vector<RewardData> GetCompleteRewards() const;
+  /// Three SR or SSR heroes, each once, each made to that combat power.
+  void GenerateAssistHeroes(float power);
+  /// Three normal offers and one special, at the goblin level that the player's best hero has reached.
+  void GenerateGoblinMerchant();
 };
 
 /// A floor's blocks by their index: row * 5 + column, from the top left.

@@ -4,6 +4,7 @@
 #include <numeric>
 #include <utility>
 
+#include "data/campaign/CampaignUtils.h"
 #include "data/maze_conquest/maze/ModeMazeData.h"
 #include "engine/core/Lists.h"
 #include "engine/core/Random.h"
@@ -12,6 +13,8 @@ namespace qm {
 namespace {
 
 constexpr int kRewardFloorGate = 27;
+constexpr int kGrandChestFloor = 8;
+constexpr float kBagSpread = 0.2f;
 
 /// Lays blocks on random free places. Once the places have run out, further blocks are dropped.
 class FloorBuilder {
@@ -84,6 +87,26 @@ std::optional<MazeBlocks> MazeFloorData::GenerateMaze() const {
   floor.Put(goblins, MazeBlockType::Goblin);
   floor.Put(bags, MazeBlockType::BagRewards);
   return floor.Finish(MazeBlockState::Unrevealed);
+}
+
+std::vector<RewardData> MazeFloorData::GetChestRewards() const {
+  using CampaignUtils::GetIdleDust, CampaignUtils::GetIdleGold;
+  if (floorIndex == kGrandChestFloor) {
+    return {{ItemType::GOLD, GetIdleGold(6)}, {ItemType::DUST, GetIdleDust(10)}, {ItemType::GEMS, 300}};
+  }
+  return {{ItemType::GOLD, GetIdleGold(3)}, {ItemType::DUST, GetIdleDust(6)}, {ItemType::HERO_SOULSTONE_ELITE, 5}};
+}
+
+RewardData MazeFloorData::GetBagRewards() {
+  const float share = 1 + Random::Range(-kBagSpread, kBagSpread);
+  const RewardData candidates[] = {{ItemType::GOLD, RoundToInt(share * 100000)},
+                                   {ItemType::DUST, RoundToInt(share * 50)},
+                                   {ItemType::GEMS, 100},
+                                   {ItemType::ARENA_TICKET, 1},
+                                   {ItemType::HERO_SOULSTONE_RARE, 20},
+                                   {ItemType::HERO_SOULSTONE_ELITE, 3},
+                                   {ItemType::GEAR_MATERIAL_RARE, 15}};
+  return Random::Pick(candidates);
 }
 
 }  // namespace qm

@@ -26,6 +26,10 @@ struct MazeFloorData {
 
   /// Empty if the floor asks for more special monsters or items than their limits allow.
   std::optional<MazeBlocks> GenerateMaze() const;
+  /// What a Rewarded floor's chest holds; the grand chest of floor 8 holds more.
+  std::vector<RewardData> GetChestRewards() const;
+  /// One reward drawn from a lost bag.
+  static RewardData GetBagRewards();
 };
 
 }  // namespace qm

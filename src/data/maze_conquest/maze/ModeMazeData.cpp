@@ -36,8 +36,30 @@ const MazeBlockDetail* ModeMazeData::GetBlockDetail(MazeBlockType type) const {
   return detail ? detail->get() : nullptr;
 }
 
+float ModeMazeData::GetBlockValue(MazeBlockType type, int position) const {
+  const MazeBlockDetail* detail = GetBlockDetail(type);
+  const float* value = detail ? ItemAt(detail->values, position) : nullptr;
+  return value ? *value : 0;
+}
+
 const MazeFloorData* ModeMazeData::GetFloorData(int index) const { return ItemAt(floors, index); }
 
 bool ModeMazeData::IsLastFloor(int index) const { return index >= Count(floors) - 1; }
+
+float ModeMazeData::GetRateRewards(MazeBlockType blockType, int floorIndex) const {
+  constexpr float kUnitsOnAFloor = 8;
+  const MazeFloorData* floor = GetFloorData(floorIndex);
+  if (!floor || floor->type == MazeFloorType::Rewarded || floors.empty()) return 1;
+  const auto relativePower = [this](const MazeFloorData& other) {
+    return other.powerNormalMonsters / floors.front().powerNormalMonsters;
+  };
+  float powerOfRun = 0;
+  for (const MazeFloorData& other : floors) {
+    if (other.type != MazeFloorType::Rewarded) powerOfRun += relativePower(other);
+  }
+  const float rate = relativePower(*floor) / (powerOfRun * kUnitsOnAFloor);
+  if (blockType == MazeBlockType::NormalMonsters) return rate;
+  return blockType == MazeBlockType::Boss ? 4 * rate : 2 * rate;
+}
 
 }  // namespace qm

@@ -75,8 +75,13 @@ class ModeMazeData final : public BaseModeData {
   static const ModeMazeData& Get();
 
   const MazeBlockDetail* GetBlockDetail(MazeBlockType type) const;
+  /// The kind's value at that position; 0 where it has none.
+  float GetBlockValue(MazeBlockType type, int position) const;
   const MazeFloorData* GetFloorData(int index) const;
   bool IsLastFloor(int index) const;
+  /// The share of the run's reference rewards that beating such a monster on that floor pays. A run whose floors
+  /// each hold eight units of monsters (normal 1, special 2, boss 4) pays the whole reference.
+  float GetRateRewards(MazeBlockType blockType, int floorIndex) const;
 
   FIELDS(blocks, floors, goblins, goldRewardByMonsters, expRewardByMonsters, tokenRewardByMonsters)
 };

@@ -1,0 +1,155 @@
+#include "data/heroes/UserHeroData.h"
+#include "data/maze_conquest/maze/ModeMazeData.h"
+#include "data/maze_conquest/maze/UserModeMazeData.h"
+#include "engine/ui/Interface.h"
+#include "engine/ui/Widget.h"
+#include "features/maze/LMaze.h"
+#include "features/maze/MazeBlock.h"
+#include "foundation/DynamicValue.h"
+#include "foundation/ui/UIKey.h"
+#include "foundation/ui/UIManager.h"
+#include "support/FeatureTest.h"
+
+namespace qm {
+namespace {
+
+class MazeScreenTest : public FeatureTest {
+ protected:
+  MazeScreenTest() { SetStage(ModeMazeData::Get().stageUnlock); }
+
+  static UserModeMazeData& Maze() { return SavePart<UserModeMazeData>(); }
+  static MazeBlockState StateOf(int index) { return Maze().GetBlockData(index)->state; }
+
+  /// A hidden, empty floor with its gate, revealed, in the top left corner; `revealed` blocks are laid open.
+  static void LayFloor(std::initializer_list<std::pair<int, MazeBlockType>> revealed) {
+    Maze().blocks.clear();
+    for (int place = 0; place < ModeMazeData::TOTAL_BLOCKS; ++place) Maze().blocks[place] = {.index = place};
+    Maze().blocks[0] = {0, MazeBlockType::Gate, MazeBlockState::Revealed};
+    for (const auto& [index, type] : revealed) {
+      Maze().blocks[index] = {index, type, MazeBlockState::Revealed};
+      if (Maze().GetBlockData(index)->isMonster()) Maze().GenerateMonsterData(index);
+    }
+  }
+
+  void OpenMaze() {
+    UIManager::LoadUI(UIKey::MAZE);
+    Step();
+  }
+  static MazeBlock& View(int index) {
+    return *Interface::Find("ui_maze/block" + std::to_string(index))->GetNode().Get<MazeBlock>();
+  }
+  /// Each waits for a popup to have sprung open or gone.
+  void TapWhenStill(std::string_view widget) {
+    RunFor(0.5f);
+    Tap(widget);
+  }
+  void TapStorage(int position) {
+    RunFor(0.5f);
+    Tap("ui_maze/storageItem" + std::to_string(position));
+  }
+  void TapBlock(int index) {
+    RunFor(0.5f);
+    Tap("ui_maze/block" + std::to_string(index));
+  }
+};
+
+TEST_F(MazeScreenTest, ABeatenMonsterIsDrawnOnceMoreButStaysCompletedWhenTheScreenIsLeft) {
+  LayFloor({{1, MazeBlockType::NormalMonsters}});
+  Maze().CompleteBlock(1);
+  DynamicValue::lastChallengeMazeIndex = 1;
+  OpenMaze();
+  EXPECT_FALSE(View(1).GetNode().Find("box")->IsActiveSelf()) << "It is drawn uncovered for its fall.";
+  EXPECT_EQ(StateOf(1), MazeBlockState::Completed);
+
+  UIManager::Back();
+  RunFor(2);
+  ASSERT_FALSE(UIManager::IsOpen(UIKey::MAZE));
+  EXPECT_EQ(StateOf(1), MazeBlockState::Completed);
+  OpenMaze();
+  TapBlock(1);
+  EXPECT_TRUE(UIManager::IsOpen(UIKey::RELIC_CHOOSE)) << "A tap asks for its relic, not for another battle.";
+}
+
+TEST_F(MazeScreenTest, TheEndOfTheCycleClosesTheOpenPopupsAndShowsTheNewRun) {
+  Maze().floorIndex = 2;
+  Maze().blocks.clear();
+  OpenMaze();
+  ASSERT_EQ(ModeMazeData::Get().GetFloorData(2)->type, MazeFloorType::Rewarded);
+  ASSERT_NE(Interface::Find("ui_maze/chestFloor"), nullptr);
+  TapWhenStill("ui_maze/btGuide");
+  ASSERT_NE(Interface::Find("popupGuide"), nullptr);
+
+  PassHours((UserModeMazeData::GetDayEnd() - Now()).TotalHours() + 1);
+  Step();
+  EXPECT_EQ(Interface::Find("popupGuide"), nullptr);
+  EXPECT_EQ(Interface::Find("ui_maze/chestFloor"), nullptr);
+  EXPECT_EQ(Maze().floorIndex, 0);
+  EXPECT_EQ(Count(Maze().blocks), ModeMazeData::TOTAL_BLOCKS) << "The new run's first floor is laid at once.";
+  EXPECT_FALSE(Maze().isRewarded);
+}
+
+TEST_F(MazeScreenTest, TheEyeStaffEndsTheAimingWhereverItIsUsedFrom) {
+  LayFloor({{1, MazeBlockType::Bomb}, {2, MazeBlockType::NormalMonsters}, {5, MazeBlockType::EyeStaff}});
+  Maze().blocks[20] = {20, MazeBlockType::Ghoul, MazeBlockState::Unrevealed};
+  Maze().items = {MazeBlockType::Bomb, MazeBlockType::EyeStaff};
+  OpenMaze();
+
+  // Aims the stored bomb, then uses the stored staff.
+  TapStorage(0);
+  TapWhenStill("popupItemInfo/btUse");
+  TapStorage(1);
+  TapWhenStill("popupItemInfo/btUse");
+  EXPECT_EQ(StateOf(20), MazeBlockState::Revealed);
+  EXPECT_EQ(Maze().items, std::vector{MazeBlockType::Bomb});
+  TapBlock(2);
+  EXPECT_EQ(ToastText(), "");
+  EXPECT_NE(Interface::Find("popupMonsterInfo"), nullptr) << "The tap is a plain one again.";
+  UIManager::Back();
+  Step();
+
+  // The staff on its block.
+  TapBlock(5);
+  TapWhenStill("popupItemInfo/btUse");
+  EXPECT_EQ(StateOf(5), MazeBlockState::Completed);
+  TapBlock(10);
+  EXPECT_EQ(ToastText(), "");
+  EXPECT_EQ(StateOf(10), MazeBlockState::Revealed) << "The next tap opens the block.";
+}
+
+TEST_F(MazeScreenTest, AnItemAimedAtWhatIsNoMonsterIsKeptAndTheStorageHoldsThree) {
+  LayFloor({{1, MazeBlockType::Bomb}, {2, MazeBlockType::NormalMonsters}});
+  Maze().items = {MazeBlockType::FrostBolt, MazeBlockType::FrostBolt, MazeBlockType::FrostBolt};
+  OpenMaze();
+  TapBlock(1);
+  TapWhenStill("popupItemInfo/btStore");
+  EXPECT_EQ(ToastText(), "You can only store up to 3 items");
+  TapWhenStill("popupItemInfo/btUse");
+  TapBlock(0);
+  EXPECT_EQ(ToastText(), "Invalid target");
+  EXPECT_EQ(StateOf(1), MazeBlockState::Revealed);
+
+  TapBlock(1);
+  TapWhenStill("popupItemInfo/btUse");
+  TapBlock(2);
+  EXPECT_EQ(StateOf(1), MazeBlockState::Completed);
+  const MazeMonsterData& team = *Maze().GetMonsterData(2);
+  EXPECT_FLOAT_EQ(team.heroes.begin()->second.hpRemaining,
+                  1 - ModeMazeData::Get().GetBlockDetail(MazeBlockType::Bomb)->values[0]);
+}
+
+TEST_F(MazeScreenTest, AnAwakeMonsterWithinReachBarsTheBlocksAroundItUntilItIsFrozen) {
+  LayFloor({{1, MazeBlockType::NormalMonsters}});
+  Maze().items = {MazeBlockType::FrostBolt};
+  OpenMaze();
+  TapBlock(5);
+  EXPECT_EQ(StateOf(5), MazeBlockState::Unrevealed);
+  TapStorage(0);
+  TapWhenStill("popupItemInfo/btUse");
+  TapBlock(1);
+  EXPECT_TRUE(Maze().GetMonsterData(1)->isFreeze);
+  TapBlock(5);
+  EXPECT_EQ(StateOf(5), MazeBlockState::Revealed);
+}
+
+}  // namespace
+}  // namespace qm
