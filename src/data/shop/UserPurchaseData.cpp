@@ -235,6 +235,10 @@ bool UserPurchaseData::IsCampaignInvestmentReadyClaim() const {
 void UserPurchaseData::PurchasePackageCampaignGem() {
   if (isPurchasedCampaignInvestment) return;
   SavePart<UserProfileData>().ReceiveVipPoints(kCampaignInvestmentVipPoints);
+  PurchaseCampaignInvestment();
+}
+
+void UserPurchaseData::PurchaseCampaignInvestment() {
   isPurchasedCampaignInvestment = true;
   isDataChanged = true;
 }

@@ -109,8 +109,10 @@ class UserPurchaseData final : public BaseUserData {
   // The two investments.
   bool IsCampaignInvestmentAvailable() const;
   bool IsCampaignInvestmentReadyClaim() const;
-  /// Also credits the investment's VIP points, once.
+  /// The investment as a gift: it also credits a fixed 680 VIP points, once.
   void PurchasePackageCampaignGem();
+  /// Bought for money, the investment's VIP points come with the goods of the purchase.
+  void PurchaseCampaignInvestment();
   void ClaimPackageCampaignGem(int mapIndex);
   void ClaimLevelInvestmentRewards(int level);
   void PurchaseLevelInvestment();

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/enums/StoreType.h"
 #include "foundation/Singleton.h"
 #include "foundation/ui/BaseUI.h"
 #include "foundation/ui/UIKey.h"
@@ -61,6 +62,8 @@ class UIManager final : public Singleton<UIManager> {
 
   /// Presents the first of `DynamicValue::revealHeroes`, if any.
   static void RevealNewHeroes(float delay);
+  /// Opens the item stores on that store's tab. Without the server's time it shows the network error instead.
+  static void OpenStore(StoreType storeType);
   /// Opens an offer that is due: each at most once a run, and at most one in two minutes.
   static void ShowRecommendPopups();
 

@@ -4,6 +4,7 @@
 #include "data/MasterInfo.h"
 #include "data/campaign/CampaignUtils.h"
 #include "data/shop/UserPurchaseData.h"
+#include "features/shop/stores/LStore.h"
 #include "features/shop/summon/LSummon.h"
 #include "foundation/AudioManager.h"
 #include "foundation/DynamicValue.h"
@@ -55,13 +56,18 @@ void UIManager::RevealNewHeroes(float delay) {
   });
 }
 
+void UIManager::OpenStore(StoreType storeType) {
+  if (!MasterInfo::CheckTime()) return;
+  LStore::curStore = storeType;
+  LoadUI(UIKey::STORE);
+}
+
 void UIManager::ShowRecommendPopups() {
   if (CampaignUtils::GetCurrentStageId() < kFirstStageWithOffers) return;
   if (Time::RealNow() - DynamicValue::lastTimeShowRecommendPopups < kSecondsBetweenOffers) return;
 
   for (const Recommendation& offer : Recommendations()) {
     if (offer.wasShown || !offer.isDue) continue;
-    if (!HasScreen(offer.key)) continue;  // TODO(offers): drop this test once their screens exist.
     offer.wasShown = true;
     DynamicValue::lastTimeShowRecommendPopups = static_cast<float>(Time::RealNow());
     return Instance().DelayShielded(0.5f, [key = offer.key] {

@@ -4,10 +4,9 @@
 #include "common/tutorial_guide/TutorialController.h"
 #include "common/widgets/QuantityPicker.h"
 #include "data/GameData.h"
-#include "data/MasterInfo.h"
 #include "data/enums/ItemType.h"
+#include "data/enums/StoreType.h"
 #include "data/items/ItemData.h"
-#include "data/shop/stores/StoreElementData.h"
 #include "engine/core/Saturating.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -26,11 +25,9 @@ void OpenInTown(std::string_view key) {
   UIManager::LoadUI(key);
 }
 
-void OpenStore(StoreType) {
+void OpenStore(StoreType type) {
   LobbyManager::Instance().OpenMenu(LobbyTab::Town);
-  if (!MasterInfo::CheckTime()) return;
-  // TODO(store): set LStore::curStore.
-  UIManager::LoadUI(UIKey::STORE);
+  UIManager::OpenStore(type);
 }
 
 void OpenPlaceToSpend(ItemType type) {

@@ -16,6 +16,7 @@
 #include "engine/ui/TextInput.h"
 #include "features/progression/idle/ChestAfk.h"
 #include "features/progression/quests/BoxGuideQuest.h"
+#include "features/shop/offers/BannerCampaignGift.h"
 #include "foundation/DynamicValue.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/StaticValue.h"
@@ -86,7 +87,7 @@ void ViewLobbyCampaign::OnShow() {
   ListenWhileShown(EventID::TimeFetched, this, [this] { chestAfk->Load(); });
   boxGuideQuest->CheckActive();
   // TODO(live-events): refresh the row of event buttons, here and on TimeFetched.
-  // TODO(campaign-gift): show the gift's banner.
+  bannerCampaignGift->CheckActive();
   btNewVersion->SetActive(MasterInfo::GetAppStatus() != AppStatus::NORMAL && CampaignUtils::IsTownOpen());
   inputFieldCampaignStage->SetActive(GameConfig::Instance().buildMode == BuildMode::Developer);
   inputFieldCampaignStage->SetText(Service<Preferences>().GetString(kTypedStageKey, "1-1"));

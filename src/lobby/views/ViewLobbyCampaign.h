@@ -4,6 +4,7 @@
 
 namespace qm {
 
+class BannerCampaignGift;
 class BoxGuideQuest;
 class Button;
 class ChestAfk;
@@ -23,6 +24,7 @@ class ViewLobbyCampaign final : public LobbyView {
   Ref<Node> handNextMap;
   Ref<ChestAfk> chestAfk;
   Ref<BoxGuideQuest> boxGuideQuest;
+  Ref<BannerCampaignGift> bannerCampaignGift;
 
  private:
   void LoadProgress();
@@ -39,8 +41,8 @@ class ViewLobbyCampaign final : public LobbyView {
   Ref<Button> btNewVersion;
   Ref<Node> handBattle;
   Ref<TextInput> inputFieldCampaignStage;
-  FIELDS(handNextMap, chestAfk, boxGuideQuest, txStageBattle, btBattle, btNextMap, btRanking, btNewVersion, handBattle,
-         inputFieldCampaignStage)
+  FIELDS(handNextMap, chestAfk, boxGuideQuest, bannerCampaignGift, txStageBattle, btBattle, btNextMap, btRanking,
+         btNewVersion, handBattle, inputFieldCampaignStage)
 };
 
 }  // namespace qm

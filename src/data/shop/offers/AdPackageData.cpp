@@ -9,8 +9,22 @@
 
 namespace qm {
 
+std::vector<const AdPackageData*> AdPackageData::GetOffered() {
+  std::vector<const AdPackageData*> offered;
+  for (const AdPackageData& package : StaticTable<std::vector<AdPackageData>>()) {
+    if (!package.isLocked) offered.push_back(&package);
+  }
+  return offered;
+}
+
 bool AdPackageData::IsCompleteAllAds() {
-  return SumOf(StaticTable<std::vector<AdPackageData>>(), &AdPackageData::GetRemaining) == 0;
+  return AllOf(GetOffered(), [](const AdPackageData* package) { return package->GetRemaining() == 0; });
+}
+
+bool AdPackageData::IsUsable() const {
+  const std::vector<const AdPackageData*> offered = GetOffered();
+  const int position = IndexOf(offered, this);
+  return GetRemaining() > 0 && (position < 1 || offered[position - 1]->GetRemaining() == 0);
 }
 
 int AdPackageData::GetRemaining() const {

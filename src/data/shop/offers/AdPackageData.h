@@ -8,14 +8,19 @@ namespace qm {
 
 /// Goods for a watched ad. Each package opens once the one before it is used up for the day.
 struct AdPackageData {
-  bool isLocked = false;  ///< Hides the package; it still blocks the next one.
+  bool isLocked =
+      false;  ///< Keeps the package out of the game: it neither shows, nor blocks the next, nor waits to be watched.
   int id = 0;
   int dailyLimit = 0;
   std::vector<RewardData> rewards;
   FIELDS(isLocked, id, dailyLimit, rewards)
 
-  /// Asked of the whole table.
+  /// The packages on offer, in the order in which they open.
+  static std::vector<const AdPackageData*> GetOffered();
+  /// Every package on offer is used up for the day.
   static bool IsCompleteAllAds();
+  /// Watches are left today, and the package before it, if any, is used up.
+  bool IsUsable() const;
 
   std::vector<RewardData> GetRewards() const { return rewards; }
   /// Today's watches left.

@@ -1,12 +1,10 @@
 #pragma once
 
 #include "data/enums/HeroID.h"
+#include "data/enums/StoreType.h"
 #include "engine/core/Fields.h"
 
 namespace qm {
-
-NAMED_ENUM(StoreType, Standard, Barracks, Arena, Maze, Conquest);
-NAMED_ENUM(StorePeriod, Daily, Weekly);
 
 /// What one slot of a store has in stock. Entry i of a stock always belongs to slot i.
 struct StoreElementData {

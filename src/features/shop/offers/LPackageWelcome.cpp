@@ -1,0 +1,96 @@
+#include "common/cells/CellReward.h"
+#include "data/GameData.h"
+#include "data/items/ItemUtils.h"
+#include "data/shop/UserPurchaseData.h"
+#include "data/shop/offers/OfferPackageData.h"
+#include "data/units/HeroData.h"
+#include "data/units/StaticUnitData.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "features/shop/merchant/BaseBannerFeatured.h"
+#include "features/shop/purchases/InAppPurchaseController.h"
+#include "foundation/localize/Localize.h"
+#include "foundation/ui/UIManager.h"
+#include "heroes/management/widgets/HeroShowcase.h"
+#include "heroes/management/widgets/SkillPicker.h"
+
+namespace qm {
+namespace {
+
+/// The skills are shown as the hero will have them at its best.
+constexpr int kShownHeroLevel = 240;
+
+UserPurchaseData& Purchases() { return SavePart<UserPurchaseData>(); }
+
+const PackageWelcomeData& Pack() {
+  return dynamic_cast<const PackageWelcomeData&>(
+      *StaticTable<StaticOfferPackageData>().GetData(OfferPackageID::WELCOME));
+}
+
+void BuyDone() {
+  ItemUtils::Receive(Pack().GetRewards(), true, true, "welcome_pack", "", ProductDefine::WELCOME_PACK.productId);
+  Purchases().BuyPackage(Pack());
+}
+
+REGISTER_GOODS(WELCOME_PACK, BuyDone)
+
+}  // namespace
+
+/// "ui_package_welcome": a new player's first week's offer, with a hero at Elite.
+class LPackageWelcome final : public BaseUI {
+ public:
+  void OnCreate() override { btPurchase->OnClick(this, &LPackageWelcome::ClickBtPurchase); }
+  void OnShow() override { Reload(); }
+
+ private:
+  void Reload() {
+    const PackageWelcomeData& pack = Pack();
+    if (const HeroData* hero = StaticTable<StaticUnitData>().GetHeroData(pack.heroData)) {
+      showcase->Load(*hero);
+      skills->Load(*hero, kShownHeroLevel);
+    }
+    txValue->SetText(BaseBannerFeatured::ValueLabel(pack.value));
+    CellReward::LoadAll(cellRewards, pack.GetRewards());
+    txPrice->SetText(
+        InAppPurchaseController::Instance().GetPriceLabel(ProductDefine::WELCOME_PACK.productId, pack.price));
+  }
+
+  void ClickBtPurchase() {
+    InAppPurchaseController::Instance().BuyProductID(ProductDefine::WELCOME_PACK.productId,
+                                                     {this, &LPackageWelcome::Close});
+  }
+
+  Ref<HeroShowcase> showcase;
+  Ref<SkillPicker> skills;
+  Ref<Text> txValue, txPrice;
+  Ref<Button> btPurchase;
+  std::vector<Ref<CellReward>> cellRewards;
+  FIELDS(showcase, skills, txValue, txPrice, btPurchase, cellRewards)
+};
+
+/// The welcome pack at the merchant's, until it is bought or the first week is over.
+class BannerWelcomePacks final : public BaseBannerFeatured {
+ public:
+  void Initialize() override {
+    BaseBannerFeatured::Initialize();
+    if (txValue) txValue->SetText(ValueLabel(Pack().value));
+  }
+
+  void OnShow() override {
+    if (isActive) StartCountdown(UserPurchaseData::GetTimeEndWelcome());
+  }
+
+  void CheckActive() override {
+    isActive = Purchases().IsPackageWelcomeAvailable();
+    SetActive(isActive);
+  }
+
+  bool CheckNotify() override { return ShowNotify(isActive && IsUnseen()); }
+
+  void OnClick() override { OpenOffer(UIKey::PACKAGE_WELCOME); }
+};
+
+REGISTER(LPackageWelcome)
+REGISTER(BannerWelcomePacks)
+
+}  // namespace qm

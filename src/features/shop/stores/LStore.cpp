@@ -1,0 +1,37 @@
+#include "features/shop/stores/LStore.h"
+
+#include "data/campaign/CampaignUtils.h"
+#include "data/shop/stores/StoreData.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "features/shop/stores/BaseStoreView.h"
+
+namespace qm {
+
+REGISTER(LStore)
+
+void LStore::SetGuide(std::string_view message) {
+  txGuide->SetText(message);
+  boxGuide->SetActive(!message.empty());
+}
+
+void LStore::OnCreate() {
+  for (BaseStoreView* view : tabViews) view->storeController = this;
+  tabs->onSelected.Connect(this, &LStore::OnSwitchTab);
+}
+
+void LStore::OnShow() {
+  const int stageId = CampaignUtils::GetCurrentStageId();
+  for (int index = 0; index < Count(tabViews); ++index) {
+    tabs->Toggles()[index]->SetActive(stageId >= tabViews[index]->Data().GetUnlockStage());
+  }
+  tabs->Toggles()[ToInt(curStore.Get())]->SetOnWithoutNotify(true);
+  OnSwitchTab(ToInt(curStore.Get()));
+}
+
+void LStore::OnSwitchTab(int index) {
+  curStore = static_cast<StoreType>(index);
+  for (int view = 0; view < Count(tabViews); ++view) tabViews[view]->SetActive(view == index);
+}
+
+}  // namespace qm
