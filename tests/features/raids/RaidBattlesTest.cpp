@@ -6,6 +6,7 @@
 #include "data/gears/UserGearData.h"
 #include "driver/Driver.h"
 #include "features/raids/gems/TowerGems.h"
+#include "features/raids/gold/EnemyHyena.h"
 #include "features/raids/gold/ModeGold.h"
 #include "support/FeatureTest.h"
 
@@ -61,6 +62,24 @@ TEST_F(RaidBattlesTest, TheGoldRaidPaysWhatItHuntedAndSpendsItsStaminaEvenWhenLo
   EXPECT_EQ(Have(ItemType::GOLD), gold + hunt.goldCollected);
   EXPECT_EQ(LoggedEvents("spend_resource").size(), 1u);
   EXPECT_EQ(Played(GameMode::Gold), Data(GameMode::Gold).GetDailyLimitPlayed() + 1);
+}
+
+TEST_F(RaidBattlesTest, AFleeingHyenaLeavesTheFieldCountedAndUnpaid) {
+  Driver().Run("stage 210\nhero Kenji Elite 1");
+  OpenHub();
+  Enter("Gold", "btFree", 1);
+  auto& hunt = dynamic_cast<ModeGold&>(CurrentMode());
+  ASSERT_FALSE(hunt.teamB().empty());
+  auto& hyena = dynamic_cast<EnemyHyena&>(*hunt.teamB().front());
+  const int killed = hunt.killed;
+  const int gold = hunt.goldCollected;
+  hyena.Run();
+  EXPECT_TRUE(hyena.isImmuneCC());
+  Driver().Run("wait 12");
+  EXPECT_GE(hunt.killed, killed + 1);
+  EXPECT_LE(hunt.spawnedEnemies, ModeGold::TOTAL_HYENA);
+  EXPECT_LE(Count(hunt.teamB()), ModeGold::HYENA_ALIVE);
+  EXPECT_EQ(hunt.goldCollected - gold, (hunt.killed - killed - 1) * hunt.bountyPerEnemy);
 }
 
 TEST_F(RaidBattlesTest, TheKeepFallsAtItsLastFixedHitAndALostRaidCostsNothing) {

@@ -10,6 +10,7 @@
 #include "features/raids/gems/MapGems.h"
 #include "features/raids/gems/TowerGems.h"
 #include "features/raids/gems/UIModeGems.h"
+#include "foundation/AudioManager.h"
 #include "foundation/DynamicValue.h"
 #include "foundation/StaticValue.h"
 
@@ -67,6 +68,7 @@ void ModeGems::SpawnWave() {
                                                          }});
   }
   Panel().UpdateWave(curWaveIndex, totalWaves);
+  AudioManager::PlaySfx(sfxWave);
 }
 
 Vec2 ModeGems::GetRandomSpawnPosition() const {

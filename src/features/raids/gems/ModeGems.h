@@ -22,7 +22,9 @@ class ModeGems final : public BaseMode {
 
   Prefab towerPrefab;
   std::vector<EnemyID> poolEnemyIDs;
-  FIELDS(towerPrefab, poolEnemyIDs)
+  /// As each wave comes out.
+  Sound sfxWave;
+  FIELDS(towerPrefab, poolEnemyIDs, sfxWave)
 
   int curWaveIndex = 0;
   int curEnemyLevel = 0;

@@ -5,9 +5,11 @@
 #include "battle/play/GameController.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/core/Random.h"
+#include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Time.h"
 #include "features/raids/gold/ModeGold.h"
+#include "foundation/AudioManager.h"
 
 namespace qm {
 namespace {
@@ -35,6 +37,7 @@ void EnemyHyena::SetInfo(bool elite, int gold) {
   ReloadStats();
   hp = stats.maxHp;
   bodyCollider->SetActive(true);
+  rigid->isStoppedByWalls = true;
   isRunning = false;
   lastTimeSpawn = lastTimeRest = Time::Now();
   ChangeState(BattleState::Move);
@@ -77,6 +80,9 @@ void EnemyHyena::GetNewMovePoint() { movePoint = GoldRaid().GetRandomPosition();
 void EnemyHyena::Run() {
   isRunning = true;
   bodyCollider->SetActive(false);
+  // Off through the wall it goes: the field's edge is where it gets away.
+  rigid->isStoppedByWalls = false;
+  AudioManager::PlaySfx(sfxFlee);
   const BaseMap& map = *CurrentMode().map;
   const float wallX = Random::Value() <= 0.5f ? map.colliderLeft->Position().x - kFleeBeyondWall
                                               : map.colliderRight->Position().x + kFleeBeyondWall;

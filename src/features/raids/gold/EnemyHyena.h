@@ -18,7 +18,8 @@ class EnemyHyena final : public BaseEnemy {
 
   std::string skinNormal = "normal";
   std::string skinElite = "elite";
-  FIELDS(skinNormal, skinElite)
+  Sound sfxFlee;
+  FIELDS(skinNormal, skinElite, sfxFlee)
 
   int bounty = 0;
   bool isElite = false;

@@ -14,6 +14,7 @@
 #include "features/raids/gold/EnemyHyena.h"
 #include "features/raids/gold/GoldCollected.h"
 #include "features/raids/gold/UIModeGold.h"
+#include "foundation/AudioManager.h"
 #include "foundation/DynamicValue.h"
 
 namespace qm {
@@ -131,6 +132,7 @@ GoldCollected& ModeGold::TakeCoin() {
 void ModeGold::OnGoldMoveDone(float bounty) {
   goldDisplay += bounty;
   Panel().UpdateGold(goldDisplay);
+  AudioManager::PlaySfx(sfxCoin);
 }
 
 // The end.

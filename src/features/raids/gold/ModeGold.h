@@ -29,7 +29,9 @@ class ModeGold final : public BaseMode {
   void OnHyenaRun(int battleId);
 
   Prefab prefabGold;
-  FIELDS(prefabGold)
+  /// As each coin reaches the counter.
+  Sound sfxCoin;
+  FIELDS(prefabGold, sfxCoin)
 
   int killed = 0;
   int spawnedEnemies = 0;

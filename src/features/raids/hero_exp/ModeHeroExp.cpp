@@ -19,6 +19,7 @@
 #include "features/raids/hero_exp/EnemyOrcCart.h"
 #include "features/raids/hero_exp/MapExp.h"
 #include "features/raids/hero_exp/UIModeHeroExp.h"
+#include "foundation/AudioManager.h"
 #include "foundation/DebugCustom.h"
 #include "foundation/DynamicValue.h"
 #include "foundation/EventDispatcher.h"
@@ -86,6 +87,7 @@ void ModeHeroExp::StartGame() {
 
 void ModeHeroExp::Intro() {
   UIGamePlay::Instance().uiContent->Hide();
+  AudioManager::PlaySfx(sfxCartRoll);
   MoveEntity(*orcCart, kIntroWalk);
   for (BaseHero* hero : GetHeroes(TeamID::A)) MoveEntity(*hero, kIntroWalk);
 }
@@ -194,6 +196,7 @@ void ModeHeroExp::MoveToNextTurn() {
   PostEvent(EventID::ServitorDisappear, kServitorLingerSeconds);
   for (BaseHero* hero : GetAliveHeroes(TeamID::A)) hero->HideAllFxAndItems();
   Delay(kMarchDelay, [this] {
+    AudioManager::PlaySfx(sfxCartRoll);
     MoveEntity(*orcCart, kMarch, [this] { OnCartArrived(); });
     for (BaseHero* hero : GetAliveHeroes(TeamID::A)) MoveEntity(*hero, kMarch);
     ShiftRight(*map->colliderLeft, leftColliderAdd);

@@ -28,7 +28,9 @@ class ModeHeroExp final : public BaseMode {
   std::vector<EnemyID> poolEnemyIDs;
   /// How far the map's margins and walls move right at each turn change.
   float leftMapAdd = 10, leftColliderAdd = 10, rightColliderAdd = 10, rightMapAdd = 10;
-  FIELDS(orcCartPrefab, poolEnemyIDs, leftMapAdd, leftColliderAdd, rightColliderAdd, rightMapAdd)
+  /// As the cart sets off.
+  Sound sfxCartRoll;
+  FIELDS(orcCartPrefab, poolEnemyIDs, leftMapAdd, leftColliderAdd, rightColliderAdd, rightMapAdd, sfxCartRoll)
 
   int curWaveIndex = 0;
   int curTurnIndex = 0;
