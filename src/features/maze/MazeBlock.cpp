@@ -20,6 +20,8 @@ namespace {
 
 constexpr float kBurstSeconds = 0.6f;
 constexpr float kBulletSecondsPerUnit = 0.07f;
+constexpr float kBreathScale = 1.06f;
+constexpr float kBreathSeconds = 0.9f;
 
 UserModeMazeData& Maze() { return SavePart<UserModeMazeData>(); }
 
@@ -52,7 +54,14 @@ void MazeBlock::OnCreate() { button->OnClick(this, &MazeBlock::OnClick); }
 void MazeBlock::Initialize(const MazeBlockData& blockData) {
   data = blockData;
   for (int position = 0; position < Count(objects); ++position) {
-    objects[position]->SetActive(position + 1 == ToInt(data.type));
+    Image& object = *objects[position];
+    object.SetActive(position + 1 == ToInt(data.type));
+    Tween::Kill(object);
+    object.GetNode().SetLocalScale(1);
+    // What stands on a block breathes; the gate stands still.
+    if (object.IsActiveSelf() && data.type != MazeBlockType::Gate) {
+      Tween::Scale(object, kBreathScale, kBreathSeconds).SetLoops(-1, LoopType::Yoyo).SetEase(Ease::InOutSine);
+    }
   }
   for (const Ref<Node>& effect : fx) effect->Hide();
   fxMuzzle->Hide();

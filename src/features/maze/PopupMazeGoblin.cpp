@@ -32,6 +32,7 @@ void CellMazeGoblin::Load(int blockIndex, int position) {
   const MazeGoblinItem* item = OfferAt(block, offer);
   if (!item) return Hide();
   cellReward->Load(item->GetRewards());
+  txName->SetText(item->GetRewards().GetTitle());
   txPrice->SetText(std::to_string(item->GetPrice()));
   btPurchase->SetActive(!item->isPurchased);
   objPurchased->SetActive(item->isPurchased);

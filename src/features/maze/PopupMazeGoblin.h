@@ -24,9 +24,9 @@ class CellMazeGoblin final : public Component {
   int offer = -1;
   Ref<CellReward> cellReward;
   Ref<Button> btPurchase;
-  Ref<Text> txPrice;
+  Ref<Text> txName, txPrice;
   Ref<Node> objPurchased;
-  FIELDS(cellReward, btPurchase, txPrice, objPurchased)
+  FIELDS(cellReward, btPurchase, txName, txPrice, objPurchased)
 };
 
 /// The goblin merchant's four offers for gems. He stays for further purchases.
