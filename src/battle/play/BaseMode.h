@@ -76,6 +76,8 @@ class BaseMode : public Component {
   virtual BaseUnit* GetObjective() const { return nullptr; }
   /// For a mode that shows its boss's hp in the HUD.
   virtual void ShowBossHp(float /*hp*/, float /*maxHp*/) {}
+  /// For a mode that is scored by the damage that its boss takes.
+  virtual void UpdateDamageProgress() {}
 
   virtual void BeginCameraFollow(bool isReloadUI);
   virtual void SetControllingHero(int battleId, bool isReloadUI);

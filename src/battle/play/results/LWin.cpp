@@ -1,5 +1,6 @@
 #include "battle/play/results/LWin.h"
 
+#include "battle/enemies/world_boss/WorldBoss.h"
 #include "battle/play/BaseMode.h"
 #include "battle/play/GameController.h"
 #include "common/cells/CellReward.h"
@@ -63,13 +64,24 @@ void LWin::OnShow() {
 void LWin::Open(std::vector<RewardData> granted) {
   rewards = std::move(granted);
   if (DynamicValue::gameMode == GameMode::Campaign) LoadCampaign();
-  // TODO(world-boss): show the damage dealt and the rage stacks.
+  if (DynamicValue::gameMode == GameMode::WorldBoss) LoadWorldBoss();
   if (CurrentMode().isRaidMode()) LoadRetry();
   scrollRect->SetActive(!rewards.empty());
   scrollRect->Show<CellReward>(this, rewards.size(),
                                [this](CellReward& cell, int index) { cell.Load(rewards[index], false); });
   if (DynamicValue::gameMode != GameMode::Tutorial && !TrackerController::ShowLevelUp(1))
     TrackerController::ShowInterstitialAdEndBattle();
+}
+
+void LWin::LoadWorldBoss() {
+  const WorldBoss* boss = nullptr;
+  for (BaseUnit* unit : CurrentMode().teamB()) {
+    if (!boss) boss = dynamic_cast<const WorldBoss*>(unit);
+  }
+  if (!boss) return;
+  uiWorldBoss->Show();
+  txWorldBossDamage->SetText(Captioned(Localize("Damage"), Extensions::ToStringN(std::floor(boss->totalDamageTaken))));
+  txWorldBossRage->SetText(Captioned(Localize("Rage"), std::to_string(static_cast<int>(boss->rageStacks()))));
 }
 
 void LWin::LoadCampaign() {

@@ -21,6 +21,7 @@ class LWin final : public BaseUI {
 
  private:
   void LoadCampaign();
+  void LoadWorldBoss();
   void LoadWayOn(int stageId);
   void LoadRetry();
   void ShowRecommendPopups();
@@ -33,13 +34,14 @@ class LWin final : public BaseUI {
 
   Sound sfxWin;
   Ref<Button> btHome, btNext, btRetry;
-  Ref<Node> handHome, handNext, boxStamina, btStatistics, uiCampaign, objNoRewardRanking;
-  Ref<Text> txStaminaRetry, txCampaignStage, txCampaignTime;
+  Ref<Node> handHome, handNext, boxStamina, btStatistics, uiCampaign, objNoRewardRanking, uiWorldBoss;
+  Ref<Text> txStaminaRetry, txCampaignStage, txCampaignTime, txWorldBossDamage, txWorldBossRage;
   Ref<ListView> scrollRect;
   /// One for each kind of campaign battle.
   std::vector<Ref<Node>> campaignModeIcons;
   FIELDS(sfxWin, btHome, btNext, btRetry, handHome, handNext, boxStamina, btStatistics, uiCampaign, objNoRewardRanking,
-         txStaminaRetry, txCampaignStage, txCampaignTime, scrollRect, campaignModeIcons)
+         uiWorldBoss, txStaminaRetry, txCampaignStage, txCampaignTime, txWorldBossDamage, txWorldBossRage, scrollRect,
+         campaignModeIcons)
 };
 
 }  // namespace qm
