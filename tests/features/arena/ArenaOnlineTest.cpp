@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <list>
-
 #include "data/GameData.h"
 #include "data/UserData.h"
 #include "data/challenges/arena/ModeArenaData.h"
@@ -16,8 +14,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/DynamicValue.h"
 #include "foundation/ui/UIManager.h"
-#include "support/GameTest.h"
-#include "support/TestServer.h"
+#include "support/OnlinePlayersTest.h"
 
 namespace qm {
 namespace {
@@ -28,44 +25,15 @@ DBService& Online() { return DBService::Instance(); }
 UserModeArenaData& Arena() { return SavePart<UserModeArenaData>(); }
 std::string Season() { return ModeArenaData::GetCurrentSeason(); }
 
-/// Players who meet in the arena through one server, each on a device of their own.
-class ArenaOnlineTest : public GameTest {
+/// Players who meet in the arena.
+class ArenaOnlineTest : public OnlinePlayersTest {
  protected:
-  ArenaOnlineTest() : server({"--data-dir", serverFolder.Path()}) {
-    options.serverUrl = server.Url();
-    Restart();
-  }
-  ~ArenaOnlineTest() override { game.reset(); }
-
-  /// Runs the game until the operation answers, and gives the answer's last value.
-  template <class... Args, class Begin>
-  auto Await(Begin begin) {
-    std::optional<std::tuple<std::remove_cvref_t<Args>...>> answer;
-    begin(Callback<Args...>(Owner::Forever(), [&](Args... args) { answer.emplace(args...); }));
-    EXPECT_TRUE(RunUntil([&] { return answer.has_value(); }));
-    return std::get<sizeof...(Args) - 1>(answer.value());
-  }
-
-  /// A new game on a device of its own, signed in, far enough for the arena and with a team of `level`.
-  void NewPlayer(std::string_view name, int level) {
-    devices.emplace_back();
-    options.dataFolder = devices.back().Path();
-    Restart();
-    Driver().Run(
-        Format("newgame\nstage 320\nhero Bella Legendary {1}\nhero Kenji Legendary {1}\nhero Lucius Legendary {1}\n"
-               "open ui_settings\ntap btLoginFacebook\ntap inputAccountName\ntype \"{0}\"\ntap inputPassword\n"
-               "type \"long enough\"\ntap btCreateAccount\ntap ui_create_name/inputFieldName\ntype \"{0}\"\n"
-               "tap ui_create_name/btConfirm\nuntil btLogout\ntap btClose",
-               name, level));
-  }
   /// Opens the arena and waits until the player's entry of the season is in place.
   void OpenArena() {
     Driver().Run("open ui_arena\nuntil btBattle");
     RunFor(1);
   }
-  static std::string RowName(int row) {
-    return PlainText(dynamic_cast<Text*>(Interface::Find(Format("scroller/cell{0}/txUserName", row)))->GetText());
-  }
+  static std::string RowName(int row) { return ShownText(Format("scroller/cell{0}/txUserName", row)); }
   int StoredElo(const std::string& userId) {
     return Await<bool, int>([&](auto done) { Online().GetArenaElo(userId, Season(), done); });
   }
@@ -73,10 +41,6 @@ class ArenaOnlineTest : public GameTest {
     return Await<const std::vector<ArenaRecordData>&>(
         [&](auto done) { Online().GetArenaRecords(userId, Season(), done); });
   }
-
-  const TemporaryFolder serverFolder;
-  TestServer server;
-  std::list<TemporaryFolder> devices;
 };
 
 TEST_F(ArenaOnlineTest, AnAttackMovesBothEloValuesRecordsItWithBothAndPaysTheFirstWin) {
@@ -119,8 +83,7 @@ TEST_F(ArenaOnlineTest, AnAttackMovesBothEloValuesRecordsItWithBothAndPaysTheFir
   EXPECT_TRUE(attacks[0].isWin);
   EXPECT_EQ(attacks[0].eloChange, 20);
 
-  options.dataFolder = devices.front().Path();
-  Restart();
+  FirstPlayer();
   SkipTime(TimeSpan::FromSeconds(DBService::INTERVAL_QUERY_RANK_ARENA));
   OpenArena();
   EXPECT_EQ(DynamicValue::localPlayerArenaData->userId, defender.userId) << "Ann's entry is not Bob's.";
