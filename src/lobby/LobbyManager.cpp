@@ -254,13 +254,19 @@ void LobbyManager::Recommend(std::string_view key) {
 
 void LobbyManager::CheckVipLevelUp() {
   if (pendingVipLevelUp.IsRunning()) return;
-  const bool hasRisen = GameConfig::Instance().enableVip && DynamicValue::lastVipLevel < VipUtils::GetCurrentVipLevel();
-  if (!hasRisen) return UIManager::RevealNewHeroes(kPopupDelay);
+  static constexpr auto hasRisen = [] {
+    return GameConfig::Instance().enableVip && DynamicValue::lastVipLevel < VipUtils::GetCurrentVipLevel();
+  };
+  if (!hasRisen()) return UIManager::RevealNewHeroes(kPopupDelay);
   UIManager::ActiveShield(true, kPopupDelay);
   pendingVipLevelUp = Delay(kPopupDelay, [] {
-    UIManager::LoadUI<LVipLevelUp>(UIKey::VIP_LEVEL_UP)->Open({Owner::Forever(), [] {
-                                                                 UIManager::RevealNewHeroes(kPopupDelay);
-                                                               }});
+    UIManager::ShowInTurn([] {
+      // Another change of the items may have shown the new level while this one waited.
+      if (!hasRisen()) return;
+      UIManager::LoadUI<LVipLevelUp>(UIKey::VIP_LEVEL_UP)->Open({Owner::Forever(), [] {
+                                                                   UIManager::RevealNewHeroes(kPopupDelay);
+                                                                 }});
+    });
   });
 }
 

@@ -4,8 +4,10 @@
 #include <limits>
 
 #include "common/cells/CellReward.h"
+#include "common/popups/LLevelUp.h"
 #include "common/popups/LQuantityInput.h"
 #include "common/popups/PopupReward.h"
+#include "data/profile/LevelUpData.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Interface.h"
@@ -73,6 +75,31 @@ TEST_F(PopupsTest, RewardsAreMergedReuseTheirCellsAndExplainThemselves) {
   EXPECT_TRUE(ui.tooltips->IsActive());
   Tap("txContinue");
   EXPECT_FALSE(ui.tooltips->IsActive() || ui.reward->IsActive());
+}
+
+TEST_F(PopupsTest, RewardsALevelUpAndANewVipLevelTakeTurns) {
+  const UIManager& ui = UIManager::Instance();
+  UIManager::LoadUI<LLevelUp>(UIKey::LEVEL_UP)->Open({4, 5, {}});
+  UIManager::ShowRewards({{ItemType::GEMS, 20}});
+  RunFor(0.1f);
+  UIManager::ShowInTurn([] { UIManager::LoadUI(UIKey::VIP_LEVEL_UP); });
+  RunFor(1);
+  EXPECT_FALSE(ui.reward->IsActive());
+
+  UIManager::LoadUI(UIKey::LEVEL_UP)->Close();
+  RunFor(0.5f);
+  EXPECT_TRUE(ui.reward->IsActive());
+  EXPECT_FALSE(UIManager::IsOpen(UIKey::VIP_LEVEL_UP));
+  UIManager::ShowRewards({{ItemType::GOLD, 7}});
+  RunFor(0.5f);
+  EXPECT_FALSE(IsTextShown("7")) << "the new level was waiting first";
+
+  ui.reward->Close();
+  RunFor(0.5f);
+  EXPECT_TRUE(UIManager::IsOpen(UIKey::VIP_LEVEL_UP));
+  UIManager::LoadUI(UIKey::VIP_LEVEL_UP)->Close();
+  RunFor(0.5f);
+  EXPECT_TRUE(IsTextShown("7"));
 }
 
 TEST_F(PopupsTest, ATooltipStaysOnTheScreen) {

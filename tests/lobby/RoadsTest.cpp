@@ -605,7 +605,9 @@ TEST_F(PopupsAfterARoadTest, AGrantAndItsCostShowTheRisenVipLevelOnce) {
   Save().Get<UserProfileData>().vipPoints = VipUtils::GetVipData(2)->point;
   DynamicValue::lastVipLevel = 0;
   Hold(STAMINA_PACK, 1);
-  Play(TapInBag(STAMINA_PACK) + "\ntap btUse\nuntil ui_vip_level_up");
+  // The new level waits until the rewards are closed.
+  Play(TapInBag(STAMINA_PACK) +
+       "\ntap btUse\nuntil reward/btBackground\ntap reward/btBackground\nuntil ui_vip_level_up");
   RunFor(1);
   EXPECT_EQ(static_cast<Text*>(Interface::Find("vipPrev/txVip"))->GetText(), "0");
   EXPECT_EQ(static_cast<Text*>(Interface::Find("vipCurrent/txVip"))->GetText(), "2");

@@ -4,6 +4,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/ScrollView.h"
 #include "foundation/AudioManager.h"
+#include "foundation/ui/UIManager.h"
 
 namespace qm {
 
@@ -33,6 +34,11 @@ void PopupReward::Open(const std::vector<RewardData>& data, bool isPlaySfxReward
   if (isPlaySfxRewards) AudioManager::PlaySfx(SoundType::Rewards);
   Show();
   groupCell->SetScroll(0);
+}
+
+void PopupReward::OnHide() {
+  // Its own routines stop while it is hidden, so the manager waits for the frame's end.
+  UIManager::Instance().Delay(EndOfFrame(), &UIManager::TakeNextTurn);
 }
 
 }  // namespace qm

@@ -16,6 +16,9 @@ class PopupReward final : public BaseUI {
  public:
   void Open(const std::vector<RewardData>& data, bool isPlaySfxRewards);
 
+ protected:
+  void OnHide() override;
+
  private:
   std::vector<Ref<CellReward>> cells;
   Prefab cellPrefab;

@@ -57,6 +57,7 @@ void UIManager::HideUI(BaseUI& screen) {
   std::vector<Ref<BaseUI>>& open = manager.OpenScreens();
   const bool wasOnTop = !open.empty() && open.back() == &screen;
   if (std::erase(open, &screen) == 0) return;
+  manager.Delay(EndOfFrame(), &UIManager::TakeNextTurn);
 
   if (!wasOnTop) DebugCustom::Log("HideUI={0}, LastestUI={1}", screen.Name(), open.back()->Name());
   if (wasOnTop && screen.isPoolingWhenClose) {
@@ -117,8 +118,31 @@ void UIManager::FadeToLoadScene(std::string_view sceneName, Callback<> actionBef
 
 void UIManager::ShowRewards(std::vector<RewardData> rewards, bool playSfx, bool shorten) {
   Instance().Delay(EndOfFrame(), [rewards = std::move(rewards), playSfx, shorten] {
-    Instance().reward->Open(shorten ? ItemUtils::Shorten(rewards) : rewards, playSfx);
+    auto open = [rewards = shorten ? ItemUtils::Shorten(rewards) : rewards, playSfx] {
+      Instance().reward->Open(rewards, playSfx);
+    };
+    ShowInTurn(std::move(open), true);
   });
+}
+
+void UIManager::ShowInTurn(std::function<void()> show, bool isRewards) {
+  Instance().turns.push_back({std::move(show), isRewards});
+  TakeNextTurn();
+}
+
+bool UIManager::MustWait(const Turn& turn) {
+  return (!turn.isRewards && Instance().reward->IsActive()) || IsOpen(UIKey::LEVEL_UP) || IsOpen(UIKey::REVEAL_HERO) ||
+         IsOpen(UIKey::VIP_LEVEL_UP);
+}
+
+void UIManager::TakeNextTurn() {
+  // A turn may find that it has nothing left to show, and then the next one goes on.
+  std::deque<Turn>& turns = Instance().turns;
+  while (!turns.empty() && !MustWait(turns.front())) {
+    const std::function<void()> show = std::move(turns.front().show);
+    turns.pop_front();
+    show();
+  }
 }
 
 Ref<BaseUI> UIManager::FindOrCreate(std::string_view key) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -60,6 +62,11 @@ class UIManager final : public Singleton<UIManager> {
   static void ShowTooltips(std::string_view content, TextAlign textAnchor = TextAlign::Left);
   static void ShowTooltipsItem(const RewardData& rewardData);
 
+  /// A level-up, a new hero, a new VIP level and the rewards take turns: `show` runs at once when none of them is on
+  /// show, else when the last one closes, after those that were waiting before it. New rewards replace those on show.
+  static void ShowInTurn(std::function<void()> show, bool isRewards = false);
+  /// Runs the next waiting turn, unless something is still on show. Whatever ends a turn calls it.
+  static void TakeNextTurn();
   /// Presents the first of `DynamicValue::revealHeroes`, if any.
   static void RevealNewHeroes(float delay);
   /// Opens the item stores on that store's tab. Without the server's time it shows the network error instead.
@@ -81,6 +88,11 @@ class UIManager final : public Singleton<UIManager> {
   /// The open screens, the latest last, without those that went with their scene.
   std::vector<Ref<BaseUI>>& OpenScreens();
   Routine RunFade(float speedToMax, float speedBackToMin, Callback<> toMaxCallback, Callback<> toMinCallback);
+  struct Turn {
+    std::function<void()> show;
+    bool isRewards = false;
+  };
+  static bool MustWait(const Turn& turn);
   /// Blocks input for the wait.
   void DelayShielded(float seconds, std::function<void()> action);
 
@@ -90,6 +102,7 @@ class UIManager final : public Singleton<UIManager> {
   std::map<std::string, Ref<BaseUI>, std::less<>> cachedUIs;
   std::vector<Ref<BaseUI>> activeUIs;
   RoutineHandle shieldRelease;
+  std::deque<Turn> turns;
   FIELDS(notice, reward, tooltips, toast, waiting, shieldUI, imgFade, groupScreenOverlayUI)
 };
 

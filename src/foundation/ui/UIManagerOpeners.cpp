@@ -51,8 +51,9 @@ void UIManager::RevealNewHeroes(float delay) {
   static constexpr auto isDue = [] { return !DynamicValue::revealHeroes->empty() && !IsOpen(UIKey::REVEAL_HERO); };
   if (LSummon::isOpening || !isDue()) return;
   Instance().DelayShielded(delay, [] {
-    if (!isDue()) return;
-    LoadUI<LRevealHero>(UIKey::REVEAL_HERO)->Open(DynamicValue::revealHeroes->front());
+    ShowInTurn([] {
+      if (isDue()) LoadUI<LRevealHero>(UIKey::REVEAL_HERO)->Open(DynamicValue::revealHeroes->front());
+    });
   });
 }
 

@@ -39,7 +39,7 @@ void TrackerLevel::OpenLevelUp() {
   UIManager::ActiveShield(false);
   const std::optional<LevelUpData> data = std::exchange(levelUpData, std::nullopt);
   if (!data) return;
-  UIManager::LoadUI<LLevelUp>(UIKey::LEVEL_UP)->Open(*data);
+  UIManager::ShowInTurn([data = *data] { UIManager::LoadUI<LLevelUp>(UIKey::LEVEL_UP)->Open(data); });
 }
 
 void TrackerStamina::Reload() {

@@ -258,7 +258,10 @@ TEST_F(RaisingHeroesTest, AGrantAndItsCostRevealTheHeroOnce) {
   Give(CARD_RANDOM_SR_BEAST, 1);
   const auto types = Mapped(BagUtils::GetMiscCells(false), [](const auto& cell) { return cell.rwData.type; });
   Play(Format("open ui_bag\ntap ui_bag/cell{0}\ntap btUse", IndexOf(types, CARD_RANDOM_SR_BEAST)));
-  Play("until ui_reveal_hero\nwait 2\ntap reward/btBackground\ntap ui_reveal_hero/btBack\nwait 2");
+  // The new hero waits until the rewards are closed.
+  Play(
+      "until reward/btBackground\ntap reward/btBackground\nuntil ui_reveal_hero\nwait 2\ntap "
+      "ui_reveal_hero/btBack\nwait 2");
   EXPECT_FALSE(UIManager::IsOpen(UIKey::REVEAL_HERO));
   EXPECT_FALSE(IsTextShown("New hero!"));
   EXPECT_TRUE(DynamicValue::revealHeroes->empty());
