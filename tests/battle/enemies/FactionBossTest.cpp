@@ -1,4 +1,6 @@
 #include "battle/core/effects/BuffController.h"
+#include "battle/core/effects/CrowdControlController.h"
+#include "battle/core/presentation/FxController.h"
 #include "battle/core/stats/StatModifier.h"
 #include "battle/core/unit/AnimationController.h"
 #include "battle/core/unit/BaseBoss.h"
@@ -132,6 +134,64 @@ TEST_F(FactionBossTest, PunishGoesOnWithoutHarmWhenItsTargetFallsMidway) {
   RunFor(0.3f);
   hero.Die();
   EXPECT_TRUE(RunUntil([&] { return boss.state != BattleState::Skill; }, 4));
+}
+
+// The Light boss.
+
+enum LightSkill { Stab, Combo, FallingCall };
+
+TEST_F(FactionBossTest, TheLancerStabsBeforeHerComboAndTheStabKeepsAnUltimateBack) {
+  BaseHero& hero = AddStandingHero({-0.8f, 0});
+  BaseBoss& boss = AddBoss(EnemyID::FactionBoss_3005_Light);
+  ASSERT_TRUE(RunUntil([&] { return boss.state == BattleState::Skill; }, 8));
+  EXPECT_EQ(Clip(boss), "skill_0");
+  ASSERT_TRUE(RunUntil([&] { return hero.crowdController->Has(CrowdControlType::SilentUltimate); }, 2));
+  ASSERT_TRUE(RunUntil([&] { return boss.state != BattleState::Skill; }, 3));
+  ASSERT_TRUE(RunUntil([&] { return boss.state == BattleState::Skill; }, 8));
+  EXPECT_EQ(Clip(boss), "skill_1");
+}
+
+TEST_F(FactionBossTest, AComboWithNobodyRightBesideTheLancerDashesAtHerTarget) {
+  BaseHero& hero = AddStandingHero({-1.4f, 0});
+  BaseBoss& boss = AddBoss(EnemyID::FactionBoss_3005_Light);
+  boss.isMoveable = false;
+  ASSERT_TRUE(RunUntil([&] { return boss.target == &hero; }, 2));
+  ASSERT_GT(Distance(boss.Position(), hero.Position()), 2);
+  const float heroX = hero.Position().x;
+  boss.CastSkill(Combo);
+  RunFor(1);
+  EXPECT_LT(boss.Position().x, heroX);
+}
+
+TEST_F(FactionBossTest, TheSpinningSpearStrikesTwentyFourTimesAndCutsHealing) {
+  BaseHero& hero = AddStandingHero({-0.8f, 0});
+  BaseBoss& boss = AddBoss(EnemyID::FactionBoss_3005_Light);
+  boss.isMoveable = false;
+  RunFor(0.2f);
+  boss.CastSkill(Combo);
+  ASSERT_TRUE(RunUntil([&] { return Clip(boss) == "skill_2"; }, 3));
+  const int& hits = CountHits(hero);
+  ASSERT_TRUE(RunUntil([&] { return Clip(boss) == "skill_3"; }, 6));
+  EXPECT_GE(hits, 24);
+  EXPECT_LT(hero.stats.healReceive, 0);
+}
+
+TEST_F(FactionBossTest, TheCallStrikesTwoHeroesEightTimesAndGoesOnWhenOneFallsWithoutABeam) {
+  BaseHero& first = AddStandingHero({-4, 0.4f});
+  BaseHero& second = AddStandingHero({-4, -0.4f});
+  BaseBoss& boss = AddBoss(EnemyID::FactionBoss_3005_Light);
+  boss.isMoveable = false;
+  RunFor(0.2f);
+  // The effects show at most so many of one kind, so the beams find no room.
+  for (int beam = 0; beam < 21; ++beam) FxController::Instance().SpawnFx(Prefab("Prefabs/Fx/Bosses/dawn-beam"), {0, 0});
+  const int& firstHits = CountHits(first);
+  const int& secondHits = CountHits(second);
+  boss.CastSkill(FallingCall);
+  ASSERT_TRUE(RunUntil([&] { return firstHits >= 3; }, 4));
+  first.Die();
+  RunFor(5);
+  EXPECT_EQ(firstHits, 3);
+  EXPECT_EQ(secondHits, 8);
 }
 
 }  // namespace
