@@ -151,5 +151,22 @@ TEST_F(MazeScreenTest, AnAwakeMonsterWithinReachBarsTheBlocksAroundItUntilItIsFr
   EXPECT_EQ(StateOf(5), MazeBlockState::Revealed);
 }
 
+TEST_F(MazeScreenTest, AFloorChestPaysOnceAndThenTheGateLeadsDown) {
+  Maze().floorIndex = 2;
+  Maze().blocks.clear();
+  OpenMaze();
+  TapWhenStill("ui_maze/chestFloor");
+  RunFor(2);
+  EXPECT_TRUE(Maze().isRewarded);
+  EXPECT_GT(Have(ItemType::HERO_SOULSTONE_ELITE), 0);
+  UIManager::Back();
+  TapBlock(27);
+  EXPECT_TRUE(IsTextShown("Go to the next floor?"));
+  TapWhenStill("btnYes");
+  RunFor(2);
+  EXPECT_EQ(Maze().floorIndex, 3);
+  EXPECT_EQ(Count(Maze().blocks), ModeMazeData::TOTAL_BLOCKS);
+}
+
 }  // namespace
 }  // namespace qm
