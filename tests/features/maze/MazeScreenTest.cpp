@@ -152,9 +152,16 @@ TEST_F(MazeScreenTest, AnAwakeMonsterWithinReachBarsTheBlocksAroundItUntilItIsFr
 }
 
 TEST_F(MazeScreenTest, AFloorChestPaysOnceAndThenTheGateLeadsDown) {
-  Maze().floorIndex = 2;
-  Maze().blocks.clear();
+  Maze().floorIndex = 1;
+  LayFloor({});
+  for (int monster = 1; monster <= ModeMazeData::Get().GetFloorData(1)->monsters; ++monster) {
+    Maze().blocks[monster] = {monster, MazeBlockType::NormalMonsters, MazeBlockState::Completed};
+  }
   OpenMaze();
+  TapBlock(0);
+  TapWhenStill("btnYes");
+  RunFor(2);
+  ASSERT_EQ(Maze().floorIndex, 2);
   TapWhenStill("ui_maze/chestFloor");
   RunFor(2);
   EXPECT_TRUE(Maze().isRewarded);
