@@ -223,6 +223,28 @@ def death_citadel(s):
     s.ground.row([b.brazier("#3f2f4a"), b.skull(), n.crystals("#b52f4f", "#FF8A6A"), n.rock("#5a4462")], 15, 132, 0.85)
 
 
+def arena(s):
+    stone = "#c98f6a"
+    paint_sky(s, ("#2a1a5e", "#4a2f8a", "#b0568f", "#ffb98a"), n.disc("#FFE7B0", 60), stars=40)
+    s.far.haze("#c08ab0", 0.45)
+    s.far.row([b.rampart()], 6, 590, 1.1, offset=0)
+    s.far.haze("#c08ab0", 0.2)
+    s.far.land(560, 36, 4, ("#8a5638", "#6e4530"))
+    s.near.haze("#a86e7a", 0.25)
+    s.near.row([b.column(stone, 150)], 12, 430, 0.9, offset=0.05)
+    s.near.haze("#a86e7a", 0)
+    s.near.row([b.gate("#a86e4a", "#f0b43e"), b.column(stone, 190), b.brazier("#5e3526"), b.column(stone, 190)], 8,
+               434, 0.95, offset=0.1)
+    paint_road(s.ground, ("#c98f55", "#a86e3e"), ("#f2cf8e", "#e6b878"), top=240)
+    s.ground.scatter([n.patch("#e0b070"), n.patch("#fbe2a8"), n.pebbles("#c9955e")], 60, 300, 780)
+    marks = [n.pebbles("#a86e3e"), n.tuft("#9a7a3e"), n.patch("#b07a44")]
+    dress_verges(s.ground, marks, [b.urn(), b.brazier("#5e3526"), n.rock("#b08a6a"), moved(b.bone(), 0, 0, 0.8)])
+    s.ground.row([b.brazier("#5e3526"), b.urn(), n.rock("#b08a6a"), b.brazier("#5e3526")], 14, 120, 0.85)
+
+
+# Fields of the challenge modes, which have no backdrop for the menus.
+CHALLENGE_FIELDS = {"Arena": arena}
+
 # In the order of the campaign's maps.
 BATTLEFIELDS = {
     "Jungle": jungle, "Village": village, "Ocean": ocean, "Desert": desert, "Death": death,
@@ -231,14 +253,21 @@ BATTLEFIELDS = {
 }
 
 
+def paint_layers(name, paint):
+    scene = Scene(name)
+    paint(scene)
+    (MAPS / name).mkdir(parents=True, exist_ok=True)
+    for layer, picture in scene.pictures().items():
+        (MAPS / name / f"{layer}.svg").write_text(picture, encoding="utf-8")
+    return scene
+
+
 def main():
     for number, (name, paint) in enumerate(BATTLEFIELDS.items(), start=1):
-        scene = Scene(name)
-        paint(scene)
-        (MAPS / name).mkdir(parents=True, exist_ok=True)
-        for layer, picture in scene.pictures().items():
-            (MAPS / name / f"{layer}.svg").write_text(picture, encoding="utf-8")
+        scene = paint_layers(name, paint)
         (MAPS / f"backdrop-{number}.svg").write_text(scene.backdrop(), encoding="utf-8")
+    for name, paint in CHALLENGE_FIELDS.items():
+        paint_layers(name, paint)
 
 
 if __name__ == "__main__":

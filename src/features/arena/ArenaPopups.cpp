@@ -217,7 +217,9 @@ void ElementArenaRecord::Load(const ArenaRecordData& record) {
   Show();
 }
 
-void PopupArenaRecords::OnShow() {
+void PopupArenaRecords::OnShow() { LoadRecords(); }
+
+void PopupArenaRecords::LoadRecords() {
   objLoading->Show();
   objNoData->Hide();
   for (const Ref<ElementArenaRecord>& row : elements) row->Hide();

@@ -112,6 +112,7 @@ class PopupArenaRecords final : public BaseUI {
   void OnShow() override;
 
  private:
+  void LoadRecords();
   void ShowRecords(const std::vector<ArenaRecordData>& records);
 
   Ref<Node> objLoading, objNoData;

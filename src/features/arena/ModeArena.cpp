@@ -112,14 +112,14 @@ void ModeArena::CalculateElo(int myElo, int oppElo, float delayPopup) {
   });
 }
 
-void ModeArena::SaveRecords(int myElo, int myChange, int oppElo, int oppChange) const {
+void ModeArena::SaveRecords(int myElo, int myChange, int oppElo, int oppEloChange) const {
   DBService& online = DBService::Instance();
   const std::string season = Arena().lastMatchWeekRange;
   const double now = Extensions::ToMiliseconds(TimeManager::GetTimeNow());
   const bool isWin = isTeamAWin;
   const ArenaRecordData attack = RecordAgainst(Opponent(), ArenaRecordData::kAttack, oppElo, now, isWin, myChange);
   const bool isDefenderRecorded = MayChangeOpponent();
-  ArenaRecordData defence = RecordAgainst(Me(), ArenaRecordData::kDefence, myElo, now, !isWin, oppChange);
+  ArenaRecordData defence = RecordAgainst(Me(), ArenaRecordData::kDefence, myElo, now, !isWin, oppEloChange);
   online.SaveArenaRecord(Me().userId, season, attack,
                          {&online, [&online, isDefenderRecorded, defenderId = Opponent().userId, season,
                                     defence = std::move(defence)](bool success) {

@@ -26,7 +26,7 @@ class ModeArena final : public BaseModeDual {
  private:
   void AddFirstWinRewards();
   void ScoreAgainstOpponent(int myElo, int oppElo, float delayPopup);
-  void SaveRecords(int myElo, int myChange, int oppElo, int oppChange) const;
+  void SaveRecords(int myElo, int myChange, int oppElo, int oppEloChange) const;
   void OpenResult(int myElo, int myNewElo, int oppElo, int oppNewElo, std::vector<RewardData> rewards);
 };
 

@@ -3,6 +3,7 @@
 
 #include "battle/play/prepare/LPrepareBattle.h"
 #include "common/cells/CellHero.h"
+#include "common/tutorial_guide/HandNavigation.h"
 #include "common/widgets/Avatar.h"
 #include "data/GameData.h"
 #include "data/challenges/UserChallengeData.h"
@@ -134,6 +135,7 @@ class LWorldBoss final : public BaseUI {
   }
 
   void OnShow() override {
+    ListenWhileShown(EventID::HandNavigation, this, &LWorldBoss::OnNextHandNavigation);
     GetLeaderboard();
     LoadSeasonTime();
     LoadEntries();
@@ -247,7 +249,12 @@ class LWorldBoss final : public BaseUI {
            stored.profile.vipPoints != own.vipPoints;
   }
 
+  void OnNextHandNavigation() {
+    if (HandNavigation::currentType == HandNavigationType::BattleWorldBoss) HandNavigation::Active(btBattle);
+  }
+
   void ClickBtBattle() {
+    HandNavigation::NextIf(HandNavigationType::BattleWorldBoss);
     if (remainingPlay <= 0) {
       AudioManager::PlaySfx(SoundType::Error);
       return UIManager::ShowToastMessage(MessageTemplateType::COMEBACK_TOMORROW);
