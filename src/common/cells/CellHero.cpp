@@ -38,6 +38,13 @@ void CellHero::Load(CellHeroData data, bool showsLevel) {
   Load(std::make_shared<CellHeroData>(std::move(data)), showsLevel);
 }
 
+void CellHero::LoadSummary(const HeroDataModelMinimized* hero) {
+  const StaticUnitData& units = StaticTable<StaticUnitData>();
+  const bool isKnown = hero && units.GetHeroData(hero->id) && units.GetRarityData(hero->rarity);
+  GetNode().Parent()->SetActive(isKnown);
+  if (isKnown) Load(CellHeroData(hero->id, hero->rarity, hero->level));
+}
+
 void CellHero::LoadRequirement(HeroID hero, const EvolutionRequirementData& requirement) {
   Load(CellHeroData(hero, requirement.rarity, 1), false);
   if (requirement.type == EvolutionRequirementType::SameFaction) icHero->SetPicture("UI/help");

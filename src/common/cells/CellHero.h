@@ -46,11 +46,15 @@ struct CellHeroData {
 };
 
 /// A hero's portrait with faction, level, stars and marks: "UI/Cells/CellHero".
+struct HeroDataModelMinimized;
+
 class CellHero final : public Component {
  public:
   /// Shares the record, so that a screen can change its marks and then refresh. Null hides the cell.
   void Load(std::shared_ptr<CellHeroData> data, bool showLevel = true);
   void Load(CellHeroData data, bool showLevel = true);
+  /// A hero of a leaderboard's line-up. The cell's parent hides for none, or for one that the tables do not know.
+  void LoadSummary(const HeroDataModelMinimized* hero);
   /// What an evolution of that hero asks for: its own portrait for a copy, else a question mark with its faction.
   void LoadRequirement(HeroID hero, const EvolutionRequirementData& requirement);
   void ReloadInfo();

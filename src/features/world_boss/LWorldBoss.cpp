@@ -11,7 +11,6 @@
 #include "data/heroes/UserHeroData.h"
 #include "data/online/DBService.h"
 #include "data/profile/UserProfileData.h"
-#include "data/units/StaticUnitData.h"
 #include "engine/core/Lists.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
@@ -92,11 +91,7 @@ class ElementWorldBossRank final : public Component {
 
  private:
   void LoadHero(int slot) {
-    const StaticUnitData& units = StaticTable<StaticUnitData>();
-    const HeroDataModelMinimized* hero = data.heroes && HasIndex(*data.heroes, slot) ? &(*data.heroes)[slot] : nullptr;
-    const bool isKnown = hero && units.GetHeroData(hero->id) && units.GetRarityData(hero->rarity);
-    cellHeroes[slot]->GetNode().Parent()->SetActive(isKnown);
-    if (isKnown) cellHeroes[slot]->Load(CellHeroData(hero->id, hero->rarity, hero->level));
+    cellHeroes[slot]->LoadSummary(data.heroes && HasIndex(*data.heroes, slot) ? &(*data.heroes)[slot] : nullptr);
   }
 
   void ClickBtBlock() {

@@ -5,7 +5,6 @@
 #include "data/campaign/UserCampaignData.h"
 #include "data/online/CampaignRankingData.h"
 #include "data/online/DBService.h"
-#include "data/units/StaticUnitData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
@@ -69,13 +68,7 @@ class ElementCampaignRanking final : public Component {
   }
 
  private:
-  void LoadHero(int slot) {
-    const StaticUnitData& units = StaticTable<StaticUnitData>();
-    const HeroDataModelMinimized* hero = HasIndex(data.heroes, slot) ? &data.heroes[slot] : nullptr;
-    const bool isKnown = hero && units.GetHeroData(hero->id) && units.GetRarityData(hero->rarity);
-    cellHeroes[slot]->GetNode().Parent()->SetActive(isKnown);
-    if (isKnown) cellHeroes[slot]->Load(CellHeroData(hero->id, hero->rarity, hero->level));
-  }
+  void LoadHero(int slot) { cellHeroes[slot]->LoadSummary(HasIndex(data.heroes, slot) ? &data.heroes[slot] : nullptr); }
 
   void ClickBtBlock() {
     UIManager::ShowNotice({.content = Format("Block <color=yellow>{0}</color>?", data.profile.GetDisplayName()),
