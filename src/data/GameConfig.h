@@ -63,6 +63,7 @@ class GameConfig {
   int expHero = 0;
 
   Picture defaultAvatarGame;
+  Color colorWhite;
   Color colorRed;
   Color colorGreen;
   Color colorBlue;  ///< Also the tint of a frozen unit.
@@ -83,8 +84,8 @@ class GameConfig {
   FIELDS(version, buildMode, isPremiumVersion, linkGameAndroid, linkGameAndroidPremium, linkCommunity, linkSupport,
          enableTutorial, enableVip, enableChooseHero, enableSkillSimulator, activeEvents, eventLegionWarHeroes,
          cheatHeroRarity, cheatHeroLevel, cheatGearRarity, cheatGearLevel, totalCampaignMaps, campaignStageId, gold,
-         gems, dust, expHero, defaultAvatarGame, colorRed, colorGreen, colorBlue, colorTaunted, stageUnlockAd,
-         intervalAd, enableBanner)
+         gems, dust, expHero, defaultAvatarGame, colorWhite, colorRed, colorGreen, colorBlue, colorTaunted,
+         stageUnlockAd, intervalAd, enableBanner)
 
   const BaseGameEventData* GetEventData(GameEvent id) const;
   const std::string& GetLinkGame() const;

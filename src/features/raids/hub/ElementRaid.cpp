@@ -78,7 +78,8 @@ void ElementRaid::LoadEntry() {
   }
   if (mode == GameMode::Gems) return objCompleted->Show();
   btPlay->GetNode().Show();
-  txStamina->color = HasStaminaForRaid() ? Color::White() : GameConfig::Instance().colorRed;
+  const GameConfig& config = GameConfig::Instance();
+  txStamina->color = HasStaminaForRaid() ? config.colorWhite : config.colorRed;
 }
 
 void ElementRaid::ClickBtPlay() {
