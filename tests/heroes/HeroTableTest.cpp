@@ -19,6 +19,8 @@ constexpr std::array kDistances{1.f, 2.8f, 5.5f};
 /// Most want a hurt hero, and a few one who has hp to spend.
 constexpr std::array kHeroHps{0.3f, 1.f};
 constexpr float kLongestCast = 12;
+/// A player who casts a skill herself lets the hero fight a little first.
+constexpr int kBlowsBeforeTap = 3;
 
 enum class Cast { Auto, Tap, Drag };
 
@@ -37,13 +39,20 @@ class HeroTableTest : public BattleTest {
 
   /// Sets a hero and a hurt friend before an enemy, and casts. False if the hero will not at any distance.
   bool BeginCast(HeroID id, int index, int level, Cast how) {
+    if (BeginCastInAnySetting(id, index, level, how, 0)) return true;
+    // A skill that the hero never casts by itself is the player's. She taps it once the hero has struck a few
+    // blows, which lay what such a skill may spend, such as marks.
+    return how == Cast::Auto && BeginCastInAnySetting(id, index, level, Cast::Tap, kBlowsBeforeTap);
+  }
+
+  bool BeginCastInAnySetting(HeroID id, int index, int level, Cast how, int blows) {
     return std::ranges::any_of(kHeroHps, [&](float hp) {
-      return std::ranges::any_of(kDistances,
-                                 [&](float distance) { return BeginCastAt(id, index, level, how, hp, distance); });
+      return std::ranges::any_of(
+          kDistances, [&](float distance) { return BeginCastAt(id, index, level, how, hp, distance, blows); });
     });
   }
 
-  bool BeginCastAt(HeroID id, int index, int level, Cast how, float hp, float distance) {
+  bool BeginCastAt(HeroID id, int index, int level, Cast how, float hp, float distance, int blows) {
     OpenField();
     hero = &AddHero(id, {.level = level, .at = Vec2(-1, 0), .isIdle = true, .hp = hp});
     ally = &AddHero(HeroID::Guardman, {.at = Vec2(-1.6f, 0.3f), .isIdle = true, .hp = 0.2f});
@@ -52,12 +61,27 @@ class HeroTableTest : public BattleTest {
     hero->TakeAttack(enemy->GetBasicAttackData(0.01f));  // Some skills spend what being hit has built up.
     hero->FindNextTarget();
     ally->FindNextTarget();  // Some heroes come to the aid only of an ally who is in a fight.
+    if (blows > 0 && !StrikeBlows(blows)) return false;
     if (TryCast(index, how, distance)) return true;
     // It may build on what the skill before it leaves on the field.
     if (index == 0 || !TryCast(index - 1, Cast::Drag, distance)) return false;
     RunFor(2);
     hero->FindNextTarget();
     return TryCast(index, how, distance);
+  }
+
+  /// Lets the idle hero land so many basic attacks on the enemy.
+  bool StrikeBlows(int blows) {
+    int landed = 0;
+    const auto listener = enemy->onTakeDamage.Connect(
+        enemy, [&landed](int, BaseUnit*, AttackType type, float) { landed += type == AttackType::BasicAttack; });
+    const bool isStruck = RunUntil([&] {
+      hero->UpdateBehavior();
+      return landed >= blows;
+    });
+    enemy->onTakeDamage.Disconnect(listener);
+    hero->FindNextTarget();
+    return isStruck;
   }
 
   bool TryCast(int index, Cast how, float distance) {
