@@ -9,20 +9,22 @@
 
 namespace qm {
 
-std::vector<const AdPackageData*> AdPackageData::GetOffered() {
+const std::vector<AdPackageData>& AdPackageData::GetAll() { return StaticTable<std::vector<AdPackageData>>(); }
+
+std::vector<const AdPackageData*> AdPackageData::GetOffered(const std::vector<AdPackageData>& packages) {
   std::vector<const AdPackageData*> offered;
-  for (const AdPackageData& package : StaticTable<std::vector<AdPackageData>>()) {
+  for (const AdPackageData& package : packages) {
     if (!package.isLocked) offered.push_back(&package);
   }
   return offered;
 }
 
-bool AdPackageData::IsCompleteAllAds() {
-  return AllOf(GetOffered(), [](const AdPackageData* package) { return package->GetRemaining() == 0; });
+bool AdPackageData::IsCompleteAllAds(const std::vector<AdPackageData>& packages) {
+  return AllOf(GetOffered(packages), [](const AdPackageData* package) { return package->GetRemaining() == 0; });
 }
 
-bool AdPackageData::IsUsable() const {
-  const std::vector<const AdPackageData*> offered = GetOffered();
+bool AdPackageData::IsUsable(const std::vector<AdPackageData>& packages) const {
+  const std::vector<const AdPackageData*> offered = GetOffered(packages);
   const int position = IndexOf(offered, this);
   return GetRemaining() > 0 && (position < 1 || offered[position - 1]->GetRemaining() == 0);
 }

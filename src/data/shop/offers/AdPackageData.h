@@ -15,12 +15,13 @@ struct AdPackageData {
   std::vector<RewardData> rewards;
   FIELDS(isLocked, id, dailyLimit, rewards)
 
-  /// The packages on offer, in the order in which they open.
-  static std::vector<const AdPackageData*> GetOffered();
+  /// The table, in the order in which the packages open.
+  static const std::vector<AdPackageData>& GetAll();
+  static std::vector<const AdPackageData*> GetOffered(const std::vector<AdPackageData>& packages = GetAll());
   /// Every package on offer is used up for the day.
-  static bool IsCompleteAllAds();
-  /// Watches are left today, and the package before it, if any, is used up.
-  bool IsUsable() const;
+  static bool IsCompleteAllAds(const std::vector<AdPackageData>& packages = GetAll());
+  /// Watches are left today, and the package on offer before it, if any, is used up.
+  bool IsUsable(const std::vector<AdPackageData>& packages = GetAll()) const;
 
   std::vector<RewardData> GetRewards() const { return rewards; }
   /// Today's watches left.

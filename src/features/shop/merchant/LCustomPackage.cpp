@@ -108,6 +108,7 @@ void LCustomPackage::ReloadPool() {
   const Prefab cellTemplate("UI/Merchant/CellRewardCustomPool");
   while (Count(poolCells) < Count(poolRewards)) {
     poolCells.emplace_back(&cellTemplate.Instantiate<CellRewardCustomPool>(scrollPool));
+    poolCells.back()->GetNode().SetName(Format("pool{0}", Count(poolCells) - 1));
   }
   for (int cell = 0; cell < Count(poolCells); ++cell) {
     if (cell < Count(poolRewards)) {

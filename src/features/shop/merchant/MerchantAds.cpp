@@ -77,6 +77,7 @@ class MerchantAds final : public BaseUI {
   void OnCreate() override {
     for (const AdPackageData* package : AdPackageData::GetOffered()) {
       auto& card = Prefab("UI/Merchant/CardAdPackage").Instantiate<CardAdPackage>(group);
+      card.GetNode().SetName(Format("card{0}", Count(cards)));
       card.Initialize(*package);
       cards.emplace_back(&card);
     }

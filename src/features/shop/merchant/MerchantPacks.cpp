@@ -144,14 +144,15 @@ class ViewPackages final : public BaseUI {
       return dynamic_cast<const CustomPackageData*>(package) != nullptr;
     });
     for (const OfferPackageData* package : packages) {
+      // Named after the package, so that a player's script can find it.
       if (const auto* custom = dynamic_cast<const CustomPackageData*>(package)) {
-        Prefab("UI/Merchant/ElementCustomPackage")
-            .Instantiate<ElementCustomPackage>(groupCustomPacks)
-            .SetPackageData(*custom);
+        auto& element = Prefab("UI/Merchant/ElementCustomPackage").Instantiate<ElementCustomPackage>(groupCustomPacks);
+        element.GetNode().SetName(ToString(package->id));
+        element.SetPackageData(*custom);
       } else {
-        Prefab("UI/Merchant/ElementOfferPackage")
-            .Instantiate<ElementOfferPackage>(groupNormalPacks)
-            .Initialize(*package);
+        auto& element = Prefab("UI/Merchant/ElementOfferPackage").Instantiate<ElementOfferPackage>(groupNormalPacks);
+        element.GetNode().SetName(ToString(package->id));
+        element.Initialize(*package);
       }
     }
     objEmpty->SetActive(packages.empty());

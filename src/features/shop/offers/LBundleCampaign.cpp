@@ -89,6 +89,7 @@ class LBundleCampaign final : public BaseUI {
     elements.clear();
     for (const BundleCampaignData* bundle : Purchases().GetOpenCampaignBundles()) {
       auto& element = Prefab("UI/Offers/ElementBundleCampaign").Instantiate<ElementBundleCampaign>(scroll);
+      element.GetNode().SetName(Format("bundle{0}", bundle->mapIndex + 1));
       element.Load({this, &LBundleCampaign::CheckElements}, *bundle);
       element.GetNode().SetSiblingIndex(0);
       elements.emplace_back(&element);

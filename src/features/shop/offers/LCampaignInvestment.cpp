@@ -94,6 +94,7 @@ class LCampaignInvestment final : public BaseUI {
     const CampaignInvestmentData& investment = Investment();
     for (const CampaignMapCompletedRewardData& reward : investment.rewards) {
       auto& element = Prefab("UI/Offers/ElementCampaignInvestment").Instantiate<ElementCampaignInvestment>(group);
+      element.GetNode().SetName(Format("map{0}", reward.mapIndex + 1));
       element.Initialize(reward.mapIndex, reward.gems);
       elements.emplace_back(&element);
     }

@@ -83,6 +83,7 @@ class LDailyRecharge final : public BaseUI {
   void OnCreate() override {
     for (const DailyRechargeData& row : Rows()) {
       auto& element = Prefab("UI/Offers/ElementDailyRecharge").Instantiate<ElementDailyRecharge>(group);
+      element.GetNode().SetName(Format("row{0}", Count(elements)));
       element.Inititalize(row, {this, &LDailyRecharge::Reload});
       elements.emplace_back(&element);
     }

@@ -91,6 +91,7 @@ class LPackageLevelInvestment final : public BaseUI {
   void CreateElements() {
     for (const LevelInvestmentMilestone& milestone : Investment().levels) {
       auto& element = Prefab("UI/Offers/ElementLevelInvestment").Instantiate<ElementLevelInvestment>(group);
+      element.GetNode().SetName(Format("level{0}", milestone.level));
       element.Init(milestone, {this, &LPackageLevelInvestment::ReloadElements});
       elements.emplace_back(&element);
     }
