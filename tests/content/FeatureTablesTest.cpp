@@ -2,6 +2,7 @@
 
 #include "data/achievements/AchievementData.h"
 #include "data/bounty/StaticBountyData.h"
+#include "data/campaign/StaticCampaignData.h"
 #include "data/challenges/ChallengeDifficultyData.h"
 #include "data/challenges/arena/ModeArenaData.h"
 #include "data/challenges/faction_boss/ModeFactionBossData.h"
@@ -68,6 +69,14 @@ TEST_F(FeatureTablesTest, ListsByDifficultyAreComplete) {
   EXPECT_EQ(modes.GetModeData<ModeGemsData>(GameMode::Gems)->enemyDamage.size(), difficulties);
   EXPECT_EQ(modes.GetModeData<ModeGearData>(GameMode::Gears)->gearDropData.size(), difficulties);
   EXPECT_EQ(modes.GetModeData<ModeFactionBossData>(GameMode::FactionBoss)->fragments.size(), difficulties);
+}
+
+TEST_F(FeatureTablesTest, EveryCampaignMapGivesTheGearRaidABossAndItsMinions) {
+  const StaticCampaignData& campaign = StaticTable<StaticCampaignData>();
+  for (int mapIndex = 0; const CampaignMapData* map = campaign.GetMapData(mapIndex); ++mapIndex) {
+    EXPECT_FALSE(map->bossIDs.empty()) << mapIndex;
+    EXPECT_FALSE(map->enemyIDs.empty()) << mapIndex;
+  }
 }
 
 TEST_F(FeatureTablesTest, LaddersAndPoolsKeepTheOrderThatTheRulesAssume) {

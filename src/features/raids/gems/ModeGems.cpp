@@ -7,6 +7,7 @@
 #include "data/challenges/raids/RaidModeData.h"
 #include "engine/core/Random.h"
 #include "features/raids/RaidResult.h"
+#include "features/raids/RaidSpawn.h"
 #include "features/raids/gems/MapGems.h"
 #include "features/raids/gems/TowerGems.h"
 #include "features/raids/gems/UIModeGems.h"
@@ -72,12 +73,8 @@ void ModeGems::SpawnWave() {
 }
 
 Vec2 ModeGems::GetRandomSpawnPosition() const {
-  const Vec2 center = tower->Position();
-  const auto side = [](float ahead, float behind) { return Random::Value() <= 0.5f ? ahead : behind; };
-  if (Random::Range(1, 101) <= 50) {
-    return {center.x + side(4.5f, -4.5f) + Random::Range(-0.5f, 0.5f), center.y + Random::Range(-4.0f, 2.0f)};
-  }
-  return {center.x + Random::Range(-3.0f, 3.0f), center.y + side(2.5f, -4.5f) + Random::Range(-0.5f, 0.5f)};
+  constexpr SpawnRing kAroundTower{.sideLowest = -4, .sideHighest = 2, .above = 2.5f, .below = -4.5f};
+  return kAroundTower.RandomPointAround(tower->Position());
 }
 
 void ModeGems::OnEnemyDie(int battleId) {

@@ -16,6 +16,7 @@
 #include "engine/core/Random.h"
 #include "engine/tween/Tween.h"
 #include "features/raids/RaidResult.h"
+#include "features/raids/RaidSpawn.h"
 #include "features/raids/hero_exp/EnemyOrcCart.h"
 #include "features/raids/hero_exp/MapExp.h"
 #include "features/raids/hero_exp/UIModeHeroExp.h"
@@ -121,15 +122,8 @@ void ModeHeroExp::SpawnWave() {
 }
 
 Vec2 ModeHeroExp::GetRandomSpawnPosition() const {
-  const Vec2 center = orcCart->Position();
-  const auto side = [](float ahead, float behind) { return Random::Value() <= 0.5f ? ahead : behind; };
-  Vec2 point;
-  if (Random::Range(1, 101) <= 50) {
-    point = {center.x + side(4.5f, -4.5f) + Random::Range(-0.5f, 0.5f), center.y + Random::Range(-4.0f, 4.0f)};
-  } else {
-    point = {center.x + Random::Range(-3.0f, 3.0f), center.y + side(4.5f, -4.5f) + Random::Range(-0.5f, 0.5f)};
-  }
-  return map->ClampPointInMap(point);
+  constexpr SpawnRing kAroundCart{.sideLowest = -4, .sideHighest = 4, .above = 4.5f, .below = -4.5f};
+  return map->ClampPointInMap(kAroundCart.RandomPointAround(orcCart->Position()));
 }
 
 void ModeHeroExp::OnEnemyDie(int battleId) {

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+namespace qm {
+
+/// Where a raid's wave comes out around what it goes for: half the time 4.5 to its left or right, at a height within
+/// `sideLowest` to `sideHighest` of it; otherwise within 3 of it across and `above` over it or `below` under it.
+struct SpawnRing {
+  float sideLowest = 0;
+  float sideHighest = 0;
+  float above = 0;
+  float below = 0;
+
+  Vec2 RandomPointAround(Vec2 center) const;
+};
+
+}  // namespace qm
