@@ -201,7 +201,9 @@ void LMaze::CloseAllPopups() {
 // Taps.
 
 void LMaze::OnTapBlock(MazeBlock& block) {
-  const MazeBlockData& data = block.data;
+  const MazeBlockData* saved = Maze().GetBlockData(block.data.index);
+  if (!saved) return;
+  const MazeBlockData data = *saved;
   if (IsAiming()) return UseItemOnBlock(data, usingItemStorageIndex != -1);
   switch (data.state) {
     case MazeBlockState::Unrevealed:

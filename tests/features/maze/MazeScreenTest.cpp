@@ -175,5 +175,14 @@ TEST_F(MazeScreenTest, AFloorChestPaysOnceAndThenTheGateLeadsDown) {
   EXPECT_EQ(Count(Maze().blocks), ModeMazeData::TOTAL_BLOCKS);
 }
 
+TEST_F(MazeScreenTest, AMonsterInPlainSightGetsItsTeamWhenTheFloorIsShownAndOpensAtTheFirstTap) {
+  LayFloor({});
+  Maze().blocks[1] = {1, MazeBlockType::Gladiator, MazeBlockState::Revealed};
+  OpenMaze();
+  ASSERT_NE(Maze().GetMonsterData(1), nullptr);
+  TapBlock(1);
+  EXPECT_NE(Interface::Find("popupMonsterInfo/btBattle"), nullptr);
+}
+
 }  // namespace
 }  // namespace qm
