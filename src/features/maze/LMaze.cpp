@@ -53,10 +53,7 @@ bool LMaze::Contains(const std::vector<int>& list, int index) { return qm::Conta
 void LMaze::OnCreate() {
   btHeroes->OnClick(this, [this] { popupHeroList->Show(); });
   btRelics->OnClick(this, [] { LRelicAcquired::Open(Maze().relics); });
-  btShop->OnClick(this, [] {
-    // TODO(store): open the store on its maze tab.
-    UIManager::ShowComingSoon();
-  });
+  btShop->OnClick(this, [] { UIManager::OpenStore(StoreType::Maze); });
   btGuide->OnClick(this, [this] { popupGuide->Show(); });
   for (const Ref<MazeBlock>& block : blockViews) block->SetController(*this);
   for (int position = 0; position < Count(storageItems); ++position) {
