@@ -1,3 +1,5 @@
+#include <deque>
+
 #include "battle/core/effects/BuffController.h"
 #include "battle/core/effects/CrowdControlController.h"
 #include "battle/core/presentation/FxController.h"
@@ -5,6 +7,8 @@
 #include "battle/core/unit/AnimationController.h"
 #include "battle/core/unit/BaseBoss.h"
 #include "battle/core/unit/BaseHero.h"
+#include "battle/core/unit/UnitPicks.h"
+#include "foundation/EventDispatcher.h"
 #include "support/BattleTest.h"
 
 namespace qm {
@@ -26,7 +30,24 @@ class FactionBossTest : public BattleTest {
 
   BaseBoss& AddBoss(EnemyID id, Vec2 at = {1, 0}) { return AddEnemy<BaseBoss>(id, {.level = 30, .at = at}); }
 
+  /// Keeps the boss to its skills, so that no basic attack mixes in.
+  static void Disarm(BaseBoss& boss) {
+    boss.crowdController->TakeCC({.type = CrowdControlType::Disarm, .duration = 600, .isUnableToResist = true});
+  }
+
   static const std::string& Clip(const BaseUnit& unit) { return unit.animationController->currentAnim; }
+
+  /// What each skill's hit took from the unit, from now on; basic attacks are left out.
+  const std::vector<float>& SkillDamage(BaseUnit& unit) {
+    std::vector<float>& damages = skillDamages.emplace_back();
+    unit.onTakeDamage.Connect(&unit, [&damages](int, BaseUnit*, AttackType type, float damage) {
+      if (type == AttackType::Skill) damages.push_back(damage);
+    });
+    return damages;
+  }
+
+ private:
+  std::deque<std::vector<float>> skillDamages;
 };
 
 // The Human boss.
@@ -192,6 +213,80 @@ TEST_F(FactionBossTest, TheCallStrikesTwoHeroesEightTimesAndGoesOnWhenOneFallsWi
   RunFor(5);
   EXPECT_EQ(firstHits, 3);
   EXPECT_EQ(secondHits, 8);
+}
+
+// The Nature boss.
+
+enum NatureSkill { Stomp, Summon, Curse };
+
+TEST_F(FactionBossTest, TheStompGrowsWithFiveUltimatesOrMoreAndForgetsThemAfterwards) {
+  BaseHero& hero = AddStandingHero({-0.5f, 0});
+  BaseBoss& boss = AddBoss(EnemyID::FactionBoss_3002_Nature);
+  boss.isMoveable = false;
+  RunFor(0.2f);
+  Disarm(boss);
+  const std::vector<float>& stomps = SkillDamage(hero);
+  const auto stompAfter = [&](int ultimates) {
+    for (int cast = 0; cast < ultimates; ++cast) PostEvent(EventID::UseSkill, UnitUseSkillData{hero.battleId, 0});
+    PostEvent(EventID::UseSkill, UnitUseSkillData{hero.battleId, 1});
+    const size_t before = stomps.size();
+    boss.CastSkill(Stomp);
+    EXPECT_TRUE(RunUntil([&] { return stomps.size() > before; }, 3));
+    RunUntil([&] { return boss.state != BattleState::Skill; }, 3);
+    return stomps.back();
+  };
+  const float weak = stompAfter(4);
+  const float strong = stompAfter(7);
+  const float forgotten = stompAfter(0);
+  // 4 against 2.5, blurred a little by the hero's own resistances and a critical hit.
+  EXPECT_GT(strong / weak, 1.3f);
+  EXPECT_NEAR(forgotten / weak, 1, 0.02f);
+}
+
+TEST_F(FactionBossTest, TheCurseLandsFiveTimesHarderOnAHeroWithEnergyAtTheBlast) {
+  BaseHero& hero = AddStandingHero({-0.5f, 0});
+  BaseBoss& boss = AddBoss(EnemyID::FactionBoss_3002_Nature);
+  boss.isMoveable = false;
+  RunFor(0.2f);
+  Disarm(boss);
+  const std::vector<float>& curses = SkillDamage(hero);
+  const auto curseWith = [&](int energy) {
+    const size_t before = curses.size();
+    boss.CastSkill(Curse);
+    EXPECT_TRUE(RunUntil(
+        [&] {
+          hero.energy = energy;
+          return curses.size() > before;
+        },
+        8));
+    return curses.back();
+  };
+  const float empty = curseWith(0);
+  const float charged = curseWith(1);
+  // The hero's own resistances blur the worked 5 to 1.5 a little.
+  EXPECT_GT(charged / empty, 2.5f);
+  EXPECT_LT(charged / empty, 4);
+}
+
+TEST_F(FactionBossTest, ASummonReplacesTheMinionsByTwoOfTwoKindsAndTheyFallWithTheOak) {
+  AddStandingHero({-6, 0});
+  BaseBoss& boss = AddBoss(EnemyID::FactionBoss_3002_Nature);
+  boss.isMoveable = false;
+  RunFor(0.2f);
+  boss.CastSkill(Summon);
+  ASSERT_TRUE(RunUntil([&] { return boss.state != BattleState::Skill; }, 3));
+  UnitList first = Without(boss.GetAliveAllies(), &boss);
+  ASSERT_EQ(first.size(), 2u);
+  const BaseUnit& one = *first[0];
+  const BaseUnit& other = *first[1];
+  EXPECT_NE(typeid(one), typeid(other));
+  first[0]->Die();
+  boss.CastSkill(Summon);
+  ASSERT_TRUE(RunUntil([&] { return boss.state != BattleState::Skill; }, 3));
+  EXPECT_TRUE(first[1]->isDead());
+  EXPECT_EQ(Without(boss.GetAliveAllies(), &boss).size(), 2u);
+  boss.Die();
+  EXPECT_TRUE(boss.GetAliveAllies().empty());
 }
 
 }  // namespace
