@@ -65,8 +65,7 @@ void LArena::OnCreate() {
   btRecords->OnClick(this, [this] { popupRecords->Show(); });
   btTierInfo->OnClick(this, [this] { popupTierInfo->Show(); });
   btGuide->OnClick(this, [this] { popupGuide->Show(); });
-  // TODO(stores): open the arena store.
-  btStore->OnClick(this, [] { UIManager::ShowComingSoon(); });
+  btStore->OnClick(this, [] { UIManager::OpenStore(StoreType::Arena); });
   btLinkAccount->OnClick(this, [this] {
     Close();
     UIManager::LoadUI(UIKey::SETTINGS);
