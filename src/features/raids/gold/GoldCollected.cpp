@@ -12,6 +12,12 @@ constexpr float kBurstDegrees = 135;
 constexpr float kArrivedSqrDistance = 0.04f;
 constexpr float kShortestDirection = 0.00001f;
 
+/// The burst is only seen, so the coins share a source of their own and leave the rules' one alone.
+RandomSource& BurstRandom() {
+  static RandomSource source;
+  return source;
+}
+
 Vec2 AxisOf(float degrees) {
   const float radians = degrees * kRadiansPerDegree;
   return {std::cos(radians), std::sin(radians)};
@@ -25,9 +31,7 @@ void GoldCollected::Active(float coinBounty, Vec2 destination, std::function<voi
   bounty = coinBounty;
   endPoint = destination;
   actionMoveDone = std::move(onArrived);
-  // Only its look, so the rules' random source is left alone.
-  static RandomSource burst;
-  GetNode().SetLocalRotation(burst.Range(-kBurstDegrees, kBurstDegrees));
+  GetNode().SetLocalRotation(BurstRandom().Range(-kBurstDegrees, kBurstDegrees));
   Show();
 }
 

@@ -97,7 +97,7 @@ void ModeGold::OnEnemyDie(int battleId) {
   if (const auto* hyena = dynamic_cast<EnemyHyena*>(unit)) {
     goldCollected += hyena->bounty;
     // The coins are only a show: a fault in them must not cost the hunt.
-    Guarded([&] { ScatterCoins(*hyena, hyena->bounty); });
+    Guarded([&] { ScatterCoins(*hyena); });
   }
   if (killed >= TOTAL_HYENA) EndGame(true);
 }
@@ -109,13 +109,13 @@ void ModeGold::OnHyenaRun(int battleId) {
 
 // The coins.
 
-void ModeGold::ScatterCoins(const BaseUnit& hyena, int bounty) {
-  const int coins = dynamic_cast<const EnemyHyena&>(hyena).isElite ? kCoinsOfElite : kCoinsOfNormal;
+void ModeGold::ScatterCoins(const EnemyHyena& hyena) {
+  const int coins = hyena.isElite ? kCoinsOfElite : kCoinsOfNormal;
   const Vec2 icon = Panel().icGold->WorldPoint();
   for (int index = 0; index < coins; ++index) {
     GoldCollected& coin = TakeCoin();
     coin.GetNode().SetPosition(hyena.BodyCenter());
-    coin.Active(static_cast<float>(bounty) / static_cast<float>(coins), icon,
+    coin.Active(static_cast<float>(hyena.bounty) / static_cast<float>(coins), icon,
                 [this](float coinBounty) { OnGoldMoveDone(coinBounty); });
   }
 }

@@ -6,6 +6,7 @@
 
 namespace qm {
 
+class EnemyHyena;
 class GoldCollected;
 class ModeGoldData;
 
@@ -52,7 +53,7 @@ class ModeGold final : public BaseMode {
   void SpawnHyena(Vec2 position);
   /// Null if it was not a hunted hyena.
   BaseUnit* CountRemoval(int battleId);
-  void ScatterCoins(const BaseUnit& hyena, int bounty);
+  void ScatterCoins(const EnemyHyena& hyena);
   GoldCollected& TakeCoin();
   void OnGoldMoveDone(float bounty);
 
