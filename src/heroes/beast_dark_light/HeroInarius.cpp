@@ -9,7 +9,6 @@ namespace {
 
 constexpr float kKnockUpSeconds = 1;
 constexpr float kKnockDownSeconds = 1.5f;
-constexpr float kStackTurnDegrees = 60;
 
 }  // namespace
 
@@ -287,12 +286,7 @@ StackInarius& HeroInarius::GetMarkFromPool() {
 }
 
 void StackInarius::SetStack(int count) {
-  stacks = std::min(count, Count(stackIcons));
-  for (int i = 0; i < Count(stackIcons); ++i) {
-    stackIcons[i]->SetLocalRotation(kStackTurnDegrees * static_cast<float>(i + 1));
-    stackIcons[i]->SetActive(i < stacks);
-  }
-  Show();
+  StackRing::SetStack(count);
   Delay(displaySeconds, [this] { Deactive(); });
 }
 

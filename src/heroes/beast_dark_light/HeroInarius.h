@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "battle/core/presentation/StackRing.h"
 #include "battle/core/unit/BaseHero.h"
 
 namespace qm {
@@ -67,18 +68,15 @@ class SK_Inarius_3 final : public BaseSkillData {
 };
 
 /// The ring of shields that shows his stacks for a moment each time he gains one.
-class StackInarius final : public Component {
+class StackInarius final : public StackRing {
  public:
   void Init(HeroInarius& owner) { hero = &owner; }
-  void SetStack(int count);
+  void SetStack(int count) override;
   /// Takes it off him and hides it, which frees it for the next gain.
   void Deactive();
 
-  std::vector<Ref<Node>> stackIcons;
   float displaySeconds = 1.2f;
-  FIELDS(stackIcons, displaySeconds)
-
-  int stacks = 0;
+  FIELDS(displaySeconds)
 
  private:
   Ref<HeroInarius> hero;
