@@ -184,5 +184,49 @@ TEST_F(MazeScreenTest, AMonsterInPlainSightGetsItsTeamWhenTheFloorIsShownAndOpen
   EXPECT_NE(Interface::Find("popupMonsterInfo/btBattle"), nullptr);
 }
 
+TEST_F(MazeScreenTest, AWatcherHurtsEveryHeroOnEachSecondOpening) {
+  const auto hero = SavePart<UserHeroData>().ReceiveNewHero(HeroID::Kenji, Rarity::Rare, "");
+  LayFloor({{12, MazeBlockType::Watcher}});
+  OpenMaze();
+  const float gaze = ModeMazeData::Get().GetBlockValue(MazeBlockType::Watcher, 0);
+  TapBlock(5);
+  EXPECT_EQ(hero->GetHpRemaining(GameMode::Maze), 1);
+  EXPECT_EQ(Maze().GetMonsterData(12)->blockOpened, 1);
+  TapBlock(10);
+  EXPECT_FLOAT_EQ(hero->GetHpRemaining(GameMode::Maze), 1 - gaze);
+  EXPECT_EQ(Maze().GetMonsterData(12)->blockOpened, 0);
+}
+
+TEST_F(MazeScreenTest, ABeatenBomberBlastsTheOtherMonstersBeforeTheGhoulsFeed) {
+  LayFloor({{1, MazeBlockType::Bomber}, {2, MazeBlockType::Ghoul}, {3, MazeBlockType::NormalMonsters}});
+  Maze().CompleteBlock(1);
+  DynamicValue::lastChallengeMazeIndex = 1;
+  OpenMaze();
+  RunFor(1.5f);
+  const ModeMazeData& maze = ModeMazeData::Get();
+  const float blast = maze.GetBlockValue(MazeBlockType::Bomber, 0);
+  const float feast = maze.GetBlockValue(MazeBlockType::Ghoul, 1);
+  EXPECT_FLOAT_EQ(Maze().GetMonsterData(3)->heroes.begin()->second.hpRemaining, 1 - blast);
+  EXPECT_FLOAT_EQ(Maze().GetMonsterData(2)->heroes.begin()->second.hpRemaining, std::min(1 - blast + feast, 1.0f));
+  EXPECT_EQ(Maze().GetMonsterData(2)->ghoulBuffs, 1);
+  EXPECT_EQ(Maze().GetMonsterData(3)->ghoulBuffs, 0);
+}
+
+TEST_F(MazeScreenTest, ABoomerangStrikesAgainForDoubleWhereItHasStruckBefore) {
+  LayFloor({{1, MazeBlockType::Boss}, {2, MazeBlockType::NormalMonsters}});
+  Maze().items = {MazeBlockType::Boomerang};
+  OpenMaze();
+  TapStorage(0);
+  TapWhenStill("popupItemInfo/btUse");
+  TapBlock(2);
+  RunFor(5);
+  // Four hits between two monsters, each one hit after the other: each is struck once, then twice as hard.
+  const float hit = ModeMazeData::Get().GetBlockValue(MazeBlockType::Boomerang, 0);
+  EXPECT_FLOAT_EQ(Maze().GetMonsterData(2)->heroes.begin()->second.hpRemaining, 1 - 3 * hit);
+  EXPECT_FLOAT_EQ(Maze().GetMonsterData(1)->heroes.begin()->second.hpRemaining, 1 - 3 * hit / 2)
+      << "A boss takes half.";
+  EXPECT_TRUE(Maze().items.empty());
+}
+
 }  // namespace
 }  // namespace qm
