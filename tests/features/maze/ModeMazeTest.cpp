@@ -114,5 +114,27 @@ TEST_F(ModeMazeTest, ACycleThatEndsDuringTheBattleKeepsTheOldRunsWoundsOutOfTheN
   EXPECT_EQ(ItemUtils::GetQuantityHave(ItemType::TOKEN_MAZE), 0);
 }
 
+TEST_F(ModeMazeTest, QuittingDuringTheBattleOrBeforeItsResultLeavesAWholeSave) {
+  ChooseMonster();
+  LoadScene("Game");
+  Step();
+  ASSERT_TRUE(RunUntil([this] { return !Mode().flagIntro; }, 5));
+  Restart();
+  EXPECT_EQ(Maze().GetBlockData(kMonsterBlock)->state, MazeBlockState::Revealed);
+  EXPECT_EQ(Maze().GetMonsterData(kMonsterBlock)->heroes.begin()->second.hpRemaining, 1);
+  EXPECT_EQ(Maze().monsterKills, 0);
+
+  ChooseMonster();
+  LoadScene("Game");
+  Step();
+  ASSERT_TRUE(RunUntil([this] { return !Mode().flagIntro; }, 5));
+  Mode().EndGame(true);
+  RunFor(0.1f);
+  Restart();
+  EXPECT_EQ(Maze().GetBlockData(kMonsterBlock)->state, MazeBlockState::Completed);
+  EXPECT_EQ(Maze().monsterKills, 1);
+  EXPECT_GT(ItemUtils::GetQuantityHave(ItemType::TOKEN_MAZE), 0) << "The kill and its pay are saved together.";
+}
+
 }  // namespace
 }  // namespace qm
