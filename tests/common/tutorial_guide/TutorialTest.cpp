@@ -73,7 +73,9 @@ class TutorialTest : public FeatureTest {
   static void LevelUpAsTaught() {
     Play("until \"Choose your hero\"\ntap cell0\nuntil \"Keep tapping\"");
     for (int level = 1; level < 10; ++level) Play("tap btLevelUp");
-    Play("until \"that power\"\ntap ui_hero_info/btBack");
+    Play(
+        "until \"that power\"\ntap ui_hero_info/btBack\nuntil \"campaign is waiting\"\ntap tabCampaign\nuntil "
+        "campaign/btBattle");
     EXPECT_EQ(SavePart<UserHeroData>().GetData(0)->level, 10);
     EXPECT_FALSE(TutorialController::isActivating());
   }

@@ -10,6 +10,7 @@
 #include "data/units/StaticUnitData.h"
 #include "driver/Driver.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Interface.h"
 #include "foundation/DynamicValue.h"
 #include "foundation/StaticValue.h"
 #include "foundation/ui/UIManager.h"
@@ -90,7 +91,9 @@ TEST_F(RaisingHeroesTest, BackDuringTheEvolutionIsIgnoredAndTheRefundIsShown) {
 TEST_F(RaisingHeroesTest, EmptyingAFoodSlotTwiceLeavesTheOtherFilled) {
   AddKenjis(2, Rarity::Rare);
   ChooseThreeToEvolve();
-  Play("tap food0\ntap btEvolve\ngone ui_evolution_details\ntap food1\ntap scroller/cell1\ntap scroller/cell2");
+  Play("tap food0");
+  EXPECT_FALSE(Interface::Find("btEvolve")->IsInteractable()) << "evolving waits for every copy";
+  Play("tap food1\ntap scroller/cell1\ntap scroller/cell2");
   Play("tap btEvolve\nuntil ui_evolution_details");
 }
 
@@ -198,7 +201,8 @@ TEST_F(RaisingHeroesTest, AnEnhancementCountsTheMilestoneThatItPasses) {
   Give(GOLD, tokens * tokenExp * GearEnhancement::COST_GOLD_PER_EXP);
   const std::int64_t goldAfter = Have(GOLD) - tokens * tokenExp * GearEnhancement::COST_GOLD_PER_EXP;
   Play("open ui_bag\ntap tabGears\ntap ui_bag/cell0\ntap btEnhance\ntap scroller/cell0\ntap btMax\ntap btConfirm");
-  Play("audit\ntap btEnhance\ntap btEnhance");
+  Play("audit\ntap btEnhance");
+  EXPECT_FALSE(Interface::Find("btEnhance")->IsInteractable()) << "with nothing chosen there is nothing to enhance";
   EXPECT_EQ(Gears().GetObtainLevel(9), ninesBefore);
   Restart();
   EXPECT_EQ(Gears().GetData(gear->id)->GetLevel(), 13);

@@ -21,6 +21,7 @@
 #include "engine/ui/Widget.h"
 #include "foundation/AudioManager.h"
 #include "foundation/EventDispatcher.h"
+#include "foundation/Extensions.h"
 #include "foundation/ui/UIManager.h"
 #include "heroes/management/evolution/Evolution.h"
 #include "heroes/management/evolution/EvolutionPopups.h"
@@ -153,6 +154,8 @@ void LEvolution::Refresh() {
     }
   }
   btAuto->SetActive(AnyOf(Roster().GetOwnHeroes(), &UserHero::CanAutoFuse));
+  // Until every copy is placed a tap does nothing, so the button says so by its colour.
+  Extensions::Active(*btEvolve, !Contains(food, nullptr));
   scroller->Refresh();
 }
 

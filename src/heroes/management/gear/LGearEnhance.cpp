@@ -131,6 +131,8 @@ void LGearEnhance::ReloadInfo() {
   noteMaxLevel->SetActive(isMaxed);
   groupButton->SetActive(!isMaxed);
   groupExp->SetActive(!isMaxed);
+  // With nothing chosen a tap does nothing, so the button says so by its colour.
+  Extensions::Active(*btEnhance, plan->GetGoldNeed() >= 1, ColorButton::Green);
   LoadPreview();
   LoadSlots();
   scroller->Refresh();

@@ -212,7 +212,7 @@ void LHeroInfo::ChangeHero(bool isNext) {
 
 void LHeroInfo::ClickBtEquipAll() {
   HandNavigation::NextIf(HandNavigationType::GearAutoEquip);
-  if (!HeroUpgrade::AutoEquip(*userHeroData)) return;
+  if (!HeroUpgrade::AutoEquip(*userHeroData)) return UIManager::ShowToastMessage("No gear in the bag fits this hero.");
   OnInfoChanged();
   AudioManager::PlaySfx(AudioTag::SFX_EQUIP);
 }
