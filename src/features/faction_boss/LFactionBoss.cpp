@@ -24,7 +24,6 @@
 #include "foundation/Extensions.h"
 #include "foundation/localize/Localize.h"
 #include "foundation/time/TimeManager.h"
-#include "foundation/ui/UIManager.h"
 
 namespace qm {
 namespace {
@@ -58,7 +57,7 @@ void CardSellectFactionBoss::Load(int cardIndex, const FactionBossData& bossData
   const auto today =
       StaticTable<StaticGameModeData>().GetModeData<ModeFactionBossData>(GameMode::FactionBoss)->GetFactionBossToday();
   button->background = Contains(today, faction) ? bossData.cardEnable : bossData.cardDisable;
-  imgBoss->SetPicture(bossData.icBoss);
+  imgBoss->SetPicture(Format("Figures/enemy-{0}@portrait", ToInt(bossData.id)));
   GetNode().Show();
   button->OnClick(this, &CardSellectFactionBoss::OnClick);
 }
@@ -209,9 +208,6 @@ void LFactionBoss::OnClickBoss(int index) {
 
 void LFactionBoss::ClickBtBattle() {
   AudioManager::PlaySfxClick();
-  // TODO(faction-boss): the other four bosses come next.
-  if (!Prefab::Exists(Format("Prefabs/Enemies/enemy-{0}", ToInt(SelectedBoss().id))))
-    return UIManager::ShowComingSoon();
   DynamicValue::gameMode = GameMode::FactionBoss;
   LPrepareBattle::idBoss = SelectedBoss().id;
   LPrepareBattle::Open(PrepareBattleMode::BOSS);

@@ -5,6 +5,7 @@
 #include "battle/core/map/BaseMap.h"
 #include "battle/core/unit/AnimationController.h"
 #include "battle/core/unit/BaseBoss.h"
+#include "battle/enemies/faction/FactionBoss_3004_Dark.h"
 #include "battle/play/prepare/LPrepareBattle.h"
 #include "data/GameConfig.h"
 #include "data/GameData.h"
@@ -19,6 +20,13 @@
 #include "lobby/LobbyManager.h"
 
 namespace qm {
+namespace {
+
+/// How long the Dark boss sits on his throne before his human form begins.
+constexpr float kThroneSeconds = 3;
+
+}  // namespace
+
 REGISTER(ModeFactionBoss)
 
 void ModeFactionBoss::Initialize() {
@@ -41,7 +49,14 @@ void ModeFactionBoss::CreateTeamB() {
       ItemAt(GameConfig::Instance().challengeDifficulties, DynamicValue::challengeDifficultyIndex.Get());
   PlaceEnemy(*boss, difficulty ? difficulty->enemyLevel : 1, map->bossPosition->Position(), EnemyType::BigBoss);
   boss->Face(false);
-  boss->animationController->PlayAnimIdle();
+  if (auto* dark = dynamic_cast<FactionBoss_3004_Dark*>(boss.Get())) {
+    dark->SitOnThrone();
+    GameController::Instance().Delay(kThroneSeconds, [dark = Ref(dark)] {
+      if (dark) dark->BeginHumanForm();
+    });
+  } else {
+    boss->animationController->PlayAnimIdle();
+  }
   boss->SetState(BattleState::Intro);
 }
 

@@ -8,6 +8,7 @@
 #include "battle/core/unit/BaseBoss.h"
 #include "battle/core/unit/BaseHero.h"
 #include "battle/core/unit/UnitPicks.h"
+#include "battle/enemies/faction/FactionBoss_3004_Dark.h"
 #include "foundation/EventDispatcher.h"
 #include "support/BattleTest.h"
 
@@ -287,6 +288,46 @@ TEST_F(FactionBossTest, ASummonReplacesTheMinionsByTwoOfTwoKindsAndTheyFallWithT
   EXPECT_EQ(Without(boss.GetAliveAllies(), &boss).size(), 2u);
   boss.Die();
   EXPECT_TRUE(boss.GetAliveAllies().empty());
+}
+
+// The Dark boss.
+
+TEST_F(FactionBossTest, TheSeatedKingWardsOffMostDamageUntilHeRisesAndChargesAcrossTheField) {
+  BaseHero& near = AddStandingHero({-1.5f, 0});
+  BaseHero& far = AddStandingHero({-5, 0});
+  auto& king = AddEnemy<FactionBoss_3004_Dark>(EnemyID::FactionBoss_3004_Dark, {.level = 30, .at = Vec2{1, 0}});
+  RunFor(0.2f);
+  king.SetState(BattleState::Intro);
+  king.SitOnThrone();
+  king.BeginHumanForm();
+  RunFor(0.1f);
+  EXPECT_TRUE(king.isImmuneCC());
+  const AttackData blow = near.SkillHit(1).WithCrit(CritType::NonCrit);
+  const float seated = king.TakeAttack(blow);
+  ASSERT_TRUE(RunUntil([&] { return !king.isHuman; }, 16));
+  const float nearAttack = near.stats.attack, farAttack = far.stats.attack;
+  RunFor(1.5f);
+  // The charge reaches from one edge of the field to the other, and raises the attack of each hero that it turns.
+  EXPECT_NEAR(near.stats.attack / nearAttack, 1.5f, 0.01f);
+  EXPECT_NEAR(far.stats.attack / farAttack, 1.5f, 0.01f);
+  EXPECT_LT(seated / king.TakeAttack(blow), 0.25f);
+  ASSERT_TRUE(RunUntil([&] { return king.state != BattleState::Intro; }, 3));
+}
+
+TEST_F(FactionBossTest, TheKingPausedDuringHisHumanFormSitsThatMuchLonger) {
+  AddStandingHero({-5, 0});
+  auto& king = AddEnemy<FactionBoss_3004_Dark>(EnemyID::FactionBoss_3004_Dark, {.level = 30, .at = Vec2{1, 0}});
+  RunFor(0.2f);
+  king.SetState(BattleState::Intro);
+  king.SitOnThrone();
+  king.BeginHumanForm();
+  RunFor(2);
+  king.Pause();
+  RunFor(4);
+  king.Resume();
+  RunFor(12.5f);
+  EXPECT_TRUE(king.isHuman);
+  EXPECT_TRUE(RunUntil([&] { return !king.isHuman; }, 1.5f));
 }
 
 }  // namespace

@@ -35,10 +35,14 @@ void BaseBossFaction::OnBeginBattle() {
   BaseBossDual::OnBeginBattle();
   FindNextTarget();
   SetState(BattleState::None);
+  ShowOnPanel();
+  WarmUpSkills();
+}
+
+void BaseBossFaction::ShowOnPanel() {
   if (UIModeFactionBoss* panel = Panel()) panel->GetNode().Show();
   UpdateHealthBar();
   LoadIconBoss();
-  WarmUpSkills();
 }
 
 void BaseBossFaction::WarmUpSkills() {

@@ -27,6 +27,8 @@ class BaseBossFaction : public BaseBossDual {
   const EnemyData* FindEnemyData() const override;
   void Renew() override;
   void LoadIconBoss();
+  /// Shows the panel of the HUD with the boss's health, icon and name.
+  void ShowOnPanel();
   /// Readies every skill `timeWarmUpSkills` from now.
   void WarmUpSkills();
   /// Picks the first of these skills that is ready.
