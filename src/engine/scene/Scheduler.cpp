@@ -8,6 +8,8 @@ namespace {
 /// Three frames of a sixtieth must cover 0.05 s although floats round.
 constexpr double kTimeTolerance = 1e-5;
 
+int64_t physicsStepsBegun = 0;
+
 }  // namespace
 
 RunningRoutine::RunningRoutine(Routine routine)
@@ -42,6 +44,7 @@ void RunningRoutine::ResumeChain() {
 
 bool RunningRoutine::IsDue(Wait::Kind kind) const {
   if (isStopped || isExecuting) return false;
+  if (kind == Wait::Kind::PhysicsStep) return waitKind == kind && waitPhysicsStep < physicsStepsBegun;
   if (kind != Wait::Kind::GameTime) return waitKind == kind;
   if (waitFrame == Time::Frame()) return false;
   if (waitKind == Wait::Kind::RealTime) return Time::RealNow() >= wakeTime;
@@ -51,6 +54,7 @@ bool RunningRoutine::IsDue(Wait::Kind kind) const {
 void RunningRoutine::WaitFor(Wait wait) {
   waitKind = wait.kind;
   waitFrame = Time::Frame();
+  waitPhysicsStep = physicsStepsBegun;
   wakeTime = (wait.kind == Wait::Kind::RealTime ? Time::RealNow() : Time::Now()) + wait.seconds - kTimeTolerance;
 }
 
@@ -66,6 +70,8 @@ bool RunningRoutine::Enter(Routine& inner) {
 void RunningRoutine::RethrowFrom(const Routine& finished) {
   if (const std::exception_ptr error = finished.coroutine.promise().error) std::rethrow_exception(error);
 }
+
+void Scheduler::BeginPhysicsStep() { ++physicsStepsBegun; }
 
 void Scheduler::ResumeDue(Wait::Kind kind) {
   // Chosen first, so that a routine which begins to wait during this round is left for the next.

@@ -32,6 +32,7 @@ class RunningRoutine {
   Wait::Kind waitKind = Wait::Kind::RealTime;
   double wakeTime = 0;
   int64_t waitFrame = 0;
+  int64_t waitPhysicsStep = 0;
   bool isExecuting = false;
   bool isStopped = false;
 };
@@ -42,6 +43,9 @@ class Scheduler final : public System {
   void Add(std::shared_ptr<RunningRoutine> routine) { routines.push_back(std::move(routine)); }
   /// `GameTime` stands for both kinds of timed wait.
   void ResumeDue(Wait::Kind kind);
+  /// Called before the triggers of a physics step report, so that a routine which begins to wait for a physics step
+  /// while they do waits for the next one, which fills the areas that it opened.
+  static void BeginPhysicsStep();
 
  private:
   std::vector<std::shared_ptr<RunningRoutine>> routines;

@@ -101,6 +101,7 @@ void World::RunFixedSteps() {
     fixedTimeOwed -= Time::FixedDelta();
     Time::state.delta = Time::FixedDelta();
     RunHook(Component::kFixedStep, &Component::OnFixedStep);
+    Scheduler::BeginPhysicsStep();
     RunSystems(Phase::Physics);
     Get<Scheduler>().ResumeDue(Wait::Kind::PhysicsStep);
   }

@@ -64,6 +64,19 @@ TEST_F(PhysicsTest, ClosingAnAreaInItsCallbackDropsItsRemainingEntries) {
   EXPECT_THAT(Step(), ElementsAre("+a"));
 }
 
+TEST_F(PhysicsTest, AnAreaOpenedWhileTriggersReportIsFilledBeforeAWaitForTheNextStepEnds) {
+  MakeUnit("a", {0, 0});
+  Collider& first = MakeArea("");
+  Collider& second = MakeArea(R"(name="second")");
+  second.Hide();
+  first.onEnter.Connect(&first, [&](Collider&) {
+    second.Show();
+    first.Delay(NextPhysicsStep(), [&] { reports.push_back("filled"); });
+  });
+  EXPECT_THAT(Step(), ElementsAre("+a"));
+  EXPECT_THAT(Step(), ElementsAre("+a", "filled"));
+}
+
 TEST_F(PhysicsTest, AFastMoverDoesNotTunnel) {
   MakeUnit("a", {0.7f, 0});
   Collider& bullet = MakeArea(R"(radius="0.05")");
