@@ -12,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/particles/ParticleEffect.h"
 #include "engine/physics/Collider.h"
+#include "engine/tween/Tween.h"
 #include "features/raids/gems/UIModeGems.h"
 #include "foundation/AudioManager.h"
 #include "foundation/DynamicValue.h"
@@ -71,6 +72,12 @@ float TowerGems::TakeAttack(const AttackData& attackData, const Prefab& impact, 
   }
   if (impact) ShowImpactHit(impact, impactPoint);
   return TakeDamage({attacker, attackData.attackType, damageTakenPerHit, false, false, true});
+}
+
+void TowerGems::FlashColorTakeDamage() {
+  constexpr float kShudder = 0.06f;
+  constexpr float kShudderSeconds = 0.15f;
+  if (!Tween::IsTweening(*towerNormal)) Tween::Punch(*towerNormal, kShudder, kShudderSeconds);
 }
 
 void TowerGems::Die() {

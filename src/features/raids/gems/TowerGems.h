@@ -21,6 +21,8 @@ class TowerGems final : public BaseUnit {
                    UnitBodyPoint impactPoint = UnitBodyPoint::CenterBody) override;
   void Die() override;
   void UpdateHealthBar() override;
+  /// The keep has no figure to flash: it shudders instead.
+  void FlashColorTakeDamage() override;
 
   Ref<Node> towerNormal, towerDestroyed;
   Ref<ParticleEffect> fxExplode;
