@@ -158,7 +158,7 @@ void LFactionBoss::LoadName() { txName->SetText(SelectedBoss().Name); }
 
 void LFactionBoss::LoadTimeLeft() {
   const std::vector<int>& openDays = SelectedBoss().openDays;
-  if (Contains(openDays, Today())) {
+  if (SelectedBoss().IsOpenToday()) {
     txTimeLeft->SetText(Localize("Refresh in") +
                         Format(": {0}", Extensions::GetFormattedTimerLong(TimeManager::GetDayTimeLeft())));
   } else if (!openDays.empty()) {

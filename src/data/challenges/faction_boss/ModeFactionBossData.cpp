@@ -11,8 +11,16 @@ REGISTER(ModeFactionBossData)
 
 bool FactionBossData::IsOpenToday() const { return Contains(openDays, ToInt(TimeManager::GetTimeNow().Weekday())); }
 
+// A boss is listed once for each of its open days that is today.
 std::vector<FactionType> ModeFactionBossData::GetFactionBossToday() const {
-  return Mapped(Filtered(dataBosses, &FactionBossData::IsOpenToday), &FactionBossData::faction);
+  const int today = ToInt(TimeManager::GetTimeNow().Weekday());
+  std::vector<FactionType> factions;
+  for (const FactionBossData& boss : dataBosses) {
+    for (const int day : boss.openDays) {
+      if (day == today) factions.push_back(boss.faction);
+    }
+  }
+  return factions;
 }
 
 std::vector<RewardData> ModeFactionBossData::GetRewards(int difficultyIndex, FactionType faction) const {
