@@ -243,7 +243,6 @@ void LobbyManager::CheckRecommendPopups() {
 }
 
 void LobbyManager::Recommend(std::string_view key) {
-  if (!UIManager::HasScreen(key)) return;  // TODO(login-calendars): drop this test once both screens exist.
   UIManager::ActiveShield(true);
   Delay(kPopupDelay, [key] {
     UIManager::ActiveShield(false);

@@ -72,7 +72,7 @@ void TrackerController::OnApplicationPause(bool isPaused) {
 void TrackerController::OnCreate() {
   GetNode().KeepAcrossScenes();
   Initialize();
-  ListenForNewDay();
+  ListenToSession();
 }
 
 void TrackerController::OnFrame() {
@@ -82,7 +82,7 @@ void TrackerController::OnFrame() {
 }
 
 void TrackerController::OnSceneLoaded() {
-  ListenForNewDay();
+  ListenToSession();
   if (!IsInLobby()) return;
   if (std::exchange(isNeedReset, false)) Initialize();
   Service<Preferences>().Flush();
@@ -108,10 +108,12 @@ Ref<Tracker> TrackerController::AddTracker(std::string name) {
   return &tracker;
 }
 
-void TrackerController::ListenForNewDay() {
+void TrackerController::ListenToSession() {
   ListenWhileShown(EventID::NewDay, this, [this] {
     for (BaseTracker* tracker : trackers) tracker->RefreshNewDay();
   });
+  // Whatever posts it is about to replace the save.
+  ListenWhileShown(EventID::ReloadSceneLogin, this, [] { Reset(); });
 }
 
 void TrackerController::SetNewDay() {

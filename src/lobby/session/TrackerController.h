@@ -42,7 +42,7 @@ class TrackerController final : public Singleton<TrackerController> {
   void Initialize();
   template <class Tracker>
   Ref<Tracker> AddTracker(std::string name);
-  void ListenForNewDay();
+  void ListenToSession();
   void SetNewDay();
   Routine RunTimer();
   void Tick();

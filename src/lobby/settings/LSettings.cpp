@@ -75,10 +75,7 @@ void LSettings::ClickBtLanguage() {
   UIManager::LoadUI<PopupLanguage>(UIKey::LANGUAGE)->onConfirmed = {this, &BaseUI::Close};
 }
 
-void LSettings::ClickBtGiftcode() {
-  // TODO(giftcode): build the gift-code popup; until then its key opens the coming-soon toast.
-  UIManager::LoadUI(UIKey::GIFTCODE);
-}
+void LSettings::ClickBtGiftcode() { UIManager::LoadUI(UIKey::GIFTCODE); }
 
 void LSettings::ClickBtCommunity() {
   Service<Desktop>().OpenUrl(GameConfig::Instance().linkCommunity);
