@@ -120,7 +120,7 @@ TEST_F(DailyRhythmTest, EachGoButtonLeadsToItsPlaceOrSaysWhyNot) {
       {"wheel", QuestID::SpinWheel, 317, comingSoon, LobbyTab::Campaign},
       {"ad merchant, shut", QuestID::ViewAdMerchant, 200, "Unlock at campaign stage 2-1", LobbyTab::Campaign},
       {"ad merchant", QuestID::ViewAdMerchant, 201, "", LobbyTab::Merchant},
-      {"login calendar", QuestID::Login, 317, comingSoon, LobbyTab::Campaign},
+      {"login calendar", QuestID::Login, 317, "", LobbyTab::Campaign, UIKey::LOGIN_30_DAY},
       {"tavern, shut", QuestID::SummonHero, 200, "Unlock at campaign stage 2-1", LobbyTab::Campaign},
       {"tavern", QuestID::SummonHero, 317, "", LobbyTab::Town, UIKey::TAVERN},
       {"bounty board, shut", QuestID::StartBountyQuest, 315, "Unlock at campaign stage 3-16", LobbyTab::Town},

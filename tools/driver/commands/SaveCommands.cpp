@@ -11,6 +11,7 @@
 #include "data/profile/UserProfileData.h"
 #include "driver/Driver.h"
 #include "engine/scene/World.h"
+#include "foundation/DynamicValue.h"
 #include "foundation/Game.h"
 #include "lobby/session/Login.h"
 
@@ -49,6 +50,9 @@ void NewGame(Driver& driver, const Arguments&) {
   for (TutorialType type : EnumValues<TutorialType>()) {
     if (type != TutorialType::None) SavePart<UserProfileData>().SetCompleteTutorial(type);
   }
+  // The login calendars that greet each run count as seen, so that a script begins in a quiet lobby.
+  DynamicValue::isRecommend7Day = true;
+  DynamicValue::isRecommendLogin = true;
   driver.Run("tap btTapToPlay", "newgame");
   driver.Wait(kArrivalSeconds);
 }
@@ -84,7 +88,8 @@ void Stage(Driver&, const Arguments& arguments) {
 
 REGISTER_COMMAND(Get, "get /json/pointer", "print a part of the save")
 REGISTER_COMMAND(Expect, "expect /json/pointer VALUE", "fail unless it has that value; null if it is absent")
-REGISTER_COMMAND(NewGame, "newgame", "from launch to the lobby, with a starter hero and every tutorial done")
+REGISTER_COMMAND(NewGame, "newgame",
+                 "from launch to the lobby, with a starter hero, every tutorial done and the login calendars seen")
 REGISTER_COMMAND(Give, "give ITEM N", "such as: give GOLD 5000")
 REGISTER_COMMAND(Hero, "hero ID RARITY LEVEL", "such as: hero Bella Elite 40")
 REGISTER_COMMAND(Stage, "stage ID", "make it the next stage of the campaign, such as 214")
