@@ -15,7 +15,8 @@ namespace qm {
 /// | an enumeration   | BeginTutorial and CompleteTutorial (`TutorialType`), BeginBattle (`GameMode`),
 /// |                  | BuyOfferPackage (`OfferPackageID`), OpenLobbyTab (`LobbyTab`), GoToPlaceOfQuest (`QuestID`)
 /// | a record         | LevelUp (`LevelUpData`), UseSkill (`UnitUseSkillData`), UseSkillBySimulate and UseSkillByClick
-/// |                  | (`UseSkillData`), BuyStoreItem (the item), CompleteQuest (the quest)
+/// |                  | (`UseSkillData`), BuyStoreItem (the item), CompleteQuest (the quest),
+/// |                  | WatchRewardedAd (`RewardedAdRequest`)
 NAMED_ENUM(EventID, None, BeginTutorial, CompleteTutorial, BeginStepMove, EndStepMove, ChangeAvatar, ChangeName,
            ReceiveExpAccount, LevelUp, ReceiveVipPoint, ClaimVipFreeRewards, ClaimCampaignGift, AdjustItems,
            UseItemInBag, EventItemChanged, Timer, TimeFetched, NewDay, NewWeek, NewMonth, NewYear, BeginBattle,
@@ -28,6 +29,6 @@ NAMED_ENUM(EventID, None, BeginTutorial, CompleteTutorial, BeginStepMove, EndSte
            RemovePentagramSlot, UnitDie, SetControllingHero, ReloadSkillButtons, InitModeDone, UseSkill,
            UseSkillBySimulate, UseSkillByClick, BeginCooldownSkill, BeginSlowMotion, EndSlowMotion, EndGame,
            ServitorDisappear, ServitorAppear, OpenLobbyTab, LeaveLobbyView, ShowMerchantTab, GoToPlaceOfQuest,
-           PauseBattle, ReturnToForeground);
+           PauseBattle, ReturnToForeground, WatchRewardedAd);
 
 }  // namespace qm

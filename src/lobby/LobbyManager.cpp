@@ -15,11 +15,13 @@
 #include "data/vip/VipUtils.h"
 #include "engine/input/Input.h"
 #include "features/progression/vip/LVipLevelUp.h"
+#include "features/shop/ads/MediationAds.h"
 #include "features/shop/purchases/InAppPurchaseController.h"
 #include "foundation/AudioManager.h"
 #include "foundation/DynamicValue.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/FirebaseAnalyticsHelper.h"
+#include "foundation/RewardedAdRequest.h"
 #include "foundation/ui/UIManager.h"
 #include "heroes/management/ViewLobbyHero.h"
 #include "lobby/LobbyButtonGroup.h"
@@ -108,6 +110,9 @@ void LobbyManager::OnCreate() {
     if (GoToPlaceOf(id)) PostEvent(EventID::GoQuest);
   });
   RegisterListener(EventID::AdjustItems, this, &LobbyManager::CheckVipLevelUp);
+  RegisterListener(EventID::WatchRewardedAd, this, [](const RewardedAdRequest& request) {
+    MediationAds::WatchForReward(request.placement, request.sourceId, request.onFinished);
+  });
   Time::SetScale(1);
   Time::SetTargetFrameRate(kFrameRate);
   for (const LobbyTab tab : EnumValues<LobbyTab>())

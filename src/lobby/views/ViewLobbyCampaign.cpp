@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextInput.h"
+#include "features/events/core/BaseButtonEvent.h"
 #include "features/progression/idle/ChestAfk.h"
 #include "features/progression/quests/BoxGuideQuest.h"
 #include "features/shop/offers/BannerCampaignGift.h"
@@ -84,13 +85,21 @@ void ViewLobbyCampaign::OnCreate() {
 void ViewLobbyCampaign::OnShow() {
   LoadProgress();
   chestAfk->Load();
-  ListenWhileShown(EventID::TimeFetched, this, [this] { chestAfk->Load(); });
+  ListenWhileShown(EventID::TimeFetched, this, [this] {
+    chestAfk->Load();
+    CheckEventButtons();
+  });
   boxGuideQuest->CheckActive();
-  // TODO(live-events): refresh the row of event buttons, here and on TimeFetched.
+  CheckEventButtons();
   bannerCampaignGift->CheckActive();
   btNewVersion->SetActive(MasterInfo::GetAppStatus() != AppStatus::NORMAL && CampaignUtils::IsTownOpen());
   inputFieldCampaignStage->SetActive(GameConfig::Instance().buildMode == BuildMode::Developer);
   inputFieldCampaignStage->SetText(Service<Preferences>().GetString(kTypedStageKey, "1-1"));
+}
+
+void ViewLobbyCampaign::CheckEventButtons() {
+  if (!MasterInfo::isFetchedTime() || !MasterInfo::isFetchedConfig()) return;
+  for (BaseButtonEvent* button : eventButtons) button->CheckAvailable();
 }
 
 void ViewLobbyCampaign::LoadProgress() {

@@ -5,6 +5,7 @@
 namespace qm {
 
 class BannerCampaignGift;
+class BaseButtonEvent;
 class BoxGuideQuest;
 class Button;
 class ChestAfk;
@@ -28,6 +29,7 @@ class ViewLobbyCampaign final : public LobbyView {
 
  private:
   void LoadProgress();
+  void CheckEventButtons();
   void ShowHandBattle();
   void ClickBtBattle();
   /// In a developer build: makes the typed stage the current one.
@@ -41,8 +43,9 @@ class ViewLobbyCampaign final : public LobbyView {
   Ref<Button> btNewVersion;
   Ref<Node> handBattle;
   Ref<TextInput> inputFieldCampaignStage;
+  std::vector<Ref<BaseButtonEvent>> eventButtons;
   FIELDS(handNextMap, chestAfk, boxGuideQuest, bannerCampaignGift, txStageBattle, btBattle, btNextMap, btRanking,
-         btNewVersion, handBattle, inputFieldCampaignStage)
+         btNewVersion, handBattle, inputFieldCampaignStage, eventButtons)
 };
 
 }  // namespace qm

@@ -1,0 +1,60 @@
+#include "features/events/core/BaseButtonEvent.h"
+
+#include "data/GameConfig.h"
+#include "data/GameData.h"
+#include "data/campaign/UserCampaignData.h"
+#include "data/events/GameEventUtils.h"
+#include "engine/core/Lists.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "foundation/EventDispatcher.h"
+#include "foundation/Extensions.h"
+#include "foundation/localize/Localize.h"
+#include "foundation/time/TimeManager.h"
+#include "foundation/ui/UIKey.h"
+#include "foundation/ui/UIManager.h"
+
+namespace qm {
+namespace {
+
+std::string_view ScreenOf(GameEvent event) {
+  switch (event) {
+    case GameEvent::TREASURE_HUNT: return UIKey::EVENT_TREASURE_HUNT;
+    case GameEvent::LUCKY_MACHINE: return UIKey::EVENT_SLOT_MACHINE;
+    case GameEvent::LEGION_WAR: return UIKey::EVENT_LEGION_WAR;
+    default: return {};
+  }
+}
+
+}  // namespace
+
+REGISTER(BaseButtonEvent)
+
+void BaseButtonEvent::OnCreate() { Get<Button>()->OnClick(this, &BaseButtonEvent::Click); }
+
+void BaseButtonEvent::OnShow() {
+  ListenWhileShown(EventID::ChangeLanguage, this, [this] { CheckAvailable(); });
+}
+
+bool BaseButtonEvent::CheckAvailable() {
+  if (Contains(GameConfig::Instance().activeEvents, eventType)) {
+    txTimeLeft->SetText("");
+    SetActive(true);
+    return true;
+  }
+  const DateTime now = TimeManager::GetTimeNow();
+  const DateTime end = GameEventUtils::GetTimeEventEnd(eventType);
+  const bool isRunning = GameEventUtils::GetTimeEventStart(eventType) <= now && now < end;
+  if (isRunning)
+    txTimeLeft->SetText(Format("{0}: {1}", Localize("Ends in"), Extensions::GetFormattedTimerLong(end - now)));
+  SetActive(isRunning);
+  return isRunning;
+}
+
+void BaseButtonEvent::Click() {
+  if (SavePart<UserCampaignData>().stageId < kStageUnlockEvents)
+    return UIManager::ShowToastMessageUnlock(kStageUnlockEvents);
+  if (const std::string_view key = ScreenOf(eventType); !key.empty()) UIManager::LoadUI(key);
+}
+
+}  // namespace qm
