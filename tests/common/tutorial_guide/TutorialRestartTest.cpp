@@ -60,7 +60,7 @@ class TutorialRestartTest : public FeatureTest, public testing::WithParamInterfa
     return moments;
   }
 
-  /// Taps the control, or else whatever popup covers it; true if the control itself was tapped.
+  /// Taps the control, or else clears whatever popup covers it; true if the control itself was tapped.
   static bool TapOrClearTheWay(const std::string& target) {
     try {
       Play(Format("until {0} 10\ntap {0}", target));
@@ -69,7 +69,11 @@ class TutorialRestartTest : public FeatureTest, public testing::WithParamInterfa
       const std::string message = error.what();
       const size_t covered = message.find("covered by ");
       if (covered == std::string::npos) throw;
-      Play("tap " + message.substr(covered + std::string_view("covered by ").size()) + "\nwait 2");
+      const std::string cover = message.substr(covered + std::string_view("covered by ").size());
+      // A screen that greets the player, such as a login calendar, is closed as a player would close it.
+      const std::string screenClose = cover.substr(0, cover.find('/')) + "/btClose";
+      const bool closes = cover.starts_with("ui_") && Interface::Find(screenClose);
+      Play("tap " + (closes ? screenClose : cover) + "\nwait 2");
       return false;
     }
   }
