@@ -29,7 +29,10 @@ class FactionBossTest : public BattleTest {
                     .modifiers = {{StatModifierType::ScaleMaxHp, hpScale}, {StatModifierType::ScaleDef, 0}}});
   }
 
-  BaseBoss& AddBoss(EnemyID id, Vec2 at = {1, 0}) { return AddEnemy<BaseBoss>(id, {.level = 30, .at = at}); }
+  /// One that never strikes a critical hit, so that its damage goes as the multiplier too.
+  BaseBoss& AddBoss(EnemyID id, Vec2 at = {1, 0}) {
+    return AddEnemy<BaseBoss>(id, {.level = 30, .at = at, .modifiers = {{StatModifierType::CritRate, -1}}});
+  }
 
   /// Keeps the boss to its skills, so that no basic attack mixes in.
   static void Disarm(BaseBoss& boss) {
@@ -38,11 +41,11 @@ class FactionBossTest : public BattleTest {
 
   static const std::string& Clip(const BaseUnit& unit) { return unit.animationController->currentAnim; }
 
-  /// What each skill's hit took from the unit, from now on; basic attacks are left out.
-  const std::vector<float>& SkillDamage(BaseUnit& unit) {
+  /// What each skill's hit by `from` took from the unit, from now on; basic attacks are left out.
+  const std::vector<float>& SkillDamage(BaseUnit& unit, const BaseUnit& from) {
     std::vector<float>& damages = skillDamages.emplace_back();
-    unit.onTakeDamage.Connect(&unit, [&damages](int, BaseUnit*, AttackType type, float damage) {
-      if (type == AttackType::Skill) damages.push_back(damage);
+    unit.onTakeDamage.Connect(&unit, [&damages, &from](int, BaseUnit* attacker, AttackType type, float damage) {
+      if (type == AttackType::Skill && attacker == &from) damages.push_back(damage);
     });
     return damages;
   }
@@ -226,7 +229,7 @@ TEST_F(FactionBossTest, TheStompGrowsWithFiveUltimatesOrMoreAndForgetsThemAfterw
   boss.isMoveable = false;
   RunFor(0.2f);
   Disarm(boss);
-  const std::vector<float>& stomps = SkillDamage(hero);
+  const std::vector<float>& stomps = SkillDamage(hero, boss);
   const auto stompAfter = [&](int ultimates) {
     for (int cast = 0; cast < ultimates; ++cast) PostEvent(EventID::UseSkill, UnitUseSkillData{hero.battleId, 0});
     PostEvent(EventID::UseSkill, UnitUseSkillData{hero.battleId, 1});
@@ -239,18 +242,17 @@ TEST_F(FactionBossTest, TheStompGrowsWithFiveUltimatesOrMoreAndForgetsThemAfterw
   const float weak = stompAfter(4);
   const float strong = stompAfter(7);
   const float forgotten = stompAfter(0);
-  // 4 against 2.5, blurred a little by the hero's own resistances and a critical hit.
-  EXPECT_GT(strong / weak, 1.3f);
+  EXPECT_NEAR(strong / weak, 4 / 2.5f, 0.02f);
   EXPECT_NEAR(forgotten / weak, 1, 0.02f);
 }
 
 TEST_F(FactionBossTest, TheCurseLandsFiveTimesHarderOnAHeroWithEnergyAtTheBlast) {
-  BaseHero& hero = AddStandingHero({-0.5f, 0});
+  // Beyond the reach of the stomp, which the oak casts by itself meanwhile.
+  BaseHero& hero = AddStandingHero({-6, 0});
   BaseBoss& boss = AddBoss(EnemyID::FactionBoss_3002_Nature);
   boss.isMoveable = false;
   RunFor(0.2f);
-  Disarm(boss);
-  const std::vector<float>& curses = SkillDamage(hero);
+  const std::vector<float>& curses = SkillDamage(hero, boss);
   const auto curseWith = [&](int energy) {
     const size_t before = curses.size();
     boss.CastSkill(Curse);
@@ -264,9 +266,7 @@ TEST_F(FactionBossTest, TheCurseLandsFiveTimesHarderOnAHeroWithEnergyAtTheBlast)
   };
   const float empty = curseWith(0);
   const float charged = curseWith(1);
-  // The hero's own resistances blur the worked 5 to 1.5 a little.
-  EXPECT_GT(charged / empty, 2.5f);
-  EXPECT_LT(charged / empty, 4);
+  EXPECT_NEAR(charged / empty, 5 / 1.5f, 0.05f);
 }
 
 TEST_F(FactionBossTest, ASummonReplacesTheMinionsByTwoOfTwoKindsAndTheyFallWithTheOak) {
