@@ -53,6 +53,7 @@ class ElementSubscriptionPack final : public Component {
     purchaseRewards = pack.GetPurchaseRewards();
     dailyRewards = pack.GetDailyRewards();
     CellReward::LoadAll(purchaseCells, purchaseRewards);
+    groupPurchaseRewards->SetActive(!purchaseRewards.empty());
     CellReward::LoadAll(dailyCells, dailyRewards);
     productId = ProductOf(packId);
     txPrice->SetText(productId.empty() ? Localize("Gift Code")
@@ -103,10 +104,10 @@ class ElementSubscriptionPack final : public Component {
   std::vector<RewardData> purchaseRewards, dailyRewards;
   Ref<Text> txName, txPrice, txClaim, txRefresh;
   Ref<Button> btPurchase, btClaim;
-  Ref<Node> objActive, objInactive;
+  Ref<Node> objActive, objInactive, groupPurchaseRewards;
   std::vector<Ref<CellReward>> purchaseCells, dailyCells;
-  FIELDS(packId, txName, txPrice, txClaim, txRefresh, btPurchase, btClaim, objActive, objInactive, purchaseCells,
-         dailyCells)
+  FIELDS(packId, txName, txPrice, txClaim, txRefresh, btPurchase, btClaim, objActive, objInactive, groupPurchaseRewards,
+         purchaseCells, dailyCells)
 };
 
 /// "ui_package_subscription": the monthly passes, and the lifetime one once it has been given.
