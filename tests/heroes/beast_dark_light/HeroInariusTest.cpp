@@ -28,6 +28,16 @@ TEST_F(HeroInariusTest, NothingControlsHimDuringTheFuryUntilItsLastHit) {
   EXPECT_TRUE(inarius.crowdController->isStunned());
 }
 
+TEST_F(HeroInariusTest, AFuryCutShortBeforeItsLastHitLeavesHimOpenToControl) {
+  HeroInarius& inarius = AddInarius(240);
+  AddDummy({0, 0});
+  ASSERT_TRUE(CastByTap(inarius, 0));
+  RunFor(0.2f);
+  ASSERT_TRUE(inarius.isImmuneCC());
+  inarius.ResetAction(true);  // As a blink or the end of a round does.
+  EXPECT_FALSE(inarius.isImmuneCC());
+}
+
 TEST_F(HeroInariusTest, HisAuraLowersHisDamageTakenByWhatItsTextSaysAndKeepsBuffsFromItsEnemies) {
   HeroInarius& inarius = AddInarius(240);  // The aura's top level: 25% less damage, at a multiplier of 0.5.
   BaseEnemy& dummy = AddDummy({0, 0});
