@@ -117,7 +117,7 @@ TEST_F(DailyRhythmTest, EachGoButtonLeadsToItsPlaceOrSaysWhyNot) {
        LobbyTab::Campaign},
       {"world boss", QuestID::PlayModeWorldBoss, worldBoss, "", LobbyTab::Challenge},
       {"idle chest", QuestID::CollectAfkRewards, 317, "", LobbyTab::Campaign, UIKey::IDLE_REWARDS},
-      {"wheel", QuestID::SpinWheel, 317, comingSoon, LobbyTab::Campaign},
+      {"wheel", QuestID::SpinWheel, 317, "", LobbyTab::Campaign, UIKey::SPIN_NORMAL},
       {"ad merchant, shut", QuestID::ViewAdMerchant, 200, "Unlock at campaign stage 2-1", LobbyTab::Campaign},
       {"ad merchant", QuestID::ViewAdMerchant, 201, "", LobbyTab::Merchant},
       {"login calendar", QuestID::Login, 317, "", LobbyTab::Campaign, UIKey::LOGIN_30_DAY},
