@@ -185,7 +185,8 @@ TEST_F(OffersTest, TheLatestMapBundleComesFirstAndBuyingTheLastClosesThePopup) {
   SkipTime(TimeSpan::FromMinutes(1));
   Purchases().ActiveCampaignBundle(2);
   Give(CRYSTAL, 10'000);
-  Play("open ui_package_complete_campaign");
+  Play("open ui_package_complete_campaign\nwait 1.5");
+  EXPECT_TRUE(IsTextShown("Disappears in: 11:58:58"));
   EXPECT_LT(Interface::Find("bundle3")->ScreenRect().min.y, Interface::Find("bundle2")->ScreenRect().min.y);
   Play("tap bundle3/btBuy\ntap btCrystal\nwait 1\ntap reward/btBackground\ntap bundle2/btBuy\ntap btCrystal\nwait 1");
   EXPECT_FALSE(UIManager::IsOpen(UIKey::PACKAGE_COMPLETE_CAMPAIGN));

@@ -41,8 +41,8 @@ class ElementBundleCampaign final : public Component {
       imgMap->SetPicture(map->bgCanvas());
     }
     btBuy->OnClick(this, &ElementBundleCampaign::ClickBtBuy);
-    Delay(EndOfFrame(), [this, expiry] { Start(RoutineTimer(expiry)); });
     Show();
+    Delay(EndOfFrame(), [this, expiry] { Start(RoutineTimer(expiry)); });
   }
 
  private:
