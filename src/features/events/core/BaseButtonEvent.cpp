@@ -3,14 +3,11 @@
 #include "data/GameConfig.h"
 #include "data/GameData.h"
 #include "data/campaign/UserCampaignData.h"
-#include "data/events/GameEventUtils.h"
 #include "engine/core/Lists.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "features/events/core/EventWindow.h"
 #include "foundation/EventDispatcher.h"
-#include "foundation/Extensions.h"
-#include "foundation/localize/Localize.h"
-#include "foundation/time/TimeManager.h"
 #include "foundation/ui/UIKey.h"
 #include "foundation/ui/UIManager.h"
 
@@ -44,11 +41,8 @@ bool BaseButtonEvent::CheckAvailable() {
     SetActive(true);
     return true;
   }
-  const DateTime now = TimeManager::GetTimeNow();
-  const DateTime end = GameEventUtils::GetTimeEventEnd(eventType);
-  const bool isRunning = GameEventUtils::GetTimeEventStart(eventType) <= now && now < end;
-  if (isRunning)
-    txTimeLeft->SetText(Format("{0}: {1}", Localize("Ends in"), Extensions::GetFormattedTimerLong(end - now)));
+  const bool isRunning = EventWindow::TimeLeft(eventType).has_value();
+  if (isRunning) txTimeLeft->SetText(EventWindow::EndsIn(eventType));
   SetActive(isRunning);
   return isRunning;
 }

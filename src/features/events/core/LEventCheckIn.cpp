@@ -12,10 +12,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "features/events/core/EventItem.h"
+#include "features/events/core/EventWindow.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/Extensions.h"
 #include "foundation/localize/Localize.h"
-#include "foundation/time/TimeManager.h"
 
 namespace qm {
 namespace {
@@ -121,12 +121,9 @@ void LEventCheckIn::ReloadElements() {
 }
 
 Routine LEventCheckIn::RunTimer() {
-  const DateTime start = GameEventUtils::GetTimeEventStart(eventType);
-  const DateTime end = GameEventUtils::GetTimeEventEnd(eventType);
   while (true) {
-    const DateTime now = TimeManager::GetTimeNow();
-    const bool isRunning = start <= now && now < end;
-    txTimeLeft->SetText(isRunning ? Localize("Ends in: {0}", Extensions::GetFormattedTimerShort(end - now)) : "");
+    const std::optional<TimeSpan> left = EventWindow::TimeLeft(eventType);
+    txTimeLeft->SetText(left ? Localize("Ends in: {0}", Extensions::GetFormattedTimerShort(*left)) : "");
     co_await RealSeconds(1);
   }
 }

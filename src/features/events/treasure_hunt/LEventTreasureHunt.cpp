@@ -3,7 +3,6 @@
 #include "common/cells/CellReward.h"
 #include "data/GameData.h"
 #include "data/MasterInfo.h"
-#include "data/events/GameEventUtils.h"
 #include "data/events/UserEventData.h"
 #include "data/events/treasure_hunt/EventTreasureHuntData.h"
 #include "data/items/ItemUtils.h"
@@ -11,14 +10,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "features/events/core/EventItem.h"
+#include "features/events/core/EventWindow.h"
 #include "features/events/core/PopupEventShopItem.h"
 #include "features/events/treasure_hunt/ElementTreasureHunt.h"
 #include "foundation/AudioManager.h"
 #include "foundation/DebugCustom.h"
 #include "foundation/EventDispatcher.h"
-#include "foundation/Extensions.h"
 #include "foundation/localize/Localize.h"
-#include "foundation/time/TimeManager.h"
 #include "foundation/ui/UIManager.h"
 
 namespace qm {
@@ -108,14 +106,9 @@ void LEventTreasureHunt::ShowUltimateReward(int ultimateIndex) {
 }
 
 Routine LEventTreasureHunt::RunTimer() {
-  const DateTime start = GameEventUtils::GetTimeEventStart(kEvent);
-  const DateTime end = GameEventUtils::GetTimeEventEnd(kEvent);
   while (true) {
     CheckNotify();
-    const DateTime now = TimeManager::GetTimeNow();
-    const bool isRunning = start <= now && now < end;
-    txTimeEnds->SetText(
-        isRunning ? Format("{0}: {1}", Localize("Ends in"), Extensions::GetFormattedTimerLong(end - now)) : "");
+    txTimeEnds->SetText(EventWindow::EndsIn(kEvent));
     co_await RealSeconds(1);
   }
 }
