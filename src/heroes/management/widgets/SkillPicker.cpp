@@ -7,6 +7,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/localize/Localize.h"
+#include "foundation/ui/UIManager.h"
+#include "foundation/ui/popups/Tooltips.h"
 
 namespace qm {
 
@@ -68,6 +70,11 @@ void SkillPicker::OnCreate() {
   for (int index = 0; index < Count(skillButtons); ++index)
     skillButtons[index]->buttonComponent->OnClick(this, [this, index] { ClickSkillElement(index); });
   skillDescription->buttonComponent->OnClick(this, &SkillPicker::UncheckSkill);
+}
+
+void SkillPicker::OnFrame() {
+  // One explanation at a time: a tooltip that opens, such as the faction's, puts the description away.
+  if (selectingSkillIndex != kNone && UIManager::Instance().tooltips->IsActive()) UncheckSkill();
 }
 
 void SkillPicker::Load(const HeroData& hero, int level) {

@@ -47,6 +47,9 @@ class SkillPicker final : public Component {
   void UncheckSkill() { Select(kNone); }
   void OnCreate() override;
 
+ protected:
+  void OnFrame() override;
+
  private:
   static constexpr int kNone = -1;
 
