@@ -177,6 +177,7 @@ void LMaze::OnCycleReset() {
   StopAllRoutines();
   Tween::Kill(*objBoomerang);
   objBoomerang->Hide();
+  chestFloor->CancelOpening();
   pickedRelic->Hide();
   UIManager::ActiveShield(false);
   CloseAllPopups();
@@ -227,12 +228,17 @@ void LMaze::OpenBlock(int index) {
   ReloadBlocks();
 }
 
+/// The answer may come after the cycle has ended; the new run's first floor is not the one that was asked about.
 void LMaze::PlayGateConfirm() {
+  const auto isAskedRun = [askedRun = shownDateIndex] { return Maze().dateIndex == askedRun; };
   UIManager::ShowNotice({.content = "Go to the next floor?",
                          .popupType = PopupNoticeType::YesNo,
-                         .yesCallback = {this, [this] {
+                         .yesCallback = {this, [this, isAskedRun] {
+                                           if (!isAskedRun()) return;
                                            UIManager::Fade(FadeColor::Black, kFadeSpeed, kFadeSpeed,
-                                                           {this, [this] { NextFloor(); }});
+                                                           {this, [this, isAskedRun] {
+                                                              if (isAskedRun()) NextFloor();
+                                                            }});
                                          }}});
 }
 

@@ -195,6 +195,11 @@ void MazeChestFloor::SetReady(bool isReady) {
   if (isReady) Tween::Punch(*lidClosed, 0.08f, 1.2f).SetLoops(-1);
 }
 
+void MazeChestFloor::CancelOpening() {
+  Tween::Kill(*lidClosed);
+  Tween::Kill(*lidOpen);
+}
+
 /// The lid shakes, bursts open and the chest pays.
 void MazeChestFloor::OnClick() {
   UIManager::ActiveShield(true);

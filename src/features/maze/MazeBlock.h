@@ -84,6 +84,8 @@ class MazeChestFloor final : public Component {
   void OnCreate() override;
   void SetController(LMaze& controller) { mazeController = &controller; }
   void SetReady(bool isReady);
+  /// Stops an opening under way, so that it pays nothing.
+  void CancelOpening();
 
  private:
   void OnClick();

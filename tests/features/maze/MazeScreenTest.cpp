@@ -88,6 +88,34 @@ TEST_F(MazeScreenTest, TheEndOfTheCycleClosesTheOpenPopupsAndShowsTheNewRun) {
   EXPECT_FALSE(Maze().isRewarded);
 }
 
+TEST_F(MazeScreenTest, AGateOrAChestTappedBeforeTheCycleEndedDoesNothingToTheNewRun) {
+  const auto passCycleEnd = [this] {
+    PassHours((UserModeMazeData::GetDayEnd() - Now()).TotalHours() + 1);
+    Step();
+  };
+  Maze().floorIndex = 2;
+  Maze().blocks.clear();
+  OpenMaze();
+  TapWhenStill("ui_maze/chestFloor");
+  passCycleEnd();
+  RunFor(2);
+  EXPECT_FALSE(Maze().isRewarded) << "The old floor's chest opened as the cycle ended.";
+  EXPECT_EQ(Have(ItemType::HERO_SOULSTONE_ELITE), 0);
+
+  Maze().floorIndex = 2;
+  Maze().isRewarded = true;
+  Maze().blocks.clear();
+  UIManager::Back();
+  RunFor(1);
+  OpenMaze();
+  TapBlock(27);
+  ASSERT_TRUE(IsTextShown("Go to the next floor?"));
+  passCycleEnd();
+  TapWhenStill("btnYes");
+  RunFor(2);
+  EXPECT_EQ(Maze().floorIndex, 0) << "The new run starts on its first floor.";
+}
+
 TEST_F(MazeScreenTest, TheEyeStaffEndsTheAimingWhereverItIsUsedFrom) {
   LayFloor({{1, MazeBlockType::Bomb}, {2, MazeBlockType::NormalMonsters}, {5, MazeBlockType::EyeStaff}});
   Maze().blocks[20] = {20, MazeBlockType::Ghoul, MazeBlockState::Unrevealed};
