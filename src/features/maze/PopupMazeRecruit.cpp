@@ -85,6 +85,7 @@ void PopupMazeRecruit::Select(int position) {
 }
 
 void PopupMazeRecruit::Confirm() {
+  AudioManager::PlaySfxClick();
   if (heroIndex == -1) return;
   choiceAction(heroIndex);
   Close();

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <map>
+#include <set>
+
 #include "data/GameUtils.h"
 #include "data/campaign/CampaignUtils.h"
 #include "data/heroes/UserHeroData.h"
@@ -45,13 +49,54 @@ TEST_F(MazeRewardsTest, MonstersPayByTheirWeightAndTheFloorsPower) {
   EXPECT_TRUE(MazeBlockData{.type = MazeBlockType::Temple}.GetCompleteRewards().empty());
 }
 
-TEST_F(MazeRewardsTest, TheGrandChestOfTheLastFloorHoldsGems) {
+TEST_F(MazeRewardsTest, ABossOfTheFirstFloorsPowerPaysAnEighthOfAFourFloorRun) {
+  ModeMazeData maze;
+  for (int floor = 0; floor < 5; ++floor) {
+    maze.floors.push_back({.floorIndex = floor,
+                           .type = floor == 2 ? MazeFloorType::Rewarded : MazeFloorType::Monster,
+                           .powerNormalMonsters = floor == 2 ? 9 : 0.4f});
+  }
+  EXPECT_FLOAT_EQ(maze.GetRateRewards(MazeBlockType::Boss, 3), 4.0f / (4 * 8));
+  EXPECT_FLOAT_EQ(maze.GetRateRewards(MazeBlockType::Shaman, 3), 2.0f / (4 * 8));
+  EXPECT_FLOAT_EQ(maze.GetRateRewards(MazeBlockType::NormalMonsters, 3), 1.0f / (4 * 8));
+}
+
+TEST_F(MazeRewardsTest, TheGrandChestOfTheLastFloorHoldsGemsAndTheOthersSoulstones) {
+  using CampaignUtils::GetIdleDust, CampaignUtils::GetIdleGold;
   const MazeFloorData& last = ModeMazeData::Get().floors.back();
   ASSERT_EQ(last.floorIndex, 8);
   ASSERT_EQ(last.type, MazeFloorType::Rewarded);
-  EXPECT_EQ(last.GetChestRewards().back().type, ItemType::GEMS);
-  EXPECT_EQ(last.GetChestRewards().back().quantity, 300);
-  EXPECT_EQ(ModeMazeData::Get().floors[2].GetChestRewards().back().type, ItemType::HERO_SOULSTONE_ELITE);
+  const std::vector<RewardData> grand{
+      {ItemType::GOLD, GetIdleGold(6)}, {ItemType::DUST, GetIdleDust(10)}, {ItemType::GEMS, 300}};
+  const std::vector<RewardData> other{
+      {ItemType::GOLD, GetIdleGold(3)}, {ItemType::DUST, GetIdleDust(6)}, {ItemType::HERO_SOULSTONE_ELITE, 5}};
+  const auto same = [](const std::vector<RewardData>& a, const std::vector<RewardData>& b) {
+    return std::ranges::equal(
+        a, b, [](const RewardData& x, const RewardData& y) { return x.type == y.type && x.quantity == y.quantity; });
+  };
+  EXPECT_TRUE(same(last.GetChestRewards(), grand));
+  EXPECT_TRUE(same(ModeMazeData::Get().floors[2].GetChestRewards(), other));
+  EXPECT_TRUE(same(ModeMazeData::Get().floors[5].GetChestRewards(), other));
+}
+
+TEST_F(MazeRewardsTest, ALostBagHoldsOneOfItsSevenRewards) {
+  const std::map<ItemType, std::pair<int, int>> kRanges{{ItemType::GOLD, {80000, 120000}},
+                                                        {ItemType::DUST, {40, 60}},
+                                                        {ItemType::GEMS, {100, 100}},
+                                                        {ItemType::ARENA_TICKET, {1, 1}},
+                                                        {ItemType::HERO_SOULSTONE_RARE, {20, 20}},
+                                                        {ItemType::HERO_SOULSTONE_ELITE, {3, 3}},
+                                                        {ItemType::GEAR_MATERIAL_RARE, {15, 15}}};
+  std::set<ItemType> seen;
+  for (int bag = 0; bag < 400; ++bag) {
+    const RewardData reward = MazeFloorData::GetBagRewards();
+    const auto range = kRanges.find(reward.type);
+    ASSERT_NE(range, kRanges.end()) << ToInt(reward.type);
+    EXPECT_GE(reward.quantity, range->second.first);
+    EXPECT_LE(reward.quantity, range->second.second);
+    seen.insert(reward.type);
+  }
+  EXPECT_EQ(seen.size(), kRanges.size());
 }
 
 TEST_F(MazeRewardsTest, TheGoblinComesByTheLevelOfTheBestHero) {
