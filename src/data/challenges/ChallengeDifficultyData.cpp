@@ -8,8 +8,10 @@
 namespace qm {
 
 int ChallengeDifficultyData::GetDefaultIndex() {
-  const auto* hardest = FindLastIf(GameConfig::Instance().challengeDifficulties, &ChallengeDifficultyData::IsUnlocked);
-  return hardest ? hardest->index : -1;
+  const auto& difficulties = GameConfig::Instance().challengeDifficulties;
+  const auto* hardest = FindLastIf(difficulties, &ChallengeDifficultyData::IsUnlocked);
+  // The buttons and the cart read the choice by place in the list, so the choice is a place too.
+  return hardest ? static_cast<int>(hardest - difficulties.data()) : -1;
 }
 
 bool ChallengeDifficultyData::IsUnlocked() const { return CampaignUtils::GetCurrentStageId() >= stageUnlock; }

@@ -11,7 +11,7 @@ struct ChallengeDifficultyData {
   int enemyLevel = 0;
   FIELDS(index, stageUnlock, enemyLevel)
 
-  /// The hardest that the player's campaign stage opens; -1 if it opens none.
+  /// The place in the list of the hardest that the player's campaign stage opens; -1 if it opens none.
   static int GetDefaultIndex();
   bool IsUnlocked() const;
 };

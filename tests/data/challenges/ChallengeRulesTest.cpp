@@ -1,6 +1,7 @@
 #include <map>
 #include <optional>
 
+#include "data/GameConfig.h"
 #include "data/campaign/CampaignUtils.h"
 #include "data/challenges/ChallengeDifficultyData.h"
 #include "data/challenges/UserChallengeData.h"
@@ -111,6 +112,18 @@ TEST_F(RaidsTest, DifficultiesOpenWithTheCampaign) {
   SetStage(310);
   EXPECT_EQ(ChallengeDifficultyData::GetDefaultIndex(), 1);
   EXPECT_EQ(gearRaid.GetDisplayRewards(1).back().gear->randomRarity, Rarity::Elite);
+}
+
+TEST_F(RaidsTest, TheFirstChoiceIsThePlaceOfTheHardestOpenDifficulty) {
+  auto& difficulties = GameConfig::Instance().challengeDifficulties;
+  const std::vector<ChallengeDifficultyData> shipped = difficulties;
+  // Numbered apart from their places, so that a choice by number would show.
+  difficulties = {{.index = 7, .stageUnlock = 206}, {.index = 8, .stageUnlock = 301}, {.index = 9, .stageUnlock = 401}};
+  SetStage(350);
+  EXPECT_EQ(ChallengeDifficultyData::GetDefaultIndex(), 1);
+  SetStage(205);
+  EXPECT_EQ(ChallengeDifficultyData::GetDefaultIndex(), -1);
+  difficulties = shipped;
 }
 
 TEST_F(RaidsTest, EachStepOfAGearDrawDrawsAfreshAgainstTheRunningSum) {
