@@ -5,6 +5,8 @@
 #include "data/challenges/raids/RaidModeData.h"
 #include "data/gears/UserGearData.h"
 #include "driver/Driver.h"
+#include "engine/core/Json.h"
+#include "engine/core/Lists.h"
 #include "features/raids/gems/TowerGems.h"
 #include "features/raids/gold/EnemyHyena.h"
 #include "features/raids/gold/ModeGold.h"
@@ -60,7 +62,20 @@ TEST_F(RaidBattlesTest, TheGoldRaidPaysWhatItHuntedAndSpendsItsStaminaEvenWhenLo
   EXPECT_FALSE(hunt.isTeamAWin);
   EXPECT_GT(hunt.goldCollected, 0);
   EXPECT_EQ(Have(ItemType::GOLD), gold + hunt.goldCollected);
-  EXPECT_EQ(LoggedEvents("spend_resource").size(), 1u);
+  ASSERT_EQ(LoggedEvents("spend_resource").size(), 1u);
+  // The first difficulty is tracked as stage 1, on the spend and on the end of the challenge alike.
+  const Json spent = Json::Parse(LoggedEvents("spend_resource").back())["parameters"];
+  EXPECT_EQ(spent["source"], Json("END_MODE_Gold"));
+  EXPECT_EQ(spent["source_id"], Json("1"));
+  EXPECT_EQ(spent["value"], Json(RaidModeData::STAMINA_RAID));
+  const Json ended = Json::Parse(LoggedEvents("challenge_end").back())["parameters"];
+  EXPECT_EQ(ended["mode"], Json("Gold"));
+  EXPECT_EQ(ended["stage_id"], Json(1));
+  const auto paidGold = Filtered(LoggedEvents("earn_resource"), [](const std::string& line) {
+    const Json earned = Json::Parse(line)["parameters"];
+    return earned["item_name"] == Json("GOLD") && earned["source"] == Json("mode_gold");
+  });
+  EXPECT_EQ(Count(paidGold), 1);
   EXPECT_EQ(Played(GameMode::Gold), Data(GameMode::Gold).GetDailyLimitPlayed() + 1);
 }
 
