@@ -213,7 +213,7 @@ Aura SK_Ysera_1::GetAura(BaseUnit* unit, int skillLevel) const {
 std::string SK_Ysera_1::GetDescription(int skillLevel) const {
   const std::string amplify = Rate(GetValue(skillLevel));
   return DescribeLevels(skillLevel,
-                        {{amplify, duration}, {amplify}, {amplify, Rate(AtLevel(debuffHealResistance, 3))}, {amplify}});
+                        {{amplify}, {amplify}, {amplify, Rate(AtLevel(debuffHealResistance, 3))}, {amplify}});
 }
 
 // Her wounds.

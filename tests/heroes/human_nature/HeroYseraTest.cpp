@@ -31,6 +31,18 @@ TEST_F(HeroYseraTest, ASecondDanceHitsNoMoreOftenThanTheFirst) {
   EXPECT_LE(hits - firstDance, firstDance);
 }
 
+TEST_F(HeroYseraTest, TheDanceTakesHalfASecondForEachUnitOfItsRange) {
+  BaseHero& ysera = AddYsera(kFirstLevel);
+  AddDummy({0, 2});
+  const Vec2 start = ysera.Position();
+  const float range = ysera.heroData->skills[0]->range;  // 3.5 units: out in 0.875 s, back in as long.
+  ASSERT_TRUE(CastByDrag(ysera, 0, {1, 0}));
+  RunFor(range * 0.25f);
+  EXPECT_NEAR(ysera.Position().x, start.x + range, 0.25f);
+  RunFor(range * 0.25f + 0.1f);
+  EXPECT_NEAR(Distance(ysera.Position(), start), 0, 0.25f);
+}
+
 TEST_F(HeroYseraTest, AtFirstTheDanceOnlyMakesHerUnstoppable) {
   BaseHero& ysera = AddYsera(kFirstLevel);
   AddDummy({0, 0});
@@ -74,8 +86,11 @@ TEST_F(HeroYseraTest, TheCircleOfThornsMakesEnemiesInsideTakeMoreDamageWhileItLa
   ASSERT_TRUE(CastAuto(ysera, 1));
   RunFor(0.2f);
   EXPECT_NEAR(dummy.stats.damageTakenAmplify, ysera.heroData->skills[1]->GetValue(1), 1e-4);
-  RunFor(ysera.heroData->skills[1]->duration);
+  const BaseSkillData& circle = *ysera.heroData->skills[1];
+  RunFor(circle.duration);
   EXPECT_EQ(dummy.stats.damageTakenAmplify, 0);
+  EXPECT_NE(circle.GetDescription(1).find(fmt::format("{:g} s", circle.duration)), std::string::npos)
+      << "Its first text names how long it lasts.";
 }
 
 TEST_F(HeroYseraTest, HerWoundsRaiseHerAttackUpToTheCap) {
