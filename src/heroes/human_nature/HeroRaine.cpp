@@ -15,9 +15,9 @@ namespace qm {
 namespace {
 
 constexpr float kCrowdRadius = 1.5f;
-/// Where the icebergs come from: so far above the top of the view, and so far back behind her.
+/// Where the icebergs come from: so far above the top of the view, and so far off it the way she faces.
 constexpr float kIcebergRise = 5;
-constexpr float kIcebergBack = 5;
+constexpr float kIcebergAhead = 5;
 constexpr float kIcebergFallSeconds = 0.5f;
 constexpr float kStormLingerSeconds = 2;
 constexpr float kShardSpread = 1.3f;
@@ -108,7 +108,7 @@ void HeroRaine::LaunchIceberg() {
   Node& node = iceberg->GetNode();
   Tween::Kill(node);
   const Vec2 top = CameraController::Instance().top->Position();
-  node.SetPosition(top + Vec2(isFacingRight() ? kIcebergBack : -kIcebergBack, kIcebergRise));
+  node.SetPosition(top + Vec2(isFacingRight() ? kIcebergAhead : -kIcebergAhead, kIcebergRise));
   Extensions::FaceRightAxisToPoint(node, targetPosStorm);
   iceberg->Active();
   Tween::Move(node, targetPosStorm, kIcebergFallSeconds).OnComplete(this, [this, iceberg] {
