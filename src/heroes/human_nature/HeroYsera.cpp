@@ -49,7 +49,7 @@ void HeroYsera::LoadPermanentModifiers() {
   BaseHeroMelee::LoadPermanentModifiers();
   if (isDancing && isBlockAfterDance) AddModifier(skDataDance->GetDancingBuff(skLevel_0));
   if (skLevel_2 > 0) AddModifier(skDataBuff->GetAttackBuff(*this, skLevel_2));
-  if (isUndying) AddModifier(skDataUndying->GetUndyingBuffs(skLevel_3));
+  if (isUndying) AddModifier(skDataUndying->GetUndyingbuffs(skLevel_3));
 }
 
 float HeroYsera::TakeDamage(const TakeDamageData& data, bool showTextDamage, bool flashColor) {
@@ -255,7 +255,7 @@ void HeroYsera::ActiveUndying() {
                                    }));
 }
 
-std::vector<StatModifier> SK_Ysera_3::GetUndyingBuffs(int skillLevel) const {
+std::vector<StatModifier> SK_Ysera_3::GetUndyingbuffs(int skillLevel) const {
   const float leech = AtLevel(lifeSteal, skillLevel);
   if (leech <= 0) return {};
   return {{StatModifierType::LeechAll, leech}};

@@ -46,7 +46,7 @@ class SK_Ysera_2 final : public BaseSkillData {
 class SK_Ysera_3 final : public BaseSkillData {
  public:
   std::string GetDescription(int skillLevel) const override;
-  std::vector<StatModifier> GetUndyingBuffs(int skillLevel) const;
+  std::vector<StatModifier> GetUndyingbuffs(int skillLevel) const;
 
   std::vector<float> lifeSteal;
   FIELDS(lifeSteal)
