@@ -94,6 +94,24 @@ TEST_F(HeroAuroraTest, AFirstSwordThatLeavesItsEnemyWeakCallsTheSecondWave) {
   EXPECT_TRUE(CastByTap(aurora, 2)) << "The gate closes when its swords have fallen.";
 }
 
+TEST_F(HeroAuroraTest, TheFirstSwordsFallOneASecondAndNoMoreThanThree) {
+  HeroAurora& aurora = AddAurora(21);
+  BaseEnemy& foe = AddFoe({0, 0});  // At full hp no sword calls a second wave.
+  const int& hits = CountHits(foe);
+  Begin();
+  ASSERT_TRUE(CastByTap(aurora, 2));
+  ASSERT_TRUE(RunUntil([&] { return hits == 1; }, 3));
+  RunFor(0.1f);
+  for (const int swords : {2, 3}) {  // Each second, from a tenth past a sword's landing to a tenth past the next.
+    RunFor(0.8f);
+    EXPECT_EQ(hits, swords - 1);
+    RunFor(0.2f);
+    EXPECT_EQ(hits, swords);
+  }
+  RunFor(3);
+  EXPECT_EQ(hits, 3);
+}
+
 TEST_F(HeroAuroraTest, NepharaHuntsAnAuroraBeforeAHarderHitter) {
   OpenField({.mode = GameMode::PrototypeDual});
   HeroNephara& nephara = AddHero<HeroNephara>(HeroID::Nephara, {.level = 100, .at = Vec2(-3, 0), .isIdle = true});
