@@ -99,5 +99,24 @@ TEST_F(WorldBossUnitTest, TheBlackHoleGrowsWithEachUseUpToTwiceItsSize) {
   EXPECT_EQ(factors, (std::vector<float>{0.8f, 1.1f, 1.5f, 2.0f, 2.0f}));
 }
 
+// The enemy table calls the boss's basic attack magical; only the bolt is.
+TEST_F(WorldBossUnitTest, TheSlashStrikesAsAPhysicalKnockBackAndTheBoltAsMagic) {
+  WorldBoss& boss = AddBoss(true);
+  const AttackData slash = boss.SlashHit();
+  EXPECT_EQ(slash.damageType, DamageType::Physical);
+  EXPECT_EQ(slash.attackType, AttackType::BasicAttack);
+  EXPECT_EQ(slash.damageMultiply, 1);
+  EXPECT_EQ(slash.critType, CritType::Critable);
+  ASSERT_EQ(slash.controls.size(), 1U);
+  EXPECT_EQ(slash.controls[0].type, CrowdControlType::KnockBack);
+  EXPECT_FLOAT_EQ(slash.controls[0].duration, 0.3f);
+  EXPECT_EQ(slash.controls[0].value, 1);
+  const AttackData bolt = boss.BoltHit();
+  EXPECT_EQ(bolt.damageType, DamageType::Magical);
+  EXPECT_EQ(bolt.attackType, AttackType::BasicAttack);
+  EXPECT_EQ(bolt.damageMultiply, 1);
+  EXPECT_TRUE(bolt.controls.empty());
+}
+
 }  // namespace
 }  // namespace qm

@@ -151,8 +151,20 @@ void WorldBoss::PlayAnimAttack() {
   Random::Range(0.f, 1.f) <= 0.5f ? animationController->PlayAnim(animSlash) : BaseEnemyRanged::PlayAnimAttack();
 }
 
+AttackData WorldBoss::SlashHit() {
+  AttackData hit = GetBasicAttackData().WithCC({this, CrowdControlType::KnockBack, 0.3f, 1, 1});
+  hit.damageType = DamageType::Physical;
+  return hit;
+}
+
+AttackData WorldBoss::BoltHit() {
+  AttackData hit = GetBasicAttackData();
+  hit.damageType = DamageType::Magical;
+  return hit;
+}
+
 void WorldBoss::Slash() {
-  hitBoxSlash->ApplyDamage(GetBasicAttackData().WithCC({this, CrowdControlType::KnockBack, 0.3f, 1, 1}), impactAttack);
+  hitBoxSlash->ApplyDamage(SlashHit(), impactAttack);
   hitBoxSlash->Deactive();
   fxSlash->GetNode().Parent()->Show();
   fxSlash->Play();
@@ -174,9 +186,7 @@ void WorldBoss::ReleaseNormalAttack() {
   PlaySfx(sfxAttackRanged);
 }
 
-void WorldBoss::ApplyDamageBasicAttack(BaseUnit& unit) {
-  unit.TakeAttack(GetBasicAttackData().WithCrit(CritType::Critable), impactAttack);
-}
+void WorldBoss::ApplyDamageBasicAttack(BaseUnit& unit) { unit.TakeAttack(BoltHit(), impactAttack); }
 
 HitBoxDamage* WorldBoss::GetBullet() const {
   for (HitBoxDamage* bullet : bullets) {

@@ -68,6 +68,9 @@ class WorldBoss final : public BaseEnemyRanged {
   void ApplyDamagePrison(BaseUnit* unit);
   /// The size of the next black hole, against its area's size in the template.
   float BlackHoleSizeFactor() const;
+  /// The two basic attacks hit as they are, whatever the enemy table says of its basic attack.
+  AttackData SlashHit();
+  AttackData BoltHit();
 
   std::vector<Sound> sfxVoices;
   Sound sfxIntro;
