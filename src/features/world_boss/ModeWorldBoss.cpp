@@ -1,6 +1,7 @@
 #include "features/world_boss/ModeWorldBoss.h"
 
-#include <cmath>
+#include <optional>
+#include <string>
 
 #include "battle/core/map/BaseMap.h"
 #include "battle/core/stats/TeamData.h"
@@ -68,28 +69,17 @@ void ModeWorldBoss::BeginFight() {
 }
 
 void ModeWorldBoss::UpdateDamageProgress() {
+  if (!boss || !modeData) return;
   UIModeWorldBoss* panel = Panel();
-  if (!boss || !modeData || modeData->rewardMilestones.empty()) return;
   if (panel) panel->UpdateBossRage(static_cast<int>(boss->rageStacks()));
-  const std::vector<std::int64_t>& milestones = modeData->rewardMilestones;
-  const double damage = boss->totalDamageTaken;
-  const int last = static_cast<int>(milestones.size()) - 1;
-  if (damage >= static_cast<float>(milestones[last])) {
-    if (panel) panel->UpdateHp(Extensions::ToStringN(std::floor(damage)), 1);
-    chestRewarded = last;
-    return;
-  }
-  for (int passed = last; passed >= 0; --passed) {
-    if (damage <= static_cast<float>(milestones[passed])) continue;
-    const double low = static_cast<double>(milestones[passed]);
-    const double high = static_cast<double>(milestones[passed + 1]);
-    if (panel) {
-      panel->UpdateHp(Format(FORMAT_LONG, Extensions::ToStringN(std::floor(damage)), Extensions::ToStringN(high)),
-                      static_cast<float>((damage - low) / (high - low)));
-    }
-    chestRewarded = passed;
-    return;
-  }
+  const float damage = boss->totalDamageTaken;
+  const std::optional<WorldBossDamageProgress> progress = modeData->GetDamageProgress(damage);
+  if (!progress) return;
+  chestRewarded = progress->passed;
+  if (!panel) return;
+  const std::string dealt = Extensions::ToStringN(damage);
+  panel->UpdateHp(progress->next ? Format(FORMAT_LONG, dealt, Extensions::ToStringN(*progress->next)) : dealt,
+                  progress->fill);
 }
 
 void ModeWorldBoss::EndGame(bool isWin) {

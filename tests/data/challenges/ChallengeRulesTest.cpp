@@ -91,6 +91,30 @@ TEST_F(WorldBossTest, ChestsAreAtLeastTwoAndTurnHighGradeAfterTwelve) {
   EXPECT_EQ(rewards[0].quantity, 12 * normalGold + CampaignUtils::GetIdleGold(2));
 }
 
+TEST_F(WorldBossTest, DamageClimbsPastAMilestoneOnlyBeyondItSaveTheLastWhichItNeedOnlyReach) {
+  ModeWorldBossData mode;
+  mode.rewardMilestones = {0, 5000, 10000, 20000};
+  EXPECT_FALSE(mode.GetDamageProgress(0)) << "No milestone passed: the bar stays, and two chests are paid.";
+  struct Case {
+    float damage;
+    int passed;
+    std::optional<std::int64_t> next;
+    float fill;
+  };
+  for (const Case& step : {Case{2500, 0, 5000, 0.5f},
+                           {5000, 0, 5000, 1},
+                           {5001, 1, 10000, 0.0002f},
+                           {17500, 2, 20000, 0.75f},
+                           {20000, 3, std::nullopt, 1},
+                           {99999, 3, std::nullopt, 1}}) {
+    const auto progress = mode.GetDamageProgress(step.damage);
+    ASSERT_TRUE(progress) << step.damage;
+    EXPECT_EQ(progress->passed, step.passed) << step.damage;
+    EXPECT_EQ(progress->next, step.next) << step.damage;
+    EXPECT_NEAR(progress->fill, step.fill, 1e-6f) << step.damage;
+  }
+}
+
 TEST_F(WorldBossTest, TheBestScoreOutlastsTheWeek) {
   ModeWorldBossProgression& record = SavePart<UserChallengeData>().worldBoss;
   record.SaveLocalHighScore(900, {});

@@ -30,6 +30,19 @@ std::vector<RewardData> IdleIncome(float hours) {
 
 REGISTER(ModeWorldBossData)
 
+std::optional<WorldBossDamageProgress> ModeWorldBossData::GetDamageProgress(float damage) const {
+  if (rewardMilestones.empty()) return std::nullopt;
+  const int last = Count(rewardMilestones) - 1;
+  if (damage >= static_cast<float>(rewardMilestones[last])) return WorldBossDamageProgress{.passed = last};
+  for (int passed = last - 1; passed >= 0; --passed) {
+    const auto low = static_cast<float>(rewardMilestones[passed]);
+    const auto high = static_cast<float>(rewardMilestones[passed + 1]);
+    if (damage > low)
+      return WorldBossDamageProgress{passed, rewardMilestones[passed + 1], (damage - low) / (high - low)};
+  }
+  return std::nullopt;
+}
+
 std::string ModeWorldBossData::GetWeekRangeString(DateTime date) { return kSeasons.IdAt(date); }
 
 DateTime ModeWorldBossData::GetFirstDayOfSeason(DateTime date) { return kSeasons.StartAt(date); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,13 @@
 #include "platform/DateTime.h"
 
 namespace qm {
+
+/// How far a battle's damage has climbed the milestones.
+struct WorldBossDamageProgress {
+  int passed = 0;                    ///< The index of the highest milestone passed.
+  std::optional<std::int64_t> next;  ///< None once the last one is passed.
+  float fill = 1;                    ///< The share of the way from the passed milestone to the next.
+};
 
 class ModeWorldBossData final : public BaseModeData {
  public:
@@ -20,6 +28,9 @@ class ModeWorldBossData final : public BaseModeData {
 
   /// Rising damage thresholds. The index of the highest one passed is the battle's number of chests.
   std::vector<std::int64_t> rewardMilestones;
+
+  /// None while the damage has passed no milestone. The last one is passed on reaching it, the others only beyond.
+  std::optional<WorldBossDamageProgress> GetDamageProgress(float damage) const;
 
   static std::string GetWeekRangeString(DateTime date);
   static DateTime GetFirstDayOfSeason(DateTime date);
