@@ -90,7 +90,6 @@ TEST_F(ArenaOnlineTest, AnAttackMovesBothEloValuesRecordsItWithBothAndPaysTheFir
   EXPECT_EQ(RowName(0), attackerName);
   EXPECT_EQ(RowName(1), defender.profile.userName);
   EXPECT_FALSE(IsTextShown("?")) << "Bob's own row shows his place on the board.";
-  Driver().Run("shot /tmp/arena_shots/bob.png");
   Driver().Run("tap btRecords\nuntil elements/txName");
   EXPECT_TRUE(IsTextShown(attackerName));
   EXPECT_TRUE(IsTextShown("-4"));
