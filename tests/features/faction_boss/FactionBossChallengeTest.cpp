@@ -56,6 +56,21 @@ TEST_F(FactionBossChallengeTest, WithoutEntriesTheBattleButtonOfAnOpenBossCannot
   EXPECT_THROW(Driver().Run("tap buttonBattle"), std::exception);
 }
 
+TEST_F(FactionBossChallengeTest, TheDaysOnlyBossIsChosenForThePlayerAndOnASaturdayTheHumanBossIs) {
+  Driver().Run("tap \"Challenge\"\ntap bannerFactionBoss");
+  EXPECT_TRUE(IsTextShown("The Iron Marshal"));
+
+  // Wednesday's only boss is chosen over the player's pick.
+  Driver().Run("tap card5\nkey Back\nclock +48\ntap bannerFactionBoss");
+  EXPECT_EQ(Now().Weekday(), DayOfWeek::Wednesday);
+  EXPECT_TRUE(IsTextShown("Gorrak the Unfed"));
+
+  // Human, Nature and Beast are all open on Saturdays, and the first of the five is chosen.
+  Driver().Run("tap card5\nkey Back\nclock +72\ntap bannerFactionBoss");
+  EXPECT_EQ(Now().Weekday(), DayOfWeek::Saturday);
+  EXPECT_TRUE(IsTextShown("The Iron Marshal"));
+}
+
 TEST_F(FactionBossChallengeTest, ABossClosedTodaySaysWhenItOpens) {
   Driver().Run("tap \"Challenge\"\ntap bannerFactionBoss\ntap card4");
   EXPECT_TRUE(IsTextShown("Available on Thursday"));
