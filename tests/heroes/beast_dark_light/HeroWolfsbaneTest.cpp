@@ -45,6 +45,8 @@ TEST_F(HeroWolfsbaneTest, AnExecutionLeapsOnAtTheNextFoeWhoseScratchRunsItsFullT
   BaseEnemy& next = AddDummy({1.5f, 0});
   const int& nextHits = CountHits(next);
   Begin();
+  ASSERT_EQ(wolfsbane.skLevel_2, 0);
+  EXPECT_EQ(wolfsbane.skRange_2, 2.5f) << "A further leap frightens those near him even with the howl locked.";
   weak.hp = weak.stats.maxHp * 0.1f + 1;
   ASSERT_TRUE(CastByDrag(wolfsbane, 0, {1, 0}));
   ASSERT_TRUE(RunUntil([&] { return weak.isDead(); }, 2));
