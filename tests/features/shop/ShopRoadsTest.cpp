@@ -69,6 +69,7 @@ const SubscriptionPackData& Pack(SubscriptionPackID id) {
   return *FindBy(StaticTable<std::vector<SubscriptionPackData>>(), &SubscriptionPackData::id, id);
 }
 
+constexpr std::string_view kToFeatured = "tap tabMerchant\ntap tabFeatured\n";
 constexpr std::string_view kToPasses = "tap tabMerchant\ntap tabPasses\n";
 constexpr std::string_view kStoreSheet = "btStoreConfirm";
 constexpr std::string_view kWatchTheAd = "until btAdContinue 8\ntap btAdContinue";
@@ -103,7 +104,7 @@ const std::vector<Road>& Roads() {
        kStoreSheet},
       {"BuyTheMonthlyPass",
        [] {
-         return Outcome{std::string(kToPasses) + "tap bannerSubscription\ntap packMonthly/btPurchase",
+         return Outcome{std::string(kToFeatured) + "tap bannerSubscription\ntap packMonthly/btPurchase",
                         ChangeOf(Pack(SubscriptionPackID::Monthly).GetPurchaseRewards()),
                         [] { EXPECT_EQ(Purchases().GetSubscriptionDayClaimed(SubscriptionPackID::Monthly), 0); }};
        },
@@ -111,7 +112,7 @@ const std::vector<Road>& Roads() {
       {"ClaimADayOfTheSupremePass",
        [] {
          Purchases().BuySubscription(SubscriptionPackID::SupremeMonthly);
-         return Outcome{std::string(kToPasses) + "tap bannerSubscription",
+         return Outcome{std::string(kToFeatured) + "tap bannerSubscription",
                         ChangeOf(Pack(SubscriptionPackID::SupremeMonthly).GetDailyRewards()), [] {
                           EXPECT_EQ(Purchases().GetSubscriptionDayClaimed(SubscriptionPackID::SupremeMonthly), 1);
                         }};
