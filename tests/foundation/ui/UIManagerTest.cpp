@@ -113,7 +113,6 @@ TEST_F(UIManagerTest, ACrystalPurchaseIsPaidOnlyWhenConfirmedAndAffordable) {
 }
 
 TEST_F(UIManagerTest, AnOfferIsRecommendedOnceARunAndNotInItsFirstTwoMinutes) {
-  Prefab::Define("UI/ui_package_welcome", R"(<popup component="BaseUI"/>)");
   SavePart<UserCampaignData>().stageId = 201;
   UIManager::ShowRecommendPopups();
   EXPECT_FALSE(IsShielded());
