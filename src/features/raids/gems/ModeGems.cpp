@@ -21,8 +21,6 @@ namespace {
 constexpr float kFirstWaveDelay = 1;
 /// The raid has no time limit: its clock only waits this long once.
 constexpr float kClockSeconds = 100;
-constexpr int kFewestEnemies = 10;
-constexpr int kMostEnemies = 16;
 
 UIModeGems& Panel() { return UIGamePlay::Instance().GetPanel<UIModeGems>(); }
 
@@ -60,14 +58,7 @@ void ModeGems::LoadEnemyInfo() {
 }
 
 void ModeGems::SpawnWave() {
-  remainingEnemies = Random::Range(kFewestEnemies, kMostEnemies + 1);
-  for (int count = 0; count < remainingEnemies; ++count) {
-    const Vec2 position = GetRandomSpawnPosition();
-    FxController::Instance().ShowFxSpawnEnemy(position, {this, [this, position] {
-                                                           SpawnEnemy(Random::Pick(poolEnemyIDs), curEnemyLevel,
-                                                                      position, EnemyType::Normal);
-                                                         }});
-  }
+  remainingEnemies = SpawnRaidWave(*this, poolEnemyIDs, curEnemyLevel, [this] { return GetRandomSpawnPosition(); });
   Panel().UpdateWave(curWaveIndex, totalWaves);
   AudioManager::PlaySfx(sfxWave);
 }

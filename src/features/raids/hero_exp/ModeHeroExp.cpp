@@ -36,8 +36,6 @@ constexpr float kRegroupDelay = 2;
 constexpr float kMarchDelay = 1;
 constexpr float kMarch = 7;
 constexpr float kServitorLingerSeconds = 0.5f;
-constexpr int kFewestEnemies = 10;
-constexpr int kMostEnemies = 16;
 
 UIModeHeroExp& Panel() { return UIGamePlay::Instance().GetPanel<UIModeHeroExp>(); }
 
@@ -109,14 +107,7 @@ void ModeHeroExp::MoveEntity(BaseUnit& entity, float distance, std::function<voi
 // The waves.
 
 void ModeHeroExp::SpawnWave() {
-  remainingEnemies = Random::Range(kFewestEnemies, kMostEnemies + 1);
-  for (int count = 0; count < remainingEnemies; ++count) {
-    const Vec2 position = GetRandomSpawnPosition();
-    FxController::Instance().ShowFxSpawnEnemy(position, {this, [this, position] {
-                                                           SpawnEnemy(Random::Pick(poolEnemyIDs), curEnemyLevel,
-                                                                      position, EnemyType::Normal);
-                                                         }});
-  }
+  remainingEnemies = SpawnRaidWave(*this, poolEnemyIDs, curEnemyLevel, [this] { return GetRandomSpawnPosition(); });
   Panel().UpdateWave(curWaveIndex, totalWaves);
   Panel().UpdateTurn(curTurnIndex, totalTurns);
 }
