@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "common/LobbyNavigation.h"
 #include "common/LobbyView.h"
 #include "data/enums/TutorialType.h"
 #include "foundation/RunState.h"
@@ -13,15 +14,12 @@ namespace qm {
 class LobbyButtonGroup;
 class LobbyFooterTab;
 
-NAMED_ENUM(LobbyNavigation, None, CampaignNext, CampaignReplay, Challenge, Heroes, Gallery, Evolution, Tavern, Arena,
-           Maze, Conquest, FactionBoss, WorldBoss, Raid);
-
 /// The root of the lobby scene: it switches between the five views, reads the back key, and starts the tutorials and
 /// popups that are due.
 class LobbyManager final : public Singleton<LobbyManager> {
  public:
   /// Where the lobby goes when it is next entered. Set it before loading the scene.
-  static inline PerRun<LobbyNavigation> navigation{LobbyNavigation::None};
+  static constexpr PerRun<LobbyNavigation>& navigation = LobbyEntry::navigation;
 
   /// Logs a tap on one of the lobby's own controls.
   static void LogButtonClick(std::string_view name, int id);

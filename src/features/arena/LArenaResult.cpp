@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "common/LobbyNavigation.h"
 #include "common/cells/CellReward.h"
 #include "common/widgets/Avatar.h"
 #include "data/challenges/arena/PlayerArenaData.h"
@@ -12,7 +13,6 @@
 #include "foundation/DynamicValue.h"
 #include "foundation/StaticValue.h"
 #include "foundation/ui/UIManager.h"
-#include "lobby/LobbyManager.h"
 
 namespace qm {
 
@@ -48,7 +48,7 @@ void LArenaResult::ShowSides(bool isWin, int myElo, int myNewElo, int oppElo, in
 
 void LArenaResult::ClickBtHome() {
   AudioManager::PlaySfxClick();
-  LobbyManager::navigation = LobbyNavigation::Arena;
+  LobbyEntry::navigation = LobbyNavigation::Arena;
   UIManager::FadeToLoadScene(StaticValue::SCENE_LOBBY, {this, &LArenaResult::Close});
 }
 

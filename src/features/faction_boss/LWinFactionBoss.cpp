@@ -1,11 +1,11 @@
 #include "features/faction_boss/LWinFactionBoss.h"
 
+#include "common/LobbyNavigation.h"
 #include "common/cells/CellReward.h"
 #include "engine/ui/Button.h"
 #include "foundation/AudioManager.h"
 #include "foundation/StaticValue.h"
 #include "foundation/ui/UIManager.h"
-#include "lobby/LobbyManager.h"
 
 namespace qm {
 
@@ -28,7 +28,7 @@ void LWinFactionBoss::Open(const std::vector<RewardData>& rewards) {
 void LWinFactionBoss::ClickBtHome() {
   AudioManager::PlaySfxClick();
   UIManager::FadeToLoadScene(StaticValue::SCENE_LOBBY, {this, [this] {
-                                                          LobbyManager::navigation = LobbyNavigation::FactionBoss;
+                                                          LobbyEntry::navigation = LobbyNavigation::FactionBoss;
                                                           Close();
                                                         }});
 }

@@ -7,6 +7,7 @@
 #include "battle/core/unit/BaseBoss.h"
 #include "battle/enemies/faction/FactionBoss_3004_Dark.h"
 #include "battle/play/prepare/LPrepareBattle.h"
+#include "common/LobbyNavigation.h"
 #include "data/GameConfig.h"
 #include "data/GameData.h"
 #include "data/challenges/ChallengeDifficultyData.h"
@@ -17,7 +18,6 @@
 #include "foundation/DynamicValue.h"
 #include "foundation/StaticValue.h"
 #include "foundation/ui/UIManager.h"
-#include "lobby/LobbyManager.h"
 
 namespace qm {
 namespace {
@@ -90,7 +90,7 @@ void ModeFactionBoss::OpenWinPopup(const std::vector<RewardData>& rewards) {
 }
 
 void ModeFactionBoss::Home() {
-  LobbyManager::navigation = LobbyNavigation::FactionBoss;
+  LobbyEntry::navigation = LobbyNavigation::FactionBoss;
   BaseModeDual::Home();
 }
 

@@ -5,6 +5,7 @@
 #include "battle/core/stats/TeamData.h"
 #include "battle/core/unit/BaseHero.h"
 #include "battle/play/results/LWin.h"
+#include "common/LobbyNavigation.h"
 #include "data/GameData.h"
 #include "data/heroes/UserHeroData.h"
 #include "data/items/ItemUtils.h"
@@ -18,7 +19,6 @@
 #include "foundation/DynamicValue.h"
 #include "foundation/ui/UIKey.h"
 #include "foundation/ui/UIManager.h"
-#include "lobby/LobbyManager.h"
 
 namespace qm {
 namespace {
@@ -170,7 +170,7 @@ void ModeMaze::AddMonsterBuffs(std::vector<StatModifier>& modifiers) const {
 }
 
 void ModeMaze::Home() {
-  LobbyManager::navigation = LobbyNavigation::Maze;
+  LobbyEntry::navigation = LobbyNavigation::Maze;
   BaseModeDual::Home();
 }
 

@@ -1,5 +1,6 @@
 #include "battle/play/BaseMode.h"
 #include "battle/play/GameController.h"
+#include "common/LobbyNavigation.h"
 #include "common/tutorial_guide/TutorialController.h"
 #include "data/campaign/CampaignUtils.h"
 #include "engine/ui/Button.h"
@@ -7,7 +8,6 @@
 #include "foundation/DynamicValue.h"
 #include "foundation/StaticValue.h"
 #include "foundation/ui/UIManager.h"
-#include "lobby/LobbyManager.h"
 
 namespace qm {
 namespace {
@@ -29,8 +29,7 @@ class LLose final : public BaseUI {
  public:
   void OnCreate() override {
     btHome->OnClick(this, [this] { Leave(WayHome()); });
-    btReplay->OnClick(this,
-                      [this] { Leave(IsCampaign() ? LobbyNavigation::CampaignReplay : LobbyManager::navigation); });
+    btReplay->OnClick(this, [this] { Leave(IsCampaign() ? LobbyNavigation::CampaignReplay : LobbyEntry::navigation); });
     btNavigationEvolve->OnClick(this, [this] { LeaveForTown(LobbyNavigation::Evolution); });
     btNavigationSummon->OnClick(this, [this] { LeaveForTown(LobbyNavigation::Tavern); });
     btNavigationLevelUp->OnClick(this, [this] {
@@ -53,7 +52,7 @@ class LLose final : public BaseUI {
 
  private:
   void Leave(LobbyNavigation navigation) {
-    LobbyManager::navigation = navigation;
+    LobbyEntry::navigation = navigation;
     UIManager::FadeToLoadScene(StaticValue::SCENE_LOBBY, {this, &LLose::Close});
   }
 

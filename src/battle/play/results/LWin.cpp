@@ -3,6 +3,7 @@
 #include "battle/enemies/world_boss/WorldBoss.h"
 #include "battle/play/BaseMode.h"
 #include "battle/play/GameController.h"
+#include "common/LobbyNavigation.h"
 #include "common/cells/CellReward.h"
 #include "common/tutorial_guide/TutorialController.h"
 #include "data/GameData.h"
@@ -20,7 +21,6 @@
 #include "foundation/FirebaseAnalyticsHelper.h"
 #include "foundation/localize/Localize.h"
 #include "foundation/ui/UIManager.h"
-#include "lobby/LobbyManager.h"
 #include "lobby/session/TrackerController.h"
 
 namespace qm {
@@ -139,9 +139,9 @@ void LWin::ShowRecommendPopups() {
 
 void LWin::ClickBtHome() {
   if (IsStandardCampaign()) LogButtonClick("home");
-  if (CurrentMode().isRaidMode()) LobbyManager::navigation = LobbyNavigation::Raid;
-  if (DynamicValue::gameMode == GameMode::WorldBoss) LobbyManager::navigation = LobbyNavigation::WorldBoss;
-  if (DynamicValue::gameMode == GameMode::Maze) LobbyManager::navigation = LobbyNavigation::Maze;
+  if (CurrentMode().isRaidMode()) LobbyEntry::navigation = LobbyNavigation::Raid;
+  if (DynamicValue::gameMode == GameMode::WorldBoss) LobbyEntry::navigation = LobbyNavigation::WorldBoss;
+  if (DynamicValue::gameMode == GameMode::Maze) LobbyEntry::navigation = LobbyNavigation::Maze;
   UIManager::FadeToLoadScene(StaticValue::SCENE_LOBBY, {this, &LWin::Close});
 }
 

@@ -1,10 +1,10 @@
 #include "battle/core/map/BaseMap.h"
 #include "battle/core/stats/BattleHeroData.h"
 #include "battle/play/showcase/ModeEndlessWaves.h"
+#include "common/LobbyNavigation.h"
 #include "data/GameData.h"
 #include "data/units/StaticUnitData.h"
 #include "foundation/DynamicValue.h"
-#include "lobby/LobbyManager.h"
 
 namespace qm {
 namespace {
@@ -15,7 +15,7 @@ constexpr float kCompanionDistance = 2;
 class ModeTrial final : public ModeEndlessWaves {
  public:
   void Home() override {
-    LobbyManager::navigation = LobbyNavigation::Gallery;
+    LobbyEntry::navigation = LobbyNavigation::Gallery;
     BaseMode::Home();
   }
 
