@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/DebugCustom.h"
 #include "foundation/Extensions.h"
+#include "foundation/localize/Localize.h"
 #include "foundation/ui/UIManager.h"
 
 namespace qm {
@@ -72,7 +73,7 @@ void ElementArenaRanking::ShowPlace(int place) {
 }
 
 void ElementArenaRanking::ClickBtBlock() {
-  UIManager::ShowNotice({.content = Format("Block <color=yellow>{0}</color>?", data.profile.GetDisplayName()),
+  UIManager::ShowNotice({.content = Localize("Block <color=yellow>{0}</color>?", data.profile.GetDisplayName()),
                          .isLocalizeContent = false,
                          .popupType = PopupNoticeType::YesNo,
                          .yesCallback = {this, [userId = data.userId, userName = data.profile.userName] {

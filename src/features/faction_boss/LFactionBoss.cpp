@@ -154,7 +154,7 @@ void LFactionBoss::LoadBattleButton() {
   }
 }
 
-void LFactionBoss::LoadName() { txName->SetText(SelectedBoss().Name); }
+void LFactionBoss::LoadName() { txName->SetText(Localize(SelectedBoss().Name)); }
 
 void LFactionBoss::LoadTimeLeft() {
   const std::vector<int>& openDays = SelectedBoss().openDays;

@@ -95,7 +95,7 @@ class ElementWorldBossRank final : public Component {
   }
 
   void ClickBtBlock() {
-    UIManager::ShowNotice({.content = Format("Block <color=yellow>{0}</color>?", data.profile.GetDisplayName()),
+    UIManager::ShowNotice({.content = Localize("Block <color=yellow>{0}</color>?", data.profile.GetDisplayName()),
                            .isLocalizeContent = false,
                            .popupType = PopupNoticeType::YesNo,
                            .yesCallback = {this, [row = data] { Ban(row); }}});

@@ -56,7 +56,7 @@ void LBounty::ReloadBoxes() {
   scroller->Show<BoxBountyQuest>(this, quests.size(),
                                  [this](BoxBountyQuest& box, int i) { box.Load(*this, quests[i]); });
   scroller->scrolls = Count(quests) > kBoxesInSight;
-  txBoardLevel->SetText(Format("Lv.{0}", Board().GetBoardLevel()));
+  txBoardLevel->SetText(Localize("Lv.{0}", Board().GetBoardLevel()));
   txDispatched->SetText(
       Format("{0}: {1}/{2}", Localize("Daily Limit"), Board().todayDispatched, Board().GetDailyLimit()));
 }

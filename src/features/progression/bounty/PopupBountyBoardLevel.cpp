@@ -30,7 +30,7 @@ void BoxBountyLevelDetail::Load(int level) {
   const BountyLevelData* levelData = Tables().GetLevelData(level);
   SetActive(levelData != nullptr);
   if (!levelData) return;
-  txLevel->SetText(Format("Lv.{0}", level));
+  txLevel->SetText(Localize("Lv.{0}", level));
   for (const BountyRarityData& rarity : Tables().rarities) {
     const float rate = levelData->rateQuestByRarity.at(ToInt(rarity.type));
     Text& line = *txDescriptions.at(ToInt(rarity.type));

@@ -21,7 +21,7 @@ constexpr int kRewardsInMainRow = 2;
 
 std::string SaleLabel(const OfferPackageData& package) {
   if (package.value > 0) return Format("{0}%", package.value * 100);
-  return package.sale > 0 ? Format("{0}% Off", package.sale * 100) : "";
+  return package.sale > 0 ? Localize("{0}% Off", package.sale * 100) : "";
 }
 
 }  // namespace
