@@ -28,7 +28,9 @@
 namespace qm {
 namespace {
 
-constexpr std::array kWeekdayNames{"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+constexpr std::array kWeekdayNames{Localizable("Sunday"),    Localizable("Monday"),   Localizable("Tuesday"),
+                                   Localizable("Wednesday"), Localizable("Thursday"), Localizable("Friday"),
+                                   Localizable("Saturday")};
 
 int Today() { return static_cast<int>(TimeManager::GetTimeNow().Weekday()); }
 

@@ -23,18 +23,18 @@ namespace {
 
 constexpr HeroID kSampleHero = HeroID::Ariel;
 
-constexpr std::string_view FORMAT_SAME_HERO_SINGULAR =
+constexpr std::string_view FORMAT_SAME_HERO_SINGULAR = Localizable(
     "<color=#{0}>{1}</color> hero combined with one <color=#{2}>{3}</color> copy of the same hero will result in a "
-    "<color=#{4}>{5}</color> copy.";
-constexpr std::string_view FORMAT_SAME_HERO_FORMULAR =
+    "<color=#{4}>{5}</color> copy.");
+constexpr std::string_view FORMAT_SAME_HERO_FORMULAR = Localizable(
     "<color=#{0}>{1}</color> hero combined with two <color=#{2}>{3}</color> copies of the same hero will result in a "
-    "<color=#{4}>{5}</color> copy.";
-constexpr std::string_view FORMAT_SAME_FACTION_SINGULAR =
+    "<color=#{4}>{5}</color> copy.");
+constexpr std::string_view FORMAT_SAME_FACTION_SINGULAR = Localizable(
     "<color=#{0}>{1}</color> hero combined with any other <color=#{2}>{3}</color> hero of the same faction will result "
-    "in a <color=#{4}>{5}</color> copy of the first one.";
-constexpr std::string_view FORMAT_SAME_FACTION_FORMULAR =
+    "in a <color=#{4}>{5}</color> copy of the first one.");
+constexpr std::string_view FORMAT_SAME_FACTION_FORMULAR = Localizable(
     "<color=#{0}>{1}</color> hero combined with any other two <color=#{2}>{3}</color> heroes of the same faction will "
-    "result in a <color=#{4}>{5}</color> copy of the first one.";
+    "result in a <color=#{4}>{5}</color> copy of the first one.");
 
 const RarityData& Grade(Rarity rarity) { return *StaticTable<StaticUnitData>().GetRarityData(rarity); }
 
