@@ -27,7 +27,8 @@ std::string SdlDesktop::Clipboard() const {
 
 std::string SdlDesktop::Language() const {
   const auto locales = Adopt(SDL_GetPreferredLocales());
-  return locales && locales->language ? locales->language : Desktop::Language();
+  if (!locales || !locales->language) return Desktop::Language();
+  return locales->country ? fmt::format("{}-{}", locales->language, locales->country) : locales->language;
 }
 
 }  // namespace qm

@@ -15,7 +15,7 @@ class Desktop {
   virtual void OpenUrl(const std::string& url) { openedUrls.push_back(url); }
   virtual void SetClipboard(const std::string& text) { clipboard = text; }
   virtual std::string Clipboard() const { return clipboard; }
-  /// The ISO 639-1 code of the language that the player prefers.
+  /// The language that the player prefers: its ISO 639-1 code, and its country if the desktop names one ("pt-BR").
   virtual std::string Language() const { return language; }
 
   std::vector<std::string> openedUrls;

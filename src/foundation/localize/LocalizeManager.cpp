@@ -44,7 +44,11 @@ void LocalizeManager::LoadNewLanguage(LanguageID newLanguage) {
 }
 
 LanguageID LocalizeManager::GetLanguageID() {
-  const auto found = std::ranges::find(kIsoCodes, Service<Desktop>().Language());
+  const std::string tag = Service<Desktop>().Language();
+  const std::string_view language = std::string_view(tag).substr(0, tag.find('-'));
+  // Simplified and traditional Chinese are languages of their own, which the game does not speak.
+  if (language == "zh" && language != tag) return defaultLanguage;
+  const auto found = std::ranges::find(kIsoCodes, language);
   return found == kIsoCodes.end() ? defaultLanguage : static_cast<LanguageID>(found - kIsoCodes.begin());
 }
 

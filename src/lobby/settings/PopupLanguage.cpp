@@ -28,8 +28,9 @@ void PopupLanguage::ClickBtConfirm() {
   const auto chosen = static_cast<LanguageID>(languageButtons->Selected());
   if (chosen != LocalizeManager::curLanguage()) {
     LocalizeManager::LoadNewLanguage(chosen);
-    if (LocalizeManager::curLanguage() != chosen) return UIManager::ShowToastMessageError();
+    // Stored even when its table fails to load: the next start falls back again.
     Service<Preferences>().SetInt(LocalizeManager::DATA_KEY_LANGUAGE, ToInt(chosen));
+    if (LocalizeManager::curLanguage() != chosen) return UIManager::ShowToastMessageError();
     PostEvent(EventID::ChangeLanguage);
     UIManager::ShowToastMessage("Change language successful");
   }

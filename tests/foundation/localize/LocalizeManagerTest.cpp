@@ -53,8 +53,17 @@ TEST_F(LocalizeManagerTest, StartsInTheStoredLanguageUnlessItsTableIsMissingOrBr
   EXPECT_EQ(startsIn(12), LanguageID::English);
   EXPECT_EQ(LoggedEvents("bug_language_Polish").size(), 1u);
 
-  Service<Desktop>().language = "tr";
-  EXPECT_EQ(LocalizeManager::GetLanguageID(), LanguageID::Turkish);
+  const auto systemLanguage = [](std::string_view desktop) {
+    Service<Desktop>().language = desktop;
+    return LocalizeManager::GetLanguageID();
+  };
+  EXPECT_EQ(systemLanguage("tr"), LanguageID::Turkish);
+  EXPECT_EQ(systemLanguage("pt-BR"), LanguageID::Portuguese);
+  EXPECT_EQ(systemLanguage("zh"), LanguageID::Chinese);
+  // A desktop set to simplified or traditional Chinese names its script or country; neither is the plain language.
+  EXPECT_EQ(systemLanguage("zh-CN"), LanguageID::English);
+  EXPECT_EQ(systemLanguage("zh-TW"), LanguageID::English);
+  EXPECT_EQ(systemLanguage("nl-NL"), LanguageID::English);
 }
 
 TEST_F(LocalizeManagerTest, MachineTranslationFillsOnlyEmptyEntriesAndRepairsTheirMarkup) {
