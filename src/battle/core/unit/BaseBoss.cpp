@@ -1,5 +1,7 @@
 #include "battle/core/unit/BaseBoss.h"
 
+#include <numeric>
+
 #include "battle/core/presentation/HealthBar.h"
 #include "battle/core/unit/AnimationController.h"
 #include "battle/play/BaseMode.h"
@@ -98,8 +100,18 @@ bool BaseBoss::PassSkillGate() {
 
 bool BaseBoss::IsReadySkill() {
   if (!PassSkillGate()) return false;
+  return ChooseRandomReady(AllSkills());
+}
+
+std::vector<int> BaseBoss::AllSkills() const {
+  std::vector<int> all(skills.size());
+  std::iota(all.begin(), all.end(), 0);
+  return all;
+}
+
+bool BaseBoss::ChooseRandomReady(const std::vector<int>& candidates) {
   std::vector<int> ready;
-  for (int skill = 0; skill < SkillCount(); ++skill) {
+  for (const int skill : candidates) {
     if (IsReady(skill)) ready.push_back(skill);
   }
   if (!ready.empty()) actionSkill = Random::Pick(ready);
@@ -143,6 +155,23 @@ std::vector<StatModifier> BaseBossDual::GetBossModifiers() {
 void BaseBossDual::OnCreate() {
   BaseBoss::OnCreate();
   RegisterListener(EventID::UseSkill, this, &BaseBossDual::OnHeroUseSkill);
+}
+
+void BaseBossDual::WarmUpSkills() {
+  for (int skill = 0; skill < SkillCount(); ++skill) SetReadyIn(skill, timeWarmUpSkills);
+}
+
+bool BaseBossDual::ChooseFirstReady(std::initializer_list<int> order) {
+  for (const int skill : order) {
+    if (!IsReady(skill)) continue;
+    actionSkill = skill;
+    return true;
+  }
+  return false;
+}
+
+void BaseBossDual::EndCastAfter(const std::string& anim) {
+  OnAnimEnd(anim, [this] { ResetAction(false); });
 }
 
 }  // namespace qm

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "battle/core/skills/UseSkillData.h"
 #include "battle/core/unit/BaseEnemy.h"
 
@@ -40,6 +42,8 @@ class BaseBoss : public BaseEnemyMelee {
   /// In `OnCreate`. `start` runs in the state `Skill`, with the cooldown begun; `condition` may hold the skill back.
   void AddSkill(float cooldown, std::function<void()> start, std::function<bool()> condition = {});
   bool IsReady(int skill) const;
+  /// Picks one of these skills that are ready, at random.
+  bool ChooseRandomReady(const std::vector<int>& candidates);
   /// Makes a skill ready after so many seconds from now.
   void SetReadyIn(int skill, float seconds);
   /// Ends a skill that has found nothing to act on, and takes its cooldown back.
@@ -70,6 +74,8 @@ class BaseBoss : public BaseEnemyMelee {
     double timeReady = 0;
   };
 
+  std::vector<int> AllSkills() const;
+
   std::vector<Skill> skills;
 };
 
@@ -89,6 +95,12 @@ class BaseBossDual : public BaseBoss {
 
  protected:
   virtual void OnHeroUseSkill(const UnitUseSkillData& /*data*/) {}
+  /// Readies every skill `timeWarmUpSkills` from now.
+  void WarmUpSkills();
+  /// Picks the first of these skills that is ready.
+  bool ChooseFirstReady(std::initializer_list<int> order);
+  /// The end of the animation ends the cast, and the target stays.
+  void EndCastAfter(const std::string& anim);
   float GetWarmUpTime() const override { return timeWarmUpSkills; }
   void AddDualModeModifiers() override { AddModifier(GetBossModifiers()); }
 };

@@ -45,23 +45,6 @@ void BaseBossFaction::ShowOnPanel() {
   LoadIconBoss();
 }
 
-void BaseBossFaction::WarmUpSkills() {
-  for (int skill = 0; skill < SkillCount(); ++skill) SetReadyIn(skill, timeWarmUpSkills);
-}
-
-bool BaseBossFaction::ChooseFirstReady(std::initializer_list<int> order) {
-  for (const int skill : order) {
-    if (!IsReady(skill)) continue;
-    actionSkill = skill;
-    return true;
-  }
-  return false;
-}
-
-void BaseBossFaction::EndCastAfter(const std::string& anim) {
-  OnAnimEnd(anim, [this] { ResetAction(false); });
-}
-
 void BaseBossFaction::Die() {
   BaseBossDual::Die();
   UpdateHealthBar();

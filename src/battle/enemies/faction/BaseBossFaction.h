@@ -1,7 +1,5 @@
 #pragma once
 
-#include <initializer_list>
-
 #include "battle/core/unit/BaseBoss.h"
 
 namespace qm {
@@ -29,12 +27,6 @@ class BaseBossFaction : public BaseBossDual {
   void LoadIconBoss();
   /// Shows the panel of the HUD with the boss's health, icon and name.
   void ShowOnPanel();
-  /// Readies every skill `timeWarmUpSkills` from now.
-  void WarmUpSkills();
-  /// Picks the first of these skills that is ready.
-  bool ChooseFirstReady(std::initializer_list<int> order);
-  /// The end of the animation ends the cast, and the target stays.
-  void EndCastAfter(const std::string& anim);
   /// Null outside the challenge, where the boss keeps a bar over its head.
   static UIModeFactionBoss* Panel();
 };

@@ -3,39 +3,16 @@
 #include "battle/core/PoolingController.h"
 #include "battle/core/SkillKit.h"
 #include "battle/core/projectiles/ParabolProjectile.h"
-#include "battle/core/stats/StatUtils.h"
 
 namespace qm {
-namespace {
-
-constexpr float kSpeedScatter = 0.1f;
-
-}  // namespace
-
-void NatureMinion::Initialize(BaseEnemy& summoner, float scaleHp, float scaleAttack, float scaleDef) {
-  boss = &summoner;
-  baseStats = {};
-  baseStats.attack = summoner.stats.attack * scaleAttack;
-  baseStats.maxHp = summoner.stats.maxHp * scaleHp;
-  baseStats.def = summoner.stats.def * scaleDef;
-  baseStats.attackRange = attackRange;
-  baseStats.attackPerSecond = attackPerSecond;
-  baseStats.moveSpeed = moveSpeed;
-}
-
 bool NatureMinion::isNotAvailableSkill() const { return isDead() || !isEnableSkill() || state == BattleState::Skill; }
-
-const EnemyData* NatureMinion::FindEnemyData() const { return boss ? boss->enemyData : nullptr; }
 
 void NatureMinion::LoadEnemyInfoByType() {
   faction = FactionType::Nature;
   attribute = AttributeType::Strength;
   damageType = DamageType::Magical;
-  scaleSpeed = Random::Range(-kSpeedScatter, kSpeedScatter);
-  scaleAttackSpeed = Random::Range(-kSpeedScatter, kSpeedScatter);
+  DrawSpeedScatter();
 }
-
-void NatureMinion::CalculateCurrentStats() { stats = StatUtils::ApplyModifiers(baseStats, modifiers); }
 
 bool NatureMinion::IsReadySkill() {
   return IsDue(timeCheckIntervalUseSkill, INTERVAL_CHECK_USE_SKILL) && !isNotAvailableSkill();
