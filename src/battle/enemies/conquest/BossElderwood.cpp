@@ -4,7 +4,6 @@
 #include "battle/core/map/CameraController.h"
 #include "battle/core/presentation/HealthBar.h"
 #include "battle/enemies/conquest/ElderwoodMinion.h"
-#include "battle/play/hud/UIModeBossPanel.h"
 #include "foundation/DebugCustom.h"
 
 namespace qm {
@@ -20,15 +19,11 @@ constexpr float kRangedSpawnMaxRadius = 0.5f;
 
 void BossElderwood::OnCreate() {
   BaseBossDual::OnCreate();
-  const auto hasTarget = [this] { return target != nullptr; };
-  AddSkill(
-      cooldownSummon, [this] { animationController->PlayAnim(animSummon); },
-      [this] { return Count(GetAliveMinions()) <= MAX_MINIONS_TO_SUMMON; });
-  AddSkill(cooldownSpike, Bound(&BossElderwood::BeginSpike), hasTarget);
-  AddSkill(
-      cooldownRage, [this] { animationController->PlayAnim(animRage); },
-      [this] { return Count(GetAliveMinions()) >= MIN_MINIONS_TO_RAGE; });
-  AddSkill(cooldownShield, [this] { animationController->PlayAnim(animShield); }, hasTarget);
+  // In the order of `ActionSkill`. The base keeps the cooldowns, and these add what else each skill waits for.
+  AddSkill(cooldownSummon, [this] { animationController->PlayAnim(animSummon); }, Bound(&BossElderwood::IsReadySummon));
+  AddSkill(cooldownSpike, Bound(&BossElderwood::BeginSpike), Bound(&BossElderwood::IsReadySpike));
+  AddSkill(cooldownRage, [this] { animationController->PlayAnim(animRage); }, Bound(&BossElderwood::IsReadyMinionRage));
+  AddSkill(cooldownShield, [this] { animationController->PlayAnim(animShield); }, Bound(&BossElderwood::IsReadyShield));
   OnEvent(eventSummon, &BossElderwood::SummonMinions);
   OnEvent(eventSpike, [this] { Start(RoutineSpike()); });
   OnEvent(eventRage, &BossElderwood::Rage);
@@ -48,7 +43,6 @@ void BossElderwood::Renew() {
 void BossElderwood::OnBeginBattle() {
   BaseBossDual::OnBeginBattle();
   SetState(BattleState::None);
-  if (UIModeBossPanel* panel = UIModeBossPanel::Find()) panel->GetNode().Show();
   UpdateHealthBar();
   WarmUpSkills();
   LogStats();
@@ -69,6 +63,14 @@ void BossElderwood::UpdateIdle() {
   if (!IsTargetAvailable()) return FindNextTarget();
   if (IsReadySkill()) UseSkill();
 }
+
+bool BossElderwood::IsReadySummon() { return Count(GetAliveMinions()) <= MAX_MINIONS_TO_SUMMON; }
+
+bool BossElderwood::IsReadySpike() { return target != nullptr; }
+
+bool BossElderwood::IsReadyMinionRage() { return Count(GetAliveMinions()) >= MIN_MINIONS_TO_RAGE; }
+
+bool BossElderwood::IsReadyShield() { return target != nullptr; }
 
 bool BossElderwood::IsReadySkill() {
   return PassSkillGate() && (ChooseFirstReady({Summon, MinionRage}) || ChooseRandomReady({Spike, Shield}));
@@ -215,11 +217,10 @@ void BossElderwood::Die() {
   fxDie->Show();
 }
 
+// The mode shows the health on its panel of the HUD, in place of a bar over the boss.
 void BossElderwood::UpdateHealthBar() {
-  UIModeBossPanel* panel = UIModeBossPanel::Find();
-  if (!panel) return BaseBossDual::UpdateHealthBar();
   if (hpBar) hpBar->Deactive();
-  panel->UpdateHpBoss(hp, stats.maxHp);
+  CurrentMode().ShowBossHp(hp, stats.maxHp);
 }
 
 void BossElderwood::DeactiveHitBoxes() {

@@ -83,6 +83,10 @@ class BossElderwood final : public BaseBossDual {
   void DeactiveHitBoxes() override;
 
  private:
+  bool IsReadySummon();
+  bool IsReadySpike();
+  bool IsReadyMinionRage();
+  bool IsReadyShield();
   void BeginSpike();
   void SummonMinions();
   void CallUp(std::vector<Ref<ElderwoodMinion>>& minions, const Prefab& prefab, Vec2 point, float hpRate,

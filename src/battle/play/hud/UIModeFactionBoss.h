@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/play/hud/UIModeBossPanel.h"
+#include "battle/play/hud/UIModePanel.h"
 
 namespace qm {
 
@@ -8,13 +8,14 @@ class Image;
 struct FactionBossData;
 
 /// The faction boss's name, icon and health, which it shows here in place of a bar over its head.
-class UIModeFactionBoss final : public UIModeBossPanel {
+class UIModeFactionBoss final : public UIModePanel {
  public:
   void LoadBossInfo(const FactionBossData& bossData);
+  void UpdateHpBoss(float hp, float maxHp);
 
-  Ref<Image> icBoss;
-  Ref<Text> txBossName;
-  FIELDS(icBoss, txBossName)
+  Ref<Image> imgHp, icBoss;
+  Ref<Text> txHp, txBossName;
+  FIELDS(imgHp, icBoss, txHp, txBossName)
 };
 
 }  // namespace qm
