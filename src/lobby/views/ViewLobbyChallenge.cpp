@@ -7,6 +7,7 @@
 #include "data/campaign/CampaignUtils.h"
 #include "data/challenges/arena/ModeArenaData.h"
 #include "data/heroes/UserHeroData.h"
+#include "data/maze_conquest/conquest/UserModeConquestData.h"
 #include "foundation/StaticValue.h"
 #include "foundation/ui/UIManager.h"
 #include "lobby/views/BaseBannerChallenge.h"
@@ -40,9 +41,7 @@ bool ViewLobbyChallenge::OpenMode(GameMode mode) {
     case GameMode::Arena: return OpenArena();
     case GameMode::Maze: return Open(UIKey::MAZE);
     case GameMode::Conquest:
-      // TODO(conquest): open ui_conquest, or ui_conquest_select_level before the first level is chosen.
-      UIManager::ShowComingSoon();
-      return false;
+      return Open(SavePart<UserModeConquestData>().level == 0 ? UIKey::CONQUEST_SELECT_LEVEL : UIKey::CONQUEST);
     case GameMode::FactionBoss: return Open(UIKey::FACTION_BOSS);
     default: return false;
   }

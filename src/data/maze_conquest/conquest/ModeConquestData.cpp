@@ -6,6 +6,7 @@
 #include "data/Tables.h"
 #include "data/campaign/CampaignUtils.h"
 #include "data/maze_conquest/conquest/UserModeConquestData.h"
+#include "data/online/DBService.h"
 #include "data/vip/VipUtils.h"
 #include "engine/core/Lists.h"
 #include "engine/core/Random.h"
@@ -24,6 +25,10 @@ int ShareOf(int whole, float rate, float bonus = 0) {
 }  // namespace
 
 REGISTER(ModeConquestData)
+
+bool ConquestLevelData::IsUnlocked() const {
+  return DBService::Instance().IsTesters() || (IsCampaignReached() && HasClearances());
+}
 
 bool ConquestLevelData::IsCampaignReached() const { return CampaignUtils::GetCurrentStageId() >= campaignStageUnlock; }
 
@@ -79,11 +84,16 @@ const ConquestMissionData* ModeConquestData::RandomMission(int poolIndex, bool i
                                                            std::optional<ConquestMissionID> presentMissionId) const {
   OrderedMap<int, std::vector<const ConquestMissionData*>> categories;
   for (const auto& mission : missions) {
-    const bool isBarred = mission->id == presentMissionId || (isStageBoss && mission->isNotAvailableStageBoss);
-    if (mission->poolIndex == poolIndex && !isBarred) categories[mission->categoryIndex].push_back(mission.get());
+    if (mission->poolIndex == poolIndex && mission->id != presentMissionId)
+      categories[mission->categoryIndex].push_back(mission.get());
   }
-  if (!categories.empty()) return Random::Pick(Random::Pick(categories).second);
-  DebugCustom::Log("poolIndex={0}, stageBoss={1}, poolByCategory=0", poolIndex, isStageBoss);
+  // The category comes first, so that a large family does not crowd out a small one.
+  if (!categories.empty()) {
+    std::vector<const ConquestMissionData*> candidates = Random::Pick(categories).second;
+    if (isStageBoss) std::erase_if(candidates, [](const auto* mission) { return mission->isNotAvailableStageBoss; });
+    if (!candidates.empty()) return Random::Pick(candidates);
+  }
+  DebugCustom::Log("poolIndex={0}, stageBoss={1}, poolByCategory={2}", poolIndex, isStageBoss, Count(categories));
   return nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "data/challenges/BaseModeData.h"
@@ -33,7 +34,8 @@ struct ConquestLevelData {
 
   bool IsCampaignReached() const;
   bool HasClearances() const;
-  bool IsUnlocked() const { return IsCampaignReached() && HasClearances(); }
+  /// Testers see every level open.
+  bool IsUnlocked() const;
   std::vector<RewardData> GetBannerDisplayRewards() const;
   /// What earning a stage's star number `stars` pays.
   std::vector<RewardData> GetStageRewards(int index, int stars) const;
@@ -53,6 +55,8 @@ class ModeConquestData final : public BaseModeData {
   static constexpr int LIMIT_DAILY_AD_RENEWAL = 3;
   static constexpr std::array CHAPTER_POWER_SCALE{0.7f, 0.85f, 1.0f};
 
+  /// The figure of the player's marker when the profile's avatar has none.
+  std::string heroMarkerDefault;
   std::vector<std::shared_ptr<const ConquestMissionData>> missions;
   std::vector<ConquestLevelData> difficultyLevels;  ///< From level 1.
   std::array<float, totalStages> stageRateRewards{};
@@ -68,7 +72,7 @@ class ModeConquestData final : public BaseModeData {
   const ConquestMissionData* RandomMission(int poolIndex, bool isStageBoss,
                                            std::optional<ConquestMissionID> presentMissionId = {}) const;
 
-  FIELDS(missions, difficultyLevels, stageRateRewards, starRewards)
+  FIELDS(heroMarkerDefault, missions, difficultyLevels, stageRateRewards, starRewards)
 };
 
 }  // namespace qm

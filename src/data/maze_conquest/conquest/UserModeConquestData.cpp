@@ -66,17 +66,25 @@ void ConquestStageProgression::CreateTeam(int level) {
 }
 
 void ConquestStageProgression::Validate() {
-  if (heroes.empty()) CreateTeam(Conquest().level);
-  if (missions.empty()) CreateMissions();
+  if (heroes.empty()) {
+    DebugCustom::Log("Validate-Heroes");
+    CreateTeam(Conquest().level);
+  }
+  if (missions.empty()) {
+    DebugCustom::Log("Validate-Missions");
+    CreateMissions();
+  }
 }
 
-void ConquestStageProgression::RefreshMission(int missionIndex) {
-  if (missionIndex == 0 || !HasIndex(missions, missionIndex)) return;
+bool ConquestStageProgression::RefreshMission(int missionIndex) {
+  if (missionIndex <= 0 || !HasIndex(missions, missionIndex)) return false;
+  DebugCustom::Log("RefreshMission={0}", missionIndex);
   ConquestMissionID& id = missions[missionIndex].id;
   const ConquestMissionData* drawn = ModeConquestData::Get().RandomMission(missionIndex, isStageBoss(), id);
-  if (!drawn) return;
+  if (!drawn) return false;
   id = drawn->id;
   Conquest().isDataChanged = true;
+  return true;
 }
 
 REGISTER_SAVE_PART(UserModeConquestData, 150, "conquest", "key_user_conquest", "load_conquest_error")
@@ -120,12 +128,17 @@ void UserModeConquestData::AddStage(ConquestStageProgression record) {
 
 void UserModeConquestData::NextStage() {
   ++stageIndex;
+  DebugCustom::Log("NextStageIndex={0}", stageIndex);
   isDataChanged = true;
 }
 
 void UserModeConquestData::WinLevel() {
+  DebugCustom::Log("WinLevel={0}", level);
   ++completedTimes;
-  levelHighest = std::max(levelHighest, level);
+  if (levelHighest < level) {
+    levelHighest = level;
+    DebugCustom::Log("LevelHighest={0}", levelHighest);
+  }
   isDataChanged = true;
 }
 

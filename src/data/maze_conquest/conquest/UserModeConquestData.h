@@ -36,8 +36,8 @@ struct ConquestStageProgression {
   void CreateTeam(int level);
   /// Makes anew whatever has been lost.
   void Validate();
-  /// Draws another mission for that place. The first place cannot be changed.
-  void RefreshMission(int missionIndex);
+  /// Draws another mission for that place. The first place cannot be changed. False when the mission stays.
+  bool RefreshMission(int missionIndex);
 };
 
 class UserModeConquestData final : public BaseUserData {

@@ -32,7 +32,8 @@ TEST_F(ConquestTest, ACycleKeepsItsStagesAndAdsAndClearancesOutlastIt) {
 }
 
 TEST_F(ConquestTest, TheBossStageAlwaysDrawsAMissionThatItAllows) {
-  // One category of this pool holds only missions that are barred from the boss stage.
+  // The draw picks the category before it drops what the boss stage bars, so every category of the table must
+  // keep a mission that the boss stage allows.
   for (int draw = 0; draw < 200; ++draw) {
     const ConquestMissionData* mission = Mode().RandomMission(2, true);
     ASSERT_TRUE(mission && !mission->isNotAvailableStageBoss);
