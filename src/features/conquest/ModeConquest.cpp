@@ -4,9 +4,8 @@
 
 #include "battle/core/map/BaseMap.h"
 #include "battle/core/unit/AnimationController.h"
-#include "battle/core/unit/BaseEnemy.h"
 #include "battle/core/unit/BaseHero.h"
-#include "battle/play/hud/UIGamePlay.h"
+#include "battle/enemies/conquest/BossElderwood.h"
 #include "data/GameData.h"
 #include "data/items/ItemUtils.h"
 #include "data/maze_conquest/conquest/ModeConquestData.h"
@@ -15,7 +14,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/DebugCustom.h"
-#include "foundation/Extensions.h"
 #include "foundation/StaticValue.h"
 #include "foundation/localize/Localize.h"
 #include "foundation/ui/UIKey.h"
@@ -65,9 +63,8 @@ void ModeConquest::CreateTeamB() {
 void ModeConquest::CreateBoss() {
   teamB().clear();
   const ConquestStageProgression* stage = PlayedStage();
-  boss = SpawnEnemy(EnemyID::BossElderwood, stage ? stage->GetBossLevel() : 1, map->bossPosition->Position(),
-                    EnemyType::BigBoss);
-  if (!boss) return ReturnToLobby();
+  boss = &prefabBoss.Instantiate<BossElderwood>(this);
+  PlaceEnemy(*boss, stage ? stage->GetBossLevel() : 1, map->bossPosition->Position(), EnemyType::BigBoss);
   boss->Face(false);
   boss->animationController->PlayAnimIdle();
   boss->SetState(BattleState::Intro);
@@ -148,11 +145,6 @@ void ModeConquest::OpenWinPopup(const std::vector<RewardData>& rewards, const st
     popup->Open(rewards, newCompleted);
 }
 
-void ModeConquest::ShowBossHp(float hp, float maxHp) {
-  if (!UIGamePlay::Exists()) return;
-  if (auto* panel = dynamic_cast<UIModeConquest*>(UIGamePlay::Instance().GetPanel())) panel->UpdateHp(hp, maxHp);
-}
-
 void ModeConquest::Home() {
   DebugCustom::Log("HomeConquest");
   LobbyManager::navigation = LobbyNavigation::Conquest;
@@ -167,12 +159,6 @@ void UIModeConquest::LoadInfo() {
   txStage->SetText(Format("{0}\n{1}", Localize("Level") + Format(" {0}", Conquest().level),
                           Localize("Stage") + Format(" {0}", ModeConquest::lastPlayedStageIndex + 1)));
   groupHp->SetActive(IsBossStage());
-}
-
-void UIModeConquest::UpdateHp(float hp, float maxHp) {
-  groupHp->Show();
-  imgHp->SetFill(hp, maxHp);
-  Reveal(*txHp, Format("{0} / {1}", Extensions::ToStringN(hp), Extensions::ToStringN(maxHp)));
 }
 
 }  // namespace qm

@@ -3,14 +3,13 @@
 #include <vector>
 
 #include "battle/play/BaseModeDual.h"
-#include "battle/play/hud/UIModePanel.h"
+#include "battle/play/hud/UIModeBossPanel.h"
 #include "data/maze_conquest/conquest/ConquestMissionData.h"
 #include "foundation/RunState.h"
 
 namespace qm {
 
-class BaseEnemy;
-class Image;
+class BossElderwood;
 class ModeConquestData;
 struct ConquestStageProgression;
 
@@ -25,7 +24,10 @@ class ModeConquest final : public BaseModeDual {
 
   void Initialize() override;
   void Home() override;
-  void ShowBossHp(float hp, float maxHp) override;
+
+  /// The conquest boss, fought on the last stage.
+  Prefab prefabBoss;
+  FIELDS(prefabBoss)
   /// What the missions ask about the battle as it stands.
   ConquestBattleReport GetBattleReport() const;
   /// The clock's seconds left.
@@ -46,24 +48,20 @@ class ModeConquest final : public BaseModeDual {
   static void ReturnToLobby();
 
   const ModeConquestData* modeData = nullptr;
-  Ref<BaseEnemy> boss;
+  Ref<BossElderwood> boss;
 };
 
 /// The conquest panel of the battle HUD: the level and stage over the clock, and the boss's health on the last stage.
-class UIModeConquest final : public UIModePanel {
- public:
-  void UpdateHp(float hp, float maxHp);
-
+class UIModeConquest final : public UIModeBossPanel {
  protected:
   void OnShow() override;
 
  private:
   void LoadInfo();
 
-  Ref<Text> txStage, txHp;
-  Ref<Image> imgHp;
+  Ref<Text> txStage;
   Ref<Node> groupHp;
-  FIELDS(txStage, txHp, imgHp, groupHp)
+  FIELDS(txStage, groupHp)
 };
 
 }  // namespace qm
