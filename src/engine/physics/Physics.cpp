@@ -12,6 +12,8 @@ std::vector<Collider*> Overlap(const Shape& shape) {
   return touching;
 }
 
+std::vector<Collider*> OverlapPoint(Vec2 point) { return Overlap(Shape::Circle(point, 0)); }
+
 std::vector<Collider*> OverlapCircle(Vec2 center, float radius) { return Overlap(Shape::Circle(center, radius)); }
 
 std::vector<Collider*> OverlapBox(Vec2 center, Vec2 size, float degrees) {

@@ -8,6 +8,7 @@
 namespace qm::Physics {
 
 std::vector<Collider*> Overlap(const Shape& shape);
+std::vector<Collider*> OverlapPoint(Vec2 point);
 std::vector<Collider*> OverlapCircle(Vec2 center, float radius);
 std::vector<Collider*> OverlapBox(Vec2 center, Vec2 size, float degrees = 0);
 

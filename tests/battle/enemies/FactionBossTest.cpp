@@ -9,6 +9,7 @@
 #include "battle/core/unit/BaseHero.h"
 #include "battle/core/unit/UnitPicks.h"
 #include "battle/enemies/faction/FactionBoss_3004_Dark.h"
+#include "battle/enemies/faction/NatureMinion.h"
 #include "foundation/EventDispatcher.h"
 #include "support/BattleTest.h"
 
@@ -88,6 +89,18 @@ TEST_F(FactionBossTest, WhileWhirlingTheMarshalSendsBackAFifthOfWhatHeTakes) {
   RunFor(0.2f);
   boss.TakeDamage({.attacker = &hero, .damage = 1000, .isBlockable = false});
   EXPECT_FLOAT_EQ(hero.totalDamageTaken, 200);
+}
+
+TEST_F(FactionBossTest, TheWhirlwindLandsAllTenOfItsBlows) {
+  BaseHero& hero = AddStandingHero({-0.5f, 0});
+  BaseBoss& boss = AddBoss(EnemyID::FactionBoss_3001_Human);
+  boss.isMoveable = false;
+  RunFor(0.2f);
+  Disarm(boss);
+  const std::vector<float>& blows = SkillDamage(hero, boss);
+  boss.CastSkill(Whirlwind);
+  ASSERT_TRUE(RunUntil([&] { return boss.state != BattleState::Skill; }, 6));
+  EXPECT_EQ(blows.size(), 10u);
 }
 
 TEST_F(FactionBossTest, EachHeroTheMarshalFellsAddsATenthToHisAttackForTheRestOfTheBattle) {
@@ -288,6 +301,37 @@ TEST_F(FactionBossTest, ASummonReplacesTheMinionsByTwoOfTwoKindsAndTheyFallWithT
   EXPECT_EQ(Without(boss.GetAliveAllies(), &boss).size(), 2u);
   boss.Die();
   EXPECT_TRUE(boss.GetAliveAllies().empty());
+}
+
+TEST_F(FactionBossTest, AShooterSeedLooksThroughOnlyTheFirstFiveBodiesWhereItLandsForOneOfTeamA) {
+  constexpr Vec2 kSpot{-3, 0};
+  for (int body = 0; body < 5; ++body) AddDummy(kSpot);
+  BaseHero& hero = AddStandingHero(kSpot);
+  BaseBoss& boss = AddBoss(EnemyID::FactionBoss_3002_Nature, {3, 0});
+  boss.isMoveable = false;
+  RunFor(0.2f);
+  Disarm(boss);
+  const auto shooter = [&]() -> BaseUnit* {
+    for (BaseUnit* ally : boss.GetAliveAllies()) {
+      if (const auto* minion = dynamic_cast<const NatureMinion*>(ally); minion && minion->attackRange == 5) return ally;
+    }
+    return nullptr;
+  };
+  for (int summon = 0; summon < 12 && !shooter(); ++summon) {
+    boss.CastSkill(Summon);
+    ASSERT_TRUE(RunUntil([&] { return boss.state != BattleState::Skill; }, 3));
+  }
+  BaseUnit* pod = shooter();
+  ASSERT_NE(pod, nullptr);
+  int shots = 0;
+  float harm = 0;
+  pod->onNormalAttack.Connect(pod, [&shots](int) { ++shots; });
+  hero.onTakeDamage.Connect(&hero, [&harm, pod](int, BaseUnit* attacker, AttackType, float damage) {
+    if (attacker == pod) harm += damage;
+  });
+  ASSERT_TRUE(RunUntil([&] { return shots >= 3; }, 15));
+  RunFor(2);
+  EXPECT_EQ(harm, 0);
 }
 
 // The Dark boss.

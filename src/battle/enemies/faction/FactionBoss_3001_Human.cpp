@@ -111,7 +111,9 @@ class FactionBoss_3001_Human final : public BaseBossFaction {
 
   Routine ApplyWhirlwindDamage() {
     const float interval = kSpinSeconds / static_cast<float>(totalHitWhirlwind);
-    co_await NextPhysicsStep();  // A freshly opened area is still empty.
+    // The first blow falls as soon as the area knows who stands in it, one physics step after it opens: struck
+    // before that, it would meet nobody and the spin would land only nine blows of its ten.
+    co_await NextPhysicsStep();
     while (hitWhirlwind < totalHitWhirlwind) {
       isWhirling = true;
       hitBoxWhirlwind->ApplyDamage(SkillHit(multiDamage * 0.4f), impactAttack);

@@ -172,7 +172,9 @@ class FactionBoss_3005_Light final : public BaseBossFaction {
             .WithDebuff({this, {StatModifierType::HealReceive, valueDebuffHeal}, durationDebuffHeal});
     fxSpinSpear->PlayAt(where);
     PlaySfx(sfxSpinSpear, true);
-    co_await NextPhysicsStep();  // A freshly opened area is still empty.
+    // The first hit falls as soon as the area knows who stands in it, one physics step after it opens: struck
+    // before that, it would meet nobody.
+    co_await NextPhysicsStep();
     while (timer > 0) {
       if (!isPause) {
         timer -= intervalSpin;

@@ -3,6 +3,8 @@
 #include "battle/core/PoolingController.h"
 #include "battle/core/SkillKit.h"
 #include "battle/core/projectiles/ParabolProjectile.h"
+#include "battle/core/skills/HitBoxDamage.h"
+#include "engine/physics/Physics.h"
 
 namespace qm {
 bool NatureMinion::isNotAvailableSkill() const { return isDead() || !isEnableSkill() || state == BattleState::Skill; }
@@ -151,7 +153,8 @@ class MultiTarget final : public NatureMinion {
 
  private:
   static constexpr float kSkillMultiply = 0.8f;
-  static constexpr float kHitRadius = 0.05f;
+  /// How many bodies at the landing point a seed looks through for one of team A.
+  static constexpr int kHitColliderSlots = 5;
 
   void Initialize() override {
     NatureMinion::Initialize();
@@ -195,11 +198,19 @@ class MultiTarget final : public NatureMinion {
                                                      }});
   }
 
-  /// A seed hurts only whoever stands where it comes down.
+  /// A seed hurts only the first of team A whose body covers the spot where it comes down.
   void HitAt(Vec2 point, const AttackData& hit) {
     fxImpact->PlayAt(point);
-    const UnitList struck = EnemiesInCircle(point, kHitRadius);
-    if (!struck.empty()) struck.front()->TakeAttack(hit, impactAttack);
+    if (BaseUnit* struck = TeamAUnitAt(point)) struck->TakeAttack(hit, impactAttack);
+  }
+
+  static BaseUnit* TeamAUnitAt(Vec2 point) {
+    const std::vector<Collider*> cols = Physics::OverlapPoint(point);
+    for (int slot = 0; slot < std::min(Count(cols), kHitColliderSlots); ++slot) {
+      BaseUnit* unit = UnitOfBody(*cols[slot]);
+      if (unit && unit->isTeamA()) return unit;
+    }
+    return nullptr;
   }
 
   void BuffAttack() {
