@@ -129,8 +129,7 @@ void UserProfileData::ReceiveVipPoints(int value) {
 
   UserPurchaseData& purchases = SavePart<UserPurchaseData>();
   purchases.StorePiggyBank(static_cast<float>(value));
-  purchases.dailyVipPoint = SaturateToInt(std::int64_t{purchases.dailyVipPoint} + value);
-  purchases.isDataChanged = true;
+  purchases.ObtainVipPoint(value);
   PostEvent(EventID::ReceiveVipPoint, value);
 }
 

@@ -77,7 +77,7 @@ void UserPurchaseData::PurchaseCrystal(int index) { isDataChanged |= AddUnique(c
 
 void UserPurchaseData::ObtainVipPoint(int value) {
   if (value < 1) return;
-  dailyVipPoint = TruncateToInt(static_cast<double>(dailyVipPoint) + value);
+  dailyVipPoint = SaturateToInt(std::int64_t{dailyVipPoint} + value);
   isDataChanged = true;
 }
 

@@ -57,6 +57,7 @@ class UserPurchaseData final : public BaseUserData {
   void ProcessPurchase(float priceUsd);
   void SetPaidUser();
   void PurchaseCrystal(int index);
+  /// Counts toward today's VIP points; every gain of the profile comes through here.
   void ObtainVipPoint(int value);
   void ClaimDailyRecharge(int points);
   void DailyBuyStamina();

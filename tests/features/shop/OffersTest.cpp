@@ -4,6 +4,7 @@
 #include "data/shop/UserPurchaseData.h"
 #include "data/shop/offers/AdPackageData.h"
 #include "data/shop/offers/DailyRechargeData.h"
+#include "data/shop/offers/OfferPackageData.h"
 #include "data/shop/offers/PiggyBankLevelData.h"
 #include "data/shop/offers/SubscriptionPackData.h"
 #include "driver/Driver.h"
@@ -204,6 +205,40 @@ TEST_F(OffersTest, ACustomPackageWithASlotLeftEmptyOpensThePickerOnItInsteadOfBu
   Play("tap btBackground\ntap DAILY_CUSTOM_1/btBuy");
   EXPECT_TRUE(IsShown("btCrystal"));
   EXPECT_EQ(Have(CRYSTAL), crystals);
+}
+
+TEST_F(OffersTest, ACustomPackageBuysOnlyWithEachSlotPickedFromItsOwnPool) {
+  auto& pack = const_cast<CustomPackageData&>(dynamic_cast<const CustomPackageData&>(
+      *StaticTable<StaticOfferPackageData>().GetData(OfferPackageID::DAILY_CUSTOM_1)));
+  std::vector<RewardData>& pool = pack.customRewards.at(0).poolRewards;
+  const std::vector<RewardData> authored = pool;
+  const struct Restore {
+    std::vector<RewardData>& pool;
+    const std::vector<RewardData>& authored;
+    ~Restore() { pool = authored; }
+  } restore{pool, authored};
+  Give(CRYSTAL, 10'000);
+  Play("tap tabMerchant\ntap tabPacks\ntap tabDaily\ntap DAILY_CUSTOM_1/btBuy\ntap pool2\ntap btNext\ntap pool0");
+  // The first pick now lies beyond its pool.
+  pool.resize(2);
+  Play("tap btConfirm\ntap DAILY_CUSTOM_1/btBuy");
+  EXPECT_TRUE(IsShown("ui_package_custom"));
+  EXPECT_FALSE(IsShown("btCrystal"));
+}
+
+TEST_F(OffersTest, TheCellsOfACustomPackagePlayNoClickOfTheirOwn) {
+  Play("tap tabMerchant\ntap tabPacks\ntap tabDaily\ntap DAILY_CUSTOM_1/btBuy");
+  for (const char* cell : {"DAILY_CUSTOM_1/custom0", "pick0", "pool0"}) {
+    const auto* button = dynamic_cast<const Pressable*>(Interface::Find(cell));
+    ASSERT_NE(button, nullptr) << cell;
+    EXPECT_EQ(button->sound, "") << cell;
+  }
+}
+
+TEST_F(OffersTest, TheWelcomePackOnlyShowsItsHerosSkills) {
+  Play("open ui_package_welcome\ntap skill0");
+  EXPECT_TRUE(IsShown("skill0"));
+  EXPECT_FALSE(IsShown("skillDescription"));
 }
 
 }  // namespace

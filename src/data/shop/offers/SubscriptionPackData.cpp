@@ -10,6 +10,8 @@ std::string SubscriptionPackData::GetName() const { return Localize(Name); }
 
 std::vector<RewardData> SubscriptionPackData::GetPurchaseRewards() const {
   std::vector<RewardData> all = purchaseRewards;
+  // A pass without a price, such as the lifetime pass of a gift code, brings no VIP points and has no tier to look up.
+  if (price == InAppPrice::NONE) return all;
   if (const int points = VipUtils::GetVipPointByPrice(price)) all.emplace_back(ItemType::VIP_POINT, points);
   return all;
 }

@@ -17,6 +17,18 @@ constexpr int kPoolInSight = 10;
 
 }  // namespace
 
+bool HasPick(const CustomPackageData& package, const CustomPicks& picks, int slot) {
+  const auto pick = picks.find(slot);
+  return pick != picks.end() && HasIndex(package.GetPoolCustomRewards(slot), pick->second);
+}
+
+std::optional<int> FirstSlotWithoutPick(const CustomPackageData& package, const CustomPicks& picks) {
+  for (int slot = 0; slot < Count(package.customRewards); ++slot) {
+    if (!HasPick(package, picks, slot)) return slot;
+  }
+  return std::nullopt;
+}
+
 REGISTER(CellRewardCustom)
 REGISTER(CellRewardCustomPick)
 REGISTER(CellRewardCustomPool)
@@ -80,17 +92,7 @@ void LCustomPackage::Reload() {
   ReloadButtons();
 }
 
-bool LCustomPackage::HasPick(int slot) const {
-  const auto pick = pickedData.find(slot);
-  return pick != pickedData.end() && HasIndex(packageData->GetPoolCustomRewards(slot), pick->second);
-}
-
-bool LCustomPackage::IsAllPicked() const {
-  for (int slot = 0; slot < Count(packageData->customRewards); ++slot) {
-    if (!HasPick(slot)) return false;
-  }
-  return true;
-}
+bool LCustomPackage::HasPick(int slot) const { return qm::HasPick(*packageData, pickedData, slot); }
 
 void LCustomPackage::ReloadPicks() {
   for (int slot = 0; slot < Count(packageData->customRewards) && slot < Count(pickedCells); ++slot) {
@@ -138,7 +140,7 @@ void LCustomPackage::ReloadInfo() {
 }
 
 void LCustomPackage::ReloadButtons() {
-  const bool isAllPicked = IsAllPicked();
+  const bool isAllPicked = !FirstSlotWithoutPick(*packageData, pickedData);
   btConfirm->SetActive(isAllPicked);
   btNext->SetActive(!isAllPicked && HasPick(selectedIndex));
 }
@@ -162,9 +164,7 @@ void LCustomPackage::ClickPool(int rewardIndex) {
 }
 
 void LCustomPackage::ClickBtNext() {
-  for (int slot = 0; slot < Count(packageData->customRewards); ++slot) {
-    if (!HasPick(slot)) return SelectSlot(slot);
-  }
+  if (const std::optional<int> slot = FirstSlotWithoutPick(*packageData, pickedData)) SelectSlot(*slot);
 }
 
 void LCustomPackage::ClickBtConfirm() {

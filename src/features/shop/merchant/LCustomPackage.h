@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "data/items/RewardData.h"
@@ -20,6 +21,11 @@ class Text;
 
 /// By slot: the index of the picked reward in that slot's pool.
 using CustomPicks = std::map<int, int>;
+
+/// Whether the slot's pick names a reward of its pool.
+bool HasPick(const CustomPackageData& package, const CustomPicks& picks, int slot);
+/// The lowest slot of the package without such a pick.
+std::optional<int> FirstSlotWithoutPick(const CustomPackageData& package, const CustomPicks& picks);
 
 /// A reward cell that calls its action with its index; the player picks custom rewards with them.
 class CellRewardCustom : public Component {
@@ -83,7 +89,6 @@ class LCustomPackage final : public BaseUI {
   void ReloadInfo();
   void ReloadButtons();
   bool HasPick(int slot) const;
-  bool IsAllPicked() const;
   void SelectSlot(int slot);
   void ClickPool(int rewardIndex);
   void ClickBtNext();

@@ -75,14 +75,13 @@ class ElementCustomPackage final : public Component {
     customRewards.clear();
     for (int slot = 0; slot < Count(cellCustomRewards); ++slot) {
       if (!cellCustomRewards[slot]->IsActiveSelf()) continue;
-      const auto pick = pickedData.find(slot);
-      const std::vector<RewardData> pool = packageData->GetPoolCustomRewards(slot);
-      if (pick == pickedData.end() || !HasIndex(pool, pick->second)) {
+      if (!HasPick(*packageData, pickedData, slot)) {
         cellCustomRewards[slot]->Reset();
         continue;
       }
-      customRewards.push_back(pool[pick->second]);
-      cellCustomRewards[slot]->LoadReward(pool[pick->second]);
+      const RewardData pick = packageData->GetPoolCustomRewards(slot)[pickedData.at(slot)];
+      customRewards.push_back(pick);
+      cellCustomRewards[slot]->LoadReward(pick);
     }
   }
 
@@ -102,12 +101,7 @@ class ElementCustomPackage final : public Component {
   }
 
   void ClickBtBuy() {
-    const int slots = Count(packageData->customRewards);
-    if (Count(customRewards) < slots) {
-      for (int slot = 0; slot < slots; ++slot) {
-        if (!pickedData.contains(slot)) return ClickSlot(slot);
-      }
-    }
+    if (const std::optional<int> empty = FirstSlotWithoutPick(*packageData, pickedData)) return ClickSlot(*empty);
     LConfirmPurchase::ByCrystal(GetRewards(), priceCrystal, "custom_package", std::to_string(ToInt(packageData->id)),
                                 {this, &ElementCustomPackage::OnPurchased});
   }

@@ -5,6 +5,7 @@
 #include "data/shop/offers/OfferPackageData.h"
 #include "data/units/HeroData.h"
 #include "data/units/StaticUnitData.h"
+#include "engine/core/Lists.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "features/shop/merchant/BaseBannerFeatured.h"
@@ -27,6 +28,9 @@ const PackageWelcomeData& Pack() {
       *StaticTable<StaticOfferPackageData>().GetData(OfferPackageID::WELCOME));
 }
 
+// The goods come with the product rather than with the popup, so that a purchase that the store delivers after the
+// popup is gone, even in a later run, still pays once. The popup closes from the purchase's callback, which the store
+// runs right after the goods; the reward popup shows either way with the welcome pack gone behind it.
 void BuyDone() {
   ItemUtils::Receive(Pack().GetRewards(), true, true, "welcome_pack", "", ProductDefine::WELCOME_PACK.productId);
   Purchases().BuyPackage(Pack());
@@ -45,9 +49,12 @@ class LPackageWelcome final : public BaseUI {
  private:
   void Reload() {
     const PackageWelcomeData& pack = Pack();
-    if (const HeroData* hero = StaticTable<StaticUnitData>().GetHeroData(pack.heroData)) {
-      showcase->Load(*hero);
-      skills->Load(*hero, kShownHeroLevel);
+    const HeroData* hero = StaticTable<StaticUnitData>().GetHeroData(pack.heroData);
+    if (hero) showcase->Load(*hero);
+    // The skills are only shown: a tap on one tells nothing more.
+    for (int index = 0; index < Count(skillButtons); ++index) {
+      skillButtons[index]->SetActive(false);
+      if (hero) skillButtons[index]->Load(*hero, index, kShownHeroLevel);
     }
     txValue->SetText(BaseBannerFeatured::ValueLabel(pack.value));
     CellReward::LoadAll(cellRewards, pack.GetRewards());
@@ -61,11 +68,11 @@ class LPackageWelcome final : public BaseUI {
   }
 
   Ref<HeroShowcase> showcase;
-  Ref<SkillPicker> skills;
+  std::vector<Ref<ButtonHeroSkillLobby>> skillButtons;
   Ref<Text> txValue, txPrice;
   Ref<Button> btPurchase;
   std::vector<Ref<CellReward>> cellRewards;
-  FIELDS(showcase, skills, txValue, txPrice, btPurchase, cellRewards)
+  FIELDS(showcase, skillButtons, txValue, txPrice, btPurchase, cellRewards)
 };
 
 /// The welcome pack at the merchant's, until it is bought or the first week is over.
