@@ -36,6 +36,38 @@ TEST_F(StoreScreenTest, ADoubleTapOnTheConfirmationBuysASlotOnceAndItStaysSoldOu
   EXPECT_TRUE(IsShown("viewStandard/cell0/objSoldOut"));
 }
 
+TEST_F(StoreScreenTest, ADailyStoreLeftOpenPastMidnightSellsNothingButWhatItShows) {
+  SetStage(405);
+  const auto stockedOffer = [] { return *Store(StoreType::Standard).GetOffer(0); };
+  Give(stockedOffer().priceType, 1'000'000);
+  Play("open ui_store");
+  PassDays(1);
+  Play("tap viewStandard/cell0/btBuy");
+  EXPECT_FALSE(IsShown("btnYes"));
+
+  Play("tap viewStandard/cell0/btBuy");
+  const StoreOffer shown = stockedOffer();
+  PassDays(1);
+  const auto held = Have(shown.priceType);
+  Play("tap btnYes\nwait 0.5");
+  EXPECT_EQ(SavePart<UserPurchaseData>().totalPurchase, 0);
+  EXPECT_EQ(Have(shown.priceType), held);
+  EXPECT_FALSE(stockedOffer().soldOut);
+}
+
+TEST_F(StoreScreenTest, ASecondConfirmationForASlotAlreadyBoughtSaysItIsSoldOut) {
+  SetStage(405);
+  const StoreOffer offer = *Store(StoreType::Standard).GetOffer(0);
+  Give(offer.priceType, offer.price * 3);
+  Play("open ui_store\ntap viewStandard/cell0/btBuy");
+  ASSERT_EQ(Store(StoreType::Standard).Buy(0, offer), StoreBuyResult::Bought);
+  const auto held = Have(offer.priceType);
+  Play("tap btnYes");
+  EXPECT_EQ(ToastText(), "Sold Out");
+  EXPECT_EQ(Have(offer.priceType), held);
+  EXPECT_EQ(SavePart<UserPurchaseData>().totalPurchase, 1);
+}
+
 TEST_F(StoreScreenTest, TooLittleOfThePriceBuysNothingAndAsksNothing) {
   SetStage(405);
   const StoreOffer offer = *Store(StoreType::Standard).GetOffer(0);

@@ -42,6 +42,10 @@ int StoreData::GetUnlockStage() const {
 
 std::optional<StoreOffer> StoreData::GetOffer(int slotIndex) const {
   if (Purchases().GetStoreData(type).empty()) Refresh();
+  return FindOffer(slotIndex);
+}
+
+std::optional<StoreOffer> StoreData::FindOffer(int slotIndex) const {
   const std::vector<StoreElementData> stock = Purchases().GetStoreData(type);
   const StoreElementData* entry = ItemAt(stock, slotIndex);
   const StoreSlotData* slot = ItemAt(slots, slotIndex);
@@ -62,9 +66,17 @@ void StoreData::Refresh() const {
                            }));
 }
 
-bool StoreData::Buy(int slotIndex) const {
-  const std::optional<StoreOffer> offer = GetOffer(slotIndex);
-  if (!offer || offer->soldOut || ItemUtils::GetQuantityHave(offer->priceType) < offer->price) return false;
+bool StoreData::StillOffers(int slotIndex, const StoreOffer& shown) const {
+  const std::optional<StoreOffer> offer = FindOffer(slotIndex);
+  return offer && ToJson(offer->reward) == ToJson(shown.reward) && offer->priceType == shown.priceType &&
+         offer->price == shown.price;
+}
+
+StoreBuyResult StoreData::Buy(int slotIndex, const StoreOffer& shown) const {
+  if (!StillOffers(slotIndex, shown)) return StoreBuyResult::Renewed;
+  const StoreOffer offer = *FindOffer(slotIndex);
+  if (offer.soldOut) return StoreBuyResult::SoldOut;
+  if (ItemUtils::GetQuantityHave(offer.priceType) < offer.price) return StoreBuyResult::CannotPay;
   std::vector<StoreElementData> stock = Purchases().GetStoreData(type);
   stock[slotIndex].soldOut = true;
   Purchases().SetStoreData(type, stock);
@@ -72,10 +84,10 @@ bool StoreData::Buy(int slotIndex) const {
 
   const std::string source = Format("buy_store_item_{0}", ToInt(type));
   const std::string sourceId = std::to_string(slotIndex + 1);
-  ItemUtils::Consume(offer->priceType, offer->price, source, sourceId);
-  ItemUtils::Receive(offer->reward, true, true, source, sourceId);
+  ItemUtils::Consume(offer.priceType, offer.price, source, sourceId);
+  ItemUtils::Receive(offer.reward, true, true, source, sourceId);
   PostEvent(EventID::BuyStoreItem, stock[slotIndex]);
-  return true;
+  return StoreBuyResult::Bought;
 }
 
 bool StoreData::RefreshForGems() const {

@@ -22,6 +22,9 @@ struct StoreOffer {
   bool soldOut = false;
 };
 
+/// What came of a try to buy a slot.
+enum class StoreBuyResult { Bought, CannotPay, SoldOut, Renewed };
+
 /// One of the item stores, with the rules of its stock. The stock itself lies in `UserPurchaseData`.
 struct StoreData {
   StoreType type = StoreType::Standard;
@@ -35,9 +38,16 @@ struct StoreData {
   /// Draws and stores a new stock.
   void Refresh() const;
 
-  // These take the price; or answer false, if the player cannot pay or the goods are gone.
-  bool Buy(int slotIndex) const;
+  /// False once a renewal has taken away what the slot showed.
+  bool StillOffers(int slotIndex, const StoreOffer& shown) const;
+  /// Takes the price and gives the goods that the slot showed, as long as it still offers them.
+  StoreBuyResult Buy(int slotIndex, const StoreOffer& shown) const;
+  /// Takes the price; or answers false, if the player cannot pay.
   bool RefreshForGems() const;
+
+ private:
+  /// The slot's offer in the stock as it stands, without drawing one.
+  std::optional<StoreOffer> FindOffer(int slotIndex) const;
 };
 
 }  // namespace qm

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "foundation/AudioManager.h"
 #include "foundation/Extensions.h"
 #include "foundation/ui/UIManager.h"
 
@@ -21,7 +22,8 @@ void BaseElementStore::OnCreate() { btBuy->OnClick(this, &BaseElementStore::Clic
 void BaseElementStore::Load(const StoreData& data, int slotIndex) {
   store = &data;
   index = slotIndex;
-  const std::optional<StoreOffer> offer = data.GetOffer(index);
+  shown = data.GetOffer(index);
+  const std::optional<StoreOffer>& offer = shown;
   if (!offer) return Hide();
   cellReward->Load(offer->reward);
   const float sale = data.slots[index].sale;
@@ -42,9 +44,9 @@ void BaseElementStore::ReloadState(bool soldOut) {
 }
 
 void BaseElementStore::ClickBtBuy() {
-  const std::optional<StoreOffer> offer = store->GetOffer(index);
-  if (!offer || offer->soldOut) return;
-  if (ItemUtils::GetQuantityHave(offer->priceType) < offer->price) {
+  if (!shown || shown->soldOut) return;
+  if (!store->StillOffers(index, *shown)) return onStockRenewed();
+  if (ItemUtils::GetQuantityHave(shown->priceType) < shown->price) {
     return UIManager::ShowToastMessageError(MessageErrorType::INSUFFICIENT_RESOURCES);
   }
   UIManager::ShowNotice({.content = "Are you sure to buy this item?",
@@ -53,7 +55,15 @@ void BaseElementStore::ClickBtBuy() {
 }
 
 void BaseElementStore::Buy() {
-  if (!store->Buy(index)) UIManager::ShowToastMessageError(MessageErrorType::INSUFFICIENT_RESOURCES);
+  if (!shown) return;
+  switch (store->Buy(index, *shown)) {
+    case StoreBuyResult::Bought: return;
+    case StoreBuyResult::CannotPay: return UIManager::ShowToastMessageError(MessageErrorType::INSUFFICIENT_RESOURCES);
+    case StoreBuyResult::SoldOut:
+      AudioManager::PlaySfx(SoundType::Error);
+      return UIManager::ShowToastMessage("Sold Out");
+    case StoreBuyResult::Renewed: return onStockRenewed();
+  }
 }
 
 }  // namespace qm

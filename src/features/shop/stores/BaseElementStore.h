@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include "data/shop/stores/StoreData.h"
+#include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
 
 namespace qm {
@@ -8,7 +12,6 @@ class Button;
 class CellReward;
 class Image;
 class Text;
-struct StoreData;
 
 /// "UI/Store/ElementStore": one slot of a store, bought once until the store's stock is renewed.
 class BaseElementStore final : public Component {
@@ -18,6 +21,9 @@ class BaseElementStore final : public Component {
 
   void OnCreate() override;
 
+  /// Runs when a tap finds that the store's stock was renewed since the slot was shown, and buys nothing.
+  Callback<> onStockRenewed;
+
  private:
   void ClickBtBuy();
   void Buy();
@@ -25,6 +31,8 @@ class BaseElementStore final : public Component {
 
   const StoreData* store = nullptr;
   int index = 0;
+  /// As the slot shows it.
+  std::optional<StoreOffer> shown;
   Ref<Button> btBuy;
   Ref<Node> groupContent, objSoldOut, objSale;
   Ref<CellReward> cellReward;

@@ -33,6 +33,12 @@ const StoreData& BaseStoreView::Data() const { return *FindBy(GameConfig::Instan
 
 void BaseStoreView::OnCreate() {
   if (btRefresh) btRefresh->OnClick(this, &BaseStoreView::ClickBtRefresh);
+  for (BaseElementStore* cell : cells) cell->onStockRenewed = {this, &BaseStoreView::OnStockRenewed};
+}
+
+void BaseStoreView::OnStockRenewed() {
+  LoadTime();
+  LoadStoreData();
 }
 
 void BaseStoreView::OnShow() {

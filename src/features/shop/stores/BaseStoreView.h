@@ -35,6 +35,8 @@ class BaseStoreView : public BaseUI {
   void LoadStoreData();
   /// The bought slot is stored sold out already.
   void OnBuyStoreItem();
+  /// A day or week has gone by since the stock was shown: the view shows the new one.
+  void OnStockRenewed();
   void ClickBtRefresh();
   void RefreshForGems();
 

@@ -21,9 +21,10 @@ TEST_F(StoreTest, AnEmptySlotDoesNotShiftTheOthersAcrossARestart) {
     {"poolItems": [{"priceType": 11, "priceValue": 99999, "receiveData": {"type": 20, "quantity": 1}}]}]})"),
            store);
   const auto gold = Have(ItemType::GOLD);
-  EXPECT_TRUE(store.Buy(1));
-  EXPECT_FALSE(store.Buy(1));
-  EXPECT_FALSE(store.Buy(2));
+  const auto buy = [&store](int slot) { return store.Buy(slot, *store.GetOffer(slot)); };
+  EXPECT_EQ(buy(1), StoreBuyResult::Bought);
+  EXPECT_EQ(buy(1), StoreBuyResult::SoldOut);
+  EXPECT_EQ(buy(2), StoreBuyResult::CannotPay);
   EXPECT_EQ(gold - Have(ItemType::GOLD), 112);
   EXPECT_EQ(Have(ItemType::DUST), 7);
 
