@@ -2,6 +2,7 @@
 
 #include "features/conquest/ModeConquest.h"
 
+#include "common/LobbyNavigation.h"
 #include "common/cells/CellReward.h"
 #include "data/GameData.h"
 #include "data/maze_conquest/conquest/UserModeConquestData.h"
@@ -15,7 +16,6 @@
 #include "foundation/StaticValue.h"
 #include "foundation/localize/Localize.h"
 #include "foundation/ui/UIManager.h"
-#include "lobby/LobbyManager.h"
 
 namespace qm {
 namespace {
@@ -83,7 +83,7 @@ void LWinConquest::LoadMissions(const std::vector<int>& newCompletedMissions) {
 void LWinConquest::ClickBtHome() {
   AudioManager::PlaySfxClick();
   UIManager::FadeToLoadScene(StaticValue::SCENE_LOBBY, {this, [this] {
-                                                          LobbyManager::navigation = LobbyNavigation::Conquest;
+                                                          LobbyEntry::navigation = LobbyNavigation::Conquest;
                                                           Close();
                                                         }});
 }

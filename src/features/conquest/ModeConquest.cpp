@@ -6,6 +6,8 @@
 #include "battle/core/unit/AnimationController.h"
 #include "battle/core/unit/BaseHero.h"
 #include "battle/enemies/conquest/BossElderwood.h"
+#include "battle/play/hud/UIGamePlay.h"
+#include "common/LobbyNavigation.h"
 #include "data/GameData.h"
 #include "data/items/ItemUtils.h"
 #include "data/maze_conquest/conquest/ModeConquestData.h"
@@ -14,11 +16,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/DebugCustom.h"
+#include "foundation/Extensions.h"
 #include "foundation/StaticValue.h"
 #include "foundation/localize/Localize.h"
 #include "foundation/ui/UIKey.h"
 #include "foundation/ui/UIManager.h"
-#include "lobby/LobbyManager.h"
 
 namespace qm {
 namespace {
@@ -48,7 +50,7 @@ void ModeConquest::Initialize() {
 }
 
 void ModeConquest::ReturnToLobby() {
-  LobbyManager::navigation = LobbyNavigation::Conquest;
+  LobbyEntry::navigation = LobbyNavigation::Conquest;
   UIManager::FadeToLoadScene(StaticValue::SCENE_LOBBY);
 }
 
@@ -147,8 +149,13 @@ void ModeConquest::OpenWinPopup(const std::vector<RewardData>& rewards, const st
 
 void ModeConquest::Home() {
   DebugCustom::Log("HomeConquest");
-  LobbyManager::navigation = LobbyNavigation::Conquest;
+  LobbyEntry::navigation = LobbyNavigation::Conquest;
   BaseModeDual::Home();
+}
+
+void ModeConquest::ShowBossHp(float hp, float maxHp) {
+  if (!UIGamePlay::Exists()) return;
+  if (auto* panel = dynamic_cast<UIModeConquest*>(UIGamePlay::Instance().GetPanel())) panel->UpdateHp(hp, maxHp);
 }
 
 int ModeConquest::GetTrackingStageId() const { return lastPlayedStageIndex + 1; }
@@ -159,6 +166,12 @@ void UIModeConquest::LoadInfo() {
   txStage->SetText(Format("{0}\n{1}", Localize("Level") + Format(" {0}", Conquest().level),
                           Localize("Stage") + Format(" {0}", ModeConquest::lastPlayedStageIndex + 1)));
   groupHp->SetActive(IsBossStage());
+}
+
+void UIModeConquest::UpdateHp(float hp, float maxHp) {
+  groupHp->Show();
+  imgHp->SetFill(hp, maxHp);
+  Reveal(*txHp, Format("{0} / {1}", Extensions::ToStringN(hp), Extensions::ToStringN(maxHp)));
 }
 
 }  // namespace qm

@@ -3,13 +3,14 @@
 #include <vector>
 
 #include "battle/play/BaseModeDual.h"
-#include "battle/play/hud/UIModeBossPanel.h"
+#include "battle/play/hud/UIModePanel.h"
 #include "data/maze_conquest/conquest/ConquestMissionData.h"
 #include "foundation/RunState.h"
 
 namespace qm {
 
 class BossElderwood;
+class Image;
 class ModeConquestData;
 struct ConquestStageProgression;
 
@@ -24,6 +25,7 @@ class ModeConquest final : public BaseModeDual {
 
   void Initialize() override;
   void Home() override;
+  void ShowBossHp(float hp, float maxHp) override;
 
   /// The conquest boss, fought on the last stage.
   Prefab prefabBoss;
@@ -52,16 +54,20 @@ class ModeConquest final : public BaseModeDual {
 };
 
 /// The conquest panel of the battle HUD: the level and stage over the clock, and the boss's health on the last stage.
-class UIModeConquest final : public UIModeBossPanel {
+class UIModeConquest final : public UIModePanel {
+ public:
+  void UpdateHp(float hp, float maxHp);
+
  protected:
   void OnShow() override;
 
  private:
   void LoadInfo();
 
-  Ref<Text> txStage;
+  Ref<Text> txStage, txHp;
+  Ref<Image> imgHp;
   Ref<Node> groupHp;
-  FIELDS(txStage, groupHp)
+  FIELDS(txStage, txHp, imgHp, groupHp)
 };
 
 }  // namespace qm
