@@ -127,7 +127,7 @@ void LobbyManager::OnShow() {
 }
 
 void LobbyManager::OnFrame() {
-  if (Input::WasPressed(Key::Back) && !TutorialController::isActivating()) Back();
+  if (Input::WasReleased(Key::Back) && !TutorialController::isActivating()) Back();
 }
 
 void LobbyManager::CheckNavigation() {

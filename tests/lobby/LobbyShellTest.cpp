@@ -9,6 +9,7 @@
 #include "data/profile/UserProfileData.h"
 #include "data/shop/UserPurchaseData.h"
 #include "driver/Driver.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
@@ -145,7 +146,11 @@ TEST_F(LobbyShellTest, TabsLogTheirClicksButNotTheChallengeNorARepeat) {
 TEST_F(LobbyShellTest, BackLeadsToTheCampaignAndFromThereAsksToLeave) {
   EnterAt(305);
   Tap("tabHeroes");
-  Play("key Back\nwait 0.2");
+  Input::FeedKey(Key::Back, true);
+  RunFor(0.3f);
+  EXPECT_EQ(ShownView(), LobbyTab::Hero) << "the lobby goes back when the key is let go";
+  Input::FeedKey(Key::Back, false);
+  RunFor(0.2f);
   EXPECT_EQ(ShownView(), LobbyTab::Campaign);
   EXPECT_FALSE(IsTextShown("Do you want to exit game?"));
   Play("key Back\nwait 0.5");

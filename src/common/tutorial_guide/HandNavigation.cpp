@@ -60,7 +60,7 @@ Node* HandNavigation::Pointed() {
 }
 
 void HandNavigation::OnFrame() {
-  if (Input::WasPressed(Key::Back)) return Deactive();
+  if (Input::WasReleased(Key::Back)) return Deactive();
   if (Input::WasPointerReleased()) Delay(EndOfFrame(), [this] { OnTapEnded(); });
 }
 

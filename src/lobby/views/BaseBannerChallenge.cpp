@@ -26,7 +26,7 @@ namespace {
 
 constexpr Color colorGreen = Color::FromBytes(74, 255, 80);
 constexpr Color colorRed = Color::FromBytes(255, 77, 77);
-/// Where a mode that the tables do not know would open.
+/// The stage that opens a banner whose mode the tables do not know.
 constexpr int kStageUnlockWithoutData = CampaignUtils::STAGE_UNLOCK_RAID;
 
 /// Each of a banner's texts stands in a row with its icon.

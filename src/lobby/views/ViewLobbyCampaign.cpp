@@ -83,22 +83,24 @@ void ViewLobbyCampaign::OnCreate() {
 }
 
 void ViewLobbyCampaign::OnShow() {
-  LoadProgress();
-  chestAfk->Load();
   ListenWhileShown(EventID::TimeFetched, this, [this] {
     chestAfk->Load();
     CheckEventButtons();
   });
-  boxGuideQuest->CheckActive();
+  LoadProgress();
+  chestAfk->Load();
   CheckEventButtons();
-  bannerCampaignGift->CheckActive();
   btNewVersion->SetActive(MasterInfo::GetAppStatus() != AppStatus::NORMAL && CampaignUtils::IsTownOpen());
+  boxGuideQuest->CheckActive();
+  bannerCampaignGift->CheckActive();
   inputFieldCampaignStage->SetActive(GameConfig::Instance().buildMode == BuildMode::Developer);
   inputFieldCampaignStage->SetText(Service<Preferences>().GetString(kTypedStageKey, "1-1"));
 }
 
 void ViewLobbyCampaign::CheckEventButtons() {
-  if (!MasterInfo::isFetchedTime() || !MasterInfo::isFetchedConfig()) return;
+  // While a newer version is announced, the events are left as they were.
+  if (!MasterInfo::isFetchedTime() || !MasterInfo::isFetchedConfig() || MasterInfo::GetAppStatus() != AppStatus::NORMAL)
+    return;
   for (BaseButtonEvent* button : eventButtons) button->CheckAvailable();
 }
 

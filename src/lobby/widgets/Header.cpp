@@ -30,8 +30,6 @@ void Header::OnCreate() {
        {EventID::AdjustItems, EventID::ChangeAvatar, EventID::ClaimVipFreeRewards, EventID::ChangeName}) {
     RegisterListener(change, this, &Header::Reload);
   }
-  RegisterListener(EventID::CloseHeroInfo, this, &Header::LoadPower);
-  RegisterListener(EventID::EvolveDone, this, &Header::LoadPower);
   avatar->Init({this, &Header::ClickAvatar});
   vip->Init({this, [] { UIManager::LoadUI(UIKey::VIP); }});
   btChangeName->OnClick(this, [] { UIManager::LoadUI(UIKey::CHANGE_NAME); });
@@ -41,6 +39,7 @@ void Header::OnCreate() {
 }
 
 void Header::OnShow() {
+  // The power is summed only here, when the lobby is entered, and not after each change of a hero.
   LoadPower();
   Reload();
 }
