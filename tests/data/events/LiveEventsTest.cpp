@@ -20,6 +20,13 @@ constexpr GameEvent kSlots = GameEvent::LUCKY_MACHINE;
 
 class LiveEventsTest : public FeatureTest {
  protected:
+  /// From the initial schedule, whatever the shipped configuration sets.
+  LiveEventsTest() {
+    GameEventUtils::DURATION_BY_DAYS = 10;
+    GameEventUtils::TIME_START_TREASURE_HUNT = 0;
+    GameEventUtils::TIME_START_SLOT_MACHINE = 0;
+    GameEventUtils::TIME_START_LEGION_WAR = 0;
+  }
   ~LiveEventsTest() override { GameEventUtils::TIME_START_SLOT_MACHINE = 0; }
 
   static UserEventData& Events() { return SavePart<UserEventData>(); }

@@ -25,6 +25,7 @@ constexpr GameEvent kHunt = GameEvent::TREASURE_HUNT;
 class EventScreensTest : public FeatureTest {
  protected:
   EventScreensTest() {
+    GameEventUtils::DURATION_BY_DAYS = 10;
     StartEvent(Now().AddHours(-1));
     SavePart<UserEventData>().CheckTimeEvents();
   }

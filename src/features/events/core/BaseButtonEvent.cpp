@@ -17,9 +17,7 @@ namespace {
 std::string_view ScreenOf(GameEvent event) {
   switch (event) {
     case GameEvent::TREASURE_HUNT: return UIKey::EVENT_TREASURE_HUNT;
-    // TODO(slot-machine): build its screen; until then the key shows the coming-soon toast.
     case GameEvent::LUCKY_MACHINE: return UIKey::EVENT_SLOT_MACHINE;
-    // TODO(legion-war): build its screen; until then the key shows the coming-soon toast.
     case GameEvent::LEGION_WAR: return UIKey::EVENT_LEGION_WAR;
     default: return {};
   }

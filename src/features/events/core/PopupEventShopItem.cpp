@@ -96,6 +96,16 @@ void PopupEventShopItem::ReloadResources() {
   txCrystals->SetText(std::to_string(ItemUtils::GetQuantityHave(ItemType::CRYSTAL)));
 }
 
+void PopupEventShopItem::OfferWhenShort(Component& screen) {
+  constexpr float kShopDelay = 0.3f;
+  UIManager::ShowToastMessageError(MessageErrorType::INSUFFICIENT_RESOURCES);
+  UIManager::ActiveShield(true);
+  screen.Delay(kShopDelay, [this] {
+    UIManager::ActiveShield(false);
+    Show();
+  });
+}
+
 bool PopupEventShopItem::HasAdsLeft(GameEvent event) {
   const BaseGameEventData* settings = GameEventUtils::GetEventData(event);
   return settings && settings->limitDailyAd - SavePart<UserEventData>().GetDailyAdWatched(event) > 0;

@@ -48,6 +48,8 @@ class PopupEventShopItem final : public BaseUI {
   void ReloadResources();
   /// While today's ads are not used up.
   static bool HasAdsLeft(GameEvent event);
+  /// Says that the event's items are short, and shows the shop a moment later, as the event's `screen` waits.
+  void OfferWhenShort(Component& screen);
 
  private:
   GameEvent idEvent = GameEvent::NONE;

@@ -27,7 +27,6 @@ constexpr ItemType kItem = ItemType::EVENT_TREASURE_HUNT_ITEM;
 constexpr std::string_view kSourceOpen = "event_treasure_hunt_open_block";
 constexpr float kShuffleStep = 0.01f;
 constexpr float kShuffleSeconds = 1.5f;
-constexpr float kShopDelay = 0.3f;
 constexpr float kRevealDelay = 1;
 constexpr float kOpenNormalSeconds = 1;
 constexpr float kOpenUltimateSeconds = 1.667f;
@@ -144,7 +143,7 @@ void LEventTreasureHunt::SetUpBoard() {
 void LEventTreasureHunt::OpenCell(int cell) {
   UserEventTreasureHunt& record = Record();
   if (record.ultimateRewardIndex == UserEventTreasureHunt::kNoBoard) return;
-  if (ItemsHave() < eventData->itemOpen) return OfferShop();
+  if (ItemsHave() < eventData->itemOpen) return popupShopItem->OfferWhenShort(*this);
   if (!MasterInfo::CheckTime()) return;
   if (record.claimedRewards.contains(cell) || !HasIndex(elements, cell)) return;
   const int slot = record.GetRandomRewardIndex();
@@ -164,15 +163,6 @@ void LEventTreasureHunt::OpenCell(int cell) {
   UIManager::ActiveShield(true, isUltimate ? kOpenUltimateSeconds : kOpenNormalSeconds);
   AudioManager::PlaySfx(sfxOpenNormal);
   elements[cell]->Open(isUltimate);
-}
-
-void LEventTreasureHunt::OfferShop() {
-  UIManager::ShowToastMessageError(MessageErrorType::INSUFFICIENT_RESOURCES);
-  UIManager::ActiveShield(true);
-  Delay(kShopDelay, [this] {
-    UIManager::ActiveShield(false);
-    popupShopItem->Show();
-  });
 }
 
 void LEventTreasureHunt::ClickBtReset() {

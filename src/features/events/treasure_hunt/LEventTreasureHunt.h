@@ -42,7 +42,6 @@ class LEventTreasureHunt final : public BaseUI {
   Routine Shuffle();
   void SetUpBoard();
   void OpenCell(int cell);
-  void OfferShop();
   void ShowRewardList();
 
   const EventTreasureHuntData* eventData = nullptr;
