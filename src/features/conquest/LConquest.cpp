@@ -16,6 +16,7 @@
 #include "engine/animation/Skeleton.h"
 #include "engine/core/Lists.h"
 #include "engine/core/Random.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -34,6 +35,9 @@ namespace {
 constexpr float kFadeUp = 15;
 constexpr float kFadeDown = 3;
 constexpr std::string_view kMarkerClip = "idle";
+/// An open stage button breathes.
+constexpr float kBreathScale = 1.06f;
+constexpr float kBreathSeconds = 0.9f;
 
 UserModeConquestData& Conquest() { return SavePart<UserModeConquestData>(); }
 
@@ -67,12 +71,19 @@ void ConquestStage::Load(LConquest& controller, int stageIndex, ConquestStageCon
   const bool isOpen = condition != ConquestStageCondition::Locked;
   txStage->SetText(Localize("Stage") + Format(" {0}", index + 1));
   btStage->interactable = isOpen;
+  Animate(isOpen);
   objLock->SetActive(!isOpen);
   imgStage->color = isOpen ? colorUnlock : colorLock;
   heroMarker->GetNode().SetActive(index == controller.StageIndex());
   if (index == controller.StageIndex()) LoadMarker();
   for (int star = 0; star < Count(objStars); ++star) objStars[star]->SetActive(star < stars);
   objBoss->SetActive(index == ModeConquestData::STAGE_INDEX_BOSS);
+}
+
+void ConquestStage::Animate(bool isOn) {
+  Tween::Kill(*btStage);
+  btStage->GetNode().SetLocalScale(1);
+  if (isOn) Tween::Scale(*btStage, kBreathScale, kBreathSeconds).SetLoops(-1, LoopType::Yoyo).SetEase(Ease::InOutSine);
 }
 
 void ConquestStage::LoadMarker() {

@@ -39,6 +39,7 @@ class ConquestStage final : public Component {
   FIELDS(btStage, txStage, objLock, objBoss, imgStage, colorLock, colorUnlock, heroMarker, objStars)
 
  private:
+  void Animate(bool isOn);
   void LoadMarker();
   void ClickBtStage();
 
