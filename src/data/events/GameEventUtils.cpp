@@ -3,6 +3,7 @@
 #include "data/GameConfig.h"
 #include "data/events/BaseGameEventData.h"
 #include "engine/core/Lists.h"
+#include "foundation/DebugCustom.h"
 #include "foundation/Extensions.h"
 #include "foundation/StaticValue.h"
 #include "foundation/time/TimeManager.h"
@@ -11,10 +12,15 @@ namespace qm {
 
 namespace GameEventUtils {
 
-const BaseGameEventData* GetEventData(GameEvent id) { return GameConfig::Instance().GetEventData(id); }
+const BaseGameEventData* GetEventData(GameEvent id) {
+  const BaseGameEventData* settings = GameConfig::Instance().GetEventData(id);
+  if (!settings) DebugCustom::Log("[GetEventData] Not implements={0}", id);
+  return settings;
+}
 
 ItemType GetEventItemType(GameEvent id) {
-  const BaseGameEventData* settings = GetEventData(id);
+  const BaseGameEventData* settings = GameConfig::Instance().GetEventData(id);
+  if (!settings) DebugCustom::Log("[GetEventItemType] Not implements={0}", id);
   return settings ? settings->itemType() : ItemType::NONE;
 }
 
@@ -23,7 +29,7 @@ DateTime GetTimeEventStart(GameEvent id) {
     case GameEvent::TREASURE_HUNT: return Extensions::ToDateTime(TIME_START_TREASURE_HUNT);
     case GameEvent::LUCKY_MACHINE: return Extensions::ToDateTime(TIME_START_SLOT_MACHINE);
     case GameEvent::LEGION_WAR: return Extensions::ToDateTime(TIME_START_LEGION_WAR);
-    default: return StaticValue::defaultDate;
+    default: DebugCustom::Log("[GetTimeEventStart] Not implements={0}", id); return StaticValue::defaultDate;
   }
 }
 

@@ -170,5 +170,15 @@ TEST_F(LiveEventsTest, TheLoginCalendarOffersTheStarterOnceAndThePassInArrears) 
   EXPECT_TRUE(Login30DayData::GetUnclaimedRewards().empty());
 }
 
+TEST_F(LiveEventsTest, AFirstMonthHeroThatNamesNoHeroIsTheStarterAtElite) {
+  SavePart<UserHeroData>().starterHero = HeroID::Bella;
+  Login30DayData day;
+  day.firstMonthReward = RewardData(ItemType::HERO, 1);
+  const RewardData reward = day.GetRewards(true);
+  ASSERT_TRUE(reward.hero);
+  EXPECT_EQ(reward.hero->id, HeroID::Bella);
+  EXPECT_EQ(reward.hero->rarity, Rarity::Elite);
+}
+
 }  // namespace
 }  // namespace qm

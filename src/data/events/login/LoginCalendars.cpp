@@ -12,7 +12,7 @@ RewardData Login30DayData::GetRewards(bool isFree) const {
   if (!isFree) return paidRewards;
   if (SavePart<UserProfileData>().loginMonthIndex >= 1 || firstMonthReward.type == ItemType::NONE) return freeRewards;
   RewardData reward = firstMonthReward;
-  if (reward.hero && reward.hero->id == HeroID::None)
+  if (reward.type == ItemType::HERO && (!reward.hero || reward.hero->id == HeroID::None))
     reward.hero = {SavePart<UserHeroData>().starterHero, Rarity::Elite};
   return reward;
 }

@@ -31,6 +31,7 @@ void BaseButtonEvent::OnCreate() { Get<Button>()->OnClick(this, &BaseButtonEvent
 
 void BaseButtonEvent::OnShow() {
   ListenWhileShown(EventID::ChangeLanguage, this, [this] { CheckAvailable(); });
+  ListenWhileShown(EventID::ReturnToForeground, this, [this] { CheckAvailable(); });
 }
 
 bool BaseButtonEvent::CheckAvailable() {

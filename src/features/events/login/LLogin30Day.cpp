@@ -83,8 +83,8 @@ void LLogin30Day::ClaimDay(int dayIndex) {
 void LLogin30Day::ClickBtClaimAll() {
   const std::vector<RewardData> rewards = Login30DayData::GetUnclaimedRewards();
   if (rewards.empty()) return ReloadElements();
-  Profile().ClaimAllRewards();
   Grant(rewards, "claim_all");
+  Profile().ClaimAllRewards();
   ReloadElements();
 }
 

@@ -119,9 +119,9 @@ void LEventTreasureHunt::ClickBtBegin() {
 
 Routine LEventTreasureHunt::Shuffle() {
   UIManager::ActiveShield(true);
-  for (ElementTreasureHunt* cell : elements) {
-    cell->Shuffle();
-    co_await RealSeconds(kShuffleStep);
+  for (int cell = 0; cell < Count(elements); ++cell) {
+    if (cell > 0) co_await RealSeconds(kShuffleStep);
+    elements[cell]->Shuffle();
   }
   co_await RealSeconds(kShuffleSeconds);
   UIManager::ActiveShield(false);
