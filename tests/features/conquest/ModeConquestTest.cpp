@@ -1,6 +1,7 @@
 #include "features/conquest/ModeConquest.h"
 
 #include "battle/core/stats/TeamData.h"
+#include "battle/core/unit/BaseEnemy.h"
 #include "data/GameData.h"
 #include "data/heroes/UserHeroData.h"
 #include "data/maze_conquest/conquest/ModeConquestData.h"
@@ -99,6 +100,26 @@ TEST_F(ModeConquestTest, TheLastStarOfTheCycleClearsTheLevel) {
   FightUntilTheEnd(true);
   EXPECT_EQ(Conquest().GetClaimedStars(), ModeConquestData::maxStars);
   EXPECT_EQ(Conquest().GetNumberClearances(1), 1);
+}
+
+TEST_F(ModeConquestTest, TheBossStageFightsTheElderwoodAndEachWinWithANewStarCountsOnce) {
+  const ConquestStageProgression& stage =
+      ChooseStage(ModeConquestData::STAGE_INDEX_BOSS, {{VICTORY}, {HERO_DIFFERENT_FACTION_X3}, {MAX_HERO_DEAD_X2}});
+  Conquest().stageIndex = ModeConquestData::STAGE_INDEX_BOSS;
+  FightUntilTheEnd(false);
+  EXPECT_EQ(stage.GetStars(), 0);
+  EXPECT_EQ(Conquest().completedTimes, 0);
+
+  LoadScene("Game");
+  Step();
+  ASSERT_EQ(CurrentMode().teamB().size(), 1);
+  EXPECT_EQ(dynamic_cast<BaseEnemy&>(*CurrentMode().teamB().front()).enemyId, EnemyID::BossElderwood);
+  ASSERT_TRUE(RunUntil([] { return !CurrentMode().flagIntro; }, 5));
+  CurrentMode().EndGame(true);
+  ASSERT_TRUE(RunUntil([] { return UIManager::IsOpen(UIKey::CONQUEST_WIN); }, 10));
+  EXPECT_EQ(Conquest().completedTimes, 1);
+  EXPECT_EQ(Conquest().levelHighest, 1);
+  EXPECT_EQ(Conquest().stageIndex, ModeConquestData::STAGE_INDEX_BOSS);
 }
 
 TEST_F(ModeConquestTest, AStageThatTheCycleTookSendsTheBattleBackToTheLobby) {
