@@ -22,7 +22,7 @@ std::string DescribeUse(const BaseSkillData& skill) {
 
 std::string DescribeLevel(const BaseSkillData& skill, int level, int unlockLevel, int heroLevel) {
   const std::string description = skill.GetDescription(level);
-  const std::string line = level == 1 ? description : Format("Lv.{0}: {1}", level, description);
+  const std::string line = level == 1 ? description : Format("{0}: {1}", Localize("Lv.{0}", level), description);
   if (heroLevel < unlockLevel) {
     return Format("<color=grey>{0}</color> <color=red>({1})</color>", line,
                   Format(Localize("Unlock at Lv.{0}"), unlockLevel));
