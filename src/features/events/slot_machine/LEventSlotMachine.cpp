@@ -97,7 +97,7 @@ void LEventSlotMachine::OnItemChanged() { ReloadResources(); }
 void LEventSlotMachine::ReloadStars() { txStars->SetText(std::to_string(Record().stars)); }
 
 void LEventSlotMachine::ActiveRewardStars(bool isOn) {
-  if (isOn) txLastSars->SetText(Format("+{0}", lastStarIncrease));
+  if (isOn) txLastSars->SetText(std::to_string(lastStarIncrease));
   objLastStars->SetActive(isOn && lastStarIncrease > 0);
 }
 
