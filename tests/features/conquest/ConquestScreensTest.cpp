@@ -106,5 +106,13 @@ TEST_F(ConquestScreensTest, TheAdRenewsAClockThreeTimesACycleAndNeverPastNinetyN
   EXPECT_FALSE(screen->popupStageInfo->btWatchAd->interactable);
 }
 
+TEST_F(ConquestScreensTest, TheScreenClosesWhenTheCycleEndsUnderIt) {
+  OpenConquest();
+  PassHours((UserModeConquestData::GetDayEnd() - Now()).TotalHours() + 1);
+  Step();
+  EXPECT_FALSE(UIManager::IsOpen(UIKey::CONQUEST));
+  EXPECT_EQ(Conquest().level, 0);
+}
+
 }  // namespace
 }  // namespace qm
