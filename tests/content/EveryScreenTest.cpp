@@ -1,7 +1,9 @@
 #include "driver/Driver.h"
 #include "driver/Sight.h"
 #include "engine/core/Assets.h"
+#include "engine/text/TextBlock.h"
 #include "engine/ui/Toggle.h"
+#include "foundation/localize/LocalizeManager.h"
 #include "foundation/ui/BaseUI.h"
 #include "foundation/ui/UIManager.h"
 #include "lobby/LobbyManager.h"
@@ -16,6 +18,8 @@ class EveryScreenTest : public GameTest {
     RestartUnloaded();
     Driver().Run("newgame");
   }
+
+  static void Speak(LanguageID language) { Driver().Run("language " + ToString(language)); }
 
   void AuditAll() {
     for (LobbyTab tab : EnumValues<LobbyTab>()) {
@@ -65,6 +69,54 @@ TEST_F(EveryScreenTest, FitsOnALateGameSave) {
   Driver().Run("lategame");
   AuditAll();
 }
+
+/// How wide all its texts are on one line, so that widely written scripts count as much as long words.
+float WidthOfTexts(LanguageID language) {
+  const std::string path = std::string(LocalizeManager::PATH_LOCALIZE_FILES) + LocalizeManager::FileName(language);
+  float width = 0;
+  TextBlock block;
+  for (const auto& [key, text] : LocalizeManager::ParseTable(Assets::Read(path)).value_or(LanguageTable())) {
+    block.SetText(text.empty() ? key : text);
+    width += block.Size().x;
+  }
+  return width;
+}
+
+/// The language whose texts take the most room; English when no other has a table.
+LanguageID LongestLanguage() {
+  LanguageID longest = LanguageID::English;
+  float widest = 0;
+  for (LanguageID language : EnumValues<LanguageID>()) {
+    if (!LocalizeManager::HasTable(language)) continue;
+    if (const float width = WidthOfTexts(language); width > widest)
+      std::tie(longest, widest) = std::pair(language, width);
+  }
+  return longest;
+}
+
+/// Late in the game the numbers and names are at their widest, so that save is tried in the longest language only.
+TEST_F(EveryScreenTest, FitsOnALateGameSaveInTheLongestLanguage) {
+  const LanguageID longest = LongestLanguage();
+  SCOPED_TRACE(ToString(longest));
+  Driver().Run("lategame");
+  Speak(longest);
+  AuditAll();
+}
+
+class EveryScreenInLanguageTest : public EveryScreenTest, public testing::WithParamInterface<LanguageID> {};
+
+TEST_P(EveryScreenInLanguageTest, FitsOnANewSave) {
+  if (!LocalizeManager::HasTable(GetParam())) GTEST_SKIP() << "English, tried above, stands in for it";
+  Speak(GetParam());
+  AuditAll();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EveryScreenInLanguageTest,
+                         testing::ValuesIn(Filtered(EnumValues<LanguageID>(),
+                                                    [](LanguageID language) {
+                                                      return language != LanguageID::English;
+                                                    })),
+                         [](const auto& language) { return ToString(language.param); });
 
 }  // namespace
 

@@ -71,9 +71,11 @@ TEST_F(DriverTest, TheAuditFindsFaultsOfLayout) {
   Show(R"(<text width="60" height="20" text="far too many words for this"/>
           <row width="100"><box size="200"/></row>
           <button top="-40"/>
-          <tapArea size="40"/>)");
-  EXPECT_THAT(Sight::AuditLayout(), ElementsAre(HasSubstr("does not fit"), HasSubstr("spills"),
-                                                HasSubstr("off the screen"), HasSubstr("too small")));
+          <tapArea size="40"/>
+          <text text="𓀀" localize="false"/>)");
+  EXPECT_THAT(Sight::AuditLayout(),
+              ElementsAre(HasSubstr("does not fit"), HasSubstr("spills"), HasSubstr("off the screen"),
+                          HasSubstr("too small"), HasSubstr("characters that no font can draw")));
 }
 
 TEST_F(DriverTest, TheGalleryOfTheThemePassesTheAuditAndTheMonkey) {

@@ -87,6 +87,7 @@ Vec2 TextBlock::Size() const { return Shaped().size; }
 Vec2 TextBlock::Measure(const TextBox& other) const { return Cache().Get({text, style, other})->size; }
 float TextBlock::FontSize() const { return Shaped().FontSize(); }
 bool TextBlock::Overflows() const { return Shaped().Overflows(); }
+int TextBlock::MissingGlyphs() const { return Shaped().MissingGlyphs(); }
 std::size_t TextBlock::ShapeCount() { return Cache().shapeCount; }
 
 void TextBlock::UseJapaneseForms(bool isOn) {

@@ -41,6 +41,8 @@ class TextBlock {
   float FontSize() const;
   /// True if it does not fit its box even at the least size.
   bool Overflows() const;
+  /// How many characters no font of the game can draw.
+  int MissingGlyphs() const;
 
   /// Placed in `area` (y up) by the style's alignment, and by `vertical`: 0 top, 0.5 middle, 1 bottom.
   /// Fade and tint through `paint`, which is free; a new style is rasterised anew.

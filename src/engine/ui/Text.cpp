@@ -70,6 +70,11 @@ bool Text::Overflows() {
   return !text.empty() && FittedBlock().Overflows();
 }
 
+int Text::MissingGlyphs() {
+  UpdateLayout();
+  return text.empty() ? 0 : FittedBlock().MissingGlyphs();
+}
+
 float Text::ShownFontSize() {
   UpdateLayout();
   return text.empty() ? fontSize : FittedBlock().FontSize();

@@ -33,6 +33,8 @@ class Text : public Widget {
   void SetAlign(TextAlign value);
   /// True if it does not fit even at the least size.
   bool Overflows();
+  /// How many of its characters no font of the game can draw.
+  int MissingGlyphs();
   /// The size to which it has shrunk to fit, or `fontSize`.
   float ShownFontSize();
   /// How wide another text would be on one line, at the size at which this one is shown.
