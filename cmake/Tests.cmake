@@ -26,5 +26,7 @@ foreach(script ${journeys})
   add_test(NAME Journey.${name} COMMAND quillmoor-drive ${script})
 endforeach()
 
+add_test(NAME CollectTextsTest COMMAND python3 ${PROJECT_SOURCE_DIR}/tests/tools/collect_texts_test.py)
+
 add_test(NAME RealWindow COMMAND xvfb-run --auto-servernum --server-args "-screen 0 1280x1024x24"
          ${PROJECT_SOURCE_DIR}/tests/app/real-window.sh ${PROJECT_BINARY_DIR})
