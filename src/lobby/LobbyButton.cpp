@@ -20,6 +20,7 @@
 #include "foundation/DynamicValue.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/Extensions.h"
+#include "foundation/localize/Localize.h"
 #include "foundation/time/TimeManager.h"
 #include "foundation/ui/UIManager.h"
 #include "lobby/LobbyManager.h"
@@ -44,7 +45,8 @@ std::string LobbyButton::FormatTimeLeft(TimeSpan left) const { return Extensions
 void LobbyButton::ShowTimeLeft() {
   const std::optional<DateTime> end = Deadline();
   const TimeSpan left = end ? *end - TimeManager::GetTimeNow() : TimeSpan();
-  txTimeLeft->SetText(left > TimeSpan() ? FormatTimeLeft(left) : "");
+  if (left <= TimeSpan()) return buttonLabel->SetKey(caption);
+  buttonLabel->SetText(Format("{0}\n<color=#9CEC54>{1}</color>", Localize(caption), FormatTimeLeft(left)));
 }
 
 void LobbyButton::Click() {

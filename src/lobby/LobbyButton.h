@@ -37,6 +37,8 @@ class LobbyButton : public Component {
  private:
   void ShowTimeLeft();
 
+  /// The key of its label, which a countdown follows on a line of its own.
+  std::string caption;
   /// The key of the screen that it opens.
   std::string opens;
   bool needsServerTime = false;
@@ -44,8 +46,8 @@ class LobbyButton : public Component {
   std::string logName;
   int logId = 0;
   Ref<Node> objNotify;
-  Ref<Text> txTimeLeft;
-  FIELDS(opens, needsServerTime, logName, logId, objNotify, txTimeLeft)
+  Ref<Text> buttonLabel;
+  FIELDS(caption, opens, needsServerTime, logName, logId, objNotify, buttonLabel)
 };
 
 }  // namespace qm

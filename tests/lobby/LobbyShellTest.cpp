@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "common/tutorial_guide/HandNavigation.h"
 #include "data/GameConfig.h"
 #include "data/campaign/CampaignUtils.h"
@@ -198,6 +200,18 @@ TEST_F(LobbyShellTest, EveryOfferFitsBesideTheCampaign) {
       if (label->GetNode().Name() == "buttonLabel") EXPECT_GE(label->ShownFontSize(), 20);
     }
   }
+}
+
+TEST_F(LobbyShellTest, AnOffersCountdownFollowsItsNameInGreen) {
+  EnterAt(305);
+  const auto label = [](std::string_view button) {
+    return Interface::Find(Format("{0}/buttonLabel", button))->GetNode().Get<Text>()->GetText();
+  };
+  const std::string welcome = label("btWelcome");
+  EXPECT_TRUE(std::regex_match(welcome, std::regex("Welcome Pack\n<color=#9CEC54>\\d\\d:\\d\\d:\\d\\d</color>")))
+      << welcome;
+  EXPECT_EQ(label("btPiggyBank"), "Piggy Bank") << "an empty piggy bank has no countdown";
+  EXPECT_EQ(label("bt7Day"), "7 Days");
 }
 
 TEST_F(LobbyShellTest, TownBuildingsSayWhyTheyStayShut) {
