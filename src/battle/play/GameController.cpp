@@ -16,6 +16,8 @@ namespace {
 constexpr float kSlowMotionScale = 0.3f;
 constexpr float kPhysicsStepSeconds = 0.02f;
 
+std::string ModePath(GameMode gameMode) { return "Prefabs/Game Modes/" + ToString(gameMode); }
+
 }  // namespace
 
 REGISTER(GameController)
@@ -36,7 +38,7 @@ void GameController::OnDestroy() {
 }
 
 void GameController::Initialize() {
-  if (!mode) mode = &Prefab("Prefabs/Game Modes/" + ToString(DynamicValue::gameMode.Get())).Instantiate<BaseMode>(this);
+  if (!mode) mode = &Prefab(ModePath(DynamicValue::gameMode)).Instantiate<BaseMode>(this);
   mode->Initialize();
   CameraController::Instance().ResizeCamera(false);
 }
@@ -111,6 +113,8 @@ Routine GameController::RoutineSlowMotion(float duration) {
   Time::SetFixedDelta(kPhysicsStepSeconds);
   slowMotionCallback();
 }
+
+Prefab GameController::GetModePrefab(GameMode gameMode) { return Prefab::Find(ModePath(gameMode)); }
 
 Prefab GameController::GetSkillSimulatorPrefab(SkillSimulatorType type) {
   if (type == SkillSimulatorType::None) return {};

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "battle/core/input/SkillSimulatorType.h"
+#include "data/enums/GameMode.h"
 #include "engine/scene/Prefab.h"
 #include "foundation/Singleton.h"
 
@@ -36,6 +37,8 @@ class GameController final : public Singleton<GameController> {
 
   /// Empty for a shape without a preview.
   static Prefab GetSkillSimulatorPrefab(SkillSimulatorType type);
+  /// The battle of that game mode; empty for a mode that has none.
+  static Prefab GetModePrefab(GameMode gameMode);
 
   /// Marks the ground in red and calls back after `time` seconds.
   void ShowWarningArea_Circle(Vec2 position, float radius, float time, Callback<> callback = {});

@@ -1,9 +1,11 @@
 #include "common/cells/CellHero.h"
 
+#include "battle/core/stats/TeamData.h"
 #include "data/GameData.h"
 #include "data/heroes/UserHero.h"
 #include "data/online/HeroDataModel.h"
 #include "data/units/StaticUnitData.h"
+#include "engine/core/Lists.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -24,6 +26,25 @@ CellHeroData::CellHeroData(const HeroDataModel& model) : CellHeroData(model.id, 
 CellHeroData::CellHeroData(std::shared_ptr<UserHero> hero)
     : CellHeroData(hero->sourceId, hero->rarity, hero->GetLevel()) {
   userHeroData = std::move(hero);
+}
+
+void CellHeroData::ShowVitals(float hp, float energy) {
+  isShowHp = isShowEnergy = true;
+  hpRemaining = hp;
+  energyRemaining = energy;
+  isDead = hp <= 0;
+}
+
+void ShowLineUp(const std::vector<Ref<CellHero>>& cells, const OrderedMap<std::string, HeroDataModel>& heroes) {
+  for (const Ref<CellHero>& cell : cells) cell->Hide();
+  for (const auto& [slot, unit] : heroes) {
+    const int index = std::stoi(slot);
+    if (!TeamData::IsSlot(index) || index >= Count(cells)) continue;
+    CellHeroData data(unit);
+    data.ShowVitals(unit.hpRemaining, unit.energyRemaining);
+    cells[index]->Load(std::move(data));
+    cells[index]->Show();
+  }
 }
 
 void CellHero::OnCreate() { buttonComponent->OnClick(this, &CellHero::OnClick); }

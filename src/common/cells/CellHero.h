@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "data/enums/HeroID.h"
 #include "data/enums/Rarity.h"
+#include "engine/core/OrderedMap.h"
 #include "engine/scene/Component.h"
 
 namespace qm {
@@ -22,6 +24,9 @@ struct CellHeroData {
   CellHeroData(HeroID sourceId, Rarity rarity, int level) : sourceId(sourceId), rarity(rarity), level(level) {}
   explicit CellHeroData(const HeroDataModel& model);
   explicit CellHeroData(std::shared_ptr<UserHero> hero);
+
+  /// Shows the bars of what the hero has left, in a mode that carries its wounds from battle to battle.
+  void ShowVitals(float hp, float energy);
 
   int cellIndex = -1;
   HeroID sourceId = HeroID::None;
@@ -81,5 +86,8 @@ class CellHero final : public Component {
   FIELDS(buttonComponent, txLevel, objNotify, objSelected, objLocked, objDead, objFooded, objArrowUp, objMax, groupInfo,
          groupUnknown, bgCell, icFaction, icHero, barHp, barEnergy, stars)
 };
+
+/// Each hero of a line-up in the cell of its slot, with what it has left of its hp and energy; the other cells hide.
+void ShowLineUp(const std::vector<Ref<CellHero>>& cells, const OrderedMap<std::string, HeroDataModel>& heroes);
 
 }  // namespace qm

@@ -32,10 +32,7 @@ void PopupMazeHeroList::OnShow() {
   heroes = MazeHeroes();
   scroller->Show<CellHero>(this, heroes.size(), [this](CellHero& cell, int index) {
     CellHeroData data(heroes[index]);
-    data.isShowHp = data.isShowEnergy = true;
-    data.hpRemaining = heroes[index]->GetHpRemaining(GameMode::Maze);
-    data.energyRemaining = heroes[index]->GetEnergyRemaining(GameMode::Maze);
-    data.isDead = data.hpRemaining <= 0;
+    data.ShowVitals(heroes[index]->GetHpRemaining(GameMode::Maze), heroes[index]->GetEnergyRemaining(GameMode::Maze));
     cell.Load(std::move(data));
   });
   scroller->SetScroll(0);

@@ -2,7 +2,6 @@
 
 #include <exception>
 
-#include "battle/core/stats/TeamData.h"
 #include "common/cells/CellHero.h"
 #include "data/maze_conquest/maze/ModeMazeData.h"
 #include "engine/ui/Button.h"
@@ -42,18 +41,7 @@ void PopupMazeMonsterInfo::Open(const MazeBlockData& block, bool isBattle, Callb
 
 void PopupMazeMonsterInfo::Fill(const MazeBlockData& block, bool isBattle) {
   LoadBlockDetail(block.type, *txName, *txDescription, *icon);
-  for (const Ref<CellHero>& cell : cells) cell->Hide();
-  for (const auto& [slot, unit] : block.monsters->heroes) {
-    const int index = std::stoi(slot);
-    if (!TeamData::IsSlot(index) || index >= Count(cells)) continue;
-    CellHeroData data(unit);
-    data.isShowHp = data.isShowEnergy = true;
-    data.hpRemaining = unit.hpRemaining;
-    data.energyRemaining = unit.energyRemaining;
-    data.isDead = unit.hpRemaining <= 0;
-    cells[index]->Load(std::move(data));
-    cells[index]->Show();
-  }
+  ShowLineUp(cells, block.monsters->heroes);
   btBattle->SetActive(isBattle);
 }
 

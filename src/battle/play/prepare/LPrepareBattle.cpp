@@ -160,12 +160,8 @@ void LPrepareBattle::FillCell(CellHero& cell, int index) {
   cell.buttonComponent->sound.clear();
   data.isSelected = lineUp->SlotOf(hero.id).has_value();
   data.isLocked = !data.isSelected && lineUp->HoldsKind(hero.sourceId);
-  if (DynamicValue::gameMode == GameMode::Maze) {
-    data.isShowHp = data.isShowEnergy = true;
-    data.hpRemaining = hero.GetHpRemaining(GameMode::Maze);
-    data.energyRemaining = hero.GetEnergyRemaining(GameMode::Maze);
-    data.isDead = data.hpRemaining <= 0;
-  }
+  if (DynamicValue::gameMode == GameMode::Maze)
+    data.ShowVitals(hero.GetHpRemaining(GameMode::Maze), hero.GetEnergyRemaining(GameMode::Maze));
   cell.Load(std::move(data));
 }
 

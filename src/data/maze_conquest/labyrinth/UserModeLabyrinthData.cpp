@@ -6,6 +6,7 @@
 #include "data/heroes/UserHeroData.h"
 #include "data/maze_conquest/labyrinth/ModeLabyrinthData.h"
 #include "engine/core/Lists.h"
+#include "foundation/DebugCustom.h"
 
 namespace qm {
 
@@ -28,25 +29,38 @@ std::optional<LabyrinthMonsterData> UserModeLabyrinthData::GetMonsterData(int in
   return stage && !stage->blocks.empty() ? stage->blocks.front().monsters : std::nullopt;
 }
 
+void UserModeLabyrinthData::GenerateNewLabyrinth() {
+  const LabyrinthFloorData* floor = GetFloorData();
+  std::optional<LabyrinthStages> generated = floor ? floor->GenerateLabyrinth() : std::nullopt;
+  if (!generated) return;
+  stages = std::move(*generated);
+  isDataChanged = true;
+}
+
 std::optional<LabyrinthMonsterData> UserModeLabyrinthData::GenerateMonsterData(int index) {
   if (auto existing = GetMonsterData(index)) return existing;
   if (power <= 0) power = static_cast<float>(SavePart<UserHeroData>().GetHighestDualTeamPower());
   isDataChanged = true;
   const LabyrinthFloorData* floor = GetFloorData();
   const LabyrinthStageData* stage = ModeLabyrinthData::Get().GetStageData(stageIndex);
-  if (!floor || !stage || stage->blocks.empty()) return std::nullopt;
+  if (!floor || !stage) return std::nullopt;
 
-  const LabyrinthBlockType type = stage->blocks.back().type;
-  const LabyrinthBlockDetail* kind = ModeLabyrinthData::Get().GetBlockDetail(type);
-  const float teamPower = floor->powerNormalEnemies * (kind ? kind->specialEnemyPower : 1) * power;
-  const auto difficulty = type == LabyrinthBlockType::Boss ? RandomTeamDifficulty::Hard : RandomTeamDifficulty::ByLevel;
-  const TeamData team = GameUtils::CreateRandomTeam(teamPower, difficulty, /*isDuplicateHeroes=*/true);
-  return LabyrinthMonsterData{.index = index, .type = type, .heroes = LineUpOf(team)};
+  std::optional<LabyrinthMonsterData> made;
+  for (const LabyrinthBlockData& block : stage->blocks) {
+    const LabyrinthBlockDetail* kind = ModeLabyrinthData::Get().GetBlockDetail(block.type);
+    const float teamPower = floor->powerNormalEnemies * (kind ? kind->specialEnemyPower : 1) * power;
+    const auto difficulty =
+        block.type == LabyrinthBlockType::Boss ? RandomTeamDifficulty::Hard : RandomTeamDifficulty::ByLevel;
+    const TeamData team = GameUtils::CreateRandomTeam(teamPower, difficulty, /*isDuplicateHeroes=*/true);
+    made = LabyrinthMonsterData{.index = index, .type = block.type, .heroes = LineUpOf(team)};
+  }
+  return made;
 }
 
 void UserModeLabyrinthData::NextFloor() {
   if (floorIndex >= Count(ModeLabyrinthData::Get().floors) - 1) return;
   ++floorIndex;
+  DebugCustom::Log("NextFloor={0}", floorIndex);
   stages.clear();
   isDataChanged = true;
 }
@@ -54,6 +68,7 @@ void UserModeLabyrinthData::NextFloor() {
 void UserModeLabyrinthData::NextStage() {
   if (stageIndex >= Count(ModeLabyrinthData::Get().stages) - 1) return;
   ++stageIndex;
+  DebugCustom::Log("NextStage={0}", stageIndex);
   isDataChanged = true;
 }
 

@@ -29,6 +29,8 @@ class UserModeLabyrinthData final : public BaseUserData {
   const LabyrinthBlockData* GetBlockData() const;
   /// The team on the first block of stage `index`.
   std::optional<LabyrinthMonsterData> GetMonsterData(int index) const;
+  /// Lays the current floor out afresh; when that fails, the stages stay as they were.
+  void GenerateNewLabyrinth();
   /// That team, or else a new one for the last block of the current stage's template, which is not stored.
   std::optional<LabyrinthMonsterData> GenerateMonsterData(int index);
   void NextFloor();
