@@ -28,7 +28,10 @@ const EnemyData* BossMinion::FindEnemyData() const { return boss ? boss->enemyDa
 
 void BossMinion::CalculateCurrentStats() { stats = StatUtils::ApplyModifiers(baseStats, modifiers); }
 
-void BossMinion::DrawSpeedScatter() {
+void BossMinion::SetKind(FactionType kindFaction, AttributeType kindAttribute, DamageType kindDamage) {
+  faction = kindFaction;
+  attribute = kindAttribute;
+  damageType = kindDamage;
   scaleSpeed = Random::Range(-kSpeedScatter, kSpeedScatter);
   scaleAttackSpeed = Random::Range(-kSpeedScatter, kSpeedScatter);
 }

@@ -25,8 +25,8 @@ class BossMinion : public BaseEnemy {
   const EnemyData* FindEnemyData() const override;
   void CalculateCurrentStats() override;
   void AddDualModeModifiers() override {}
-  /// Each life walks and swings a little faster or slower than the others.
-  void DrawSpeedScatter();
+  /// For `LoadEnemyInfoByType`: what the minion is, and a little more or less speed than the others for each life.
+  void SetKind(FactionType kindFaction, AttributeType kindAttribute, DamageType kindDamage);
 
   Ref<BaseEnemy> boss;
   Stats baseStats;

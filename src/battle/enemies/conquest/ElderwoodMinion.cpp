@@ -47,16 +47,7 @@ class ElderwoodMinionMelee final : public ElderwoodMinion {
     EndSkillAfter(animLeap);
   }
 
-  void LoadEnemyInfoByType() override {
-    faction = FactionType::Nature;
-    attribute = AttributeType::Strength;
-    damageType = DamageType::Physical;
-    DrawSpeedScatter();
-  }
-
-  AttackData GetBasicAttackData(float damageMultiply) override {
-    return {.attacker = this, .damageType = DamageType::Physical, .damageMultiply = damageMultiply};
-  }
+  void LoadEnemyInfoByType() override { SetKind(FactionType::Nature, AttributeType::Strength, DamageType::Physical); }
 
   void ReleaseNormalAttack() override {
     BaseUnit* victim = target;
@@ -107,14 +98,7 @@ class ElderwoodMinionRanged final : public ElderwoodMinion {
   }
 
   void LoadEnemyInfoByType() override {
-    faction = FactionType::Nature;
-    attribute = AttributeType::Intelligence;
-    damageType = DamageType::Magical;
-    DrawSpeedScatter();
-  }
-
-  AttackData GetBasicAttackData(float damageMultiply) override {
-    return {.attacker = this, .damageType = DamageType::Magical, .damageMultiply = damageMultiply};
+    SetKind(FactionType::Nature, AttributeType::Intelligence, DamageType::Magical);
   }
 
   void ReleaseNormalAttack() override {

@@ -9,12 +9,7 @@
 namespace qm {
 bool NatureMinion::isNotAvailableSkill() const { return isDead() || !isEnableSkill() || state == BattleState::Skill; }
 
-void NatureMinion::LoadEnemyInfoByType() {
-  faction = FactionType::Nature;
-  attribute = AttributeType::Strength;
-  damageType = DamageType::Magical;
-  DrawSpeedScatter();
-}
+void NatureMinion::LoadEnemyInfoByType() { SetKind(FactionType::Nature, AttributeType::Strength, DamageType::Magical); }
 
 bool NatureMinion::IsReadySkill() {
   return IsDue(timeCheckIntervalUseSkill, INTERVAL_CHECK_USE_SKILL) && !isNotAvailableSkill();
