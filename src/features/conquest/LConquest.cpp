@@ -157,7 +157,8 @@ void LConquest::OnCreate() {
 }
 
 void LConquest::OnShow() {
-  // A new cycle has no level: the screen then closes, and the challenge tab offers the level choice.
+  // The count-down runs only while the game does, so a cycle that ends while the game sleeps is caught here: the
+  // reset part has no level, the screen then closes, and the challenge tab offers the level choice.
   ListenWhileShown(EventID::NewDay, this, [this] { Reload(); });
   LoadProgression();
   Start(RunCycleTimer());
@@ -195,15 +196,15 @@ void LConquest::Reload() {
 /// Counts down to the cycle's end, when the stages go with it.
 Routine LConquest::RunCycleTimer() {
   const std::string format = Localize("Ends in") + ": <color=green>{0}</color>";
-  while (true) {
-    const double seconds = (UserModeConquestData::GetDayEnd() - TimeManager::GetTimeNow()).TotalSeconds();
-    if (seconds <= 0) {
-      Close();
-      co_return;
-    }
+  // Taken once: read again at the end, the clock would already name the next cycle's end.
+  double seconds = (UserModeConquestData::GetDayEnd() - TimeManager::GetTimeNow()).TotalSeconds();
+  while (seconds > 0) {
+    // Hours past a day stay in the count: a two-day cycle would otherwise read a day short.
     txTime->SetText(Format(format, Extensions::GetFormattedTimerShort(TimeSpan::FromSeconds(seconds))));
     co_await RealSeconds(1);
+    --seconds;
   }
+  Close();
 }
 
 void LConquest::Back() {

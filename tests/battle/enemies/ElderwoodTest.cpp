@@ -130,6 +130,12 @@ TEST_F(ElderwoodTest, MinionsTakeTheirSharesOfTheBossAndNoScalingOfTheirOwn) {
   EXPECT_NEAR(minions[3]->stats.maxHp, boss.stats.maxHp * boss.minionRangedHpRate, 1);
   EXPECT_NEAR(minions[3]->stats.def, boss.stats.def * boss.minioRangedDefRate, 1);
   EXPECT_EQ(minions[3]->faction, FactionType::Nature);
+  // Reach and pace are the family's own, whatever the figure.
+  for (const ElderwoodMinion* minion : minions) {
+    EXPECT_EQ(minion->stats.attackRange, 1);
+    EXPECT_EQ(minion->attackPerSecond, 1);
+    EXPECT_EQ(minion->moveSpeed, 2.5f);
+  }
 }
 
 TEST_F(ElderwoodTest, TheGaleFollowsEachSummonAndStrikesThreeTimesTheAttack) {
