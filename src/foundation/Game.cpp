@@ -79,8 +79,8 @@ void Game::Launch() {
 
 void Game::LoadWithoutLogin() {
   GameData::staticData->Load();
-  MasterInfo::remoteConfig().Apply(FileRemoteConfig(DataFile(kConfigOverrideFile)).Read());
   MasterInfo::time().SetFetched(Service<Clock>().UtcNow());
+  MasterInfo::remoteConfig().Apply(FileRemoteConfig(DataFile(kConfigOverrideFile), TimeManager::GetTimeNow).Read());
   GameData::userData->Load();
 }
 
@@ -131,7 +131,7 @@ void Game::ProvideServices() {
     services.Provide<Desktop>();
   }
   if (options.serverUrl.empty()) {
-    services.Provide<RemoteConfig, FileRemoteConfig>(DataFile(kConfigOverrideFile));
+    services.Provide<RemoteConfig, FileRemoteConfig>(DataFile(kConfigOverrideFile), TimeManager::GetTimeNow);
     services.Provide<Cloud, EmbeddedCloud>(options.dataFolder, GameCollections());
   } else {
     services.Provide<RemoteConfig, ServerRemoteConfig>(options.serverUrl + "/config");

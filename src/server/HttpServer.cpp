@@ -109,7 +109,7 @@ class ConnectionCount {
 
 /// The game shows the moderation buttons to those whom the back end really lets use them.
 Json Configuration(Backend& backend, const std::filesystem::path& configFile) {
-  Json values = FileRemoteConfig(configFile).Read();
+  Json values = FileRemoteConfig(configFile, [] { return SystemClock().UtcNow(); }).Read();
   values.Set("admins", ToJson(backend.GetAccounts().AdminIds()));
   return values;
 }
