@@ -85,11 +85,11 @@ void ViewLobbyCampaign::OnCreate() {
 void ViewLobbyCampaign::OnShow() {
   ListenWhileShown(EventID::TimeFetched, this, [this] {
     chestAfk->Load();
-    CheckEventButtons();
+    CheckEvents();
   });
   LoadProgress();
   chestAfk->Load();
-  CheckEventButtons();
+  CheckEvents();
   btNewVersion->SetActive(MasterInfo::GetAppStatus() != AppStatus::NORMAL && CampaignUtils::IsTownOpen());
   boxGuideQuest->CheckActive();
   bannerCampaignGift->CheckActive();
@@ -97,7 +97,7 @@ void ViewLobbyCampaign::OnShow() {
   inputFieldCampaignStage->SetText(Service<Preferences>().GetString(kTypedStageKey, "1-1"));
 }
 
-void ViewLobbyCampaign::CheckEventButtons() {
+void ViewLobbyCampaign::CheckEvents() {
   // While a newer version is announced, the events are left as they were.
   if (!MasterInfo::isFetchedTime() || !MasterInfo::isFetchedConfig() || MasterInfo::GetAppStatus() != AppStatus::NORMAL)
     return;

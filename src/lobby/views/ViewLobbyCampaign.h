@@ -29,7 +29,7 @@ class ViewLobbyCampaign final : public LobbyView {
 
  private:
   void LoadProgress();
-  void CheckEventButtons();
+  void CheckEvents();
   void ShowHandBattle();
   void ClickBtBattle();
   /// In a developer build: makes the typed stage the current one.
