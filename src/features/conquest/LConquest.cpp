@@ -140,18 +140,9 @@ void LConquest::OnCreate() {
   btBack->OnClick(this, &LConquest::Back);
   btNext->OnClick(this, &LConquest::NextChapter);
   btPrev->OnClick(this, &LConquest::PrevChapter);
-  btGuide->OnClick(this, [this] {
-    AudioManager::PlaySfxClick();
-    popupGuide->Show();
-  });
-  btPortal->OnClick(this, [this] {
-    AudioManager::PlaySfxClick();
-    popupPortal->Show();
-  });
-  btShop->OnClick(this, [] {
-    AudioManager::PlaySfxClick();
-    UIManager::OpenStore(StoreType::Conquest);
-  });
+  btGuide->OnClick(this, &LConquest::ClickBtGuide);
+  btPortal->OnClick(this, &LConquest::ClickBtPortal);
+  btShop->OnClick(this, &LConquest::ClickBtShop);
   popupStageInfo->SetController(*this);
   popupPortal->SetController(*this);
 }
@@ -226,6 +217,21 @@ void LConquest::ChangeChapter(int step) {
                                                            chapterIndex = chapter;
                                                            Reload();
                                                          }});
+}
+
+void LConquest::ClickBtGuide() {
+  AudioManager::PlaySfxClick();
+  popupGuide->Show();
+}
+
+void LConquest::ClickBtPortal() {
+  AudioManager::PlaySfxClick();
+  popupPortal->Show();
+}
+
+void LConquest::ClickBtShop() {
+  AudioManager::PlaySfxClick();
+  UIManager::OpenStore(StoreType::Conquest);
 }
 
 void LConquest::ShowStage(int index) {

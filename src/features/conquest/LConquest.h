@@ -103,6 +103,9 @@ class LConquest final : public BaseUI {
   void NextChapter();
   void PrevChapter();
   void ChangeChapter(int step);
+  void ClickBtGuide();
+  void ClickBtPortal();
+  void ClickBtShop();
 
   int chapterIndex = 0;
   int stageIndex = 0;
