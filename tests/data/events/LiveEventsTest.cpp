@@ -123,6 +123,7 @@ TEST_F(LiveEventsTest, TheReelsShowTheOutcomeAtItsOdds) {
     ASSERT_EQ(line[0] == line[1] && line[1] == line[2], result >= SlotMachineResult::HORN_X3);
     ASSERT_EQ(Contains(line, icons.indexScroll_40),
               result == SlotMachineResult::SCROLL_X1 || result == SlotMachineResult::SCROLL_X3);
+    if (result == SlotMachineResult::HORN_X3) ASSERT_GE(line[0], 4);  // Icons 4 and 5 are the ordinary ones.
   }
   for (int result = 0; result < Count(seen); ++result) {
     EXPECT_NEAR(seen[result], kSpins * kOdds[result], 4 * std::sqrt(kSpins * kOdds[result])) << result;
@@ -155,6 +156,20 @@ TEST_F(LiveEventsTest, TwoLegionsThatFallTogetherEndOneRound) {
   EXPECT_EQ(war.angelCurHp, 15);
   EXPECT_EQ(war.devilCurHp, 10);
   EXPECT_EQ(war.GetLegionRewardRemaining(true, 0), limit - 2);
+}
+
+TEST_F(LiveEventsTest, ALegionsHealthGrowsWithItsLevelAndItsBlowsFollowTheirOdds) {
+  for (const auto [level, maxHp] : {std::pair{0, 10}, {1, 10}, {2, 10}, {3, 15}, {4, 20}, {5, 20}, {6, 25}, {9, 25}}) {
+    EXPECT_EQ(EventLegionWarData::GetLegionMaxHp(level), maxHp) << level;
+  }
+  constexpr int kBlows = 20'000;
+  constexpr std::pair<int, double> kOddsByDamage[] = {{0, 0.25}, {1, 0.5}, {2, 0.15}, {3, 0.08}, {8, 0.02}};
+  std::array<int, 9> seen{};
+  for (int blow = 0; blow < kBlows; ++blow) ++seen.at(EventLegionWarData::RollDamage());
+  for (const auto [damage, odds] : kOddsByDamage) {
+    EXPECT_NEAR(seen[damage], kBlows * odds, 4 * std::sqrt(kBlows * odds)) << damage;
+  }
+  EXPECT_EQ(seen[0] + seen[1] + seen[2] + seen[3] + seen[8], kBlows);
 }
 
 TEST_F(LiveEventsTest, TheLoginCalendarOffersTheStarterOnceAndThePassInArrears) {

@@ -45,7 +45,7 @@ int EventLegionWarData::RollDamage() {
 std::optional<RewardData> EventLegionWarData::GetRewardByIndex(int index) const {
   if (!HasIndex(poolRewards, index)) return std::nullopt;
   RewardData reward = poolRewards[index].reward;
-  if (reward.hero) UpdateEventHeroes(*reward.hero);
+  if (reward.type == ItemType::HERO && reward.hero) UpdateEventHeroes(*reward.hero);
   return reward;
 }
 
