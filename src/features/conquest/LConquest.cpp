@@ -77,7 +77,9 @@ void ConquestStage::Load(LConquest& controller, int stageIndex, ConquestStageCon
   heroMarker->GetNode().SetActive(index == controller.StageIndex());
   if (index == controller.StageIndex()) LoadMarker();
   for (int star = 0; star < Count(objStars); ++star) objStars[star]->SetActive(star < stars);
-  objBoss->SetActive(index == ModeConquestData::STAGE_INDEX_BOSS);
+  const bool isBoss = index == ModeConquestData::STAGE_INDEX_BOSS;
+  objBoss->SetActive(isBoss);
+  objFlag->SetActive(isOpen && !isBoss);
 }
 
 void ConquestStage::Animate(bool isOn) {

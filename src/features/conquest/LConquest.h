@@ -32,11 +32,13 @@ class ConquestStage final : public Component {
   Ref<Button> btStage;
   Ref<Text> txStage;
   Ref<Node> objLock, objBoss;
+  /// The mark of a plain open stage: the padlock stands alone on a locked one, and the boss's figure on the last.
+  Ref<Node> objFlag;
   Ref<Image> imgStage;
   Color colorLock, colorUnlock;
   Ref<Skeleton> heroMarker;
   std::vector<Ref<Node>> objStars;
-  FIELDS(btStage, txStage, objLock, objBoss, imgStage, colorLock, colorUnlock, heroMarker, objStars)
+  FIELDS(btStage, txStage, objLock, objBoss, objFlag, imgStage, colorLock, colorUnlock, heroMarker, objStars)
 
  private:
   void Animate(bool isOn);
