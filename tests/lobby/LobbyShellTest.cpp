@@ -2,11 +2,14 @@
 
 #include "common/tutorial_guide/HandNavigation.h"
 #include "data/GameConfig.h"
+#include "data/MasterInfo.h"
 #include "data/campaign/CampaignUtils.h"
 #include "data/campaign/StaticCampaignData.h"
 #include "data/campaign/UserCampaignData.h"
 #include "data/challenges/BaseModeData.h"
 #include "data/challenges/UserChallengeData.h"
+#include "data/events/GameEventUtils.h"
+#include "data/events/UserEventData.h"
 #include "data/heroes/UserHeroData.h"
 #include "data/profile/UserProfileData.h"
 #include "data/shop/UserPurchaseData.h"
@@ -17,6 +20,7 @@
 #include "engine/ui/Widget.h"
 #include "features/progression/quests/LQuest.h"
 #include "foundation/EventDispatcher.h"
+#include "foundation/Extensions.h"
 #include "foundation/ui/UIManager.h"
 #include "heroes/management/ViewLobbyHero.h"
 #include "lobby/LobbyManager.h"
@@ -288,6 +292,31 @@ TEST_F(LobbyShellTest, TheCampaignOffersTheBattleOrTheNextMap) {
     EXPECT_EQ(IsShown("campaign/btBattle"), hasBattle);
     EXPECT_EQ(IsShown("campaign/btNextMap"), hasNextMap);
   }
+}
+
+TEST_F(LobbyShellTest, WhileANewerVersionIsAnnouncedTheCampaignOffersItAndLeavesItsEventsAlone) {
+  GameEventUtils::TIME_START_TREASURE_HUNT = Extensions::ToMiliseconds(TimeManager::GetTimeNow().AddHours(-1));
+  SavePart<UserEventData>().CheckTimeEvents();
+  MasterInfo::SHOULD_UPDATE_VERSION = GameConfig::Instance().version + 1;
+  EnterAt(201);
+  EXPECT_TRUE(IsShown("btNewVersion"));
+  EXPECT_FALSE(IsShown("eventButtons"));
+  MasterInfo::SHOULD_UPDATE_VERSION = GameConfig::Instance().version;
+  EnterAt(201);
+  EXPECT_FALSE(IsShown("btNewVersion"));
+  EXPECT_TRUE(IsShown("eventButtons"));
+}
+
+TEST_F(LobbyShellTest, TheHeaderSumsThePowerOnlyWhenTheLobbyIsEntered) {
+  EnterAt(305);
+  const auto shownPower = [] { return Interface::Find("header/txPower")->GetNode().Get<Text>()->GetText(); };
+  const std::string before = shownPower();
+  SavePart<UserHeroData>().acquiredHeroes.front()->level += 20;
+  PostEvent(EventID::CloseHeroInfo);
+  RunFor(0.5f);
+  EXPECT_EQ(shownPower(), before);
+  EnterAt(305);
+  EXPECT_NE(shownPower(), before);
 }
 
 TEST_F(LobbyShellTest, ADoubleTapOnNextMapMovesOnByOneMap) {
