@@ -127,25 +127,6 @@ void BaseEnemy::Deactive() {
   if (isPooling) PoolingController::Instance().StoreEnemy(*this);
 }
 
-void BaseEnemyMelee::ReleaseNormalAttack() {
-  BaseUnit* victim = target;
-  if (!victim) return;
-  BaseEnemy::ReleaseNormalAttack();
-  victim->TakeAttack(GetBasicAttackData(), type == EnemyType::Normal ? Prefab() : impactAttack);
-}
-
-void BaseEnemyRanged::ReleaseNormalAttack() {
-  if (!target) return;
-  if (bulletPrefab) {
-    ReleaseBullet();
-  } else {
-    target->TakeAttack(GetBasicAttackData(), impactAttack);
-  }
-  BaseEnemy::ReleaseNormalAttack();
-}
-
-BaseBullet* BaseEnemyRanged::ReleaseBullet() { return FireBasicBullet(bulletPrefab, {}); }
-
 void EnemySkeletonArcher::ReleaseNormalAttack() {
   if (!target) return;
   const Vec2 point = target->BodyCenter();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/core/unit/BaseUnit.h"
+#include "battle/core/unit/AttackStyles.h"
 #include "data/enums/EnemyID.h"
 
 namespace qm {
@@ -54,27 +54,22 @@ class BaseEnemy : public BaseUnit {
   void FaceToTarget() override;
   void ShowFxDie() override;
 
+  // How the basic attack lands (see AttackStyles.h): the attack event first; a normal enemy's blow shows no effect,
+  // and an enemy's bullets carry only their own.
+  static constexpr bool kIsSwingAnnouncedFirst = true;
+  Prefab MeleeImpact() const { return type == EnemyType::Normal ? Prefab() : impactAttack; }
+  static Prefab BulletImpact() { return {}; }
+
   double timeBeginChaseTarget = 0;
   /// Drawn for each life, so that a wave does not move in step.
   float scaleSpeed = 0;
   float scaleAttackSpeed = 0;
 };
 
-class BaseEnemyMelee : public BaseEnemy {
- protected:
-  void ReleaseNormalAttack() override;
-  void OnAttackEnd() override { FindNextTarget(); }
-};
+class BaseEnemyMelee : public MeleeAttack<BaseEnemy> {};
 
-class BaseEnemyRanged : public BaseEnemy {
- public:
-  /// Without one, the basic attack lands at once.
-  Prefab bulletPrefab;
+class BaseEnemyRanged : public RangedAttack<BaseEnemy> {
   FIELDS(bulletPrefab)
-
- protected:
-  void ReleaseNormalAttack() override;
-  virtual BaseBullet* ReleaseBullet();
 };
 
 /// Lobs its arrows at where the target stands, so they can be dodged.

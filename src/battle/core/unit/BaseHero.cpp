@@ -279,22 +279,4 @@ void BaseHero::PlaySfxAttack() {
   if (battleId == CurrentMode().controllingHeroBattleId) BaseUnit::PlaySfxAttack();
 }
 
-void BaseHeroMelee::ReleaseNormalAttack() {
-  if (!target) return;
-  target->TakeAttack(GetBasicAttackData(), impactAttack);
-  BaseHero::ReleaseNormalAttack();
-}
-
-void BaseHeroRanged::ReleaseNormalAttack() {
-  if (!target) return;
-  if (bulletPrefab) {
-    ReleaseBullet();
-  } else {
-    target->TakeAttack(GetBasicAttackData(), impactAttack);
-  }
-  BaseHero::ReleaseNormalAttack();
-}
-
-BaseBullet* BaseHeroRanged::ReleaseBullet() { return FireBasicBullet(bulletPrefab, impactAttack); }
-
 }  // namespace qm

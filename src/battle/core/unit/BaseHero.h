@@ -6,7 +6,7 @@
 #include "battle/core/skills/BaseSkillData.h"
 #include "battle/core/skills/UseSkillData.h"
 #include "battle/core/stats/BattleHeroData.h"
-#include "battle/core/unit/BaseUnit.h"
+#include "battle/core/unit/AttackStyles.h"
 
 namespace qm {
 
@@ -173,6 +173,11 @@ class BaseHero : public BaseUnit {
 
   Ref<Node> groupSkills;
 
+  // How the basic attack lands (see AttackStyles.h): the blow first, and the hero's effect on its bullets too.
+  static constexpr bool kIsSwingAnnouncedFirst = false;
+  const Prefab& MeleeImpact() const { return impactAttack; }
+  const Prefab& BulletImpact() const { return impactAttack; }
+
  private:
   const BaseSkillData& SkillAt(int index) const;
   void RegisterListeners();
@@ -184,21 +189,10 @@ class BaseHero : public BaseUnit {
   double lastTimeCheckAutoSkill = 0;
 };
 
-class BaseHeroMelee : public BaseHero {
- protected:
-  void ReleaseNormalAttack() override;
-  void OnAttackEnd() override { FindNextTarget(); }
-};
+class BaseHeroMelee : public MeleeAttack<BaseHero> {};
 
-class BaseHeroRanged : public BaseHero {
- public:
-  /// Without one, the basic attack lands at once.
-  Prefab bulletPrefab;
+class BaseHeroRanged : public RangedAttack<BaseHero> {
   FIELDS(bulletPrefab)
-
- protected:
-  void ReleaseNormalAttack() override;
-  virtual BaseBullet* ReleaseBullet();
 };
 
 }  // namespace qm
