@@ -14,6 +14,8 @@ struct StoreProduct {
   float localizedPrice = 0;
   std::string isoCurrencyCode;
   bool availableToPurchase = true;
+  /// In English: the store's sheet shows it through the translator of `Text`.
+  std::string title;
 };
 
 struct StorePurchase {
@@ -27,6 +29,8 @@ struct StorePurchase {
 struct ProductIAP {
   std::string_view productId;
   float priceUsd = 0;
+  /// What the store calls it, in English.
+  std::string_view title;
 };
 
 /// Sells products for money. A purchase stays pending, also across runs, until the game completes it.

@@ -1,7 +1,6 @@
 #include "platform/store/DemoStore.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/core/Format.h"
 #include "engine/core/Json.h"
@@ -28,22 +27,10 @@ void StorePending(const std::vector<StorePurchase>& pending) {
   Service<Preferences>().Flush();
 }
 
-/// "com.quillmoor.crystal.60" is "Crystal 60".
-std::string TitleOf(std::string_view productId) {
-  std::string title;
-  for (const auto word : productId | std::views::split('.') | std::views::drop(2)) {
-    if (word.empty()) continue;
-    if (!title.empty()) title += ' ';
-    title += static_cast<char>(std::toupper(word.front()));
-    title.append(word.begin() + 1, word.end());
-  }
-  return title;
-}
-
 class StoreSheet final : public Component {
  public:
   void Open(const StoreProduct& product, const std::function<void(bool)>& onAnswer) {
-    txProduct->SetText(TitleOf(product.id));
+    txProduct->SetKey(product.title);
     txPrice->SetText(product.localizedPriceString);
     const auto answer = [this, onAnswer](bool isConfirmed) {
       Hide();
@@ -67,8 +54,8 @@ REGISTER(StoreSheet)
 void DemoStore::Initialize(const std::vector<ProductIAP>& catalogue, Listener newListener) {
   listener = std::move(newListener);
   std::vector<StoreProduct> products;
-  for (const auto& [id, price] : catalogue)
-    products.push_back({std::string(id), Format("${0:f2}", price), price, "USD"});
+  for (const auto& [id, price, title] : catalogue)
+    products.push_back({std::string(id), Format("${0:f2}", price), price, "USD", true, std::string(title)});
   listener.onInitialized(products);
 }
 

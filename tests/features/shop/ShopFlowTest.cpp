@@ -25,6 +25,7 @@
 #include "features/shop/summon/LTavern.h"
 #include "foundation/AudioManager.h"
 #include "foundation/DynamicValue.h"
+#include "foundation/localize/Localize.h"
 #include "foundation/ui/UIManager.h"
 #include "lobby/session/Login.h"
 #include "platform/ads/AdNetwork.h"
@@ -115,6 +116,15 @@ TEST_F(ShopFlowTest, EachPackPaysItsVipPointsAndOnlyItsFirstPurchaseDoubles) {
     EXPECT_GT(rewards[1].quantity, 0);
     EXPECT_EQ(rewards[1].quantity, VipUtils::GetVipPointByPrice(row.pack.price));
   }
+}
+
+TEST_F(ShopFlowTest, TheStoreSheetNamesTheProductInThePlayersLanguage) {
+  Play("language Russian\nopen ui_shop_crystal\ntap pack60");
+  const std::string title = Localize(ProductDefine::CRYSTAL_60.title);
+  EXPECT_NE(title, ProductDefine::CRYSTAL_60.title);
+  EXPECT_TRUE(IsTextShown(title));
+  Play("tap btStoreCancel\nlanguage English\ntap pack60");
+  EXPECT_TRUE(IsTextShown("60 Crystals"));
 }
 
 TEST_F(ShopFlowTest, TheCrystalShopCountsAPurchaseAtOnceAndPaysVipPointsWithVipOff) {
