@@ -39,10 +39,6 @@ bool IsTweeningInside(Node& node) {
   return Tween::IsTweening(node) || AnyOf(node.Children(), [](const auto& child) { return IsTweeningInside(*child); });
 }
 
-void PlaceUnlessPlaced(Node& node, Vec2 localPosition) {
-  if (node.LocalPosition() == Vec2(0)) node.SetLocalPosition(localPosition);
-}
-
 void RunHandler(const OrderedMap<std::string, std::function<void()>>& handlers, const std::string& name) {
   if (const auto handler = handlers.GetOr(name)) handler();
 }
@@ -58,16 +54,7 @@ void BaseUnit::OnBind() {
   firePoint = &RequiredChild(*flipPoints, "FirePoint");
   hpBar = flipPoints->GetInChildren<HealthBar>();
   const Skeleton* figure = animationController->skeletonAnimation;
-  FitToHeight(figure ? figure->Height() : kDefaultHeight);
-}
-
-void BaseUnit::FitToHeight(float height) {
-  PlaceUnlessPlaced(*centerBodyPoint, {0, 0.42f * height});
-  PlaceUnlessPlaced(*firePoint, Vec2(0.35f, 0.42f) * height);
-  if (hpBar) PlaceUnlessPlaced(hpBar->GetNode(), {0, height + 0.22f});
-  if (bodyCollider->size != Vec2(0)) return;
-  bodyCollider->size = {2 * bodyOffset, 0.75f * height};
-  bodyCollider->offset = {0, bodyCollider->size.y / 2};
+  presentation.FitToHeight(figure ? figure->Height() : kDefaultHeight);
 }
 
 void BaseUnit::OnCreate() {
@@ -79,16 +66,7 @@ void BaseUnit::OnFixedStep() {
   if (!isPause) Moving();
 }
 
-void BaseUnit::OnDestroy() {
-  for (Node* part : detachedParts) {
-    if (part) part->Destroy();
-  }
-}
-
-void BaseUnit::Detach(NodeArgument part) {
-  part->SetParent(GetNode().Parent());
-  if (!Contains(detachedParts, part.Get())) detachedParts.push_back(part.Get());
-}
+void BaseUnit::OnDestroy() { presentation.DestroyDetached(); }
 
 template <class Controller>
 void BaseUnit::AddController(Ref<Controller>& controller) {

@@ -10,6 +10,7 @@
 #include "battle/core/damage/DamageFilters.h"
 #include "battle/core/effects/HeroSkillEffect.h"
 #include "battle/core/stats/Stats.h"
+#include "battle/core/unit/UnitPresentation.h"
 #include "engine/audio/Sound.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/scene/Prefab.h"
@@ -17,7 +18,6 @@
 namespace qm {
 
 class AnimationController;
-class AudioSource;
 class AuraController;
 class BaseBullet;
 class BaseFx;
@@ -140,12 +140,16 @@ class BaseUnit : public Component {
   /// A charmed attacker can also hurt its own side, itself included.
   virtual bool CanTakeDamageFrom(const BaseUnit* attacker) const;
 
-  virtual void ShowTextDamage(float damage, bool isCrit = false, bool isPureDamage = false);
+  virtual void ShowTextDamage(float damage, bool isCrit = false, bool isPureDamage = false) {
+    presentation.ShowDamage(damage, isCrit, isPureDamage);
+  }
   void ShowTextDamage(const TakeDamageData& data) { ShowTextDamage(data.damage, data.isCrit, data.isPureDamage); }
-  virtual void FlashColorTakeDamage();
-  virtual BaseFx* ShowImpactHit(const Prefab& impact, UnitBodyPoint impactPoint = UnitBodyPoint::CenterBody);
+  virtual void FlashColorTakeDamage() { presentation.Flash(); }
+  virtual BaseFx* ShowImpactHit(const Prefab& impact, UnitBodyPoint impactPoint = UnitBodyPoint::CenterBody) {
+    return presentation.ShowImpact(impact, impactPoint);
+  }
   /// Spawns a pooled effect that moves with the unit. Null if too many of it are showing.
-  BaseFx* AttachFx(const Prefab& fx);
+  BaseFx* AttachFx(const Prefab& fx) { return presentation.AttachFx(fx); }
 
   // Hit points, energy and death (BaseUnitVitals.cpp).
 
@@ -158,7 +162,7 @@ class BaseUnit : public Component {
   virtual int GetStartingEnergy() const { return 0; }
   virtual float GetHpRegenPerSecond() const;
   virtual float GetEnergyRegenPerSecond() const;
-  virtual void UpdateHealthBar();
+  virtual void UpdateHealthBar() { presentation.UpdateHealthBar(); }
   /// Off, the unit can be neither targeted nor hit, and does not tick until its action is reset.
   virtual void ActiveHpAndCollider(bool isOn);
   /// When a shield of that id is first taken, and when it ends.
@@ -218,10 +222,10 @@ class BaseUnit : public Component {
   void SetFacingDirection(Vec2 dir);
 
   /// Units make no sound behind the lobby.
-  void PlaySfx(const Sound& clip, bool isLoop = false);
+  void PlaySfx(const Sound& clip, bool isLoop = false) { presentation.PlaySound(clip, isLoop); }
   void PlaySfxAudioManager(const Sound& clip) { PlaySfx(clip); }
   /// Ends the looping sound.
-  void StopSfx();
+  void StopSfx() { presentation.StopLoop(); }
 
   /// The radius of the body, which adds to the reach of whoever attacks it.
   float bodyOffset = 0.3f;
@@ -296,7 +300,7 @@ class BaseUnit : public Component {
   virtual void CalculateCurrentStats() {}
 
   /// Lets a part of the template stay where it is put, rather than move with the unit. It still goes with the unit.
-  void Detach(NodeArgument part);
+  void Detach(NodeArgument part) { presentation.Detach(*part.Get()); }
   static Vec2 ClampInMap(Vec2 point);
 
   // Skills. Binding a name again replaces its handler.
@@ -367,7 +371,7 @@ class BaseUnit : public Component {
   /// The swing's moment of impact. Here it only raises the event and plays the sound.
   virtual void ReleaseNormalAttack();
   virtual void RaiseEventNormalAttack();
-  virtual void PlaySfxAttack();
+  virtual void PlaySfxAttack() { presentation.PlayAttackSound(); }
   virtual void EndAttack();
   virtual void OnAttackEnd() {}
   virtual bool IsBasicAttackCanNotDodge() const { return false; }
@@ -410,8 +414,6 @@ class BaseUnit : public Component {
 
   template <class Controller>
   void AddController(Ref<Controller>& controller);
-  /// Gives the points and the body that the template leaves open their usual places on a figure so tall.
-  void FitToHeight(float height);
   bool HasSide() const;
   /// Nothing if a block shield took the hit.
   std::optional<float> PassShields(const TakeDamageData& data);
@@ -419,13 +421,10 @@ class BaseUnit : public Component {
   void ShowFxCC(CrowdControlType type, const Prefab& marker, Vec2 position);
   Vec2 OverHead(float aboveBar) const;
   UnitList EnemiesAmong(const std::vector<Collider*>& bodies) const;
-  AudioSource& Voice(Ref<AudioSource>& source, float volume);
 
-  std::vector<Ref<Node>> detachedParts;
+  UnitPresentation presentation{*this};
   Handlers eventHandlers;
   Handlers animEndHandlers;
-  Ref<AudioSource> audioSource;
-  Ref<AudioSource> attackAudioSource;
   RoutineHandle attackInterval;
   bool isCheckedLowHp_30 = false;
 };

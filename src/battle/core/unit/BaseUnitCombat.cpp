@@ -247,23 +247,4 @@ bool BaseUnit::CanTakeDamageFrom(const BaseUnit* attacker) const {
   return isDamageable() && (IsEnemy(attacker) || (IsAlly(attacker) && attacker->crowdController->isCharm()));
 }
 
-// What is seen of it.
-
-void BaseUnit::ShowTextDamage(float damage, bool isCrit, bool isPureDamage) {
-  FxController::Instance().ShowDamage(BodyCenter(), damage, isCrit, isPureDamage, isTeamA());
-}
-
-void BaseUnit::FlashColorTakeDamage() { animationController->FlashColor(Color::White()); }
-
-BaseFx* BaseUnit::ShowImpactHit(const Prefab& impact, UnitBodyPoint impactPoint) {
-  if (!impact || impactPoint == UnitBodyPoint::None) return nullptr;
-  return FxController::Instance().SpawnFx(impact, impactPoint == UnitBodyPoint::Pivot ? Position() : BodyCenter());
-}
-
-BaseFx* BaseUnit::AttachFx(const Prefab& fx) {
-  BaseFx* spawned = FxController::Instance().SpawnFx(fx, Position());
-  if (spawned) spawned->GetNode().SetParent(&GetNode());
-  return spawned;
-}
-
 }  // namespace qm

@@ -5,11 +5,9 @@
 #include "battle/core/unit/AnimationController.h"
 #include "battle/core/unit/UnitPicks.h"
 #include "battle/play/BaseMode.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Lists.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "foundation/AudioManager.h"
 #include "foundation/Extensions.h"
 
 namespace qm {
@@ -29,10 +27,6 @@ BaseUnit* MostCrowded(const UnitList& candidates, float radius, Predicate counts
   return LowestBy(candidates, [&](const BaseUnit& unit) {
     return -static_cast<float>(InRange(everybody, unit.Position(), radius, counts).size());
   });
-}
-
-bool IsAudible(const Sound& clip) {
-  return clip && CurrentMode().type != GameMode::Lobby && !AudioManager::isMuteSfx();
 }
 
 }  // namespace
@@ -134,31 +128,6 @@ void BaseUnit::SetFacingDirection(Vec2 dir) {
 Vec2 BaseUnit::GetDirectionToTarget() const {
   const BaseUnit* goal = isFollowingMainHero && followingTarget ? followingTarget : target;
   return goal ? Normalized(goal->Position() - Position()) : Vec2(1, 0);
-}
-
-// Sound.
-
-void BaseUnit::PlaySfxAttack() {
-  if (IsAudible(sfxAttack)) Voice(attackAudioSource, volumeAttack).Play(sfxAttack);
-}
-
-void BaseUnit::PlaySfx(const Sound& clip, bool isLoop) {
-  if (!IsAudible(clip)) return;
-  if (!isLoop) return AudioManager::PlaySfx(clip);
-  AudioSource& source = Voice(audioSource, 1);
-  source.clip = clip;
-  source.loop = true;
-  source.Play();
-}
-
-void BaseUnit::StopSfx() {
-  if (audioSource) audioSource->Stop();
-}
-
-AudioSource& BaseUnit::Voice(Ref<AudioSource>& source, float volume) {
-  if (!source) source = &GetNode().Add<AudioSource>();
-  source->SetVolume(volume * AudioManager::volumeSfx());
-  return *source;
 }
 
 }  // namespace qm

@@ -46,10 +46,6 @@ float BaseUnit::GetEnergyRegenPerSecond() const {
   return stats.regenMaxEnergy * StaticValue::ENERGY_CAPACITY * (1 + stats.regenEnergyRate);
 }
 
-void BaseUnit::UpdateHealthBar() {
-  if (hpBar) hpBar->UpdateHealthBar(hpPercent());
-}
-
 void BaseUnit::ActiveHpAndCollider(bool isOn) {
   bodyCollider->SetActive(isOn);
   if (!hpBar) return;
