@@ -8,6 +8,8 @@
 #include "driver/Sight.h"
 #include "engine/core/Assets.h"
 #include "engine/ui/Button.h"
+#include "foundation/StaticValue.h"
+#include "foundation/localize/LocalizeManager.h"
 #include "support/GameTest.h"
 
 namespace qm {
@@ -57,6 +59,15 @@ TEST_F(DriverTest, SetsUpAndChecksTheSave) {
                       "expect /heroes/acquiredHeroes/1/level 40"),
             "");
   EXPECT_THAT(FailureOf("expect /campaign/stageId 101"), HasSubstr("it is 214"));
+}
+
+TEST_F(DriverTest, TheLanguageThatItChoosesLastsAcrossARestart) {
+  EXPECT_EQ(FailureOf("language German"), "");
+  Restart();
+  LoadScene(StaticValue::SCENE_LOGIN);
+  EXPECT_EQ(LocalizeManager::curLanguage(), LanguageID::German);
+  EXPECT_NE(Localize("Every hero writes a legend"), "Every hero writes a legend");
+  EXPECT_TRUE(IsTextShown(Localize("Every hero writes a legend")));
 }
 
 TEST_F(DriverTest, TheSetUpCommandsAskForANewGameFirst) {

@@ -43,6 +43,12 @@ void LocalizeManager::LoadNewLanguage(LanguageID newLanguage) {
   Text::SetTranslator([](std::string_view key) { return Localize(key); });
 }
 
+bool LocalizeManager::ChooseLanguage(LanguageID chosen) {
+  LoadNewLanguage(chosen);
+  Service<Preferences>().SetInt(DATA_KEY_LANGUAGE, ToInt(chosen));
+  return curLanguage() == chosen;
+}
+
 LanguageID LocalizeManager::GetLanguageID() {
   const std::string tag = Service<Desktop>().Language();
   const std::string_view language = std::string_view(tag).substr(0, tag.find('-'));

@@ -29,6 +29,9 @@ class LocalizeManager final : public Singleton<LocalizeManager> {
   static std::string GetLocalizeText(std::string_view key, bool isToUpper = false);
   /// A missing or broken table gives English. Storing the choice and posting `ChangeLanguage` is up to the caller.
   static void LoadNewLanguage(LanguageID newLanguage);
+  /// As the player chooses it: loaded, and stored for the next starts even when its table fails to load, so that a
+  /// later start falls back again. False on that failure. Posting `ChangeLanguage` is up to the caller.
+  static bool ChooseLanguage(LanguageID chosen);
   static bool HasTable(LanguageID language);
   static LanguageID curLanguage() { return Instance().language; }
   /// The desktop's language.

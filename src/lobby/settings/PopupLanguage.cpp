@@ -6,8 +6,6 @@
 #include "foundation/EventID.h"
 #include "foundation/localize/LocalizeManager.h"
 #include "foundation/ui/UIManager.h"
-#include "platform/Preferences.h"
-#include "platform/Service.h"
 
 namespace qm {
 
@@ -27,10 +25,7 @@ void PopupLanguage::OnShow() { languageButtons->Select(ToInt(LocalizeManager::cu
 void PopupLanguage::ClickBtConfirm() {
   const auto chosen = static_cast<LanguageID>(languageButtons->Selected());
   if (chosen != LocalizeManager::curLanguage()) {
-    LocalizeManager::LoadNewLanguage(chosen);
-    // Stored even when its table fails to load: the next start falls back again.
-    Service<Preferences>().SetInt(LocalizeManager::DATA_KEY_LANGUAGE, ToInt(chosen));
-    if (LocalizeManager::curLanguage() != chosen) return UIManager::ShowToastMessageError();
+    if (!LocalizeManager::ChooseLanguage(chosen)) return UIManager::ShowToastMessageError();
     PostEvent(EventID::ChangeLanguage);
     UIManager::ShowToastMessage("Change language successful");
   }

@@ -23,8 +23,9 @@ void Spawn(Driver& driver, const Arguments& arguments) {
   driver.Wait(kSettleSeconds);
 }
 
+/// As the language popup chooses it, so that it lasts across a restart.
 void Language(Driver& driver, const Arguments& arguments) {
-  LocalizeManager::LoadNewLanguage(arguments.Enum<LanguageID>(0));
+  if (!LocalizeManager::ChooseLanguage(arguments.Enum<LanguageID>(0))) throw StepError("it has no table");
   PostEvent(EventID::ChangeLanguage);
   driver.Step();
 }
