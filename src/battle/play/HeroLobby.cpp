@@ -15,7 +15,7 @@ namespace qm {
 namespace {
 
 /// By `HeroLobbyType`.
-constexpr float kScales[] = {1.35f, 0.65f, 0.5f, 1.3f, 0.6f, 0.9f, 1};
+constexpr float kScales[] = {1.5f, 0.65f, 0.5f, 1.3f, 0.6f, 0.9f, 1};
 constexpr float kIdleSeconds = 2;
 constexpr float kShortestWalkSeconds = 2.5f;
 /// A dragged hero hangs by its middle.
@@ -102,7 +102,8 @@ Routine HeroLobby::PlayOnce(std::string clip) {
     const bool isWalk = clip == animMove;
     const float length = skeletonGraphic->ClipLength(clip);
     skeletonGraphic->Play(clip, isWalk);
-    co_await RealSeconds(isWalk ? length * std::ceil(kShortestWalkSeconds / length) : length);
+    // A walk ends with the first of its loops that finishes after the shortest walk.
+    co_await RealSeconds(isWalk ? length * (std::floor(kShortestWalkSeconds / length) + 1) : length);
   }
   skeletonGraphic->Play(animIdle, true);
 }

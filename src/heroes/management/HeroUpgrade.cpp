@@ -92,11 +92,13 @@ void LevelUp(UserHero& hero, bool isSponsored) {
   const LevelCost cost = LevelCost::ToLeave(hero.level);
   if (!isSponsored && !cost.IsAffordable()) return;
   hero.LevelUp(1);
-  for (const RewardData& item : cost.Items()) {
-    const int64_t missing = item.quantity - ItemUtils::GetQuantityHave(item.type);
-    if (missing > 0) ItemUtils::Receive(item.type, missing, "tutorial_upgrade");
-    ItemUtils::Consume(item.type, item.quantity, "hero_level_up");
+  if (isSponsored) {
+    for (const RewardData& item : cost.Items()) {
+      const int64_t missing = item.quantity - ItemUtils::GetQuantityHave(item.type);
+      if (missing > 0) ItemUtils::Receive(item.type, missing, "tutorial_upgrade");
+    }
   }
+  for (const RewardData& item : cost.Items()) ItemUtils::Consume(item.type, item.quantity, "hero_level_up");
 }
 
 bool Suits(const UserGear& gear, const UserHero& hero, GearSlotType slot) {

@@ -1,3 +1,4 @@
+#include "battle/play/HeroLobby.h"
 #include "common/widgets/QuantityPicker.h"
 #include "data/enums/GearID.h"
 #include "data/enums/HeroID.h"
@@ -102,6 +103,13 @@ TEST_F(RaisingHeroesTest, AGradeWithoutANextStepOpensTheEvolutionEmpty) {
   AddKenjis(1, Rarity::Common, capped);
   UIManager::LoadUI<LHeroInfo>(UIKey::HERO_INFO)->OpenUserHero(Roster().acquiredHeroes.back()->id);
   Play("tap btGoToEvolve\nuntil ui_hero_evolution\nuntil guide");
+}
+
+TEST_F(RaisingHeroesTest, AHerosPageShowsTheFigureHalfAgainAsLarge) {
+  Play("tap tabHeroes\ntap inventory/cell0\nuntil ui_hero_info");
+  const HeroLobby* figure = Interface::Find("ui_hero_info")->GetNode().GetInChildren<HeroLobby>();
+  ASSERT_NE(figure, nullptr);
+  EXPECT_EQ(figure->GetNode().LocalScale(), Vec2(1.5f));
 }
 
 TEST_F(RaisingHeroesTest, HoldingTheLevelUpButtonPaysForEachLevel) {

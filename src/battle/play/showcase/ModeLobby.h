@@ -7,6 +7,12 @@ namespace qm {
 /// The fight behind the lobby: the player's campaign team on their current map, with no HUD, no clock and no end.
 class ModeLobby final : public ModeEndlessWaves {
  public:
+  ModeLobby() {
+    enemyLevel = 180;
+    enemyQuantityMin = 10;
+    enemyQuantityMax = 20;
+    secondsBetweenWaves = 0.2f;
+  }
   void EndGame(bool) override {}
   void BeginCameraFollow(bool isReloadUI) override;
   /// Leaves the time scale alone, since the lobby's screens go on.
