@@ -1,5 +1,10 @@
 #include "data/GameConfig.h"
 
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "data/ConfigTables.h"
 #include "data/GameData.h"
 #include "data/Tables.h"
 #include "data/campaign/CampaignUtils.h"
@@ -15,19 +20,44 @@
 namespace qm {
 namespace {
 
+struct ConfigTableRegistry {
+  std::vector<ConfigTableKind> kinds;
+  bool isSorted = false;
+};
+
+ConfigTableRegistry& Registry() {
+  static ConfigTableRegistry registry;
+  return registry;
+}
+
 GameConfig LoadConfig() {
   GameConfig config;
   LoadTable("Config/GameConfig.json", config);
-  LoadTable("Scriptable Objects/Events.json", config.eventData);
-  LoadTable("Scriptable Objects/ChallengeDifficulties.json", config.challengeDifficulties);
-  LoadTable("Scriptable Objects/Shop/CampaignInvestment.json", config.campaignInvestmentData);
-  LoadTable("Scriptable Objects/Shop/LevelInvestment.json", config.levelInvestmentData);
-  LoadTable("Scriptable Objects/Shop/PiggyBank.json", config.piggyBankLevels);
-  LoadTable("Scriptable Objects/Shop/Stores.json", config.stores);
+  for (const ConfigTableKind& kind : ConfigTableKinds()) kind.load(config);
   return config;
 }
 
 }  // namespace
+
+bool RegisterConfigTable(const ConfigTableKind& kind) {
+  ConfigTableRegistry& registry = Registry();
+  const auto isTaken = [&](const ConfigTableKind& other) {
+    return other.place == kind.place || other.path == kind.path;
+  };
+  if (registry.isSorted || std::ranges::any_of(registry.kinds, isTaken))
+    throw std::logic_error("The configuration table " + std::string(kind.path) + " is registered too late or twice.");
+  registry.kinds.push_back(kind);
+  return true;
+}
+
+const std::vector<ConfigTableKind>& ConfigTableKinds() {
+  ConfigTableRegistry& registry = Registry();
+  if (!registry.isSorted) {
+    std::ranges::sort(registry.kinds, {}, &ConfigTableKind::place);
+    registry.isSorted = true;
+  }
+  return registry.kinds;
+}
 
 GameConfig& GameConfig::Instance() {
   static const auto config = PerRun<GameConfig>::MadeBy(LoadConfig);

@@ -1,3 +1,6 @@
+#include <gmock/gmock.h>
+
+#include "data/ConfigTables.h"
 #include "data/GameConfig.h"
 #include "data/GameData.h"
 #include "data/gears/StaticGearData.h"
@@ -89,6 +92,16 @@ TEST_F(StaticGameDataTest, NamesRaritiesAndRivals) {
   EXPECT_EQ(units.GetRarityData(Rarity::Ascended_3)->GetRarityName(), "Ascended III");
   EXPECT_EQ(units.GetFactionData(FactionType::Human)->GetFactionWeakerThanMe(), FactionType::Beast);
   EXPECT_EQ(units.GetFactionData(FactionType::Human)->GetFactionStrongerThanMe(), FactionType::Nature);
+}
+
+TEST_F(StaticGameDataTest, TheConfigurationReadsItsTablesInAFixedOrder) {
+  std::vector<std::string_view> paths;
+  for (const ConfigTableKind& kind : ConfigTableKinds()) paths.push_back(kind.path);
+  EXPECT_THAT(paths,
+              testing::ElementsAre("Scriptable Objects/Events.json", "Scriptable Objects/ChallengeDifficulties.json",
+                                   "Scriptable Objects/Shop/CampaignInvestment.json",
+                                   "Scriptable Objects/Shop/LevelInvestment.json",
+                                   "Scriptable Objects/Shop/PiggyBank.json", "Scriptable Objects/Shop/Stores.json"));
 }
 
 TEST_F(StaticGameDataTest, TheShippedBuildGivesNothingAway) {

@@ -1,11 +1,14 @@
 #include "data/challenges/ChallengeDifficultyData.h"
 
+#include "data/ConfigTables.h"
 #include "data/GameConfig.h"
 #include "data/GameData.h"
 #include "data/campaign/CampaignUtils.h"
 #include "engine/core/Lists.h"
 
 namespace qm {
+
+REGISTER_CONFIG_TABLE(challengeDifficulties, 20, "Scriptable Objects/ChallengeDifficulties.json")
 
 int ChallengeDifficultyData::GetDefaultIndex() {
   const auto& difficulties = GameConfig::Instance().challengeDifficulties;

@@ -1,9 +1,13 @@
 #include "data/events/BaseGameEventData.h"
 
+#include "data/ConfigTables.h"
+#include "data/GameConfig.h"
 #include "data/events/GameEventUtils.h"
 #include "engine/core/Lists.h"
 
 namespace qm {
+
+REGISTER_CONFIG_TABLE(eventData, 10, "Scriptable Objects/Events.json")
 
 std::vector<RewardData> EventCheckInData::GetFreeRewards() const {
   if (freeItems <= 0) return {};

@@ -1,9 +1,13 @@
 #include "data/shop/offers/CampaignInvestmentData.h"
 
+#include "data/ConfigTables.h"
+#include "data/GameConfig.h"
 #include "data/vip/VipUtils.h"
 #include "engine/core/Lists.h"
 
 namespace qm {
+
+REGISTER_CONFIG_TABLE(campaignInvestmentData, 30, "Scriptable Objects/Shop/CampaignInvestment.json")
 
 int CampaignInvestmentData::GetPackageValue() const {
   return SumOf(rewards, &CampaignMapCompletedRewardData::gems) / VipUtils::GetValueByPrice(inAppPrice);

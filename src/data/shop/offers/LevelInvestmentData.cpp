@@ -1,11 +1,15 @@
 #include "data/shop/offers/LevelInvestmentData.h"
 
+#include "data/ConfigTables.h"
+#include "data/GameConfig.h"
 #include "data/GameData.h"
 #include "data/profile/UserProfileData.h"
 #include "data/shop/UserPurchaseData.h"
 #include "engine/core/Lists.h"
 
 namespace qm {
+
+REGISTER_CONFIG_TABLE(levelInvestmentData, 40, "Scriptable Objects/Shop/LevelInvestment.json")
 
 int LevelInvestmentData::GetNextLevel(int claimedLevel) const {
   constexpr int kBeyondLast = 10;

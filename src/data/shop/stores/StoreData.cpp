@@ -1,5 +1,7 @@
 #include "data/shop/stores/StoreData.h"
 
+#include "data/ConfigTables.h"
+#include "data/GameConfig.h"
 #include "data/GameData.h"
 #include "data/campaign/CampaignUtils.h"
 #include "data/items/ItemUtils.h"
@@ -11,6 +13,9 @@
 #include "foundation/EventDispatcher.h"
 
 namespace qm {
+
+REGISTER_CONFIG_TABLE(stores, 60, "Scriptable Objects/Shop/Stores.json")
+
 namespace {
 
 constexpr float kSpecialFactionMarkup = 1.5f;
