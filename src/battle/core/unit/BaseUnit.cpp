@@ -39,10 +39,6 @@ bool IsTweeningInside(Node& node) {
   return Tween::IsTweening(node) || AnyOf(node.Children(), [](const auto& child) { return IsTweeningInside(*child); });
 }
 
-void RunHandler(const OrderedMap<std::string, std::function<void()>>& handlers, const std::string& name) {
-  if (const auto handler = handlers.GetOr(name)) handler();
-}
-
 }  // namespace
 
 void BaseUnit::OnBind() {
@@ -236,14 +232,6 @@ void BaseUnit::LoadDurationModifiers() {
 
 // Animation.
 
-void BaseUnit::OnEvent(const std::string& event, std::function<void()> handler) {
-  eventHandlers[event] = std::move(handler);
-}
-
-void BaseUnit::OnAnimEnd(const std::string& anim, std::function<void()> handler) {
-  animEndHandlers[anim] = std::move(handler);
-}
-
 void BaseUnit::EndSkillAfter(const std::string& anim) {
   OnAnimEnd(anim, [this] { ResetAction(true); });
 }
@@ -254,7 +242,7 @@ void BaseUnit::EndSkillAfter(std::initializer_list<int> skillIndices) {
 
 void BaseUnit::OnAnimationEventExecute(const std::string& event) {
   if (event == animationController->eventAttack) ReleaseNormalAttack();
-  RunHandler(eventHandlers, event);
+  cues.RunEvent(event);
 }
 
 void BaseUnit::OnAnimationComplete(const std::string& anim) {
@@ -263,7 +251,7 @@ void BaseUnit::OnAnimationComplete(const std::string& anim) {
   } else if (anim == animationController->animAttack) {
     EndAttack();
   }
-  RunHandler(animEndHandlers, anim);
+  cues.RunAnimEnd(anim);
 }
 
 // The state machine.

@@ -10,9 +10,9 @@
 #include "battle/core/damage/DamageFilters.h"
 #include "battle/core/effects/HeroSkillEffect.h"
 #include "battle/core/stats/Stats.h"
+#include "battle/core/unit/SkillCues.h"
 #include "battle/core/unit/UnitPresentation.h"
 #include "engine/audio/Sound.h"
-#include "engine/core/OrderedMap.h"
 #include "engine/scene/Prefab.h"
 
 namespace qm {
@@ -306,13 +306,13 @@ class BaseUnit : public Component {
   // Skills. Binding a name again replaces its handler.
 
   /// `OnEvent(eventSlam, &HeroGuardman::Slam)`, or with a lambda.
-  void OnEvent(const std::string& event, std::function<void()> handler);
+  void OnEvent(const std::string& event, std::function<void()> handler) { cues.OnEvent(event, std::move(handler)); }
   template <class Unit>
   void OnEvent(const std::string& event, void (Unit::*method)()) {
     OnEvent(event, Bound(method));
   }
   /// A looping animation ends once a lap.
-  void OnAnimEnd(const std::string& anim, std::function<void()> handler);
+  void OnAnimEnd(const std::string& anim, std::function<void()> handler) { cues.OnAnimEnd(anim, std::move(handler)); }
   template <class Unit>
   void OnAnimEnd(const std::string& anim, void (Unit::*method)()) {
     OnAnimEnd(anim, Bound(method));
@@ -410,21 +410,19 @@ class BaseUnit : public Component {
   bool isHigherYAxis = false;
 
  private:
-  using Handlers = OrderedMap<std::string, std::function<void()>>;
-
   template <class Controller>
   void AddController(Ref<Controller>& controller);
   bool HasSide() const;
   /// Nothing if a block shield took the hit.
   std::optional<float> PassShields(const TakeDamageData& data);
   void LoseHp(const TakeDamageData& data, bool showTextDamage, bool flashColor);
-  void ShowFxCC(CrowdControlType type, const Prefab& marker, Vec2 position);
-  Vec2 OverHead(float aboveBar) const;
+  void ShowFxCC(CrowdControlType type, const Prefab& marker, Vec2 position) {
+    presentation.ShowCCMarker(type, marker, position);
+  }
   UnitList EnemiesAmong(const std::vector<Collider*>& bodies) const;
 
   UnitPresentation presentation{*this};
-  Handlers eventHandlers;
-  Handlers animEndHandlers;
+  SkillCues cues;
   RoutineHandle attackInterval;
   bool isCheckedLowHp_30 = false;
 };

@@ -15,7 +15,6 @@ namespace qm {
 
 namespace {
 
-constexpr float kHeightWithoutBar = 1.2f;
 constexpr float kFearArrivalDistance = 0.1f;
 
 Vec2 FleePoint(Vec2 from, const BaseUnit* caster) {
@@ -61,21 +60,9 @@ void BaseUnit::RemoveCC(CrowdControlType type) {
   }
 }
 
-void BaseUnit::ShowFxCC(CrowdControlType type, const Prefab& marker, Vec2 position) {
-  BaseFx* fx = FxController::Instance().SpawnFx(marker, position);
-  if (!fx) return;
-  fx->GetNode().SetParent(flipPoints);
-  fx->GetNode().SetLocalRotation(0);
-  crowdController->remainingFxInstances[type] = fx;
-}
-
-Vec2 BaseUnit::OverHead(float aboveBar) const {
-  return hpBar ? hpBar->Position() + Vec2(0, aboveBar) : Position() + Vec2(0, kHeightWithoutBar);
-}
-
 void BaseUnit::Stun() {
   animationController->Reset();
-  ShowFxCC(CrowdControlType::Stun, FxController::Instance().fxStun, OverHead(-0.2f));
+  ShowFxCC(CrowdControlType::Stun, FxController::Instance().fxStun, presentation.OverHead(-0.2f));
 }
 
 void BaseUnit::Paralyze() {
@@ -102,10 +89,12 @@ void BaseUnit::Silence() { ShowFxCC(CrowdControlType::Silent, FxController::Inst
 
 void BaseUnit::Disarm() {
   if (isAttacking) ResetAction(true);
-  ShowFxCC(CrowdControlType::Disarm, FxController::Instance().fxDisarm, OverHead(0.4f));
+  ShowFxCC(CrowdControlType::Disarm, FxController::Instance().fxDisarm, presentation.OverHead(0.4f));
 }
 
-void BaseUnit::Charm() { ShowFxCC(CrowdControlType::Charm, FxController::Instance().fxCharm, OverHead(-0.2f)); }
+void BaseUnit::Charm() {
+  ShowFxCC(CrowdControlType::Charm, FxController::Instance().fxCharm, presentation.OverHead(-0.2f));
+}
 
 void BaseUnit::Hex() {
   animationController->Reset();
@@ -116,7 +105,7 @@ void BaseUnit::Hex() {
 }
 
 void BaseUnit::Fear(const BaseUnit* caster) {
-  if (hpBar) ShowFxCC(CrowdControlType::Fear, FxController::Instance().fxFear, OverHead(0.2f));
+  if (hpBar) ShowFxCC(CrowdControlType::Fear, FxController::Instance().fxFear, presentation.OverHead(0.2f));
   crowdController->fearMovePoint = ClampInMap(FleePoint(Position(), caster));
   Face(crowdController->fearMovePoint);
   StopMove();  // Or it would go on chasing its target, faster than it flees.

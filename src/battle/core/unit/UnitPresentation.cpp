@@ -1,5 +1,6 @@
 #include "battle/core/unit/UnitPresentation.h"
 
+#include "battle/core/effects/CrowdControlController.h"
 #include "battle/core/presentation/BaseFx.h"
 #include "battle/core/presentation/FxController.h"
 #include "battle/core/presentation/HealthBar.h"
@@ -18,6 +19,8 @@ namespace {
 void PlaceUnlessPlaced(Node& node, Vec2 localPosition) {
   if (node.LocalPosition() == Vec2(0)) node.SetLocalPosition(localPosition);
 }
+
+constexpr float kHeightWithoutBar = 1.2f;
 
 bool IsAudible(const Sound& clip) {
   return clip && CurrentMode().type != GameMode::Lobby && !AudioManager::isMuteSfx();
@@ -95,6 +98,18 @@ BaseFx* UnitPresentation::AttachFx(const Prefab& fx) {
 
 void UnitPresentation::UpdateHealthBar() {
   if (unit.hpBar) unit.hpBar->UpdateHealthBar(unit.hpPercent());
+}
+
+void UnitPresentation::ShowCCMarker(CrowdControlType type, const Prefab& marker, Vec2 position) {
+  BaseFx* fx = FxController::Instance().SpawnFx(marker, position);
+  if (!fx) return;
+  fx->GetNode().SetParent(unit.flipPoints);
+  fx->GetNode().SetLocalRotation(0);
+  unit.crowdController->remainingFxInstances[type] = fx;
+}
+
+Vec2 UnitPresentation::OverHead(float aboveBar) const {
+  return unit.hpBar ? unit.hpBar->Position() + Vec2(0, aboveBar) : unit.Position() + Vec2(0, kHeightWithoutBar);
 }
 
 }  // namespace qm

@@ -35,6 +35,10 @@ class UnitPresentation {
   /// Spawns a pooled effect that moves with the unit. Null if too many of it are showing.
   BaseFx* AttachFx(const Prefab& fx);
   void UpdateHealthBar();
+  /// Shows the mark of a crowd control, which turns with the unit and ends with the control.
+  void ShowCCMarker(CrowdControlType type, const Prefab& marker, Vec2 position);
+  /// So high over the health bar, or over the unit's feet where it has none.
+  Vec2 OverHead(float aboveBar) const;
 
  private:
   AudioSource& Voice(Ref<AudioSource>& source, float volume);
