@@ -1,5 +1,7 @@
 #include "engine/render/DrawList.h"
 
+#include <optional>
+
 #include <fmt/format.h>
 
 #include "engine/core/Assets.h"
@@ -61,6 +63,9 @@ TEST_F(DrawListTest, PaintsColourTheSilhouetteOnly) {
       {"grey", {.grey = 1}, {0.3f, 0.3f, 0.3f}},
   };
   const Picture flag = Flag();
+  // The ground and the flag share a batch when they share an atlas page, which a full page of earlier art may prevent;
+  // a paint never adds one.
+  std::optional<std::size_t> plainBatches;
   for (const auto& [name, paint, top] : kCases) {
     Begin();
     list.AddRect({}, kWhole, {.tint = kGround});
@@ -68,7 +73,9 @@ TEST_F(DrawListTest, PaintsColourTheSilhouetteOnly) {
     const Bitmap shot = RenderOffscreen(list);
     EXPECT_THAT(shot.At(25, 25), LooksLike(top)) << name;
     EXPECT_THAT(shot.At(25, 75), LooksLike(kGround)) << name;
-    EXPECT_EQ(list.Batches().size(), 1u) << name;
+    if (!plainBatches) plainBatches = list.Batches().size();
+    EXPECT_EQ(list.Batches().size(), *plainBatches) << name;
+    EXPECT_LE(list.Batches().size(), 2u) << name;
   }
 }
 
