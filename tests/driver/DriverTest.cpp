@@ -15,6 +15,7 @@
 namespace qm {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -83,10 +84,21 @@ TEST_F(DriverTest, TheAuditFindsFaultsOfLayout) {
           <row width="100"><box size="200"/></row>
           <button top="-40"/>
           <tapArea size="40"/>
-          <text text="𓀀" localize="false"/>)");
+          <text text="𓀀" localize="false" top="200"/>)");
   EXPECT_THAT(Sight::AuditLayout(),
               ElementsAre(HasSubstr("does not fit"), HasSubstr("spills"), HasSubstr("off the screen"),
                           HasSubstr("too small"), HasSubstr("characters that no font can draw")));
+}
+
+TEST_F(DriverTest, TheAuditFindsLettersThatRunIntoOtherLettersOfTheirScreen) {
+  Show(R"(<box inset="0">
+            <text text="Left" width="600" align="Start" top="300" left="0"/>
+            <text text="Right" width="600" align="End" top="300" left="0"/>
+            <text name="lives" text="Lives" top="100" left="100"/>
+            <text name="level" text="Level" top="106" left="110"/>
+          </box>)");
+  Show(R"(<box inset="0"><text name="other" text="Lives" top="100" left="100"/></box>)");
+  EXPECT_THAT(Sight::AuditLayout(), ElementsAre(AllOf(HasSubstr("level"), HasSubstr("overlaps"), HasSubstr("lives"))));
 }
 
 TEST_F(DriverTest, TheGalleryOfTheThemePassesTheAuditAndTheMonkey) {

@@ -7,6 +7,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/DrawList.h"
 #include "engine/text/RichText.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -18,6 +19,8 @@ namespace {
 constexpr float kLeastControlSide = 64;
 constexpr float kLeastVisibleAlpha = 0.02f;
 constexpr float kTolerance = 1.5f;
+/// Letters may touch at their line spacing, but not run into one another.
+constexpr float kLeastOverlap = 4;
 const Rect kScreen{{0, 0}, {kScreenWidth, kScreenHeight}};
 
 bool IsControl(const Widget& widget) { return widget.Get<PointerHandler>() != nullptr; }
@@ -58,6 +61,46 @@ std::string FaultOf(Widget& widget) {
   const Vec2 size = widget.Size();
   if (IsControl(widget) && std::min(size.x, size.y) < kLeastControlSide - kTolerance) return "is too small to tap";
   return {};
+}
+
+struct Ink {
+  Widget* widget;
+  /// The canvas that draws it: a screen or popup covers what stands behind it, so only texts of one canvas run
+  /// together.
+  const Canvas* canvas;
+  Rect area;
+};
+
+/// The shown texts, back to front, each where its letters stand on the screen.
+std::vector<Ink> InkOfTexts() {
+  std::vector<Ink> inks;
+  for (Widget* widget : Interface::Widgets()) {
+    auto* text = widget->Get<Text>();
+    if (!text || Words(*widget).empty()) continue;
+    const Rect ink = (Canvas::ScreenView() * widget->GetNode().WorldTransform()).Apply(text->InkBounds());
+    const Rect area = ink.Intersection(VisiblePart(*widget));
+    if (!area.IsEmpty()) inks.push_back({widget, widget->GetNode().GetInParents<Canvas>(), area});
+  }
+  return inks;
+}
+
+bool RunsInto(const Rect& front, const Rect& back) {
+  const Rect shared = front.Intersection(back);
+  return !shared.IsEmpty() && std::min(shared.Width(), shared.Height()) >= kLeastOverlap;
+}
+
+/// One sentence for each text whose letters run into those of a text behind it.
+std::vector<std::string> OverlappingTexts() {
+  std::vector<std::string> faults;
+  const std::vector<Ink> inks = InkOfTexts();
+  for (auto front = inks.begin(); front != inks.end(); ++front) {
+    for (auto back = inks.begin(); back != front; ++back) {
+      if (front->canvas == back->canvas && RunsInto(front->area, back->area))
+        faults.push_back(Describe(*front->widget) + " overlaps " + back->widget->GetNode().Path() + ' ' +
+                         Describe(*back->widget));
+    }
+  }
+  return faults;
 }
 
 }  // namespace
@@ -124,6 +167,7 @@ std::vector<std::string> AuditLayout() {
     const std::string fault = widget->InheritedAlpha() < kLeastVisibleAlpha ? "" : FaultOf(*widget);
     if (!fault.empty()) faults.push_back(widget->GetNode().Parent()->Path() + '/' + Describe(*widget) + ' ' + fault);
   }
+  std::ranges::move(OverlappingTexts(), std::back_inserter(faults));
   return faults;
 }
 

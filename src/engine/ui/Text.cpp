@@ -120,12 +120,23 @@ Vec2 Text::MeasureContent(Vec2 room) {
 
 bool Text::IsVacant() const { return text.empty() && grow == 0 && !OwnWidth() && !OwnHeight(); }
 
+float Text::VerticalShare() const { return verticalAlign == Align::Start ? 0 : verticalAlign == Align::End ? 1 : 0.5f; }
+
+Rect Text::InkBounds() {
+  if (text.empty()) return {};
+  const Rect area = ContentBounds();
+  const TextBlock& fitted = FittedBlock();
+  const Vec2 size = fitted.Size();
+  const float left = area.min.x + (area.Width() - size.x) * AlignmentShare(fitted.Style().align);
+  const float top = area.max.y - (area.Height() - size.y) * VerticalShare();
+  return {{left, top - size.y}, {left + size.x, top}};
+}
+
 void Text::Draw(DrawList& list) {
   const Transform2D& transform = GetNode().WorldTransform();
   if (background) list.AddSliced(background, transform, Bounds());
   if (text.empty()) return;
-  const float vertical = verticalAlign == Align::Start ? 0 : verticalAlign == Align::End ? 1 : 0.5f;
-  FittedBlock().Draw(list, transform, ContentBounds(), {.tint = Color::White().WithAlpha(color.a)}, vertical);
+  FittedBlock().Draw(list, transform, ContentBounds(), {.tint = Color::White().WithAlpha(color.a)}, VerticalShare());
 }
 
 }  // namespace qm

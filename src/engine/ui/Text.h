@@ -37,6 +37,8 @@ class Text : public Widget {
   int MissingGlyphs();
   /// The size to which it has shrunk to fit, or `fontSize`.
   float ShownFontSize();
+  /// Where its lines stand in its own space, as drawn; empty if it says nothing.
+  Rect InkBounds();
   /// How wide another text would be on one line, at the size at which this one is shown.
   float WidthOf(std::string_view markup);
 
@@ -71,6 +73,8 @@ class Text : public Widget {
   TextBlock& Block();
   TextBlock& FittedBlock();
   TextBox BoxOf(Vec2 room) const;
+  /// Where the lines stand in a higher box: 0 at its top, 1 at its bottom.
+  float VerticalShare() const;
 
   std::unique_ptr<TextBlock> block;
   /// Which translator the block's text came from; 0 when the text has changed since.

@@ -166,7 +166,8 @@ REGISTER_COMMAND(PressKey, "key NAME [SECONDS]", "Back, Enter, Backspace, Left, 
 REGISTER_COMMAND(Type, "type \"text\"", "into the input that was tapped")
 REGISTER_COMMAND(Tree, "tree", "print the visible nodes with rectangles and texts; * marks controls")
 REGISTER_COMMAND(Shot, "shot FILE.png [SCALE]", "save a screenshot")
-REGISTER_COMMAND(Audit, "audit", "fail on text that does not fit and on misplaced or tiny controls")
+REGISTER_COMMAND(Audit, "audit",
+                 "fail on text that does not fit or runs into other text, and on misplaced or tiny controls")
 REGISTER_COMMAND(Restart, "restart", "close the game and launch it again on the same data")
 
 }  // namespace qm
