@@ -40,7 +40,7 @@ void LStarterHero::OnClickCardHero(HeroID id) {
 
 void LStarterHero::ReloadHero() {
   const HeroData& hero = *StaticTable<StaticUnitData>().GetHeroData(selected);
-  showcase->Load(hero);
+  showcase->Load(hero, HeroLobbyType::StarterHero);
   skills->Load(hero, heroLevel);
   for (const Ref<CardHeroGallery>& card : cards) card->Highlight(card->data == &hero);
 }

@@ -41,15 +41,15 @@ void LRevealHero::Open(HeroID hero) {
   id = hero;
   const HeroData* heroData = StaticTable<StaticUnitData>().GetHeroData(id);
   if (!heroData) return Close();
-  showcase->Load(*heroData, HeroLobbyType::HeroInfo);
+  showcase->Load(*heroData, HeroLobbyType::RevealHero);
   showcase->ShowRarity(BadgeOf(heroData->tier()));
   skills->Load(*heroData, heroLevel);
   objHand->SetActive(id == HeroID::Bella);
 }
 
 void LRevealHero::Close() {
-  std::erase(*DynamicValue::revealHeroes, id);
   BaseUI::Close();
+  std::erase(*DynamicValue::revealHeroes, id);
   UIManager::RevealNewHeroes(kSecondsToNextHero);
 }
 
