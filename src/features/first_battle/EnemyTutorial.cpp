@@ -34,7 +34,7 @@ void EnemyTutorial::ChangeTargetToHeroTutorial() {
 }
 
 void EnemyTutorial::Moving() {
-  if (isMoving && target && isEnableMove()) Walk(DirectionBeside(*target, target->bodyOffset, flank));
+  if (isMoving && target && isEnableMove()) movement.Walk(movement.DirectionBeside(*target, target->bodyOffset, flank));
 }
 
 // The pack walks in step, but each bites at a pace of its own.

@@ -126,9 +126,9 @@ bool HeroDravenIllusion::IsChangeFollowCondition() {
 
 void HeroDravenIllusion::Moving() {
   if (!isMoving || !isEnableMove()) return;
-  if (isFollowingMainHero && heroDraven) return Walk(DirectionBeside(*heroDraven, kFollowGap));
-  if (target) return Walk(DirectionBeside(*target, target->bodyOffset));
-  Walk(Normalized(-Position()));
+  if (isFollowingMainHero && heroDraven) return movement.Walk(movement.DirectionBeside(*heroDraven, kFollowGap));
+  if (target) return movement.Walk(movement.DirectionBeside(*target, target->bodyOffset));
+  movement.Walk(Normalized(-Position()));
 }
 
 /// While it follows him, it faces him.

@@ -102,7 +102,7 @@ void HeroLucius::Moving() {
   const Vec2 step = isManualControl() ? UIGamePlay::Instance().JoystickDirection() : NextAutoSpinStep();
   if (SqrLength(step) == 0) return;
   Face(step.x > 0);
-  Walk(step);
+  movement.Walk(step);
 }
 
 Vec2 HeroLucius::NextAutoSpinStep() {

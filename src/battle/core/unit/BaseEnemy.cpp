@@ -113,7 +113,7 @@ bool BaseEnemy::AdjustPositionWithAlly() {
 }
 
 void BaseEnemy::Moving() {
-  if (isMoving && target && isEnableMove()) Walk(DirectionBeside(*target, target->bodyOffset));
+  if (isMoving && target && isEnableMove()) movement.Walk(movement.DirectionBeside(*target, target->bodyOffset));
 }
 
 void BaseEnemy::FaceToTarget() {

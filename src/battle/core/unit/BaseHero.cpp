@@ -217,14 +217,14 @@ bool BaseHero::AdjustPositionWithNearestUnit() {
 void BaseHero::Moving() {
   if (!isMoving || !isEnableMove()) return;
   if (isManualControl()) {
-    Walk(UIGamePlay::Instance().JoystickDirection());
+    movement.Walk(UIGamePlay::Instance().JoystickDirection());
   } else if (isFollowingMainHero && followingTarget) {
-    Walk(DirectionBeside(*followingTarget, kFollowGap));
+    movement.Walk(movement.DirectionBeside(*followingTarget, kFollowGap));
   } else if (isFollowingMainHero) {
     StopFollowMainHero();
     ResetAction(true);
   } else {
-    Walk(target ? DirectionBeside(*target, target->bodyOffset) : Normalized(-Position()));
+    movement.Walk(target ? movement.DirectionBeside(*target, target->bodyOffset) : Normalized(-Position()));
   }
 }
 

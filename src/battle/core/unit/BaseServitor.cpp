@@ -148,7 +148,7 @@ bool BaseServitor::CanUseSkill() {
 
 void BaseServitor::Moving() {
   const BaseUnit* goal = Goal();
-  if (isMoving && goal && isEnableMove()) Walk(DirectionBeside(*goal, goal->bodyOffset));
+  if (isMoving && goal && isEnableMove()) movement.Walk(movement.DirectionBeside(*goal, goal->bodyOffset));
 }
 
 void BaseServitor::FaceToTarget() {

@@ -26,8 +26,6 @@ namespace {
 
 constexpr float kDefaultHeight = 1.3f;
 constexpr float kCrowdingDistance = 0.6f;
-/// Stepping aside takes this share of the time that walking there would.
-constexpr float kAdjustTimeFactor = 0.8f;
 
 Node& RequiredChild(const Node& parent, std::string_view name) {
   Node* child = parent.Find(name);
@@ -311,17 +309,6 @@ void BaseUnit::BeginMove() {
 
 void BaseUnit::StopMove() { isMoving = false; }
 
-void BaseUnit::Walk(Vec2 direction) {
-  if (SqrLength(direction) == 0) return;
-  rigid->MovePosition(Position() + direction * (stats.moveSpeed * Time::FixedDelta()));
-  animationController->SetTimeScaleAnimMoveBySpeed();
-}
-
-Vec2 BaseUnit::DirectionBeside(const BaseUnit& other, float gap, float rise) const {
-  const Vec2 offset = other.Position() - Position();
-  return Normalized({offset.x > 0 ? offset.x - gap : offset.x + gap, offset.y + rise});
-}
-
 void BaseUnit::BeginFollowMainHero() {
   SetTarget(nullptr);
   isFollowingMainHero = true;
@@ -342,10 +329,7 @@ bool BaseUnit::IsCrowdedBy(const UnitList& others, float distance) {
 
 void BaseUnit::BeginAdjustPosition(bool isUpwards) {
   if (!isEnableMove()) return;
-  animationController->PlayAnimMove();
-  const Vec2 step =
-      Vec2(isFacingRight() ? 1 : -1, isUpwards ? 1 : -1) * StaticValue::OFFSET_ADJUST_POSITION_NEAR_TARGET;
-  rigid->TweenTo(Position() + step, Length(step) * kAdjustTimeFactor / stats.moveSpeed).OnComplete(this, [this] {
+  movement.StepAside(isUpwards, [this] {
     if (state == BattleState::AdjustPosition) ChangeState(BattleState::Idle);
   });
 }

@@ -11,6 +11,7 @@
 #include "battle/core/effects/HeroSkillEffect.h"
 #include "battle/core/stats/Stats.h"
 #include "battle/core/unit/SkillCues.h"
+#include "battle/core/unit/UnitMovement.h"
 #include "battle/core/unit/UnitPresentation.h"
 #include "engine/audio/Sound.h"
 #include "engine/scene/Prefab.h"
@@ -340,10 +341,6 @@ class BaseUnit : public Component {
   virtual void BeginMove();
   /// Each physics step, unless paused.
   virtual void Moving() {}
-  /// One physics step's walk; a `direction` shorter than 1 is slower.
-  void Walk(Vec2 direction);
-  /// Towards the spot `gap` to this unit's side of the other one, and `rise` above it.
-  Vec2 DirectionBeside(const BaseUnit& other, float gap, float rise = 0) const;
   virtual bool IsEnableFollowingMainHero() const { return false; }
   virtual bool IsChangeFollowCondition() { return false; }
   virtual void BeginFollowMainHero();
@@ -403,6 +400,7 @@ class BaseUnit : public Component {
   virtual void Fear(const BaseUnit* caster);
   virtual void GetUp();
 
+  UnitMovement movement{*this};
   std::vector<StatModifier> modifiers;
   /// An area query sees no more bodies than this.
   int maxOverlaps = 20;

@@ -119,7 +119,7 @@ void BaseUnit::UpdateFear() {
     animationController->PlayAnimIdle();
   } else {
     animationController->PlayAnimMove();
-    Walk(Normalized(point - Position()));
+    movement.Walk(Normalized(point - Position()));
   }
   Face(point);
 }
@@ -129,7 +129,7 @@ bool BaseUnit::Pulled(Vec2 point, float duration) {
   crowdController->isPulled = true;
   animationController->Reset();
   animationController->PlayAnimIdle();
-  rigid->TweenTo(point, duration).OnComplete(this, [this] {
+  movement.Slide(point, duration, [this] {
     crowdController->isPulled = false;
     ResetAction(true);
   });
@@ -139,7 +139,7 @@ bool BaseUnit::Pulled(Vec2 point, float duration) {
 void BaseUnit::KnockBack(Vec2 direction, float range, float duration) {
   animationController->Reset();
   animationController->PlayAnimIdle();
-  rigid->TweenTo(ClampInMap(Position() + direction * range), duration).OnComplete(this, [this] { ResetAction(false); });
+  movement.Slide(ClampInMap(Position() + direction * range), duration, [this] { ResetAction(false); });
 }
 
 void BaseUnit::KnockBack(const BaseUnit* attacker, float range, float duration) {

@@ -93,7 +93,7 @@ void EnemyHyena::Moving() {
   if (!isMoving || !isEnableMove()) return;
   const Vec2 offset = movePoint - Position();
   if (SqrLength(offset) < 1e-10f) return;
-  Walk(Normalized(offset));
+  movement.Walk(Normalized(offset));
 }
 
 void EnemyHyena::FaceToTarget() {
