@@ -84,9 +84,21 @@ std::vector<Ink> InkOfTexts() {
   return inks;
 }
 
-bool RunsInto(const Rect& front, const Rect& back) {
-  const Rect shared = front.Intersection(back);
-  return !shared.IsEmpty() && std::min(shared.Width(), shared.Height()) >= kLeastOverlap;
+/// Whether a widget with a picture of its own, drawn after the back text and holding the front one, hides the back
+/// text where the two meet, as a panel that opens over a screen hides the words beneath it.
+bool IsHiddenBetween(const Ink& front, const Ink& back, const Rect& shared) {
+  for (Widget* above = front.widget->ParentWidget(); above; above = above->ParentWidget()) {
+    if (back.widget->GetNode().IsInside(above->GetNode())) return false;
+    if (above->background && Encloses(above->ScreenRect(), shared)) return true;
+  }
+  return false;
+}
+
+bool RunsInto(const Ink& front, const Ink& back) {
+  if (front.canvas != back.canvas) return false;
+  const Rect shared = front.area.Intersection(back.area);
+  if (shared.IsEmpty() || std::min(shared.Width(), shared.Height()) < kLeastOverlap) return false;
+  return !IsHiddenBetween(front, back, shared);
 }
 
 /// One sentence for each text whose letters run into those of a text behind it.
@@ -95,7 +107,7 @@ std::vector<std::string> OverlappingTexts() {
   const std::vector<Ink> inks = InkOfTexts();
   for (auto front = inks.begin(); front != inks.end(); ++front) {
     for (auto back = inks.begin(); back != front; ++back) {
-      if (front->canvas == back->canvas && RunsInto(front->area, back->area))
+      if (RunsInto(*front, *back))
         faults.push_back(Describe(*front->widget) + " overlaps " + back->widget->GetNode().Path() + ' ' +
                          Describe(*back->widget));
     }
