@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "data/GameData.h"
-#include "data/campaign/UserCampaignData.h"
+#include "data/campaign/CampaignUtils.h"
 #include "driver/Driver.h"
 #include "support/GameTest.h"
 
@@ -19,7 +19,7 @@ TEST_P(FreePlayTest, TheFirstMapFallsOnTheFirstDayWithoutALossAtTheStart) {
   RestartUnloaded();
   std::ostringstream output;
   Driver(output).Run("freeplay 1 " + GetParam());
-  EXPECT_GT(SavePart<UserCampaignData>().stageId, 120) << output.str();
+  EXPECT_GT(CampaignUtils::GetCurrentStageId(), 120) << output.str();
   EXPECT_THAT(output.str(), testing::HasSubstr("losses on 1-1 to 1-3: 0"));
 }
 

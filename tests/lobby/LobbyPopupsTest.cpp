@@ -3,7 +3,7 @@
 #include "data/GameConfig.h"
 #include "data/GameData.h"
 #include "data/Tables.h"
-#include "data/campaign/UserCampaignData.h"
+#include "data/campaign/CampaignUtils.h"
 #include "data/enums/GearID.h"
 #include "data/enums/HeroID.h"
 #include "data/enums/ItemType.h"
@@ -176,7 +176,7 @@ TEST_F(LobbyPopupsTest, SigningOutStartsAfreshAndSigningInBringsTheSaveBack) {
   EXPECT_EQ(Heroes(), 0);
   EXPECT_EQ(Have(GOLD), GameConfig::Instance().gold);
   EXPECT_EQ(Have(GEMS), GameConfig::Instance().gems);
-  EXPECT_EQ(SavePart<UserCampaignData>().stageId, GameConfig::Instance().campaignStageId);
+  EXPECT_EQ(CampaignUtils::GetCurrentStageId(), GameConfig::Instance().campaignStageId);
 
   Play("newgame");
   SignIn("btSignIn");

@@ -17,7 +17,6 @@ class FeatureTest : public GameTest {
   static DateTime Now() { return TimeManager::GetTimeNow(); }
   static std::int64_t Have(ItemType type) { return ItemUtils::GetQuantityHave(type); }
   static void Give(ItemType type, std::int64_t quantity) { ItemUtils::Receive(type, quantity, ""); }
-  static void SetStage(int stageId);
 
   /// Moves the clock on and runs the rollovers that are due.
   void PassHours(double hours);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "data/campaign/UserCampaignData.h"
 #include "engine/input/Input.h"
 #include "engine/text/RichText.h"
 #include "engine/ui/Interface.h"
@@ -19,6 +20,8 @@ GameTest::~GameTest() {
   game.reset();
   for (const std::string& report : TakeErrorReports()) ADD_FAILURE() << "Error report: " << report;
 }
+
+void GameTest::SetStage(int stageId) { SavePart<UserCampaignData>().stageId = stageId; }
 
 void GameTest::Restart() {
   RestartUnloaded();

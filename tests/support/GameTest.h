@@ -45,6 +45,8 @@ class GameTest : public testing::Test {
   static bool IsTextShown(std::string_view text);
   /// The text of the toast; empty if none is showing.
   static std::string ToastText();
+  /// Puts the campaign of the run's save at that stage.
+  static void SetStage(int stageId);
   /// The logged analytics and attribution events of that name, oldest first, each as a line of JSON.
   std::vector<std::string> LoggedEvents(std::string_view name) const;
 

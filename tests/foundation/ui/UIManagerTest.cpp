@@ -2,7 +2,6 @@
 #include "foundation/ui/UIManager.h"
 
 #include "data/GameData.h"
-#include "data/campaign/UserCampaignData.h"
 #include "data/items/ItemUtils.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Canvas.h"
@@ -113,7 +112,7 @@ TEST_F(UIManagerTest, ACrystalPurchaseIsPaidOnlyWhenConfirmedAndAffordable) {
 }
 
 TEST_F(UIManagerTest, AnOfferIsRecommendedOnceARunAndNotInItsFirstTwoMinutes) {
-  SavePart<UserCampaignData>().stageId = 201;
+  SetStage(201);
   UIManager::ShowRecommendPopups();
   EXPECT_FALSE(IsShielded());
   for (const bool isExpected : {true, false}) {

@@ -4,7 +4,6 @@
 #include "data/GameData.h"
 #include "data/MasterInfo.h"
 #include "data/UserData.h"
-#include "data/campaign/UserCampaignData.h"
 #include "data/items/ItemUtils.h"
 #include "data/profile/UserProfileData.h"
 #include "data/quests/UserQuestData.h"
@@ -148,7 +147,7 @@ TEST_F(TrackerControllerTest, CountsDownToTheNextStaminaPoint) {
 TEST_F(TrackerControllerTest, AnInterstitialFollowsEveryThirdWinAndOneThatFailedIsTriedAfterTheNext) {
   CountingAds& ads = game->services.Provide<AdNetwork, CountingAds>();
   GameConfig::Instance().intervalAd = 3;
-  SavePart<UserCampaignData>().stageId = GameConfig::Instance().stageUnlockAd;
+  SetStage(GameConfig::Instance().stageUnlockAd);
   DynamicValue::gameMode = GameMode::Campaign;
   DynamicValue::lastPlayedCampaignStage = 207;
   std::vector<int> shownAfterWins;

@@ -2,7 +2,7 @@
 
 #include "data/GameConfig.h"
 #include "data/GameData.h"
-#include "data/campaign/UserCampaignData.h"
+#include "data/campaign/CampaignUtils.h"
 #include "engine/core/Lists.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -47,7 +47,7 @@ bool BaseButtonEvent::CheckAvailable() {
 }
 
 void BaseButtonEvent::Click() {
-  if (SavePart<UserCampaignData>().stageId < kStageUnlockEvents)
+  if (CampaignUtils::GetCurrentStageId() < kStageUnlockEvents)
     return UIManager::ShowToastMessageUnlock(kStageUnlockEvents);
   if (const std::string_view key = ScreenOf(eventType); !key.empty()) UIManager::LoadUI(key);
 }

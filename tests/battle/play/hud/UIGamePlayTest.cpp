@@ -6,7 +6,6 @@
 #include "battle/play/hud/ButtonSwitchHero.h"
 #include "data/GameConfig.h"
 #include "data/GameData.h"
-#include "data/campaign/UserCampaignData.h"
 #include "driver/Driver.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
@@ -141,7 +140,7 @@ TEST_F(UIGamePlayTest, APortraitColoursItsHpByThresholds) {
 }
 
 TEST_F(UIGamePlayTest, TheBackKeyPausesAndResumesAtTheChosenSpeed) {
-  SavePart<UserCampaignData>().stageId = 216;
+  SetStage(216);
   DynamicValue::staminaConsume = 8;
   AddHero(HeroID::Kenji);
   Begin();

@@ -1,7 +1,6 @@
 #include "battle/play/prepare/LPrepareBattle.h"
 
 #include "data/GameData.h"
-#include "data/campaign/UserCampaignData.h"
 #include "data/heroes/UserHeroData.h"
 #include "driver/Driver.h"
 #include "engine/scene/World.h"
@@ -15,7 +14,7 @@ namespace {
 class LPrepareBattleTest : public GameTest {
  protected:
   static void Open(int stageId, CampaignMode mode) {
-    SavePart<UserCampaignData>().stageId = stageId;
+    SetStage(stageId);
     DynamicValue::gameMode = GameMode::Campaign;
     DynamicValue::campaignMode = mode;
     DynamicValue::lastPlayedCampaignStage = stageId;

@@ -4,7 +4,6 @@
 #include "battle/play/BaseMode.h"
 #include "battle/play/GameController.h"
 #include "data/GameData.h"
-#include "data/campaign/UserCampaignData.h"
 #include "data/heroes/UserHeroData.h"
 #include "data/units/HeroData.h"
 #include "driver/Driver.h"
@@ -69,7 +68,7 @@ TEST_F(ShowcaseModesTest, ANewPlayerSeesThreeRareHeroesBehindTheLobby) {
 }
 
 TEST_F(ShowcaseModesTest, TheTrialSendsWavesOfTenToFifteenAndLeadsBackToTheGallery) {
-  SavePart<UserCampaignData>().stageId = 205;
+  SetStage(205);
   DynamicValue::gameMode = GameMode::Trial;
   DynamicValue::trialHero = HeroID::Selena;
   LoadScene("Game");
