@@ -39,12 +39,11 @@ void LabyrinthBlock::Load(LLabyrinth& controller, const LabyrinthBlockData* bloc
   data = blockData ? std::optional(*blockData) : std::nullopt;
 }
 
-bool LabyrinthBlock::ShowType(LabyrinthBlockType type) {
-  blockType = type;
-  Image* picture = ItemAt(objects, ToInt(type)) ? objects[ToInt(type)].Get() : nullptr;
+bool LabyrinthBlock::ShowType() {
+  Image* picture = ItemAt(objects, ToInt(blockType)) ? objects[ToInt(blockType)].Get() : nullptr;
   if (!picture || !iconTransformBlock) {
     DebugCustom::LogError("ErrorLoadImage");
-    return false;
+    return picture != nullptr;
   }
   for (const Ref<Image>& object : objects) object->Hide();
   picture->GetNode().SetParent(iconTransformBlock.Get());
@@ -110,8 +109,10 @@ void LLabyrinth::LoadBlock() {
     blocks.emplace_back(block);
   }
   const std::vector<LabyrinthBlockType> types = GetListBlockLabyrinthType();
-  for (int index = 0; index < std::min(Count(blocks), Count(types)); ++index) {
-    if (!blocks[index]->ShowType(types[index])) break;
+  const int typed = std::min(Count(blocks), Count(types));
+  for (int index = 0; index < typed; ++index) blocks[index]->blockType = types[index];
+  for (int index = 0; index < typed; ++index) {
+    if (!blocks[index]->ShowType()) break;
   }
 }
 

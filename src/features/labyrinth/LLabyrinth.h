@@ -26,8 +26,8 @@ class LabyrinthBlock final : public Component {
  public:
   void OnCreate() override;
   void Load(LLabyrinth& controller, const LabyrinthBlockData* blockData);
-  /// False if the kind has no picture.
-  bool ShowType(LabyrinthBlockType type);
+  /// Shows the picture of `blockType`; false if the kind has no picture.
+  bool ShowType();
 
   LabyrinthBlockType blockType = LabyrinthBlockType::None;
 

@@ -108,6 +108,20 @@ TEST_F(LabyrinthTest, TheScreenShowsThePatternRowByRowOneTwoThreeAndBlockTapsDoN
   EXPECT_FALSE(Screen().popupMonsterInfo->IsActive());
 }
 
+TEST_F(LabyrinthTest, EveryBlockTakesItsKindEvenWhenAnEarlierOneHasNoPictureForIt) {
+  OpenLabyrinth();
+  const std::vector<LabyrinthBlockType> pattern = Screen().GetListBlockLabyrinthType();
+  const std::vector<LabyrinthBlock*> shown = ShownBlocks();
+  for (LabyrinthBlock* block : shown) block->blockType = None;
+  shown[1]->objects.resize(1);
+  LLabyrinth& screen = Screen();
+  screen.Hide();
+  screen.Show();
+  std::vector<LabyrinthBlockType> kinds;
+  for (const LabyrinthBlock* block : shown) kinds.push_back(block->blockType);
+  EXPECT_EQ(kinds, pattern);
+}
+
 TEST_F(LabyrinthTest, AStoredMonsterShowsItsTeamAndItsBattleButtonSaysTheBattleIsComingRatherThanStartOne) {
   Labyrinth().stageIndex = 0;
   const std::optional<LabyrinthMonsterData> monsters = Labyrinth().GenerateMonsterData(0);
