@@ -14,10 +14,18 @@ namespace {
 
 class EveryScreenTest : public GameTest {
  protected:
+  /// On a day when the shipped events run (they begin on 26 December 2026), so that the lobby's event buttons and the
+  /// events' screens are seen too; the events are looked at when the game is started.
   EveryScreenTest() {
     RestartUnloaded();
     Driver().Run("newgame");
+    SkipTime(TimeSpan::FromHours(kHoursToARunningEvent));
+    RestartUnloaded();
+    Driver().Run("newgame");
   }
+
+  /// From the fixture's start to 10 January 2027, noon.
+  static constexpr double kHoursToARunningEvent = 16056;
 
   static void Speak(LanguageID language) { Driver().Run("language " + ToString(language)); }
 
