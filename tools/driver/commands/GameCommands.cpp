@@ -1,6 +1,10 @@
 // Short cuts through the running game.
 
+#include "data/GameData.h"
+#include "data/units/StaticUnitData.h"
 #include "driver/Driver.h"
+#include "engine/core/Lists.h"
+#include "foundation/DynamicValue.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/Game.h"
 #include "foundation/localize/LocalizeManager.h"
@@ -12,10 +16,24 @@ namespace {
 
 /// Long enough for a popup to spring open.
 constexpr float kSettleSeconds = 0.5f;
+/// A queued reveal waits for the popups before it, and for one frame.
+constexpr int kStepsToOpen = 10;
 
 void Open(Driver& driver, const Arguments& arguments) {
   if (!UIManager::LoadUI(arguments.Word(0))) throw StepError("there is no such screen");
   driver.Wait(kSettleSeconds);
+}
+
+/// Queues the hero as a newly obtained one would be, and steps until its reveal has opened, so that a script can look
+/// at the reveal from its first moment.
+void Reveal(Driver& driver, const Arguments& arguments) {
+  RequireLoadedGame();
+  const auto id = arguments.Enum<HeroID>(0);
+  if (!StaticTable<StaticUnitData>().GetHeroData(id)) throw StepError("that hero is not in the tables");
+  if (!Contains(*DynamicValue::revealHeroes, id)) DynamicValue::revealHeroes->push_back(id);
+  UIManager::RevealNewHeroes(0);
+  for (int step = 0; step < kStepsToOpen && !UIManager::IsOpen(UIKey::REVEAL_HERO); ++step) driver.Step();
+  if (!UIManager::IsOpen(UIKey::REVEAL_HERO)) throw StepError("the reveal did not open");
 }
 
 void Spawn(Driver& driver, const Arguments& arguments) {
@@ -39,6 +57,7 @@ void SkipTime(Driver& driver, const Arguments& arguments) {
 }  // namespace
 
 REGISTER_COMMAND(Open, "open UI-KEY", "open a screen, such as ui_bag")
+REGISTER_COMMAND(Reveal, "reveal HERO", "show the new-hero screen for that hero, as if just obtained")
 REGISTER_COMMAND(Spawn, "spawn TEMPLATE", "put any template into the scene, to look at it")
 REGISTER_COMMAND(Language, "language NAME", "such as Russian")
 REGISTER_COMMAND(SkipTime, "clock +HOURS", "move the clock on")

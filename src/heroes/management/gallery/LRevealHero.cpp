@@ -34,7 +34,6 @@ Routine LRevealHero::Reveal() {
   co_await RealSeconds(kRevealSeconds);
   btBackground->interactable = true;
   AudioManager::PlaySfx(sfxReveal);
-  if (showcase->heroModel) showcase->heroModel->Perform("victory");
 }
 
 void LRevealHero::Open(HeroID hero) {
