@@ -14,7 +14,8 @@ bool AreCopiesOfOneHero(const BaseUnit* a, const BaseUnit* b) {
   return first && second && first->battleData.id == second->battleData.id;
 }
 
-/// The stats of which more is worse, so that a debuff raises them.
+/// The stats of which more is worse, so that a debuff raises them. Folded downwards like every other stat, a miss-rate
+/// debuff would do nothing and a damage-taken debuff would shield its victim.
 bool IsBurden(StatModifierType type) {
   return type == StatModifierType::BasicAttackMissRate || type == StatModifierType::AmplifyDamageTaken;
 }

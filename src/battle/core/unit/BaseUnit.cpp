@@ -105,7 +105,7 @@ void BaseUnit::Renew() {
   animationController->ActiveMeshRenderer(true);
   totalHeal = totalShieldAbsorbDamage = totalDamageDealt = 0;
   heroKills = 0;
-  isPause = false;
+  isPause = false;  // One that left the field while the battle stood paused was never resumed.
   ResetAction(true);
   animationController->ClearState();
 }
@@ -151,7 +151,7 @@ void BaseUnit::Pause() {
 
 void BaseUnit::Resume() {
   isPause = false;
-  if (!crowdController->isFrozen()) animationController->Resume();
+  if (!crowdController->isFrozen()) animationController->Resume();  // A frozen figure stays still until it thaws.
   if (hpBar) hpBar->Resume();
   Tween::Resume(GetNode());
 }

@@ -28,6 +28,7 @@ std::string DescribeBonus(const std::string& statName, float rate) {
   return Format("{0} +{1}", statName, GameUtils::ToStringRate(rate));
 }
 
+// A flat bonus is a number of points, not a share: Haste 15 reads "+15", where a percent would read "+1500%".
 std::string DescribeBonus(const StatModifier& bonus) {
   if (StatUtils::IsFlatValue(bonus.type))
     return StatUtils::GetStatName(bonus.type) + " +" + StatUtils::GetStatValue(bonus);

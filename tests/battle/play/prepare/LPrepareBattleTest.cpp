@@ -1,9 +1,11 @@
 #include "battle/play/prepare/LPrepareBattle.h"
 
+#include "battle/play/prepare/LFactionBonus.h"
 #include "data/GameData.h"
 #include "data/heroes/UserHeroData.h"
 #include "driver/Driver.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Text.h"
 #include "foundation/DynamicValue.h"
 #include "foundation/ui/UIManager.h"
 #include "support/GameTest.h"
@@ -57,6 +59,20 @@ TEST_F(LPrepareBattleTest, TheFrontOfTheCampaignFillsFromTheBackHeroListedFirst)
   EXPECT_EQ(*saved.heroes.Find(1), *team.heroes.Find(4));
   EXPECT_EQ(*saved.heroes.Find(3), *team.heroes.Find(3));
   EXPECT_FALSE(saved.heroes.Find(4));
+}
+
+TEST_F(LPrepareBattleTest, TheFactionBonusPopupShowsEachDarkBonusAsAShareButHasteInPoints) {
+  Driver().Run("newgame");
+  TeamData team;
+  for (int slot = 0; slot < 3; ++slot) team.slots.push_back({slot, BattleHeroData(HeroID::Nemesis, Rarity::Elite, 1)});
+  UIManager::LoadUI<LFactionBonus>(UIKey::FACTION_BONUS)->Open(team);
+
+  std::vector<std::string> lines;
+  for (Text* text : World::FindActive<LFactionBonus>()->GetNode().GetAllInChildren<Text>()) {
+    if (text->GetNode().Name() == "abyssTexts") lines.push_back(text->GetText());
+  }
+  EXPECT_EQ(lines, (std::vector<std::string>{"1: Defense +30%", "2: Life Leech +6%", "3: Crit Rate +15%",
+                                             "4: Crit Damage +30%", "5: Haste +15 / Attack +12%"}));
 }
 
 }  // namespace
