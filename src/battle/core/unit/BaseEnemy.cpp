@@ -142,10 +142,9 @@ ParabolProjectile& EnemySkeletonArcher::GetBullet() {
 }
 
 void EnemySkeletonArcher::LandArrow(Vec2 point) {
-  constexpr float kArrowheadRadius = 0.01f;
+  constexpr int kBodiesLookedAt = 5;
   if (impactAttack) FxController::Instance().SpawnFx(impactAttack, point);
-  const UnitList touched = EnemiesInCircle(point, kArrowheadRadius);
-  if (!touched.empty()) touched.front()->TakeAttack(GetBasicAttackData());
+  if (BaseUnit* struck = TeamAUnitAt(point, kBodiesLookedAt)) struck->TakeAttack(GetBasicAttackData());
 }
 
 }  // namespace qm

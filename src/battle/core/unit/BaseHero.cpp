@@ -78,6 +78,7 @@ void BaseHero::Renew() {
                    GameUtils::ToStringRate(battleData.energyRemaining, ColorRate::Green));
 }
 
+// The logs name every hero class by its id and battle id, as they do enemies; the object keeps its template's name.
 std::string BaseHero::GetHierarchyName() const { return Format("{0}-{1}", battleData.id, battleId); }
 
 void BaseHero::LoadPermanentModifiers() {

@@ -12,11 +12,13 @@ namespace {
 
 /// Stepping aside takes this share of the time that walking there would.
 constexpr float kAdjustTimeFactor = 0.8f;
+/// A push shorter than this, squared, leaves the unit where it stands.
+constexpr float kStillDirection = 1e-10f;
 
 }  // namespace
 
 void UnitMovement::Walk(Vec2 direction) {
-  if (SqrLength(direction) == 0) return;
+  if (SqrLength(direction) < kStillDirection) return;
   unit.rigid->MovePosition(unit.Position() + direction * (unit.stats.moveSpeed * Time::FixedDelta()));
   unit.animationController->SetTimeScaleAnimMoveBySpeed();
 }

@@ -1,6 +1,8 @@
 #include "battle/core/unit/UnitPicks.h"
 
+#include "battle/core/skills/HitBoxDamage.h"
 #include "engine/core/Random.h"
+#include "engine/physics/Physics.h"
 
 namespace qm {
 
@@ -25,6 +27,15 @@ BaseUnit* LowestHpPercent(const UnitList& units) {
 UnitList Without(UnitList units, const BaseUnit* unwanted) {
   std::erase_if(units, [unwanted](const BaseUnit* unit) { return unit == unwanted; });
   return units;
+}
+
+BaseUnit* TeamAUnitAt(Vec2 point, int bodies) {
+  const std::vector<Collider*> cols = Physics::OverlapPoint(point);
+  for (int slot = 0; slot < std::min(Count(cols), bodies); ++slot) {
+    BaseUnit* unit = UnitOfBody(*cols[slot]);
+    if (unit && unit->isTeamA()) return unit;
+  }
+  return nullptr;
 }
 
 }  // namespace qm

@@ -26,4 +26,7 @@ BaseUnit* LowestBy(const UnitList& units, Score score) {
 
 UnitList Without(UnitList units, const BaseUnit* unwanted);
 
+/// The first of team A among the first `bodies` bodies that cover the point, as a shot landing there looks for it.
+BaseUnit* TeamAUnitAt(Vec2 point, int bodies);
+
 }  // namespace qm

@@ -4,7 +4,7 @@
 #include "battle/core/SkillKit.h"
 #include "battle/core/projectiles/ParabolProjectile.h"
 #include "battle/core/skills/HitBoxDamage.h"
-#include "engine/physics/Physics.h"
+#include "battle/core/unit/UnitPicks.h"
 
 namespace qm {
 bool NatureMinion::isNotAvailableSkill() const { return isDead() || !isEnableSkill() || state == BattleState::Skill; }
@@ -196,16 +196,7 @@ class MultiTarget final : public NatureMinion {
   /// A seed hurts only the first of team A whose body covers the spot where it comes down.
   void HitAt(Vec2 point, const AttackData& hit) {
     fxImpact->PlayAt(point);
-    if (BaseUnit* struck = TeamAUnitAt(point)) struck->TakeAttack(hit, impactAttack);
-  }
-
-  static BaseUnit* TeamAUnitAt(Vec2 point) {
-    const std::vector<Collider*> cols = Physics::OverlapPoint(point);
-    for (int slot = 0; slot < std::min(Count(cols), kHitColliderSlots); ++slot) {
-      BaseUnit* unit = UnitOfBody(*cols[slot]);
-      if (unit && unit->isTeamA()) return unit;
-    }
-    return nullptr;
+    if (BaseUnit* struck = TeamAUnitAt(point, kHitColliderSlots)) struck->TakeAttack(hit, impactAttack);
   }
 
   void BuffAttack() {

@@ -53,6 +53,21 @@ TEST_F(UnitsTest, EveryKindOfEnemyHurtsAHero) {
   }
 }
 
+TEST_F(UnitsTest, ASkeletonArrowLooksThroughOnlyTheFirstFiveBodiesWhereItLandsForOneOfTeamA) {
+  constexpr Vec2 kSpot{-2, 0};
+  OpenField();
+  for (int body = 0; body < 5; ++body) AddIdleFoe(kSpot);
+  const BaseHero& victim = AddHero(HeroID::Kenji, {.at = kSpot, .isIdle = true, .modifiers = kTough});
+  BaseEnemy& archer =
+      AddFoe({.at = Vec2(1, 0), .modifiers = {{StatModifierType::AttackRange, 5}}}, "enemy-ranged",
+             R"(component="EnemySkeletonArcher" parabolBullet="Prefabs/Bullets/lobbed-arrow" isMoveable="false")");
+  int shots = 0;
+  archer.onNormalAttack.Connect(&archer, [&shots](int) { ++shots; });
+  ASSERT_TRUE(RunUntil([&] { return shots >= 3; }, 10));
+  RunFor(2);
+  EXPECT_EQ(victim.totalDamageTaken, 0);
+}
+
 TEST_F(UnitsTest, HeightCountsDoubleInTheChoiceOfATarget) {
   OpenDuel();
   foe->SetPosition(At({3, 0}));
