@@ -58,7 +58,12 @@ float SkillController::GetCooldownPercent() const {
 }
 
 bool SkillController::IsReadyAutoUse() const {
-  return skillLevel > 0 && IsCooldownDone() && hero->CanUseSkill(index) && hero->IsTimeAutoSkill(index);
+  if (skillLevel <= 0 || !IsCooldownDone()) return false;
+  // The hero hears both questions whatever the first answer: the first notes why it refuses, and a hero class may
+  // choose its aim in the second.
+  const bool isUsable = hero->CanUseSkill(index);
+  const bool isTimely = hero->IsTimeAutoSkill(index);
+  return isUsable && isTimely;
 }
 
 void SkillController::HideSimulator() {

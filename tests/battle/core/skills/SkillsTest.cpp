@@ -6,6 +6,20 @@ namespace {
 
 using SkillsTest = DuelTest;
 
+/// Refuses its second skill, and counts how often it is asked whether the moment has come.
+class HesitantHero final : public BaseHeroMelee {
+ public:
+  int momentsAsked = 0;
+
+ protected:
+  bool CanUseSkill_1() override { return false; }
+  bool IsTimeAutoSkill_1() override {
+    ++momentsAsked;
+    return true;
+  }
+};
+REGISTER(HesitantHero)
+
 TEST(SkillLevels, GrowWithTheHerosLevel) {
   const struct {
     Tier tier;
@@ -82,6 +96,18 @@ TEST_F(SkillsTest, AHeroOpensWithItsUltimateAndFindsTimeForTheRestBetweenSwings)
   ASSERT_TRUE(RunUntil([&] { return kenji.skillUses == 1; }));
   EXPECT_EQ(kenji.ultimateUses, 1);
   EXPECT_TRUE(RunUntil([&] { return kenji.skillUses == 6; }, 17));
+}
+
+TEST_F(SkillsTest, TheAutomaticChoiceAsksTheMomentEvenOfASkillThatTheHeroRefuses) {
+  const Prefab hesitant = Prefab::Define(
+      "Tests/hesitant-hero", R"(<use template="Prefabs/Units/hero-melee" figure="hero-11" component="HesitantHero"/>)");
+  auto& hero = dynamic_cast<HesitantHero&>(
+      AddHero(HeroID::Kenji, {.at = Vec2(0, 0), .isIdle = true, .autoCasts = true, .prefab = hesitant}));
+  Begin();
+  ASSERT_TRUE(hero.skillControllers.at(1)->IsCooldownDone());
+  hero.momentsAsked = 0;
+  EXPECT_FALSE(hero.skillControllers[1]->IsReadyAutoUse());
+  EXPECT_EQ(hero.momentsAsked, 1);
 }
 
 TEST_F(SkillsTest, ATapOnAnAimedSkillWaitsForAGoodMomentAndAClickBorrowsItsAim) {
