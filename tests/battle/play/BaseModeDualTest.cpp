@@ -67,6 +67,27 @@ TEST_F(BaseModeDualTest, InTheDeathMatchAttackDoublesThriceAndTimeOutLoses) {
   EXPECT_FALSE(Mode().isTeamAWin);
 }
 
+TEST_F(BaseModeDualTest, BetweenTwoTeamsEveryoneStrikesSlowerHealsLessAndShrugsOffMoreControlAndTeamBGetsItsOwnBonus) {
+  const auto statsIn = [&](GameMode mode) {
+    OpenField({.mode = mode});
+    BaseHero& hero = AddHero(HeroID::Kenji, {.isIdle = true});
+    BaseHero& rival = AddRival(HeroID::Kenji, {.isIdle = true});
+    Begin();
+    return std::pair(hero.stats, rival.stats);
+  };
+  const Stats alone = statsIn(GameMode::Trial).first;
+  DynamicValue::teamB = std::make_shared<TeamData>();
+  DynamicValue::teamB->teamModifiers = {{StatModifierType::AttackPercent, 1}};
+  const auto [hero, rival] = statsIn(GameMode::Tower);
+
+  EXPECT_FLOAT_EQ(hero.attackPerSecond, alone.attackPerSecond * 0.75f);
+  EXPECT_FLOAT_EQ(hero.healReceive, alone.healReceive - 0.5f);
+  EXPECT_FLOAT_EQ(hero.controlResistance, alone.controlResistance + 0.3f);
+  EXPECT_FLOAT_EQ(hero.attack, alone.attack);
+  EXPECT_FLOAT_EQ(rival.attack, 2 * alone.attack);
+  EXPECT_FLOAT_EQ(rival.attackPerSecond, hero.attackPerSecond);
+}
+
 TEST_F(BaseModeDualTest, TwoTeamsFightUntilOneHasFallen) {
   OpenField({.mode = GameMode::Arena});
   AddHero(HeroID::Kenji, {.level = 100, .autoCasts = true});
