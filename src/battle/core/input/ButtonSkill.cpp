@@ -74,6 +74,8 @@ void ButtonSkill::Load(BaseHero& owner, int skillIndex, int level) {
   groupPassive->SetActive(IsPassive());
   (IsPassive() ? iconPassive : iconActive)->SetPicture(skillController->skillData->icon);
   SetLock(level < 1);
+  // Shown before the cooldown is looked at, so that a skill whose cooldown began before its button was loaded (the
+  // battle's warm-up) shows that cooldown, which only a shown button runs.
   Show();
   CheckCooldown();
 }

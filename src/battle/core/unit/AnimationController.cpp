@@ -37,6 +37,8 @@ void AnimationController::ClearState() {
   if (skeletonAnimation) skeletonAnimation->Clear();
 }
 
+// A second pause keeps the speed of the first, and only a paused figure resumes: otherwise a freeze over a stun would
+// remember a speed of 0 and hold the figure still for good, or a resume would slow an attack begun since.
 void AnimationController::Pause() {
   if (!skeletonAnimation || skeletonAnimation->TimeScale() == 0) return;
   currentAnimTimeScale = skeletonAnimation->TimeScale();
@@ -44,7 +46,8 @@ void AnimationController::Pause() {
 }
 
 void AnimationController::Resume() {
-  if (skeletonAnimation && skeletonAnimation->TimeScale() == 0) skeletonAnimation->SetTimeScale(currentAnimTimeScale);
+  if (!skeletonAnimation || skeletonAnimation->TimeScale() != 0) return;
+  skeletonAnimation->SetTimeScale(currentAnim == animDie ? 1 : currentAnimTimeScale);
 }
 
 // Playing.
@@ -98,7 +101,9 @@ void AnimationController::PlayAnimKnockDown() { Play(animKnockDown, false, 1); }
 void AnimationController::PlayAnimKnockUp() { Play(animKnockUp, false, 1); }
 
 void AnimationController::PlayAnimGetUp(Callback<> getUpCallback) {
-  if (!skeletonAnimation || !Play(animGetUp, false, 1)) return getUpCallback();
+  if (!skeletonAnimation || animGetUp.empty()) return getUpCallback();
+  // Already getting up: the first request's callback ends it.
+  if (!Play(animGetUp, false, 1)) return;
   Delay(skeletonAnimation->ClipLength(animGetUp), std::move(getUpCallback));
 }
 

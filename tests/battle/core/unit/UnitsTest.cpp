@@ -1,6 +1,7 @@
 #include "battle/core/DuelTest.h"
 #include "battle/core/unit/BaseBoss.h"
 #include "battle/core/unit/BaseServitor.h"
+#include "engine/animation/Skeleton.h"
 
 namespace qm {
 namespace {
@@ -66,6 +67,33 @@ TEST_F(UnitsTest, ASkeletonArrowLooksThroughOnlyTheFirstFiveBodiesWhereItLandsFo
   ASSERT_TRUE(RunUntil([&] { return shots >= 3; }, 10));
   RunFor(2);
   EXPECT_EQ(victim.totalDamageTaken, 0);
+}
+
+TEST_F(UnitsTest, TheFigurePlaysAtTheUnitsPaceAndGetsUpOnceForTwoRequests) {
+  OpenDuel();
+  AnimationController& figure = *hero->animationController;
+  Skeleton& skeleton = *figure.skeletonAnimation;
+  hero->stats.moveSpeed = 3;
+  figure.PlayAnimMove();
+  EXPECT_FLOAT_EQ(skeleton.TimeScale(), 1.5f);
+  figure.PlayAnim("skill_1", false, 0.5f);
+  EXPECT_FLOAT_EQ(skeleton.TimeScale(), 1);
+  figure.PlayAnimVictory();
+  figure.PlayAnimVictory();
+  EXPECT_EQ(figure.currentAnim, figure.animIdle);
+
+  figure.PlayAnim("skill_1", false, 1.5f);
+  figure.Pause();
+  figure.Pause();
+  figure.Resume();
+  EXPECT_FLOAT_EQ(skeleton.TimeScale(), 1.5f);
+
+  int upAgain = 0;
+  figure.PlayAnimGetUp({hero, [&upAgain] { ++upAgain; }});
+  figure.PlayAnimGetUp({hero, [&upAgain] { ++upAgain; }});
+  EXPECT_EQ(upAgain, 0);
+  RunFor(skeleton.ClipLength(figure.animGetUp) + 0.1f);
+  EXPECT_EQ(upAgain, 1);
 }
 
 TEST_F(UnitsTest, HeightCountsDoubleInTheChoiceOfATarget) {
