@@ -61,18 +61,25 @@ TEST_F(LPrepareBattleTest, TheFrontOfTheCampaignFillsFromTheBackHeroListedFirst)
   EXPECT_FALSE(saved.heroes.Find(4));
 }
 
-TEST_F(LPrepareBattleTest, TheFactionBonusPopupShowsEachDarkBonusAsAShareButHasteInPoints) {
+TEST_F(LPrepareBattleTest, TheFactionBonusPopupShowsEachBonusAsAShareButHasteInPoints) {
   Driver().Run("newgame");
   TeamData team;
   for (int slot = 0; slot < 3; ++slot) team.slots.push_back({slot, BattleHeroData(HeroID::Nemesis, Rarity::Elite, 1)});
   UIManager::LoadUI<LFactionBonus>(UIKey::FACTION_BONUS)->Open(team);
+  const auto textsNamed = [](std::string_view name) {
+    std::vector<std::string> texts;
+    for (Text* text : World::FindActive<LFactionBonus>()->GetNode().GetAllInChildren<Text>()) {
+      if (text->GetNode().Name() == name) texts.push_back(text->GetText());
+    }
+    return texts;
+  };
 
-  std::vector<std::string> lines;
-  for (Text* text : World::FindActive<LFactionBonus>()->GetNode().GetAllInChildren<Text>()) {
-    if (text->GetNode().Name() == "abyssTexts") lines.push_back(text->GetText());
-  }
-  EXPECT_EQ(lines, (std::vector<std::string>{"1: Defense +30%", "2: Life Leech +6%", "3: Crit Rate +15%",
-                                             "4: Crit Damage +30%", "5: Haste +15 / Attack +12%"}));
+  EXPECT_EQ(textsNamed("txAttack"),
+            (std::vector<std::string>{"Attack +5%", "Attack +7%", "Attack +9%", "Attack +12%"}));
+  EXPECT_EQ(textsNamed("txHp"), (std::vector<std::string>{"HP +5%", "HP +7%", "HP +9%", "HP +12%"}));
+  EXPECT_EQ(textsNamed("abyssTexts"),
+            (std::vector<std::string>{"1: Defense +30%", "2: Life Leech +6%", "3: Crit Rate +15%",
+                                      "4: Crit Damage +30%", "5: Haste +15 / Attack +12%"}));
 }
 
 }  // namespace
