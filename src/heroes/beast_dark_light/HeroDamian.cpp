@@ -241,6 +241,7 @@ void HeroDamian::ApplyDamageAssault(bool isFinalHit) {
 }
 
 StatAdjustments SK_Damian_3::GetDebuffs(int skillLevel, BaseUnit* unit) const {
+  if (skillLevel < 1) return {};
   return {{unit, {StatModifierType::DefencePercent, -debuffDef}, duration},
           {unit, {StatModifierType::HealReceive, -AtLevel(debuffHealingReceived, skillLevel)}, duration}};
 }

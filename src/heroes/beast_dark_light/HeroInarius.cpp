@@ -40,11 +40,8 @@ void HeroInarius::InitSkills() {
   EndSkillAfter({0, 1, 2});
 }
 
-void HeroInarius::HideAllFxAndItems() {
-  ActiveAura(false);
-  fxShield->Stop();
-  hitBoxClap->Deactive();
-}
+// The shield is left to end by itself, as it still holds on the next field and bursts there.
+void HeroInarius::HideAllFxAndItems() { ActiveAura(false); }
 
 AttackData HeroInarius::MaxHpHit(float multiply, float shareOfMaxHp) {
   return {.attacker = this,
@@ -80,7 +77,6 @@ void HeroInarius::ApplyDamageFury() {
 
 void HeroInarius::ApplyDamageLastHit() {
   PlaySfx(sfxFinal);
-  ShakeCamera(CameraShakeType::Medium);
   if (skLevel_0 > 0) {
     AttackData blow = MaxHpHit(BaseSkillData::AtLevel(skDataFury->damageLastHit, skLevel_0),
                                BaseSkillData::AtLevel(skDataFury->damageLastHitMaxHP, skLevel_0));
@@ -189,7 +185,6 @@ void HeroInarius::UseSkill_2() {
 
 void HeroInarius::ApplyDamageClap() {
   PlaySfx(sfxClap);
-  ShakeCamera(CameraShakeType::Light);
   AttackData clap =
       MaxHpHit(skDataClap->GetValue(skLevel_2), BaseSkillData::AtLevel(skDataClap->damageClapMaxHp, skLevel_2));
   clap.AddCC(skDataClap->GetCCs(skLevel_2, this));

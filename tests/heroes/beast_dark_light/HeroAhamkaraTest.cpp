@@ -27,6 +27,20 @@ TEST_F(HeroAhamkaraTest, TheChainDragsAnEnemyThatStoodInItsWayAllAlongAndIsThenP
   EXPECT_EQ(hits, 1) << "One cast pulls once: the chain and its area are gone.";
 }
 
+TEST_F(HeroAhamkaraTest, AChainThatCatchesAnEnemyWithNobodyNearEnoughToDragIsPutAwayAtOnce) {
+  HeroAhamkara& ahamkara = AddAhamkara(240);
+  BaseEnemy& dummy = AddDummy({0, 0});
+  Begin();
+  // Measured to the feet, even the caught enemy stands too far from the middle of its own body.
+  ahamkara.skRadius_0 = 0.1f;
+  ASSERT_TRUE(CastByDrag(ahamkara, 0, {1, 0}));
+  const Node& chain = *ahamkara.GetNode().Parent()->Find("chain");
+  ASSERT_TRUE(RunUntil([&] { return chain.IsActiveSelf(); }, 2));
+  // The hook reaches the dummy in a quarter of a second, and a chain stopped there is never drawn back.
+  EXPECT_TRUE(RunUntil([&] { return !chain.IsActiveSelf(); }, 0.4f)) << "The stopped chain does not stay out.";
+  EXPECT_EQ(dummy.totalDamageTaken, 0) << "Nobody is dragged or hit.";
+}
+
 TEST_F(HeroAhamkaraTest, TheGlobeBitesEachEnemyWithOneMoreStackUpToThreeAndBluntsItsBlows) {
   HeroAhamkara& ahamkara = AddAhamkara(240);  // A pulse every 2 s; bitten enemies deal 25% less for 3 s.
   std::vector<BaseEnemy*> foes;

@@ -72,6 +72,19 @@ TEST_F(HeroInariusTest, FromItsSecondLevelHisShieldBurstsWhenItIsUsedUp) {
   }
 }
 
+TEST_F(HeroInariusTest, AShieldThatHoldsWhenTheFieldIsClearedStillBurstsWhenItIsUsedUp) {
+  HeroInarius& inarius = AddInarius(240);
+  BaseEnemy& dummy = AddDummy({0, 0});
+  const int& hits = CountHits(dummy);
+  ASSERT_TRUE(CastByTap(inarius, 2));
+  ASSERT_TRUE(RunUntil([&] { return inarius.shieldController->GetRemainingValue(ShieldType::Absorb) > 0; }, 2));
+  inarius.HideAllFxAndItems();  // As when the campaign moves on to its boss.
+  const float shield = inarius.shieldController->GetRemainingValue(ShieldType::Absorb);
+  ASSERT_GT(shield, 0);
+  inarius.TakeDamage({.attacker = &dummy, .damage = shield + 1});
+  EXPECT_EQ(hits, 2) << "The clap, then the burst.";
+}
+
 TEST_F(HeroInariusTest, HeGainsAStackEachIntervalUpToFiveAndThenCannotBeKnockedAbout) {
   HeroInarius& inarius = AddInarius(240);  // A stack each 8 s, of 5% each.
   AddDummy({3, 0});

@@ -44,6 +44,17 @@ TEST_F(HeroNikitaTest, AMarkLapsesUnhurtAfterItsTimeAndANewStackStartsTheTimeAga
   EXPECT_EQ(dummy.totalDamageTaken, 0);
 }
 
+TEST_F(HeroNikitaTest, AnEnemyCrossedBySeveralArrowsOfTheFanIsHitOnce) {
+  HeroNikita& nikita = AddNikita(240);
+  BaseEnemy& dummy = AddDummy({-1, 0});  // So near that the whole fan passes through it.
+  const int& hits = CountHits(dummy);
+  Begin();
+  ASSERT_TRUE(CastByDrag(nikita, 0, {1, 0}));
+  ASSERT_TRUE(RunUntil([&] { return hits > 0; }, 2));
+  RunFor(0.4f);  // The arrows are gone past it, and the blast comes later.
+  EXPECT_EQ(hits, 1);
+}
+
 TEST_F(HeroNikitaTest, TheBlastMarksWhomItCatchesAndThenClosesToLaterComers) {
   HeroNikita& nikita = AddNikita(240);
   BaseEnemy& caught = AddDummy({-1.5f, 0});
