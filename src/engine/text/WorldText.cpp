@@ -54,17 +54,25 @@ void WorldText::Arrange() {
   arrangedText = text;
   pieces.clear();
   width = 0;
+  height = 0;
   for (const TextRun& run : ParseRichText(text)) {
     if (!run.sprite.empty()) {
       pieces.push_back({nullptr, run.sprite, std::nullopt, width});
       width += kSpriteSide;
+      height = std::max(height, kSpriteSide);
     }
     for (std::string_view rest = run.text; !rest.empty(); rest.remove_prefix(FirstGlyph(rest).size())) {
       const Glyph& glyph = GlyphFor(FirstGlyph(rest));
       pieces.push_back({&glyph, {}, run.color, width});
       width += glyph.face.Size().x;
+      height = std::max(height, glyph.face.Size().y);
     }
   }
+}
+
+Vec2 WorldText::Extent() {
+  if (text != arrangedText) Arrange();
+  return Vec2(width, height) * (size / kEm);
 }
 
 void WorldText::Draw(DrawList& list) {

@@ -17,6 +17,8 @@ class WorldText final : public Renderer, public Opacity {
  public:
   WorldText() { sortingLayer = SortingLayer::Overlay; }
   void Draw(DrawList& list) override;
+  /// The width and height of its line at its size, in world units.
+  Vec2 Extent();
   float Alpha() const override { return color.a; }
   void SetAlpha(float alpha) override { color.a = alpha; }
 
@@ -44,6 +46,7 @@ class WorldText final : public Renderer, public Opacity {
   std::string arrangedText;
   std::vector<Piece> pieces;
   float width = 0;
+  float height = 0;
 };
 
 }  // namespace qm

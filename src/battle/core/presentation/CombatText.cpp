@@ -1,5 +1,8 @@
 #include "battle/core/presentation/CombatText.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "battle/core/PoolingController.h"
 #include "engine/core/Format.h"
 #include "engine/core/Random.h"
@@ -14,6 +17,15 @@ constexpr Vec2 kLift{0, 0.55f};
 /// Shares of a text's life.
 constexpr float kPopEnd = 0.2f;
 constexpr float kFadeStart = 0.7f;
+/// How far above its spot a text may start to stay clear of those already floating there; beyond it the oldest of
+/// them makes room. It keeps a flurry of blows to a few readable numbers over the unit.
+constexpr float kHighestStart = 1.5f;
+/// Room between two texts, one above the other.
+constexpr float kLineGap = 0.04f;
+/// Moments of their flight at which a new text is held clear of another.
+constexpr int kLookAheadSamples = 6;
+/// Raising it clear of one text can bring it into another's way.
+constexpr int kPlacingPasses = 3;
 
 }  // namespace
 
@@ -56,12 +68,69 @@ void CombatText::Float(std::string content, Vec2 position, const CombatTextMotio
   static const PerRun<RandomSource> scatter;
   textMesh->text = std::move(content);
   motion = newMotion;
-  const Vec2 stray = scatter->InsideUnitCircle() * motion.scatter;
-  origin = position + kLift + stray * 0.5f;
-  travel = Vec2(0, motion.rise) + stray * 0.5f;
+  const float stray = scatter->Range(-0.5f, 0.5f) * motion.scatter;
+  origin = position + kLift + Vec2(stray, 0);
+  travel = Vec2(stray, motion.rise);
   age = 0;
   Pose();
+  StartClearOfOthers();
   Show();
+}
+
+Vec2 CombatText::SettledSize() { return textMesh->Extent() * (motion.size / textMesh->size); }
+
+Vec2 CombatText::PlaceAt(float atAge) const {
+  const float remaining = 1 - Clamp01(atAge / motion.seconds);
+  return origin + travel * (1 - remaining * remaining);
+}
+
+float CombatText::SecondsLegible() const { return std::max(0.f, motion.seconds * kFadeStart - age); }
+
+float CombatText::LowestStartClearOf(CombatText& other) {
+  const Vec2 room = (SettledSize() + other.SettledSize()) / 2.f + Vec2(0, kLineGap);
+  const float together = std::min(SecondsLegible(), other.SecondsLegible());
+  float lowest = origin.y;
+  for (int sample = 0; sample <= kLookAheadSamples; ++sample) {
+    const float later = together * static_cast<float>(sample) / kLookAheadSamples;
+    const Vec2 mine = PlaceAt(age + later);
+    const Vec2 theirs = other.PlaceAt(other.age + later);
+    if (std::abs(mine.x - theirs.x) < room.x && std::abs(mine.y - theirs.y) < room.y)
+      lowest = std::max(lowest, origin.y + theirs.y + room.y - mine.y);
+  }
+  return lowest;
+}
+
+std::vector<CombatText*> CombatText::OthersFloating() const {
+  std::vector<CombatText*> others;
+  for (const auto& sibling : GetNode().Parent()->Children()) {
+    CombatText* other = sibling->Get<CombatText>();
+    if (other && other != this && other->IsActiveSelf()) others.push_back(other);
+  }
+  return others;
+}
+
+void CombatText::StartClearOfOthers() {
+  const float spot = origin.y;
+  std::vector<CombatText*> others = OthersFloating();
+  while (true) {
+    origin.y = spot;
+    for (int pass = 0; pass < kPlacingPasses; ++pass) {
+      for (CombatText* other : others) origin.y = LowestStartClearOf(*other);
+    }
+    if (origin.y - spot <= kHighestStart) break;
+    RetireOldestOf(others);
+  }
+  Pose();
+}
+
+void CombatText::RetireOldestOf(std::vector<CombatText*>& others) {
+  std::vector<CombatText*> inItsColumn;
+  std::ranges::copy_if(others, std::back_inserter(inItsColumn), [this](CombatText* other) {
+    return std::abs(origin.x - other->GetNode().LocalPosition().x) < (SettledSize() + other->SettledSize()).x / 2;
+  });
+  CombatText* oldest = *std::ranges::max_element(inItsColumn.empty() ? others : inItsColumn, {}, &CombatText::age);
+  oldest->Deactive();
+  std::erase(others, oldest);
 }
 
 void CombatText::OnFrame() {
@@ -73,7 +142,7 @@ void CombatText::OnFrame() {
 void CombatText::Pose() {
   const float progress = age / motion.seconds;
   const float remaining = 1 - progress;
-  GetNode().SetLocalPosition(origin + travel * (1 - remaining * remaining));
+  GetNode().SetLocalPosition(PlaceAt(age));
   textMesh->size = motion.size * Lerp(motion.pop, 1.f, Clamp01(progress / kPopEnd));
   textMesh->color.a = Clamp01(remaining / (1 - kFadeStart));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/scene/Component.h"
@@ -51,6 +52,19 @@ class CombatText final : public Component {
  private:
   void SetColor(Color colorText, Color colorOutline);
   void Float(std::string content, Vec2 position, const CombatTextMotion& newMotion);
+  /// Raises a new text until it stays clear of those already floating for as long as both can be read; where that
+  /// would lift it too far, the oldest of those in its way make room.
+  void StartClearOfOthers();
+  /// The lowest start, from where it stands now, at which it keeps out of that text's way.
+  float LowestStartClearOf(CombatText& other);
+  std::vector<CombatText*> OthersFloating() const;
+  /// Of those above or below it, else of all.
+  void RetireOldestOf(std::vector<CombatText*>& others);
+  /// Its line as it settles: a pop is over in a moment.
+  Vec2 SettledSize();
+  Vec2 PlaceAt(float atAge) const;
+  /// Until it starts to fade.
+  float SecondsLegible() const;
   void Pose();
 
   CombatTextMotion motion;

@@ -3,7 +3,9 @@
 #include "battle/core/PoolingController.h"
 #include "battle/core/presentation/BaseFx.h"
 #include "battle/core/presentation/CombatText.h"
+#include "data/enums/GameMode.h"
 #include "foundation/DebugCustom.h"
+#include "foundation/DynamicValue.h"
 #include "foundation/localize/Localize.h"
 
 namespace qm {
@@ -57,13 +59,21 @@ void FxController::ShowFxSpawnEnemy(Vec2 position, Callback<> callback, float sc
   Delay(portal->lifeTime - kPortalLingerSeconds, [callback] { callback(); });
 }
 
+/// The lobby's backdrop battle shows its fight without numbers, as it shows it without health bars: behind the lobby's
+/// screens they would only pile up.
+bool FxController::ShowsTexts() { return DynamicValue::gameMode != GameMode::Lobby; }
+
 void FxController::ShowDamage(Vec2 position, float damage, bool isCrit, bool isPureDamage, bool isTeamA) {
+  if (!ShowsTexts()) return;
   GetText().ShowDamage(position, damage, isCrit, isPureDamage, isTeamA);
 }
 
-void FxController::ShowHeal(Vec2 position, float hp) { GetText().ShowHeal(position, hp); }
+void FxController::ShowHeal(Vec2 position, float hp) {
+  if (ShowsTexts()) GetText().ShowHeal(position, hp);
+}
 
 void FxController::ShowStatus(TextDamageStatus type, Vec2 position) {
+  if (!ShowsTexts()) return;
   switch (type) {
     case TextDamageStatus::Miss: return GetText().ShowStatus(position, Localize("Miss"));
     case TextDamageStatus::Block: return GetText().ShowStatus(position, Localize("Block"));
@@ -72,7 +82,7 @@ void FxController::ShowStatus(TextDamageStatus type, Vec2 position) {
 }
 
 void FxController::ShowText(Vec2 position, std::string_view msg, Color colorText) {
-  GetText().ShowText(position, std::string(msg), colorText);
+  if (ShowsTexts()) GetText().ShowText(position, std::string(msg), colorText);
 }
 
 CombatText& FxController::GetText() {

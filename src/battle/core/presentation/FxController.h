@@ -50,6 +50,7 @@ class FxController final : public Singleton<FxController> {
 
  private:
   int GetFxId(const Prefab& fxPrefab);
+  static bool ShowsTexts();
 
   std::map<std::string, int, std::less<>> fxIdByNames;
   int idFx = 0;

@@ -4,6 +4,9 @@
 #include "battle/core/presentation/BaseFx.h"
 #include "battle/core/presentation/CombatText.h"
 #include "battle/core/presentation/HealthBar.h"
+#include "data/enums/GameMode.h"
+#include "engine/text/WorldText.h"
+#include "foundation/DynamicValue.h"
 #include "support/BattleTest.h"
 
 namespace qm {
@@ -81,6 +84,53 @@ TEST_F(FxControllerTest, APausedHealthBarComesBackOnlyWithItsResume) {
   EXPECT_NEAR(bar.hp, 0.8f * bar.maxSizeBar, 0.001f);
   hero.ActiveHpAndCollider(true);
   EXPECT_TRUE(bar.IsActive());
+}
+
+std::vector<CombatText*> FloatingTexts() {
+  std::vector<CombatText*> texts;
+  for (CombatText* text : PoolingController::Instance().groupTextDamage->GetAllInChildren<CombatText>()) {
+    if (text->IsActiveSelf()) texts.push_back(text);
+  }
+  return texts;
+}
+
+bool Overlap(CombatText& one, CombatText& other) {
+  const Vec2 gap = one.GetNode().LocalPosition() - other.GetNode().LocalPosition();
+  const Vec2 room = (one.textMesh->Extent() + other.textMesh->Extent()) / 2.f;
+  return std::abs(gap.x) < room.x && std::abs(gap.y) < room.y;
+}
+
+TEST_F(FxControllerTest, NumbersThatSpringFromOneSpotAtOnceStandApartAndAFlurryKeepsToAFew) {
+  OpenField();
+  FxController& fx = FxController::Instance();
+  fx.ShowDamage({0, 0}, 1234, false, false, false);
+  fx.ShowDamage({0, 0}, 98765, true, false, false);
+  fx.ShowHeal({0.1f, 0}, 50);
+  fx.ShowStatus(TextDamageStatus::Miss, {0, 0.1f});
+  RunFor(0.2f);
+  std::vector<CombatText*> texts = FloatingTexts();
+  ASSERT_EQ(texts.size(), 4u);
+  for (std::size_t one = 0; one < texts.size(); ++one) {
+    for (std::size_t other = one + 1; other < texts.size(); ++other) EXPECT_FALSE(Overlap(*texts[one], *texts[other]));
+  }
+
+  for (int blow = 0; blow < 30; ++blow) fx.ShowDamage({0, 0}, 1000 + blow, false, false, false);
+  EXPECT_LE(FloatingTexts().size(), 6u);
+  RunFor(0.2f);
+  texts = FloatingTexts();
+  EXPECT_TRUE(std::ranges::any_of(texts, [](CombatText* text) { return text->textMesh->text == "1029"; }));
+  for (CombatText* text : texts) EXPECT_LT(text->GetNode().LocalPosition().y, 2.5f);
+}
+
+TEST_F(FxControllerTest, TheLobbysBackdropBattleShowsNoNumbers) {
+  OpenField();
+  DynamicValue::gameMode = GameMode::Lobby;
+  FxController& fx = FxController::Instance();
+  fx.ShowDamage({0, 0}, 1234, true, false, false);
+  fx.ShowHeal({0, 0}, 50);
+  fx.ShowStatus(TextDamageStatus::Block, {0, 0});
+  fx.ShowText({0, 0}, "+10 Energy", Color::White());
+  EXPECT_TRUE(FloatingTexts().empty());
 }
 
 }  // namespace
