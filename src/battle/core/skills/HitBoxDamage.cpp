@@ -149,6 +149,7 @@ void HitBoxAura::OnEnter(Collider& other) {
   BaseUnit* visitor = UnitOfBody(other);
   if (!visitor || !owner) return;
   const bool isAlly = visitor->IsAlly(owner);
+  if (!isAlly && !visitor->IsEnemy(owner)) return;
   UnitList& inRange = isAlly ? inRangeAllies : inRangeEnemies;
   if (!Contains(inRange, visitor)) inRange.push_back(visitor);
   (isAlly ? actionAllyIn : actionEnemyIn)(*visitor);

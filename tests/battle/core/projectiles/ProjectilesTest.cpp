@@ -68,5 +68,13 @@ TEST_F(ProjectilesTest, AnArcTakesItsTimeByDistance) {
   EXPECT_EQ(landings, 1);
 }
 
+TEST_F(ProjectilesTest, TheSharedTemplatesKeepTheClassesFlight) {
+  auto& bullet = Prefab("Prefabs/Bullets/bullet").Instantiate<BaseBullet>();
+  EXPECT_EQ(bullet.moveSpeed, 20);
+  auto& arrow = Prefab("Prefabs/Bullets/lobbed-arrow").Instantiate<ParabolProjectile>();
+  EXPECT_FLOAT_EQ(arrow.height, 1.2f);
+  EXPECT_FLOAT_EQ(arrow.durationToMovePerUnit, 0.3f);
+}
+
 }  // namespace
 }  // namespace qm
