@@ -23,6 +23,8 @@ std::string MinutesText(int count) {
 
 std::string ToStringN(double number) { return Format("{0:n0}", number); }
 
+std::string ToStringStat(double number) { return ToStringN(static_cast<double>(RoundToLong(number))); }
+
 std::string ToStringNumberShort(double number) {
   constexpr std::pair<double, char> kUnits[] = {{1e12, 'T'}, {1e9, 'B'}, {1e6, 'M'}};
   for (const auto& [unit, suffix] : kUnits) {

@@ -19,6 +19,8 @@ namespace Extensions {
 
 /// "1,234,567"; halves round away from zero.
 std::string ToStringN(double number);
+/// A stat as a whole number in groups of thousands; halves round to the even neighbour, as stats do everywhere.
+std::string ToStringStat(double number);
 /// Whole millions, billions and trillions: 1,500,000 is "2M", while 999,999 stays as it is.
 std::string ToStringNumberShort(double number);
 /// "7/10" in grouped numbers; progress beyond the target reads as the target, since the task is done.

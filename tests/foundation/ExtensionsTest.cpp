@@ -16,6 +16,9 @@ TEST(ExtensionsTest, WritesNumbersAndTimers) {
   };
   const std::pair<std::string, const char*> cases[] = {
       {ToStringN(-1234567), "-1,234,567"},
+      {ToStringStat(2.5), "2"},
+      {ToStringStat(3.5), "4"},
+      {ToStringStat(1234566.5), "1,234,566"},
       {ToStringNumberShort(999'999), "999,999"},
       {ToStringNumberShort(1'499'999), "1M"},
       {ToStringNumberShort(1'500'000), "2M"},

@@ -120,7 +120,7 @@ std::string GetStatName(StatModifierType type) {
 
 std::string GetStatValue(const StatModifier& modifier) {
   if (modifier.type == Haste) return Format("{0}", modifier.value);
-  if (IsFlatValue(modifier.type)) return Extensions::ToStringN(RoundToInt(modifier.value));
+  if (IsFlatValue(modifier.type)) return Extensions::ToStringStat(modifier.value);
   return Format("{0:p1}", modifier.value);
 }
 

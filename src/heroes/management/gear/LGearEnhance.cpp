@@ -41,7 +41,7 @@ std::string DescribeMainOptGain(const UserGear& gear, int levelAfter) {
   const StatModifier before = detail.GetMainModifiers();
   detail.level = levelAfter;
   const float gain = detail.GetMainModifiers().value - before.value;
-  return "+" + (StatUtils::IsFlatValue(before.type) ? Extensions::ToStringN(gain) : Format("{0:p1}", gain));
+  return "+" + (StatUtils::IsFlatValue(before.type) ? Extensions::ToStringStat(gain) : Format("{0:p1}", gain));
 }
 
 }  // namespace

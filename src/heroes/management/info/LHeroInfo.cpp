@@ -154,9 +154,9 @@ void LHeroInfo::LoadStats() {
   curStats = infoType == InfoType::Acquired ? battleData.GetStats(GameData::userData->GetTeamModifiers())
                                             : battleData.GetStats();
   txLevel->SetText(Format(Localize("Lv.{0}"), battleData.level));
-  txHp->SetText(Extensions::ToStringN(RoundToLong(curStats.maxHp)));
-  txAttack->SetText(Extensions::ToStringN(RoundToLong(curStats.attack)));
-  txDef->SetText(Extensions::ToStringN(RoundToLong(curStats.def)));
+  txHp->SetText(Extensions::ToStringStat(curStats.maxHp));
+  txAttack->SetText(Extensions::ToStringStat(curStats.attack));
+  txDef->SetText(Extensions::ToStringStat(curStats.def));
   txCrit->SetText(Format("{0:p1}", curStats.critRate));
   txPower->SetText(Extensions::ToStringN(curStats.GetCombatPower()));
 }
