@@ -42,6 +42,13 @@ Rarity NextAfter(Rarity rarity) { return static_cast<Rarity>(ToInt(rarity) + 1);
 
 bool IsDarkOrLight(HeroID id) { return FactionOf(id) == FactionType::Dark || FactionOf(id) == FactionType::Light; }
 
+/// A rarity's badge, and its name in its colour.
+void ShowRarity(Image& badge, Text& name, Rarity rarity) {
+  badge.SetPicture(Grade(rarity).icBadge);
+  name.SetText(Grade(rarity).GetRarityName());
+  name.color = Grade(rarity).textColor;
+}
+
 std::string DescribeStep(Rarity rarity, const EvolutionRequirementData& requirement) {
   const bool isOne = requirement.quantity < 2;
   const std::string_view format = requirement.type == EvolutionRequirementType::SameHero
@@ -65,13 +72,11 @@ void EvolutionColumn::Load(const UserHero& hero, Rarity rarity) {
   snapshot.rarity = rarity;
   const Stats stats = snapshot.GetStats(GameData::userData->GetTeamModifiers());
   cellHero->Load(CellHeroData(hero.sourceId, rarity, snapshot.level), false);
-  badge->SetPicture(Grade(rarity).icBadge);
-  txRarity->SetText(Grade(rarity).GetRarityName());
-  txRarity->color = Grade(rarity).textColor;
+  ShowRarity(*badge, *txRarity, rarity);
   txMaxLevel->SetText(std::to_string(Grade(rarity).maxLevelUpgrade));
-  txHp->SetText(Extensions::ToStringN(stats.maxHp));
-  txAttack->SetText(Extensions::ToStringN(stats.attack));
-  txDefense->SetText(Extensions::ToStringN(stats.def));
+  txHp->SetText(Extensions::ToStringStat(stats.maxHp));
+  txAttack->SetText(Extensions::ToStringStat(stats.attack));
+  txDefense->SetText(Extensions::ToStringStat(stats.def));
 }
 
 void PopupEvolutionDetails::OnCreate() {
@@ -93,7 +98,11 @@ void PopupEvolutionDetails::ClickBtConfirm() {
 void ElementGuideEvolution::Initialize(Rarity rarity, HeroID heroId) {
   const EvolutionRequirementData& requirement =
       IsDarkOrLight(heroId) ? Grade(rarity).evolutionRequirementSpecial : Grade(rarity).evolutionRequirement;
+  // A step without a requirement has no rule to tell, so it is left out rather than drawn without its sentence.
+  // Every rarity from Rare to Ascended_4 has one in both faction groups.
   if (requirement.type == EvolutionRequirementType::None) return Hide();
+  ShowRarity(*icRarity_1, *txRariry_1, rarity);
+  ShowRarity(*icRarity_2, *txRariry_2, NextAfter(rarity));
   cellBefore->Load(CellHeroData(heroId, rarity, 1), false);
   cellAfter->Load(CellHeroData(heroId, NextAfter(rarity), 1), false);
   for (int index = 0; index < Count(cellCopies); ++index) {

@@ -48,10 +48,12 @@ class ElementGuideEvolution final : public Component {
   void Initialize(Rarity rarity, HeroID heroId);
 
  private:
+  Ref<Image> icRarity_1, icRarity_2;
+  Ref<Text> txRariry_1, txRariry_2;
   Ref<CellHero> cellBefore, cellAfter;
   std::vector<Ref<CellHero>> cellCopies;
   Ref<Text> txDescription;
-  FIELDS(cellBefore, cellAfter, cellCopies, txDescription)
+  FIELDS(icRarity_1, txRariry_1, icRarity_2, txRariry_2, cellBefore, cellAfter, cellCopies, txDescription)
 };
 
 /// Every step from Rare to the last ascension.
