@@ -10,6 +10,7 @@
 #include "data/units/HeroData.h"
 #include "data/units/StaticUnitData.h"
 #include "driver/Driver.h"
+#include "engine/core/Json.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Interface.h"
 #include "foundation/DynamicValue.h"
@@ -217,6 +218,37 @@ TEST_F(RaisingHeroesTest, AnEnhancementCountsTheMilestoneThatItPasses) {
   EXPECT_EQ(Gears().GetObtainLevel(12), 1);
   EXPECT_EQ(Have(GEAR_MATERIAL_RARE), 0);
   EXPECT_EQ(Have(GOLD), goldAfter);
+}
+
+TEST_F(RaisingHeroesTest, RareTokensComeFirstInTheSlotsAndInWhatIsSpent) {
+  const auto gear = AddGear(GearID::STR_MYTHIC_WEAPON);
+  ASSERT_TRUE(GearEnhancement(gear).GetCandidates().empty());
+  const int need = gear->gearData()->rarityData()->GetExpOfLevel(1);
+  const auto exp = [](ItemType token) { return TruncateToInt(StaticTable<StaticItemData>().GetData(token)->value); };
+  ASSERT_GT(need / exp(GEAR_MATERIAL_ELITE), 2) << "the elite tokens alone fall short of the next level";
+  Give(GEAR_MATERIAL_ELITE, 2);
+  Give(GEAR_MATERIAL_RARE, 1000);
+  Give(GOLD, 1'000'000);
+
+  // Auto select counts the elite tokens first, and the rare ones fill up what is left.
+  GearEnhancement plan(gear);
+  plan.AutoSelect();
+  ASSERT_EQ(Count(plan.materials), 2);
+  EXPECT_EQ(plan.materials[0].token, GEAR_MATERIAL_RARE);
+  EXPECT_EQ(plan.materials[0].slot, 0);
+  EXPECT_EQ(plan.materials[0].quantity, (need - 2 * exp(GEAR_MATERIAL_ELITE)) / exp(GEAR_MATERIAL_RARE));
+  EXPECT_EQ(plan.materials[1].token, GEAR_MATERIAL_ELITE);
+  EXPECT_EQ(plan.materials[1].quantity, 2);
+
+  // Placed the other way round, they are still spent rare tokens first, then elite ones, then the gold.
+  GearEnhancement byHand(gear);
+  byHand.AddToken(GEAR_MATERIAL_ELITE, 1);
+  byHand.AddToken(GEAR_MATERIAL_RARE, 1);
+  byHand.Apply();
+  const auto spent = Mapped(LoggedEvents("spend_resource"), [](const std::string& event) {
+    return Json::Parse(event)["parameters"]["item_name"].Dump();
+  });
+  EXPECT_EQ(spent, (std::vector<std::string>{R"("GEAR_MATERIAL_RARE")", R"("GEAR_MATERIAL_ELITE")", R"("GOLD")"}));
 }
 
 TEST_F(RaisingHeroesTest, ADoubleTapOnAMaterialSlotTakesOutOnlyItsGear) {

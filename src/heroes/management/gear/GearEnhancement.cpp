@@ -71,12 +71,15 @@ void GearEnhancement::AutoSelect() {
     if (!HasFreeSlot() || gear->gearData()->rarity > Rarity::ElitePlus || !AddGear(gear)) break;
   }
   if (!materials.empty()) return;
-  int need = GetExpRemainingNextLevel();
-  for (const ItemType token : {ItemType::GEAR_MATERIAL_ELITE, ItemType::GEAR_MATERIAL_RARE}) {
-    const int quantity = std::min(GetTokensLeft(token), need / ExpOf(token));
-    AddToken(token, quantity);
-    need -= quantity * ExpOf(token);
-  }
+  // Elite tokens are counted first, as many as fit in the need, and rare ones fill up what is left; the rare ones
+  // still take the first slot. Rounding down may leave the gear short of the next level.
+  const int need = GetExpRemainingNextLevel();
+  const int elite = std::min(GetTokensLeft(ItemType::GEAR_MATERIAL_ELITE), need / ExpOf(ItemType::GEAR_MATERIAL_ELITE));
+  const int rare =
+      std::min(GetTokensLeft(ItemType::GEAR_MATERIAL_RARE),
+               (need - elite * ExpOf(ItemType::GEAR_MATERIAL_ELITE)) / ExpOf(ItemType::GEAR_MATERIAL_RARE));
+  AddToken(ItemType::GEAR_MATERIAL_RARE, rare);
+  AddToken(ItemType::GEAR_MATERIAL_ELITE, elite);
 }
 
 int GearEnhancement::GetMaterialExp() const {
@@ -99,12 +102,14 @@ void GearEnhancement::Apply() {
   const int levelBefore = uGear->GetLevel();
   const int goldNeed = GetGoldNeed();
   uGear->Enhance(GetCappedExp() - uGear->exp);
-  for (const Material& material : std::exchange(materials, {})) {
-    if (material.gear) {
-      SavePart<UserGearData>().RemoveGear(material.gear->id);
-    } else {
-      ItemUtils::Consume(material.token, material.quantity, kSource);
-    }
+  const std::vector<Material> used = std::exchange(materials, {});
+  for (const Material& material : used) {
+    if (material.gear) SavePart<UserGearData>().RemoveGear(material.gear->id);
+  }
+  // Rare tokens, then elite ones, then the gold, whichever slots the tokens took.
+  for (const ItemType token : kTokens) {
+    if (const Material* placed = FindBy(used, &Material::token, token))
+      ItemUtils::Consume(token, placed->quantity, kSource);
   }
   ItemUtils::Consume(ItemType::GOLD, goldNeed, kSource);
   for (int level = levelBefore + 1; level <= uGear->GetLevel(); ++level) {
