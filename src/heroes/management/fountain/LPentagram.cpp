@@ -86,7 +86,8 @@ void LPentagram::OnShow() {
 void LPentagram::SetMainHeroes() {
   const UserHeroList top = Roster().GetTopLevelHeroes();
   for (int index = 0; index < Count(top); ++index) {
-    HeroLobby::Place(top[index]->sourceId, HeroLobbyType::Pentagram, heroPositions[index]);
+    HeroLobby::Place(top[index]->sourceId, HeroLobbyType::Pentagram, heroPositions[index], {}, true,
+                     top[index]->skinId);
     levelTexts[index]->SetText(Format(Localize("Lv.{0}"), top[index]->level));
     levelTexts[index]->color = index == Count(top) - 1 ? Color{0, 1, 1, 1} : Color::White();
   }
