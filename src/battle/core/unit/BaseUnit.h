@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "battle/core/damage/AttackData.h"
-#include "battle/core/damage/DamageFilters.h"
+#include "battle/core/damage/DelegatePreTakeDamage.h"
 #include "battle/core/effects/HeroSkillEffect.h"
 #include "battle/core/stats/Stats.h"
 #include "battle/core/unit/SkillCues.h"
@@ -281,7 +281,7 @@ class BaseUnit : public Component {
 
   /// (battleId)
   Signal<int> onNormalAttack;
-  DamageFilters onPreTakeDamage;
+  DelegatePreTakeDamage onPreTakeDamage;
   /// (battleId, attacker or null, attackType, damage after shields), before the unit dies of it.
   Signal<int, BaseUnit*, AttackType, float> onTakeDamage;
   /// (healer or null, amount, sharedHeal)

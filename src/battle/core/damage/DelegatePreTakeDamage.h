@@ -6,7 +6,7 @@
 namespace qm {
 
 /// Handlers that may rewrite a damage before shields. Each sees the damage as it came in, and the last answer counts.
-class DamageFilters {
+class DelegatePreTakeDamage {
  public:
   using Filter = std::function<float(BaseUnit* attacker, AttackType attackType, float damage)>;
 

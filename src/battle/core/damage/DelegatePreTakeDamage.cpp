@@ -1,15 +1,15 @@
-#include "battle/core/damage/DamageFilters.h"
+#include "battle/core/damage/DelegatePreTakeDamage.h"
 
 namespace qm {
 
-void DamageFilters::Connect(Owner owner, Filter filter) {
+void DelegatePreTakeDamage::Connect(Owner owner, Filter filter) {
   filters.Connect(owner, [filter = std::move(filter)](BaseUnit* attacker, AttackType type, float damage,
                                                       float* answer) { *answer = filter(attacker, type, damage); });
 }
 
-void DamageFilters::Disconnect(Owner owner) { filters.Disconnect(owner); }
+void DelegatePreTakeDamage::Disconnect(Owner owner) { filters.Disconnect(owner); }
 
-float DamageFilters::operator()(BaseUnit* attacker, AttackType attackType, float damage) const {
+float DelegatePreTakeDamage::operator()(BaseUnit* attacker, AttackType attackType, float damage) const {
   float answer = damage;
   filters(attacker, attackType, damage, &answer);
   return answer;
