@@ -82,6 +82,28 @@ TEST_F(UnitLifeTest, ARefusedStateChangeChangesNothing) {
   }
 }
 
+TEST_F(UnitLifeTest, AUnitStepsAsideAheadAndDownThenIdlesButARootedOneStaysPut) {
+  OpenDuel();
+  BaseEnemy& rooted = AddIdleFoe({-2, 2});
+  RoundOff(rooted);
+  rooted.crowdController->TakeCC({hero, CrowdControlType::Rooted, 5, 1});
+  foe->Face(true);
+  const Vec2 start = foe->Position();
+  const Vec2 rootedStart = rooted.Position();
+
+  foe->ChangeState(BattleState::AdjustPosition);
+  rooted.ChangeState(BattleState::AdjustPosition);
+  // A step of 0.6 ahead and 0.6 down takes 0.8 of the time that walking it would: 0.34 s at 2 units a second.
+  RunFor(0.3f);
+  EXPECT_EQ(foe->state, BattleState::AdjustPosition);
+  RunFor(0.1f);
+  EXPECT_NEAR(foe->Position().x, start.x + 0.6f, 1e-3);
+  EXPECT_NEAR(foe->Position().y, start.y - 0.6f, 1e-3);
+  EXPECT_EQ(foe->state, BattleState::Idle);
+  EXPECT_EQ(rooted.Position(), rootedStart);
+  EXPECT_EQ(rooted.state, BattleState::AdjustPosition);
+}
+
 TEST_F(UnitLifeTest, ADeadUnitKeepsItsTargetThroughAReset) {
   OpenDuel();
   foe->SetTarget(hero);
