@@ -47,8 +47,8 @@ void HeroBella::InitSkills() {
   BaseHeroRanged::InitSkills();
   skillDataStorm = SkillData<SK_Bella_0>(0);
   skillDataFrozenOrb = SkillData<SK_Bella_2>(2);
-  hitBoxStorm = PreviewHitBox(0);
-  hitBoxBlizzard = PreviewHitBox(1);
+  hitBoxStorm = PreviewHitBox(0, SkillSimulatorType::TargetAOE);
+  hitBoxBlizzard = PreviewHitBox(1, SkillSimulatorType::TargetAOE);
   frozenOrb->bella = this;
   Detach(fxStorm);
   Detach(objBlizzard);

@@ -17,7 +17,7 @@ REGISTER(SK_Guardman_1)
 
 void HeroGuardman::InitSkills() {
   BaseHeroMelee::InitSkills();
-  hitBoxSlam = PreviewHitBox(1);
+  hitBoxSlam = PreviewHitBox(1, SkillSimulatorType::NearbyAOE);
   Detach(fxSlam);
   for (const std::string& event : {eventTripleHit_0, eventTripleHit_1, eventTripleHit_2}) {
     OnEvent(event, &HeroGuardman::ApplyDamageTripleHit);

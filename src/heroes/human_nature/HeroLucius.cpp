@@ -31,8 +31,8 @@ void HeroLucius::InitSkills() {
   skillDataBladeFury = SkillData<SK_Lucius_0>(0);
   skillDataMultislash = SkillData<SK_Lucius_1>(1);
   skillDataFatalStrike = SkillData<SK_Lucius_2>(2);
-  hitboxMultislash = PreviewHitBox(1);
-  hitboxFatalStrike = PreviewHitBox(2);
+  hitboxMultislash = PreviewHitBox(1, SkillSimulatorType::HalfCircle);
+  hitboxFatalStrike = PreviewHitBox(2, SkillSimulatorType::TargetAOE);
   Detach(fxFatalStrike);
 
   OnEvent(eventMultislash, &HeroLucius::ApplyDamageMultislash);

@@ -22,9 +22,9 @@ void HeroMonk::InitSkills() {
   BaseHeroMelee::InitSkills();
   skillDataRoll = SkillData<SK_Monk_1>(1);
   skillDataPunch = SkillData<SK_Monk_2>(2);
-  hitBoxSlam = PreviewHitBox(0);
+  hitBoxSlam = PreviewHitBox(0, SkillSimulatorType::NearbyAOE);
   hitboxRoll->Initialize(this, {this, &HeroMonk::ApplyDamageRoll});
-  hitBoxPunch = PreviewHitBox(2);
+  hitBoxPunch = PreviewHitBox(2, SkillSimulatorType::Cone);
   AimFromFeet(1);
 
   OnEvent(eventSlam, &HeroMonk::Slam);
