@@ -30,6 +30,8 @@ std::optional<ItemType> GetRareCard(FactionType faction) {
 }  // namespace
 
 void Reset(UserHero& hero) {
+  // Gold, hero experience and dust in that order; an amount of 0 is left out, since the rewards would show it as a
+  // tile of nothing (the first nine levels cost no dust).
   const std::vector<RewardData> refund = hero.GetUsedResources();
   hero.ResetLevel();
   ItemUtils::Consume(ItemType::GEMS, kResetGems, "hero_reset");

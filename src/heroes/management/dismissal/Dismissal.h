@@ -4,6 +4,7 @@
 
 #include "data/heroes/UserHero.h"
 #include "data/items/RewardData.h"
+#include "foundation/StaticValue.h"
 
 namespace qm {
 
@@ -14,8 +15,9 @@ namespace Dismissal {
 
 inline constexpr int kResetGems = 20;
 inline constexpr int kReverseGems = 500;
-inline constexpr int kRetireTokens = 160;
-inline constexpr int kRetireDust = 5;
+/// What each retired Common hero pays, beyond the cost of its levels; a summon's automatic retirement pays the same.
+inline constexpr int kRetireTokens = StaticValue::RETIRE_COMMON_HERO_TOKEN;
+inline constexpr int kRetireDust = StaticValue::RETIRE_COMMON_HERO_DUST;
 
 /// Back to level 1, with the cost of its levels refunded. The price in gems is the caller's to check.
 void Reset(UserHero& hero);

@@ -133,6 +133,7 @@ UserHeroList ViewDismissalReset::GetCandidates(const UserHeroList& ownHeroes) co
 }
 
 std::vector<RewardData> ViewDismissalReset::GetReturns() const {
+  // The hero as it will be, at its rarity and level 1, leads what comes back.
   const UserHero& hero = *selection.front();
   std::vector<RewardData> returns{RewardData::Hero(hero.sourceId, hero.rarity)};
   Append(returns, hero.GetUsedResources());
