@@ -5,8 +5,10 @@
 #include "data/GameData.h"
 #include "data/gears/StaticGearData.h"
 #include "data/gears/UserGearData.h"
+#include "engine/core/Json.h"
 #include "engine/core/Lists.h"
 #include "engine/core/Random.h"
+#include "foundation/DebugCustom.h"
 #include "foundation/StaticValue.h"
 
 namespace qm {
@@ -40,9 +42,14 @@ void UserGear::Enhance(int value) {
 
 void UserGear::CheckUnlockNewOpt(int levelBefore) {
   const int unlocks = GetLevel() / GearRarityData::kLevelsPerOpt - levelBefore / GearRarityData::kLevelsPerOpt;
+  if (unlocks < 1) return;
+  const GearSubOpts before = subOpts;
   const int newOptions = std::min(unlocks, std::max(0, Grade().maxRandomOpts - Count(subOpts)));
   for (int added = 0; added < newOptions; ++added) AddRandomOpt();
   subOpts.RaiseAtRandom(unlocks - newOptions);
+  DebugCustom::Log("newOpt={0}, upgradeOpt={1}", newOptions, unlocks - newOptions);
+  DebugCustom::Log("[EnhanceGear] Unlock={0} [OptBefore]={1} [OptAfter]={2}", unlocks, ToJson(before).Dump(),
+                   ToJson(subOpts).Dump());
 }
 
 void UserGear::AddRandomOpt() {
@@ -53,7 +60,9 @@ void UserGear::AddRandomOpt() {
 void UserGear::Validate() {
   const int allowed = Grade().maxLevel / GearRarityData::kLevelsPerOpt;
   if (subOpts.TotalLevel() <= allowed) return;
+  DebugCustom::Log("[ValidateGears] Before={0}", ToJson(*this).Dump());
   subOpts.Redeal(allowed);
+  DebugCustom::Log("[ValidateGears] After={0}", ToJson(*this).Dump());
   MarkChanged();
 }
 

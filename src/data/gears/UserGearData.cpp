@@ -75,6 +75,7 @@ int UserGearData::GetNewGearId() const {
 }
 
 void UserGearData::ReceiveNewGear(BattleGearData data) {
+  if (data.id == GearID::NONE) return;
   const GearData* kind = data.gearData();
   if (!kind) return;
   data.RandomNewOpt();
