@@ -103,6 +103,18 @@ TEST_F(DriverTest, TheAuditFindsLettersThatRunIntoOtherLettersOfTheirScreenButNo
   EXPECT_THAT(Sight::AuditLayout(), ElementsAre(AllOf(HasSubstr("level"), HasSubstr("overlaps"), HasSubstr("lives"))));
 }
 
+TEST_F(DriverTest, TheAuditFindsLettersThatAFigureInFrontOfThemHidesButNotThoseBeforeOrBesideIt) {
+  Show(R"(<box inset="0">
+            <text name="hidden" text="Hidden" fontSize="40" top="330" left="250"/>
+            <text name="beside" text="Beside" fontSize="40" top="330" left="20"/>
+            <text name="underFeet" text="Under its feet" fontSize="28" top="445" left="240"/>
+            <stage top="200" left="200"><figure figure="hero-11"/></stage>
+            <text name="inFront" text="In front" fontSize="40" top="250" left="250"/>
+          </box>)");
+  Show(R"(<box inset="0"><text name="otherCanvas" text="Other canvas" fontSize="40" top="300" left="250"/></box>)");
+  EXPECT_THAT(Sight::AuditLayout(), ElementsAre(AllOf(HasSubstr("hidden"), HasSubstr("behind the figure"))));
+}
+
 TEST_F(DriverTest, TheGalleryOfTheThemePassesTheAuditAndTheMonkey) {
   Assets::AddOverlay(std::filesystem::canonical(Assets::Root()).parent_path() / "tests/content");
   Node& gallery = Prefab("Gallery").Instantiate();

@@ -2,10 +2,17 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
+#include "engine/animation/Skeleton.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Strings.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/PaintQueue.h"
+#include "engine/render/Screenshot.h"
+#include "engine/scene/World.h"
 #include "engine/text/RichText.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Interface.h"
@@ -21,6 +28,10 @@ constexpr float kLeastVisibleAlpha = 0.02f;
 constexpr float kTolerance = 1.5f;
 /// Letters may touch at their line spacing, but not run into one another.
 constexpr float kLeastOverlap = 4;
+/// A figure may brush a text, as a sword tip passes over a corner of its name, but not hide a letter of it.
+constexpr float kMostInkUnderAFigure = 0.08f;
+/// Of a pixel's alpha: it counts as drawn.
+constexpr float kSolid = 0.5f;
 const Rect kScreen{{0, 0}, {kScreenWidth, kScreenHeight}};
 
 bool IsControl(const Widget& widget) { return widget.Get<PointerHandler>() != nullptr; }
@@ -86,10 +97,10 @@ std::vector<Ink> InkOfTexts() {
 
 /// Whether a widget with a picture of its own, drawn after the back text and holding the front one, hides the back
 /// text where the two meet, as a panel that opens over a screen hides the words beneath it.
-bool IsHiddenBetween(const Ink& front, const Ink& back, const Rect& shared) {
-  for (Widget* above = front.widget->ParentWidget(); above; above = above->ParentWidget()) {
-    if (back.widget->GetNode().IsInside(above->GetNode())) return false;
-    if (above->background && Encloses(above->ScreenRect(), shared)) return true;
+bool IsHiddenBetween(Widget& front, const Widget& back, const Rect& shared) {
+  for (Widget* above = &front; above; above = above->ParentWidget()) {
+    if (back.GetNode().IsInside(above->GetNode())) return false;
+    if (above != &front && above->background && Encloses(above->ScreenRect(), shared)) return true;
   }
   return false;
 }
@@ -98,7 +109,7 @@ bool RunsInto(const Ink& front, const Ink& back) {
   if (front.canvas != back.canvas) return false;
   const Rect shared = front.area.Intersection(back.area);
   if (shared.IsEmpty() || std::min(shared.Width(), shared.Height()) < kLeastOverlap) return false;
-  return !IsHiddenBetween(front, back, shared);
+  return !IsHiddenBetween(*front.widget, *back.widget, shared);
 }
 
 /// One sentence for each text whose letters run into those of a text behind it.
@@ -110,6 +121,151 @@ std::vector<std::string> OverlappingTexts() {
       if (RunsInto(*front, *back))
         faults.push_back(Describe(*front->widget) + " overlaps " + back->widget->GetNode().Path() + ' ' +
                          Describe(*back->widget));
+    }
+  }
+  return faults;
+}
+
+/// A skeleton: a hero on a page, the reveal or the fountain, drawn among the widgets of its canvas; or a unit of a
+/// battle, drawn in the world.
+struct Figure {
+  Skeleton* skeleton;
+  /// The widget that it stands in, as texts stand in theirs; null in the world.
+  Widget* holder;
+  const Canvas* canvas;
+  /// Takes the world to the screen as it is drawn.
+  Transform2D view;
+  Rect area;
+};
+
+/// How opaque each pixel of an area is where something is drawn alone over it, one pixel a screen unit, row by row. A
+/// drawing over black and over white differs by what shows through it.
+template <class Drawing>
+std::vector<float> OpacityOf(const Rect& area, const Transform2D& view, Drawing&& draw) {
+  const auto drawnOver = [&](Color ground) {
+    DrawList list;
+    list.Begin(static_cast<int>(std::ceil(area.Width())), static_cast<int>(std::ceil(area.Height())), 1);
+    list.AddRect({}, Rect{{0, 0}, area.Size()}, {.tint = ground});
+    list.SetView(Transform2D::FromPose(-area.min) * view);
+    draw(list);
+    PaintQueue::Settle();
+    return RenderOffscreen(list);
+  };
+  const Bitmap overBlack = drawnOver(Color::Black());
+  const Bitmap overWhite = drawnOver(Color::White());
+  std::vector<float> opacity(overBlack.pixels.size());
+  for (std::size_t pixel = 0; pixel < opacity.size(); ++pixel) {
+    const auto green = [pixel](const Bitmap& bitmap) { return static_cast<float>(bitmap.pixels[pixel] >> 8 & 0xff); };
+    opacity[pixel] = 1 - (green(overWhite) - green(overBlack)) / 255;
+  }
+  return opacity;
+}
+
+/// Where its parts are drawn, each picture with its clear margins, on the screen.
+Rect DrawnArea(Skeleton& skeleton, const Transform2D& view) {
+  DrawList list;
+  list.Begin(static_cast<int>(kScreenWidth), static_cast<int>(kScreenHeight), 1);
+  list.SetView(view);
+  skeleton.Draw(list);
+  PaintQueue::Settle();
+  if (list.Vertices().empty()) return {};
+  Rect area = Rect::FromCenter(list.Vertices().front().position, Vec2(0));
+  for (const DrawList::Vertex& vertex : list.Vertices()) area = area.Union(Rect::FromCenter(vertex.position, Vec2(0)));
+  return area.Intersection(kScreen);
+}
+
+/// What the masks above a widget leave of an area.
+Rect Unmasked(Widget& widget, Rect area) {
+  for (Widget* above = &widget; above; above = above->ParentWidget()) {
+    if (above->mask) area = area.Intersection(above->ScreenRect());
+  }
+  return area;
+}
+
+bool IsSeen(const Skeleton& skeleton) {
+  return skeleton.IsShown() && skeleton.IsEnabled() && skeleton.Alpha() >= kLeastVisibleAlpha;
+}
+
+auto SortingOf(const Renderer& renderer) { return std::tuple(renderer.sortingLayer, renderer.sortingOrder); }
+
+void AddFiguresOfCanvas(Canvas& canvas, std::vector<Figure>& figures) {
+  for (Skeleton* skeleton : canvas.GetNode().GetAllInChildren<Skeleton>()) {
+    Widget* holder = skeleton->GetNode().GetInParents<Widget>();
+    if (!IsSeen(*skeleton) || !holder || holder->InheritedAlpha() < kLeastVisibleAlpha ||
+        skeleton->GetNode().GetInParents<Canvas>() != &canvas)
+      continue;
+    const Rect area = Unmasked(*holder, DrawnArea(*skeleton, Canvas::ScreenView()));
+    if (!area.IsEmpty()) figures.push_back({skeleton, holder, &canvas, Canvas::ScreenView(), area});
+  }
+}
+
+/// Those of the world that are drawn after some canvas, which a battle's units never are.
+void AddFiguresOfTheWorld(const Canvas& lowestCanvas, std::vector<Figure>& figures) {
+  for (Node* root : {&World::SceneRoot(), &World::PersistentRoot()}) {
+    for (Skeleton* skeleton : root->GetAllInChildren<Skeleton>()) {
+      if (!IsSeen(*skeleton) || skeleton->GetNode().GetInParents<Canvas>() ||
+          SortingOf(*skeleton) <= SortingOf(lowestCanvas))
+        continue;
+      const Rect area = DrawnArea(*skeleton, Camera::MainView());
+      if (!area.IsEmpty()) figures.push_back({skeleton, nullptr, nullptr, Camera::MainView(), area});
+    }
+  }
+}
+
+std::vector<Figure> ShownFigures() {
+  std::vector<Figure> figures;
+  const std::vector<Canvas*> canvases = Canvas::AllShown();
+  if (canvases.empty()) return figures;
+  for (Canvas* canvas : canvases) AddFiguresOfCanvas(*canvas, figures);
+  AddFiguresOfTheWorld(*canvases.front(), figures);
+  return figures;
+}
+
+/// Sibling places from the root down: in one canvas, what comes later in this order is drawn later.
+std::vector<int> PlaceInTree(const Node& node) {
+  std::vector<int> place = node.Parent() ? PlaceInTree(*node.Parent()) : std::vector<int>();
+  place.push_back(node.SiblingIndex());
+  return place;
+}
+
+bool IsDrawnOver(const Figure& figure, const Ink& ink) {
+  if (!figure.canvas) return SortingOf(*figure.skeleton) > SortingOf(*ink.canvas);
+  return figure.canvas == ink.canvas && PlaceInTree(figure.skeleton->GetNode()) > PlaceInTree(ink.widget->GetNode());
+}
+
+/// The share of a text's letters that a figure drawn over them hides.
+float ShareOfInkUnder(const Ink& ink, const Figure& figure) {
+  const std::vector<float> letters =
+      OpacityOf(ink.area, Canvas::ScreenView(), [&](DrawList& list) { ink.widget->Draw(list); });
+  const std::vector<float> body =
+      OpacityOf(ink.area, figure.view, [&](DrawList& list) { figure.skeleton->Draw(list); });
+  int drawn = 0;
+  int hidden = 0;
+  for (std::size_t pixel = 0; pixel < letters.size(); ++pixel) {
+    if (letters[pixel] < kSolid) continue;
+    ++drawn;
+    if (body[pixel] >= kSolid) ++hidden;
+  }
+  return drawn == 0 ? 0 : static_cast<float>(hidden) / static_cast<float>(drawn);
+}
+
+bool HidesInk(const Figure& figure, const Ink& ink) {
+  const Rect shared = figure.area.Intersection(ink.area);
+  if (shared.IsEmpty() || std::min(shared.Width(), shared.Height()) < kLeastOverlap) return false;
+  if (!IsDrawnOver(figure, ink)) return false;
+  if (figure.holder && IsHiddenBetween(*figure.holder, *ink.widget, shared)) return false;
+  return ShareOfInkUnder(ink, figure) > kMostInkUnderAFigure;
+}
+
+/// One sentence for each text whose letters a figure in front of it hides.
+std::vector<std::string> TextsUnderFigures() {
+  std::vector<std::string> faults;
+  const std::vector<Figure> figures = ShownFigures();
+  if (figures.empty()) return faults;
+  for (const Ink& ink : InkOfTexts()) {
+    for (const Figure& figure : figures) {
+      if (HidesInk(figure, ink))
+        faults.push_back(Describe(*ink.widget) + " is hidden behind the figure " + figure.skeleton->GetNode().Path());
     }
   }
   return faults;
@@ -180,6 +336,7 @@ std::vector<std::string> AuditLayout() {
     if (!fault.empty()) faults.push_back(widget->GetNode().Parent()->Path() + '/' + Describe(*widget) + ' ' + fault);
   }
   std::ranges::move(OverlappingTexts(), std::back_inserter(faults));
+  std::ranges::move(TextsUnderFigures(), std::back_inserter(faults));
   return faults;
 }
 

@@ -27,8 +27,9 @@ std::string Obstacle(Widget& control);
 
 /// The shown widgets, indented, with their rectangles and texts. Layout boxes that have no name are left out.
 std::string Tree();
-/// One sentence for each text that does not fit or whose letters run into those of another text of its canvas, widget
-/// that spills out of its row or column, and control that is off the screen or too small.
+/// One sentence for each text that does not fit, whose letters run into those of another text of its canvas or that a
+/// figure in front of it hides, widget that spills out of its row or column, and control that is off the screen or too
+/// small.
 std::vector<std::string> AuditLayout();
 
 /// Every template "UI/ui_*" is a screen, so a new one is audited and timed just by being there.
