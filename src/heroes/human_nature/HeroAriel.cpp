@@ -28,9 +28,9 @@ void HeroAriel::InitSkills() {
   BaseHeroRanged::InitSkills();
   skillDataLightning = SkillData<SK_Ariel_0>(0);
   skillDataThunder = SkillData<SK_Ariel_3>(3);
-  hitBoxLightning = PreviewHitBox(0);
-  hitBoxKaboom = PreviewHitBox(1);
-  hitBoxArray = PreviewHitBox(2);
+  hitBoxLightning = PreviewHitBox(0, SkillSimulatorType::Straight);
+  hitBoxKaboom = PreviewHitBox(1, SkillSimulatorType::TargetAOE);
+  hitBoxArray = PreviewHitBox(2, SkillSimulatorType::TargetAOE);
   Detach(kaboomBullet);
   Detach(fxKaboomGround);
   Detach(fxArray);

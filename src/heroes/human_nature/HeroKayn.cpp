@@ -28,8 +28,8 @@ void HeroKayn::InitSkills() {
 
   AimFromFeet(0);
   AimFromFeet(2);
-  hitBoxSeal = PreviewHitBox(0);
-  hitBoxBlink = PreviewHitBox(2);
+  hitBoxSeal = PreviewHitBox(0, SkillSimulatorType::NearbyAOE);
+  hitBoxBlink = PreviewHitBox(2, SkillSimulatorType::TargetAOE);
   seal->Init(*this, skRadius_0);
   Detach(seal);
   for (KaynRotateKnife* knife : knives) {

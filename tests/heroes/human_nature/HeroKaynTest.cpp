@@ -34,6 +34,17 @@ TEST_F(HeroKaynTest, TheSealQuickensHimOnlyInsideAndCannotBeLaidTwice) {
   EXPECT_TRUE(kayn.CanUseSkill(0));
 }
 
+TEST_F(HeroKaynTest, AThrownKnifeTakesThreeTwentiethsOfASecondForEachUnitOfItsFlight) {
+  HeroKayn& kayn = AddKayn();
+  ASSERT_TRUE(CastByDrag(kayn, 1, {1, 0}));
+  const Node& knife = *kayn.GetNode().Parent()->Find("thrownKnife");
+  const Node& landed = *knife.Find("knifeGround");
+  ASSERT_TRUE(RunUntil([&] { return knife.IsActiveSelf(); }, 2));
+  const float flight = 0.15f * Distance(knife.Position(), kayn.skillPoint);
+  EXPECT_FALSE(RunUntil([&] { return landed.IsActiveSelf(); }, flight - 0.05f));
+  EXPECT_TRUE(RunUntil([&] { return landed.IsActiveSelf(); }, 0.1f));
+}
+
 TEST_F(HeroKaynTest, TheKnifeFliesThroughOthersToTheFarthestOfTheWeakest) {
   HeroKayn& kayn = AddKayn();
   BaseEnemy& near = AddDummy({-0.5f, 0});
