@@ -30,6 +30,14 @@ Vec2 RandomSource::InsideUnitCircle() {
   }
 }
 
+Vec2 RandomSource::InsideUnitSphere() {
+  while (true) {
+    const Vec2 point{Range(-1.f, 1.f), Range(-1.f, 1.f)};
+    const float depth = Range(-1.f, 1.f);
+    if (SqrLength(point) + depth * depth <= 1) return point;
+  }
+}
+
 RandomSource& Random::Source() {
   static RandomSource source;
   return source;

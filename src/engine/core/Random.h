@@ -22,6 +22,9 @@ class RandomSource {
   /// `max` is included.
   float Range(float min, float max);
   Vec2 InsideUnitCircle();
+  /// A point inside the unit ball, as seen from straight ahead: its depth is dropped, so it lies nearer the middle
+  /// more often than a point of the circle does.
+  Vec2 InsideUnitSphere();
 
  private:
   uint64_t state;

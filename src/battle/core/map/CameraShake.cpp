@@ -23,7 +23,7 @@ void CameraShake::OnShow() { originalPos = GetNode().LocalPosition(); }
 void CameraShake::OnFrame() {
   // While time stands still the shake would never run out, so it holds its place.
   if (Time::Delta() == 0) return;
-  const Vec2 offset = shakeDuration > 0 ? jitter.InsideUnitCircle() * shakeAmount : Vec2(0);
+  const Vec2 offset = shakeDuration > 0 ? jitter.InsideUnitSphere() * shakeAmount : Vec2(0);
   GetNode().SetLocalPosition(originalPos + offset);
   shakeDuration = std::max(0.f, shakeDuration - Time::Delta() * decreaseFactor);
 }

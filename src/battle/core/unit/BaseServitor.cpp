@@ -117,6 +117,7 @@ void BaseServitor::UpdateIdle() {
 
 void BaseServitor::UpdateMove() {
   if (isReturningToSummoner) {
+    // A summon whose summoner has fallen stops on its way back, rather than running to the body for good.
     const bool hasLostSummoner = !summoner || summoner->isDead();
     if (!hasLostSummoner && !CheckingFollowSummoner(ServitorFollowCase::Moving)) return;
     isReturningToSummoner = false;
@@ -143,6 +144,8 @@ void BaseServitor::ReturnToSummoner() {
 }
 
 bool BaseServitor::CanUseSkill() {
+  // A check during the attack interval does not count, as for heroes: a summon that swings without pause would
+  // otherwise spend every check in its swings and never find the moment between two of them.
   return !isAttacking && IsDue(lastTimeCheckSkill, INTERVAL_CHECK_AUTO_SKILL) && isEnableSkill();
 }
 
