@@ -23,7 +23,9 @@ void BaseFx::DelayDeactive(float delay, bool isNulifyParent, Callback<> callback
     Deactive(isNulifyParent);
     return callback();
   }
-  // The controller does the waiting, since the effect may be hidden along with the unit that it hangs on.
+  // The controller does the waiting, since the effect may be hidden along with the unit that it hangs on. A switch-off
+  // still pending from an earlier use leaves a later use of the same effect from the pool alone, or it would cut that
+  // one short.
   FxController::Instance().Delay(delay, [fx = Ref(this), use = finishedUses, isNulifyParent, callback] {
     if (fx && fx->finishedUses == use) fx->Deactive(isNulifyParent);
     callback();

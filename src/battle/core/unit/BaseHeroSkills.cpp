@@ -252,6 +252,7 @@ void BaseHero::OnUseSkillByClick(const UseSkillData& data) {
   DebugCustom::Log("{0} use skill index={1}, simulator={2}, action={3}", Name(), index, SkillAt(index).simulatorType,
                    SkillActionType::Click);
   if (!CanUseSkill(index)) return ShowNoteSkillError();
+  // A tap during a cast is refused, as the cast itself would refuse it, and must not change how that cast aims.
   if (state == BattleState::Skill) return;
   const bool borrowsAim = NeedsAim(SkillAt(index).simulatorType) && !HasClickAim(index);
   useSkillActionType = borrowsAim ? SkillActionType::Auto : SkillActionType::Click;

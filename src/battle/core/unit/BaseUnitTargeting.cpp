@@ -40,13 +40,18 @@ void BaseUnit::SetTarget(BaseUnit* newTarget) {
 }
 
 void BaseUnit::FindNearestTarget() {
+  // Nothing that scores this much or more is ever chosen.
+  constexpr float kFarthestScore = 100000;
   if (crowdController->isTaunted()) return;
-  UnitList candidates = GetAliveEnemies();
-  std::erase_if(candidates, [this](const BaseUnit* unit) { return unit == this || !unit->isTargetable(); });
-  SetTarget(LowestBy(candidates, [from = Position()](const BaseUnit& unit) {
+  const auto score = [from = Position()](const BaseUnit& unit) {
     const Vec2 offset = unit.Position() - from;
     return SqrLength(offset) + offset.y * offset.y;  // Units would rather fight side by side than one above the other.
-  }));
+  };
+  UnitList candidates = GetAliveEnemies();
+  std::erase_if(candidates, [&](const BaseUnit* unit) {
+    return unit == this || !unit->isTargetable() || score(*unit) >= kFarthestScore;
+  });
+  SetTarget(LowestBy(candidates, score));
 }
 
 bool BaseUnit::IsTargetAvailable() const { return target && target->isTargetable(); }

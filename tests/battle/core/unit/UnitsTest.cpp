@@ -105,6 +105,13 @@ TEST_F(UnitsTest, HeightCountsDoubleInTheChoiceOfATarget) {
   above.SetPosition(At({0, 2.2f}));
   hero->FindNextTarget();
   EXPECT_EQ(hero->target, foe);
+  // Nothing that scores 100000 or more is chosen: 320 units across scores 102400.
+  foe->SetPosition(At({320, 0}));
+  above.SetPosition(At({0, 400}));
+  hero->FindNextTarget();
+  EXPECT_EQ(hero->target, nullptr);
+  foe->SetPosition(At({3, 0}));
+  above.SetPosition(At({0, 2.2f}));
 
   AddIdleFoe({0, 3});
   EXPECT_EQ(hero->GetMostCrowdedEnemy(5, 1), &above);
