@@ -27,8 +27,8 @@ void HeroNemesis::InitSkills() {
   skillDataDarkBalls = SkillData<SK_Nemesis_3>(3);
   auraData = skillDataDarkField->GetAura(this, skLevel_0);
 
-  hitBoxDarkField = PreviewHitBox(0);
-  hitBoxBlackHole = PreviewHitBox(2);
+  hitBoxDarkField = PreviewHitBox(0, SkillSimulatorType::TargetAOE);
+  hitBoxBlackHole = PreviewHitBox(2, SkillSimulatorType::TargetAOE);
   hitBoxAuraDarkField->InitAuraDebuff(this, skillDataDarkField->radius, {this, &HeroNemesis::OnEnemyInDarkField},
                                       {this, &HeroNemesis::OnEnemyOutDarkField});
   hitBoxKame->Initialize(this, {this, &HeroNemesis::ApplyDamageKame});

@@ -32,6 +32,16 @@ TEST_F(HeroNemesisTest, TheBallDragsItsVictimIntoTheBurstAndFourTicks) {
   EXPECT_EQ(hits, 5);
 }
 
+TEST_F(HeroNemesisTest, TheBallTakesTwoFifthsOfASecondForEachUnitOfItsFlight) {
+  BaseHero& nemesis = AddNemesis(100);
+  const Node& ball = *nemesis.GetNode().Parent()->Find("blackHoleBullet");
+  ASSERT_TRUE(CastByDrag(nemesis, 2, {1, 0}));
+  ASSERT_TRUE(RunUntil([&] { return ball.IsActive(); }, 2));
+  const float flight = 0.4f * Distance(ball.Position(), nemesis.skillPoint);
+  EXPECT_FALSE(RunUntil([&] { return !ball.IsActive(); }, flight - 0.05f));
+  EXPECT_TRUE(RunUntil([&] { return !ball.IsActive(); }, 0.1f));
+}
+
 TEST_F(HeroNemesisTest, HisDeathClosesTheFieldAndTheBlackHole) {
   BaseHero& nemesis = AddNemesis(100);
   AddHero(HeroID::Bog, {.isIdle = true});
@@ -39,7 +49,7 @@ TEST_F(HeroNemesisTest, HisDeathClosesTheFieldAndTheBlackHole) {
   const float resistance = victim.stats.magicalResistance;
   const auto* hole = nemesis.GetNode().Parent()->Find("fxBlackHoleLoop")->Get<ParticleEffect>();
   ASSERT_TRUE(CastByDrag(nemesis, 2, {1, 0}));
-  RunFor(1.5f);
+  ASSERT_TRUE(RunUntil([&] { return hole->IsPlaying(); }, 4));
   ASSERT_TRUE(CastByDrag(nemesis, 0, {1, 0}));
   RunFor(1);
   ASSERT_TRUE(hole->IsPlaying());
