@@ -23,7 +23,7 @@ REGISTER(SK_Bull_2)
 void HeroBull::InitSkills() {
   BaseHeroMelee::InitSkills();
   skillDataFortify = SkillData<SK_Bull_2>(2);
-  hitBoxSlam = PreviewHitBox(0);
+  hitBoxSlam = PreviewHitBox(0, SkillSimulatorType::TargetAOE);
   hitboxCharge->Initialize(this, {this, &HeroBull::ApplyDamageCharge});
   Detach(fxSlam);
   AimFromFeet(1);

@@ -34,9 +34,9 @@ void HeroLeonidas::InitSkills() {
   skillDataSwingAxe = SkillData<SK_Leonidas_1>(1);
   skillDataUndying = SkillData<SK_Leonidas_3>(3);
   AimFromFeet(0);
-  hitBoxStrike = PreviewHitBox(0);
-  hitBoxSwing = PreviewHitBox(1);
-  hitBoxRoar = PreviewHitBox(2);
+  hitBoxStrike = PreviewHitBox(0, SkillSimulatorType::TargetAOE);
+  hitBoxSwing = PreviewHitBox(1, SkillSimulatorType::NearbyAOE);
+  hitBoxRoar = PreviewHitBox(2, SkillSimulatorType::NearbyAOE);
   Detach(fxPull);
   Detach(fxStrikeGround);
 

@@ -122,8 +122,9 @@ std::optional<Vec2> HeroVanni::PickSummonPoint() const {
 }
 
 void HeroVanni::UseSkill_1() {
-  if (!AimSkill(1, isDraggedCast() ? std::nullopt : PickSummonPoint())) return;
-  skillPoint = ClampInMap(skillPoint);
+  const std::optional<Vec2> autoPoint = isClickedCast() ? summonPoint : PickSummonPoint();
+  if (!AimSkill(1, isDraggedCast() ? std::nullopt : autoPoint)) return;
+  summonPoint = ClampInMap(skillPoint);
   BaseHeroRanged::UseSkill_1();
   isDoingSummon = true;
 }
@@ -131,7 +132,7 @@ void HeroVanni::UseSkill_1() {
 void HeroVanni::Summon() {
   isDoingSummon = false;
   if (!shark) CreateShark();
-  shark->Active(skillPoint);
+  shark->Active(summonPoint);
 }
 
 void HeroVanni::CreateShark() {

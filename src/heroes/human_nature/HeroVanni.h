@@ -81,6 +81,8 @@ class HeroVanni final : public BaseHeroRanged {
   bool IsTimeAutoSkill_1() override { return target != nullptr; }
   bool IsTimeAutoSkill_2() override;
   std::vector<int> GetPrioritySkills() const override { return {1, 0}; }
+  /// A tap with aiming off brings the shark where it came the last time.
+  bool HasClickAim(int index) const override { return index == 1; }
   void OnSkillEnd() override { isDoingSummon = false; }
 
  private:
@@ -102,6 +104,8 @@ class HeroVanni final : public BaseHeroRanged {
   int singTimes = 0;
   std::vector<Ref<BaseFx>> singFxInstances;
   bool isDoingSummon = false;
+  /// Where the shark comes in, kept for the next summon.
+  Vec2 summonPoint{0, 0};
   /// Whom the gift is flying to.
   Ref<BaseUnit> lastBuffAlly;
   /// The battle ids of those whom this throw has reached.

@@ -20,6 +20,18 @@ class HeroVanniTest : public BattleTest {
   }
 };
 
+TEST_F(HeroVanniTest, ATapWithAimingOffBringsTheSharkBackWhereItCameTheLastTime) {
+  HeroVanni& vanni = AddVanni();
+  AddDummy({3, 0});
+  HeroVanniShark& shark = CallShark(vanni);
+  const Vec2 firstPlace = shark.Position();
+  shark.Die();
+  ASSERT_TRUE(RunUntil([&] { return !vanni.isServitorActive() && vanni.state != BattleState::Skill; }, 5));
+  ASSERT_TRUE(CastByClick(vanni, 1));
+  ASSERT_TRUE(RunUntil([&] { return vanni.isServitorActive() && shark.isTargetable(); }, 3));
+  EXPECT_NEAR(Distance(shark.Position(), firstPlace), 0, 0.05f);
+}
+
 TEST_F(HeroVanniTest, OnlyAnEncoreSharpensMeleeAllies) {
   HeroVanni& vanni = AddVanni();
   BaseHero& kris = AddKris({0, 0});
