@@ -1,6 +1,7 @@
 #include "engine/physics/Collider.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Lists.h"
 #include "engine/physics/PhysicsSystem.h"
@@ -37,9 +38,15 @@ void Collider::OnDestroy() {
   if (layer == ColliderLayer::Unit) World::Get<PhysicsSystem>().Withdraw(*this);
 }
 
+bool Collider::ShapeKey::IsSameAs(const ShapeKey& other) const {
+  static_assert(sizeof(ShapeKey) == sizeof(Transform2D) + sizeof(ColliderShape) + 2 * sizeof(Vec2) + 2 * sizeof(float),
+                "a key without gaps between its members");
+  return std::memcmp(this, &other, sizeof(ShapeKey)) == 0;
+}
+
 const Shape& Collider::WorldShape() const {
   const ShapeKey key{GetNode().WorldTransform(), shape, offset, radius, size, angle};
-  if (shapeKey != key) {
+  if (!shapeKey || !shapeKey->IsSameAs(key)) {
     shapeKey = key;
     worldShape = MakeShape();
   }
@@ -84,7 +91,7 @@ void Collider::UpdateContacts(const std::vector<Ref<Collider>>& units) {
 
   for (size_t index = 0, count = units.size(); index < count && closings == closingsBefore; ++index) {
     Collider& unit = *units[index];
-    if (!isTouching(unit) || AnyOf(contacts, [&](const Contact& contact) { return contact.other == &unit; })) continue;
+    if (AnyOf(contacts, [&](const Contact& contact) { return contact.other == &unit; }) || !isTouching(unit)) continue;
     contacts.push_back({&unit, unit.closings});
     onEnter(unit);
   }

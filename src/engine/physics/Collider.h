@@ -51,9 +51,10 @@ class Collider final : public Component {
     int closings;
   };
 
-  /// All that the world shape is made from.
+  /// All that the world shape is made from. Keys are told apart by their bytes, which is quicker than comparing each
+  /// number, and makes a shape again at worst where the numbers are equal yet written differently, as 0 and -0.
   struct ShapeKey {
-    bool operator==(const ShapeKey&) const = default;
+    bool IsSameAs(const ShapeKey& other) const;
 
     Transform2D transform;
     ColliderShape shape;

@@ -3,6 +3,9 @@
 #include <box2d/b2_distance.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
 
 #include "engine/core/Lists.h"
 
@@ -34,6 +37,50 @@ float GapBetweenHulls(const std::vector<Vec2>& first, const std::vector<Vec2>& s
   return output.distance;
 }
 
+float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+
+float SqrGapToSegment(Vec2 point, Vec2 start, Vec2 end) {
+  const Vec2 along = end - start;
+  const float length = SqrLength(along);
+  const float t = length > 0 ? Clamp01(Dot(point - start, along) / length) : 0;
+  return SqrDistance(point, start + along * t);
+}
+
+/// From a point to a convex polygon whose corners are given in order, either way round: 0 inside. Nothing for a
+/// polygon too flat to have a side.
+std::optional<float> GapToOutline(Vec2 point, const std::vector<Vec2>& corners) {
+  constexpr float kFlattest = 1e-8f;
+  const auto next = [&](std::size_t corner) { return corners[corner + 1 == corners.size() ? 0 : corner + 1]; };
+  float doubleArea = 0;
+  for (std::size_t corner = 0; corner < corners.size(); ++corner) doubleArea += Cross(corners[corner], next(corner));
+  if (std::abs(doubleArea) < kFlattest) return std::nullopt;
+  const auto isOutsideEdge = [&](std::size_t corner) {
+    return Cross(next(corner) - corners[corner], point - corners[corner]) * doubleArea < 0;
+  };
+  float sqrGap = std::numeric_limits<float>::max();
+  bool isInside = true;
+  for (std::size_t corner = 0; corner < corners.size(); ++corner) {
+    if (!isOutsideEdge(corner)) continue;
+    isInside = false;
+    sqrGap = std::min(sqrGap, SqrGapToSegment(point, corners[corner], next(corner)));
+  }
+  return isInside ? 0 : std::sqrt(sqrGap);
+}
+
+/// The corners of a sector of the circle of radius 1, along its arc, kept since the same few openings are asked for in
+/// every step.
+const std::vector<Vec2>& ArcOf(float degrees) {
+  thread_local std::vector<std::pair<float, std::vector<Vec2>>> known;
+  const auto found = std::ranges::find(known, degrees, &std::pair<float, std::vector<Vec2>>::first);
+  if (found != known.end()) return found->second;
+  const int edges = std::max(CeilToInt(degrees / kDegreesPerEdge), 1);
+  std::vector<Vec2> arc;
+  for (int corner = 0; corner <= edges; ++corner) {
+    arc.push_back(DirectionOf(degrees * (static_cast<float>(corner) / static_cast<float>(edges) - 0.5f)));
+  }
+  return known.emplace_back(degrees, std::move(arc)).second;
+}
+
 }  // namespace
 
 Shape::Shape(std::vector<Vec2> hull, float radius)
@@ -45,23 +92,39 @@ Shape::Shape(std::vector<Vec2> hull, float radius)
 Shape Shape::Circle(Vec2 center, float radius) { return Shape({center}, radius); }
 
 Shape Shape::Box(const Rect& box, const Transform2D& transform) {
-  return Shape({transform.Apply(box.min), transform.Apply(Vec2(box.max.x, box.min.y)), transform.Apply(box.max),
-                transform.Apply(Vec2(box.min.x, box.max.y))});
+  Shape shape({transform.Apply(box.min), transform.Apply(Vec2(box.max.x, box.min.y)), transform.Apply(box.max),
+               transform.Apply(Vec2(box.min.x, box.max.y))});
+  shape.isOutline = true;
+  return shape;
 }
 
 Shape Shape::Sector(float degrees, const Transform2D& transform) {
-  const int edges = std::max(CeilToInt(degrees / kDegreesPerEdge), 1);
-  std::vector<Vec2> points = {transform.origin};
-  for (int corner = 0; corner <= edges; ++corner) {
-    points.push_back(
-        transform.Apply(DirectionOf(degrees * (static_cast<float>(corner) / static_cast<float>(edges) - 0.5f))));
-  }
+  const std::vector<Vec2>& arc = ArcOf(degrees);
+  std::vector<Vec2> points;
+  points.reserve(arc.size() + 1);
+  points.push_back(transform.origin);
+  for (const Vec2& corner : arc) points.push_back(transform.Apply(corner));
   return Shape(std::move(points));
 }
 
 bool Shape::Overlaps(const Shape& other) const {
   constexpr float kTouching = 0.0001f;
-  return bounds.Overlaps(other.bounds) && GapBetweenHulls(points, other.points) <= radius + other.radius + kTouching;
+  if (!bounds.Overlaps(other.bounds)) return false;
+  const float reach = radius + other.radius + kTouching;
+  if (const std::optional<bool> overlaps = PlainlyOverlaps(other, reach)) return *overlaps;
+  return GapBetweenHulls(points, other.points) <= reach;
+}
+
+// A point against a box is most of the tests in a battle. Its gap is worked out directly, and left to the general
+// distance where it lies so near the reach that the two ways of reckoning could disagree.
+std::optional<bool> Shape::PlainlyOverlaps(const Shape& other, float reach) const {
+  constexpr float kUndecided = 0.001f;
+  const bool isPointAndOutline = points.size() == 1 && other.isOutline;
+  if (!isPointAndOutline && !(other.points.size() == 1 && isOutline)) return std::nullopt;
+  const std::optional<float> gap =
+      isPointAndOutline ? GapToOutline(points[0], other.points) : GapToOutline(other.points[0], points);
+  if (!gap || std::abs(*gap - reach) < kUndecided) return std::nullopt;
+  return *gap < reach;
 }
 
 Shape Shape::Swept(Vec2 travel) const {

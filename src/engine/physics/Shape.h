@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -23,9 +24,13 @@ class Shape {
   Shape Swept(Vec2 travel) const;
 
  private:
+  std::optional<bool> PlainlyOverlaps(const Shape& other, float reach) const;
+
   std::vector<Vec2> points;
   float radius = 0;
   Rect bounds;
+  /// The points are the corners of a convex polygon, in order.
+  bool isOutline = false;
 };
 
 }  // namespace qm

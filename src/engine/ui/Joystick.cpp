@@ -20,7 +20,10 @@ Vec2 KeyDirection() {
 
 Vec2 Joystick::Direction() const {
   if (isHeld) return pointerDirection;
-  return usesKeys && IsShown() && IsInteractable() ? KeyDirection() : Vec2(0);
+  if (!usesKeys) return Vec2(0);
+  // The keys are read first: walking up the widgets is dearer, and seldom needed in a battle that runs by itself.
+  const Vec2 keys = KeyDirection();
+  return keys != Vec2(0) && IsShown() && IsInteractable() ? keys : Vec2(0);
 }
 
 void Joystick::OnPointerDown(const PointerEvent& event) {

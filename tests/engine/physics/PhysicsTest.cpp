@@ -107,6 +107,34 @@ TEST_F(PhysicsTest, ShapesFollowTheirNode) {
   }
 }
 
+TEST(ShapeTest, APointMeetsABoxWithinItsReachHoweverTheBoxIsTurned) {
+  const Rect box = Rect::FromCenter({0, 0}, {2, 1});
+  const struct {
+    Vec2 point;  // In the box's own space.
+    bool overlaps;
+  } kCases[] = {
+      {{0.5f, 0.2f}, true},     // Inside.
+      {{0.5f, 0.55f}, true},    // Beyond an edge, within the reach.
+      {{0.5f, 0.65f}, false},   // Beyond the reach, though within the box's bounds widened by it.
+      {{1.06f, 0.56f}, true},   // Beyond a corner, within the reach.
+      {{1.08f, 0.58f}, false},  // Beyond a corner by more than the reach, though within both bounds.
+      {{-1.0999f, 0}, true},    // So near the reach that the general distance decides.
+  };
+  const Transform2D kTransforms[] = {{}, Transform2D::FromPose({3, -1}, 30), Transform2D::FromPose({0, 0}, 0, {-1, 1})};
+  for (const Transform2D& transform : kTransforms) {
+    const Shape outline = Shape::Box(box, transform);
+    for (const auto& [point, overlaps] : kCases) {
+      const Shape circle = Shape::Circle(transform.Apply(point), 0.1f);
+      EXPECT_EQ(circle.Overlaps(outline), overlaps) << point.x << " " << point.y << " " << transform.origin.x;
+      EXPECT_EQ(outline.Overlaps(circle), overlaps) << point.x << " " << point.y << " " << transform.origin.x;
+    }
+  }
+  // A box squashed flat is a line, and still met by what comes near it.
+  const Shape line = Shape::Box(Rect::FromCenter({0, 0}, {2, 0}));
+  EXPECT_TRUE(Shape::Circle({0.5f, 0.05f}, 0.1f).Overlaps(line));
+  EXPECT_FALSE(Shape::Circle({0.5f, 0.2f}, 0.1f).Overlaps(line));
+}
+
 TEST_F(PhysicsTest, AWallStopsABodyAndLetsItSlide) {
   Make(R"(layer="Wall" shape="Box" size="1 20" position="2.5 0")");
   Body& body = Node::Create("body").Add<Body>();
