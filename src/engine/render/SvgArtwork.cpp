@@ -100,6 +100,21 @@ bool MayFold(pugi::xml_node shape, const std::set<std::string, std::less<>>& ref
   return true;
 }
 
+/// Whether some element may have an `opacity` attribute: a quick look at the text, which spares most documents the
+/// walks below. It may take other text for one, never the other way round.
+bool MayHaveOpacity(std::string_view svg) {
+  constexpr std::string_view kName = "opacity";
+  constexpr std::string_view kSpaces = " \t\r\n";
+  for (std::size_t at = svg.find(kName); at != std::string_view::npos; at = svg.find(kName, at + 1)) {
+    const std::size_t after = svg.find_first_not_of(kSpaces, at + kName.size());
+    if (at > 0 && kSpaces.find(svg[at - 1]) != std::string_view::npos && after != std::string_view::npos &&
+        svg[after] == '=') {
+      return true;
+    }
+  }
+  return false;
+}
+
 /// A shape with an opacity of its own is painted on a layer of its own, as large as the raster, and then blended. A
 /// shape that is only filled or only stroked looks the same, and paints several times faster, with that opacity in its
 /// paint. True if any shape changed.
@@ -146,7 +161,7 @@ struct SvgArtwork::Document {
       throw ContentError(name, 1 + static_cast<int>(std::count(text.begin(), end, '\n')), result.description());
     }
     const pugi::xml_node root = xml.child("svg");
-    if (FoldShapeOpacity(root)) text = ToText(xml);
+    if (MayHaveOpacity(text) && FoldShapeOpacity(root)) text = ToText(xml);
     for (const pugi::xml_attribute& attribute : root.attributes()) rootAttributes[attribute.name()] = attribute.value();
     CollectPivots(root, pivotsById);
     const std::optional<Rect> box = ReadArea(rootAttributes["viewBox"]);
