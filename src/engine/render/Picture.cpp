@@ -69,11 +69,16 @@ Picture FromOptionalSvg(std::string_view name, std::optional<std::string> svg) {
   return svg ? Picture(std::make_shared<SvgArtwork>(std::string(name), std::move(*svg))) : Picture();
 }
 
+Picture FromIconSvg(std::string_view name, std::optional<std::string> svg) {
+  return svg ? Picture(std::make_shared<SvgArtwork>(std::string(name), std::move(*svg), IconSet::ViewBox()))
+             : Picture();
+}
+
 Picture MakeIcon(std::string_view name) {
   const std::string_view recipe = name.substr(kIconPrefix.size());
   const std::size_t slash = recipe.find('/');
   const Gradient fill = slash == std::string_view::npos ? kPlainIconFill : Gradient::FromText(recipe.substr(slash + 1));
-  return FromOptionalSvg(name, IconSet::Outlined(recipe.substr(0, slash), fill));
+  return FromIconSvg(name, IconSet::Outlined(recipe.substr(0, slash), fill));
 }
 
 Picture MakePart(std::string_view name, std::size_t mark) {
@@ -86,8 +91,7 @@ Picture MakePart(std::string_view name, std::size_t mark) {
 
 Picture Make(std::string_view name) {
   if (name.starts_with(kIconPrefix)) return MakeIcon(name);
-  if (name.starts_with(kGlyphPrefix))
-    return FromOptionalSvg(name, IconSet::PlainWhite(name.substr(kGlyphPrefix.size())));
+  if (name.starts_with(kGlyphPrefix)) return FromIconSvg(name, IconSet::PlainWhite(name.substr(kGlyphPrefix.size())));
   if (name.starts_with(kArtFolder)) return Picture::Find(name.substr(kArtFolder.size()));
   if (const std::size_t mark = name.find_last_of("#@"); mark != std::string_view::npos) return MakePart(name, mark);
   const std::string path = fmt::format("{}{}.svg", kArtFolder, name);

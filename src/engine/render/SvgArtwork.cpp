@@ -169,6 +169,9 @@ struct SvgArtwork::Document {
     viewBox = *box;
   }
 
+  Document(std::string documentName, std::string svg, const Rect& knownViewBox)
+      : name(std::move(documentName)), text(std::move(svg)), viewBox(knownViewBox) {}
+
   static std::string ToText(const pugi::xml_document& xml) {
     std::ostringstream stream;
     xml.save(stream, "", pugi::format_raw | pugi::format_no_declaration);
@@ -270,6 +273,13 @@ SvgArtwork::SvgArtwork(std::string pictureName, std::string svg, std::string fil
   size = document->viewBox.Size();
   pivot = document->Pivot(document->rootAttributes["data-pivot"]);
   slice = ReadBorders(document->rootAttributes["data-slice"]);
+}
+
+SvgArtwork::SvgArtwork(std::string pictureName, std::string svg, const Rect& viewBox)
+    : document(std::make_shared<Document>(pictureName, std::move(svg), viewBox)) {
+  name = std::move(pictureName);
+  size = viewBox.Size();
+  pivot = document->Pivot({});
 }
 
 SvgArtwork::SvgArtwork(std::shared_ptr<Document> whole, std::string groupId)

@@ -17,6 +17,9 @@ class SvgArtwork final : public Artwork {
 
   /// `file` lets the document refer to files beside it. Text that is no SVG with a view box is a `ContentError`.
   SvgArtwork(std::string name, std::string svg, std::string file = {});
+  /// For a document that the game writes itself into a known view box, with no groups, pivot or borders: nothing is
+  /// read from it before the painter takes it.
+  SvgArtwork(std::string name, std::string svg, const Rect& viewBox);
   SvgArtwork(std::shared_ptr<Document> document, std::string groupId);
 
   void PaintOn(Cairo* cairo) const override;
