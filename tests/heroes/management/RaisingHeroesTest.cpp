@@ -1,6 +1,8 @@
 #include "battle/play/HeroLobby.h"
+#include "common/tutorial_guide/HandNavigation.h"
 #include "common/widgets/QuantityPicker.h"
 #include "data/enums/GearID.h"
+#include "data/enums/HandNavigationType.h"
 #include "data/enums/HeroID.h"
 #include "data/enums/ItemType.h"
 #include "data/gears/StaticGearData.h"
@@ -249,6 +251,24 @@ TEST_F(RaisingHeroesTest, RareTokensComeFirstInTheSlotsAndInWhatIsSpent) {
     return Json::Parse(event)["parameters"]["item_name"].Dump();
   });
   EXPECT_EQ(spent, (std::vector<std::string>{R"("GEAR_MATERIAL_RARE")", R"("GEAR_MATERIAL_ELITE")", R"("GOLD")"}));
+}
+
+TEST_F(RaisingHeroesTest, TheGuideHandPointsAtEnhanceOnceTheGearPopupHasSettled) {
+  const auto kenji = Kenjis(Rarity::Rare).front();
+  const GearID kind = FindIf(StaticTable<StaticGearData>().inventory, [&](const GearData& gear) {
+                        return gear.slot == GearSlotType::Weapon && gear.rarity == Rarity::Common &&
+                               gear.attribute == kenji->sourceData()->attributeType;
+                      })->id;
+  kenji->ChangeGear(*AddGear(kind));
+  Play("tap tabHeroes\ntap inventory/cell0");
+  HandNavigation::Begin(
+      {HandNavigationType::GearInfo, HandNavigationType::GearClickButtonEnhance, HandNavigationType::GearEnhance});
+  Play("tap slotWeapon\nwait 0.15");
+  EXPECT_EQ(HandNavigation::Pointed(), nullptr) << "a quarter of a second passes first";
+  Play("wait 0.2");
+  EXPECT_EQ(HandNavigation::Pointed(), &Interface::Find("btEnhance")->GetNode());
+  Play("tap btEnhance");
+  EXPECT_EQ(HandNavigation::currentType.Get(), HandNavigationType::GearEnhance);
 }
 
 TEST_F(RaisingHeroesTest, ADoubleTapOnAMaterialSlotTakesOutOnlyItsGear) {

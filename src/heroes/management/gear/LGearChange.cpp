@@ -29,6 +29,8 @@ std::string Describe(const StatModifier& modifier) {
   return Format("{0}: {1}", StatUtils::GetStatName(modifier.type), StatUtils::GetStatValue(modifier));
 }
 
+/// One line an option, "Stat: value", followed by its level in gold when it has one. A row lists up to four of
+/// them in one text, which fits the row's height where a badge a line would not.
 std::string DescribeSubOpts(const BattleGearData& gear) {
   std::string lines;
   for (const auto& [id, level] : gear.subOpts) {

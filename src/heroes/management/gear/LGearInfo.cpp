@@ -23,6 +23,12 @@ namespace qm {
 
 REGISTER(LGearInfo)
 
+namespace {
+
+constexpr float kHandWaitSeconds = 0.25f;
+
+}  // namespace
+
 Ref<LGearInfo> LGearInfo::Show(std::shared_ptr<UserGear> gear, bool showSellButton, bool linkToHeroInfo) {
   const Ref<LGearInfo> popup = UIManager::LoadUI<LGearInfo>(UIKey::GEAR_INFO);
   popup->btSell->SetActive(showSellButton);
@@ -44,7 +50,14 @@ void LGearInfo::OnCreate() {
     CheckLock();
   });
   RegisterListener(EventID::HideMiniPopupGearInfo, this, &LGearInfo::ListenOnClose);
-  HandNavigation::Offer(HandNavigationType::GearClickButtonEnhance, btEnhance);
+  RegisterListener(EventID::HandNavigation, this, &LGearInfo::OnNextHandNavigation);
+}
+
+void LGearInfo::OnNextHandNavigation() {
+  if (HandNavigation::currentType != HandNavigationType::GearClickButtonEnhance || !btEnhance->IsActive()) return;
+  // The popup is still springing open: taps wait, and the hand comes once the button has come to rest.
+  UIManager::ActiveShield(true, kHandWaitSeconds);
+  Delay(RealSeconds(kHandWaitSeconds), [this] { HandNavigation::Active(btEnhance); });
 }
 
 void LGearInfo::Open(const BattleGearData& detail) { detail.gearData() ? details->Load(detail) : Close(); }

@@ -30,6 +30,7 @@ class LGearInfo final : public GearInfoScreen {
   void ClickBtEnhance();
   void ClickBtChange();
   void ClickBtSell();
+  void OnNextHandNavigation();
 
   std::shared_ptr<UserGear> uGear;
 
