@@ -14,6 +14,12 @@ constexpr float kCompanionDistance = 2;
 /// A free battle without stakes or end, in which to try any hero beside two common ones.
 class ModeTrial final : public ModeEndlessWaves {
  public:
+  ModeTrial() {
+    enemyLevel = 160;
+    enemyQuantityMin = 10;
+    enemyQuantityMax = 15;
+  }
+
   void Home() override {
     LobbyEntry::navigation = LobbyNavigation::Gallery;
     BaseMode::Home();

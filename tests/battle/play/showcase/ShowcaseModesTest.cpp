@@ -80,6 +80,11 @@ TEST_F(ShowcaseModesTest, TheTrialSendsWavesOfTenToFifteenAndLeadsBackToTheGalle
   ASSERT_EQ(heroes.size(), 3u);
   EXPECT_EQ(heroes[0]->battleData.id, HeroID::Selena);
   for (const BaseHero* companion : {heroes[1], heroes[2]}) EXPECT_EQ(TierOf(companion->battleData.id), Tier::R);
+  for (const BaseHero* hero : heroes) {
+    EXPECT_EQ(hero->battleData.rarity, Rarity::Common);
+    EXPECT_EQ(hero->battleData.level, 161);
+  }
+  for (BaseUnit* enemy : Enemies()) EXPECT_EQ(dynamic_cast<BaseEnemy&>(*enemy).level, 160);
 
   for (BaseUnit* enemy : Enemies()) enemy->Die();
   RunFor(0.5f);
