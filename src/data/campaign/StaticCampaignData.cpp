@@ -2,6 +2,7 @@
 
 #include "data/Tables.h"
 #include "data/campaign/CampaignUtils.h"
+#include "foundation/DebugCustom.h"
 
 namespace qm {
 namespace {
@@ -44,6 +45,7 @@ std::vector<CampaignStageData> CampaignMapData::LoadStages() const {
   std::vector<CampaignStageData> rows;
   LoadRows(Format(PATH_RESOURCE_STAGE_DATA, mapIndex + 1), rows);
   SortBy(rows, &CampaignStageData::id);
+  DebugCustom::Log("[LoadStages], mapIndex={0}, stages={1}", mapIndex, rows.size());
   return rows;
 }
 

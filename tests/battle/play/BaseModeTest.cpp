@@ -52,6 +52,40 @@ TEST_F(BaseModeTest, StaminaIsSpentOnceAndOnlyWhereTheEndCostsIt) {
   }
 }
 
+TEST_F(BaseModeTest, AWonChallengeAlsoLogsTheCampaignStageOnlyUpToStageFourHundred) {
+  for (const int stage : {312, 400, 401}) {
+    SCOPED_TRACE(stage);
+    OpenField({.mode = GameMode::Gems});
+    AddHero(HeroID::Kenji);
+    Begin();
+    DynamicValue::campaignMode = CampaignMode::Standard;
+    DynamicValue::lastPlayedCampaignStage = stage;
+    const size_t ends = LoggedEvents("challenge_end").size();
+    Mode().EndGame(true);
+    EXPECT_EQ(LoggedEvents("challenge_end").size(), ends + 1);
+    EXPECT_EQ(LoggedEvents(Format("win_{0}", stage)).size(), stage <= 400 ? 1u : 0u);
+  }
+}
+
+TEST_F(BaseModeTest, TwoCopiesOfAHeroGrantItsTeamPassiveOnceFromTheHigherOne) {
+  const auto passivesOfKenji = [this](std::initializer_list<int> danteLevels) {
+    OpenField();
+    for (const int level : danteLevels) AddHero(HeroID::Dante, {.level = level});
+    BaseHero& kenji = AddHero(HeroID::Kenji);
+    Begin();
+    return Mode().GetPassiveTeamModifiers(kenji);
+  };
+  // The passive grows with its skill's level, which rises at hero level 141.
+  const std::vector<StatModifier> alone = passivesOfKenji({150});
+  ASSERT_EQ(alone.size(), 1u);
+  ASSERT_NE(passivesOfKenji({100}), alone);
+  for (const auto& levels : {std::initializer_list<int>{100, 150}, std::initializer_list<int>{150, 100}}) {
+    const std::vector<StatModifier> twice = passivesOfKenji(levels);
+    ASSERT_EQ(twice.size(), 1u);
+    EXPECT_EQ(twice.front().value, alone.front().value);
+  }
+}
+
 TEST_F(BaseModeTest, ControlPassesToASurvivorAndTheLastDeathLoses) {
   OpenField({.mode = GameMode::WorldBoss});
   BaseHero& first = AddHero(HeroID::Kenji);
