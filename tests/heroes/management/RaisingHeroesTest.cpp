@@ -32,6 +32,8 @@ namespace {
 
 using enum ItemType;
 
+constexpr int kMaterialSlots = 5;
+
 /// The player starts with one Rare Kenji.
 /// Most tests restart the game before they look, so that what they find is what was saved.
 class RaisingHeroesTest : public FeatureTest {
@@ -224,7 +226,7 @@ TEST_F(RaisingHeroesTest, AnEnhancementCountsTheMilestoneThatItPasses) {
 
 TEST_F(RaisingHeroesTest, RareTokensComeFirstInTheSlotsAndInWhatIsSpent) {
   const auto gear = AddGear(GearID::STR_MYTHIC_WEAPON);
-  ASSERT_TRUE(GearEnhancement(gear).GetCandidates().empty());
+  ASSERT_TRUE(GearEnhancement(gear, kMaterialSlots).GetCandidates().empty());
   const int need = gear->gearData()->rarityData()->GetExpOfLevel(1);
   const auto exp = [](ItemType token) { return TruncateToInt(StaticTable<StaticItemData>().GetData(token)->value); };
   ASSERT_GT(need / exp(GEAR_MATERIAL_ELITE), 2) << "the elite tokens alone fall short of the next level";
@@ -233,7 +235,7 @@ TEST_F(RaisingHeroesTest, RareTokensComeFirstInTheSlotsAndInWhatIsSpent) {
   Give(GOLD, 1'000'000);
 
   // Auto select counts the elite tokens first, and the rare ones fill up what is left.
-  GearEnhancement plan(gear);
+  GearEnhancement plan(gear, kMaterialSlots);
   plan.AutoSelect();
   ASSERT_EQ(Count(plan.materials), 2);
   EXPECT_EQ(plan.materials[0].token, GEAR_MATERIAL_RARE);
@@ -243,7 +245,7 @@ TEST_F(RaisingHeroesTest, RareTokensComeFirstInTheSlotsAndInWhatIsSpent) {
   EXPECT_EQ(plan.materials[1].quantity, 2);
 
   // Placed the other way round, they are still spent rare tokens first, then elite ones, then the gold.
-  GearEnhancement byHand(gear);
+  GearEnhancement byHand(gear, kMaterialSlots);
   byHand.AddToken(GEAR_MATERIAL_ELITE, 1);
   byHand.AddToken(GEAR_MATERIAL_RARE, 1);
   byHand.Apply();

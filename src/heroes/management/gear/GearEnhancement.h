@@ -14,7 +14,6 @@ struct GearRarityData;
 class GearEnhancement {
  public:
   static constexpr int COST_GOLD_PER_EXP = 100;
-  static constexpr int kSlots = 5;
   static constexpr std::array kTokens{ItemType::GEAR_MATERIAL_RARE, ItemType::GEAR_MATERIAL_ELITE};
 
   /// Some tokens of one kind, or a gear.
@@ -25,14 +24,15 @@ class GearEnhancement {
     int slot = 0;  ///< It stays there when others are taken out.
   };
 
-  explicit GearEnhancement(std::shared_ptr<UserGear> gear) : uGear(std::move(gear)) {}
+  /// The screen that shows the material says how many slots it has.
+  GearEnhancement(std::shared_ptr<UserGear> gear, int slotCount) : uGear(std::move(gear)), slotCount(slotCount) {}
 
   /// The gears that may serve as material, the commonest first.
   std::vector<std::shared_ptr<UserGear>> GetCandidates() const;
   int GetTokensLeft(ItemType token) const;
   /// As many as complete the next level, or all that are left.
   int GetTokensForNextLevel(ItemType token) const;
-  bool HasFreeSlot() const { return Count(materials) < kSlots; }
+  bool HasFreeSlot() const { return Count(materials) < slotCount; }
   bool Uses(const std::shared_ptr<UserGear>& gear) const;
 
   /// False if it would need a slot and there is none.
@@ -54,6 +54,8 @@ class GearEnhancement {
   std::vector<Material> materials;
 
  private:
+  int slotCount;
+
   const GearRarityData& Grade() const;
   int GetFirstFreeSlot() const;
   int GetExpRemainingNextLevel() const;

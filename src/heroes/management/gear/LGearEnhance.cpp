@@ -103,7 +103,7 @@ void LGearEnhance::OnCreate() {
 void LGearEnhance::Open(int gearId) {
   const std::shared_ptr<UserGear> gear = SavePart<UserGearData>().GetData(gearId);
   if (!gear) return Close();
-  plan.emplace(gear);
+  plan.emplace(gear, Count(materialCells));
   LoadMainGear();
 }
 
