@@ -142,7 +142,11 @@ void BaseMode::CreateTeamA() {
 
 BaseHero* BaseMode::CreateHero(const BattleHeroData& battleData, int slotIndex, Vec2 position, bool isTeamA) {
   const Prefab prefab = PrefabUtils::GetHeroPrefab(battleData.id, battleData.skinId);
-  return prefab ? &PlaceHero(prefab, battleData, slotIndex, position, isTeamA) : nullptr;
+  if (!prefab) return nullptr;
+  // A hero that fails to join leaves its slot empty; the rest of the team still comes.
+  BaseHero* hero = nullptr;
+  Guarded([&] { hero = &PlaceHero(prefab, battleData, slotIndex, position, isTeamA); });
+  return hero;
 }
 
 BaseHero& BaseMode::PlaceHero(const Prefab& prefab, const BattleHeroData& battleData, int slotIndex, Vec2 position,

@@ -86,8 +86,11 @@ UnitList GameController::GetAliveUnits(bool isOnlyHero) const {
 void GameController::SetIdleAllUnits() {
   for (BaseUnit* unit : UnitList(activeUnits)) {
     if (!unit || unit->isDead()) continue;
-    unit->ResetAction(true);
-    if (unit->animationController) unit->animationController->PlayAnimIdle();
+    // One unit's fault must not leave the others fighting after the end.
+    Guarded([&] {
+      unit->ResetAction(true);
+      if (unit->animationController) unit->animationController->PlayAnimIdle();
+    });
   }
 }
 
