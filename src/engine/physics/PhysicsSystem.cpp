@@ -5,13 +5,15 @@ namespace qm {
 void PhysicsSystem::Run(Phase phase) {
   if (phase != Phase::Physics) return;
   DropClosed();
-  // An area that a callback opens, or opens anew, waits for the next step.
-  std::vector<Collider::Contact> areas;
+  // An area that a callback opens, or opens anew, waits for the next step. The list's room is kept from step to step.
+  std::vector<Collider::Contact> areas = std::move(areasOfTheStep);
   for (Collider* area : Layer(ColliderLayer::Area)) areas.push_back({area, area->closings});
   for (const Collider::Contact& area : areas) {
     area.other->ReportClosedContacts();
     if (area.IsOpen()) area.other->UpdateContacts(Layer(ColliderLayer::Unit));
   }
+  areas.clear();
+  areasOfTheStep = std::move(areas);
 }
 
 void PhysicsSystem::Enlist(Collider& collider) {

@@ -21,6 +21,7 @@ class PhysicsSystem final : public System {
   void DropClosed();
 
   std::vector<Ref<Collider>> layers[3];
+  std::vector<Collider::Contact> areasOfTheStep;
 };
 
 }  // namespace qm

@@ -128,7 +128,9 @@ std::optional<bool> Shape::PlainlyOverlaps(const Shape& other, float reach) cons
 }
 
 Shape Shape::Swept(Vec2 travel) const {
-  std::vector<Vec2> both = points;
+  std::vector<Vec2> both;
+  both.reserve(2 * points.size());
+  both.assign(points.begin(), points.end());
   for (const Vec2& point : points) both.push_back(point - travel);
   return Shape(std::move(both), radius);
 }
