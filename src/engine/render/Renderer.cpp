@@ -20,10 +20,12 @@ void SortingGroup::Draw(DrawList& list) {
   queue.Draw(list);
 }
 
-void RenderQueue::Add(Renderer& renderer) {
-  const bool stands = content == Content::World && renderer.sortingLayer == SortingLayer::Default;
-  entries.push_back({renderer.sortingLayer, renderer.sortingOrder, -renderer.GetNode().Depth(),
-                     stands ? -renderer.Position().y : 0, &renderer});
+void RenderQueue::Add(Renderer& renderer) { Add(renderer, std::tuple(renderer.sortingLayer, renderer.sortingOrder)); }
+
+void RenderQueue::Add(Renderer& renderer, std::tuple<SortingLayer, int> sorting) {
+  const auto [layer, order] = sorting;
+  const bool stands = content == Content::World && layer == SortingLayer::Default;
+  entries.push_back({layer, order, -renderer.GetNode().Depth(), stands ? -renderer.Position().y : 0, &renderer});
 }
 
 void RenderQueue::AddOnGround(Renderer& renderer) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Enum.h"
@@ -47,6 +48,8 @@ class RenderQueue {
   explicit RenderQueue(Content content) : content(content) {}
 
   void Add(Renderer& renderer);
+  /// In another place than its own.
+  void Add(Renderer& renderer, std::tuple<SortingLayer, int> sorting);
   void AddOnGround(Renderer& renderer);
   /// Adds the enabled renderers on and below `node`, but for `except`.
   void Collect(Node& node, const Renderer* except = nullptr);

@@ -74,10 +74,15 @@ std::vector<Canvas*> Canvas::AllShown() {
   for (const Ref<Canvas>& canvas : World::Get<ShownCanvases>().all) {
     if (canvas) canvases.push_back(canvas);
   }
-  SortBy(canvases, [](const Canvas* canvas) {
-    return std::tuple(canvas->sortingLayer, canvas->sortingOrder, PlaceInTree(canvas->GetNode()));
-  });
+  SortBy(canvases,
+         [](const Canvas* canvas) { return std::tuple(canvas->DrawnSorting(), PlaceInTree(canvas->GetNode())); });
   return canvases;
+}
+
+std::tuple<SortingLayer, int> Canvas::DrawnSorting() const {
+  const auto own = std::tuple(sortingLayer, sortingOrder);
+  const Canvas* outer = GetNode().Parent() ? GetNode().Parent()->GetInParents<Canvas>() : nullptr;
+  return outer ? std::max(own, outer->DrawnSorting()) : own;
 }
 
 void Canvas::Draw(DrawList& list) {
@@ -89,7 +94,7 @@ void Canvas::Draw(DrawList& list) {
 
 void Canvas::Enqueue(RenderQueue& queue) {
   for (Canvas* canvas : AllShown()) {
-    if (canvas->GetNode().IsInside(GetNode())) queue.Add(*canvas);
+    if (canvas->GetNode().IsInside(GetNode())) queue.Add(*canvas, canvas->DrawnSorting());
   }
 }
 

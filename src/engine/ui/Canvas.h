@@ -1,5 +1,7 @@
 #pragma once
 
+#include <tuple>
+
 #include "engine/core/Math.h"
 #include "engine/render/Renderer.h"
 
@@ -28,6 +30,10 @@ class Canvas final : public Renderer {
   void Draw(DrawList& list) override;
   bool DrawsChildren() const override { return true; }
   void Enqueue(RenderQueue& queue) override;
+  /// Where it is drawn and catches the pointer: its own place, or the place of the canvas that holds it where that is
+  /// higher, and then just after it. So a popup that is part of a screen opens over the screen wherever the screen has
+  /// been put among those open.
+  std::tuple<SortingLayer, int> DrawnSorting() const;
 
   /// Covers the screen even inside another widget, as a popup that is part of a screen does.
   bool coversScreen = false;

@@ -7,7 +7,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "features/events/core/ChildPanel.h"
 #include "features/events/core/EventItem.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/RewardedAdRequest.h"
@@ -86,7 +85,6 @@ void PopupEventShopItem::OnCreate() {
 }
 
 void PopupEventShopItem::OnShow() {
-  LiftAboveScreen(*this);
   ReloadResources();
   for (CardBuyEventItem* card : cards) card->ReloadAds();
 }

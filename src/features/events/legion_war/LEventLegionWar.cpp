@@ -12,7 +12,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "features/events/core/ChildPanel.h"
 #include "features/events/core/PopupEventShopItem.h"
 #include "features/events/legion_war/LegionWarElements.h"
 #include "foundation/AudioManager.h"
@@ -66,10 +65,7 @@ UserEventLegionWar& LEventLegionWar::Record() { return SavePart<UserEventData>()
 void LEventLegionWar::OnCreate() {
   eventData = &EventLegionWarData::Get();
   btAttack->OnClick(this, &LEventLegionWar::ClickBtAttack);
-  btGuide->OnClick(this, [this] {
-    LiftAboveScreen(*popupGuide);
-    popupGuide->Show();
-  });
+  btGuide->OnClick(this, [this] { popupGuide->Show(); });
   btHorns->OnClick(this, [this] { popupShopItem->Show(); });
   angel->btSelectReward->OnClick(this, [this] { OpenPicks(true); });
   devil->btSelectReward->OnClick(this, [this] { OpenPicks(false); });

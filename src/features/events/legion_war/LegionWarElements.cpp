@@ -7,7 +7,6 @@
 #include "engine/core/Lists.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "features/events/core/ChildPanel.h"
 #include "features/events/legion_war/LEventLegionWar.h"
 #include "foundation/AudioManager.h"
 #include "foundation/localize/Localize.h"
@@ -56,8 +55,6 @@ void ElementLegionRoundReward::OnClick() {
 }
 
 void PopupLegionRoundRewards::OnCreate() { btConfirm->OnClick(this, &PopupLegionRoundRewards::ClickBtConfirm); }
-
-void PopupLegionRoundRewards::OnShow() { LiftAboveScreen(*this); }
 
 void PopupLegionRoundRewards::Open(bool forAngel) {
   isAngel = forAngel;

@@ -44,7 +44,6 @@ class ElementLegionRoundReward final : public Component {
 class PopupLegionRoundRewards final : public BaseUI {
  public:
   void OnCreate() override;
-  void OnShow() override;
   void Back() override { Hide(); }
   void SetController(LEventLegionWar& screen) { eventController = &screen; }
   void Open(bool forAngel);

@@ -8,7 +8,6 @@
 #include "engine/core/Lists.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "features/events/core/ChildPanel.h"
 #include "features/events/slot_machine/LEventSlotMachine.h"
 #include "foundation/Extensions.h"
 #include "foundation/localize/Localize.h"
@@ -28,8 +27,6 @@ void PopupSlotMachineSpinRewards::OnCreate() {
   btConfirm->OnClick(this, [this] { Hide(); });
   Initialize();
 }
-
-void PopupSlotMachineSpinRewards::OnShow() { LiftAboveScreen(*this); }
 
 void PopupSlotMachineSpinRewards::Initialize() {
   const std::vector<SlotMachineSpinReward>& spinRewards = EventSlotMachineData::Get().spinRewards;
@@ -72,7 +69,6 @@ void PopupSlotMachineStarRewards::OnCreate() {
 }
 
 void PopupSlotMachineStarRewards::OnShow() {
-  LiftAboveScreen(*this);
   for (ElementSlotMachineStarReward* element : elements) {
     if (element->IsInitialized()) element->RefreshState();
   }

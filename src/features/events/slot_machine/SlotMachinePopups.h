@@ -17,7 +17,6 @@ class Text;
 class PopupSlotMachineSpinRewards final : public BaseUI {
  public:
   void OnCreate() override;
-  void OnShow() override;
   void Back() override { Hide(); }
   void Initialize() override;
 

@@ -7,7 +7,6 @@
 #include "engine/core/Lists.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "features/events/core/ChildPanel.h"
 
 namespace qm {
 
@@ -67,7 +66,6 @@ void PopupTreasureHuntRewardList::Open(const EventTreasureHuntData& settings) {
     }
   }
   Show();
-  LiftAboveScreen(*this);
 }
 
 }  // namespace qm
