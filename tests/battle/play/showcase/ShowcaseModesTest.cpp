@@ -1,3 +1,4 @@
+#include "battle/core/map/BaseMap.h"
 #include "battle/core/map/CameraController.h"
 #include "battle/core/unit/BaseEnemy.h"
 #include "battle/core/unit/BaseHero.h"
@@ -7,6 +8,7 @@
 #include "data/heroes/UserHeroData.h"
 #include "data/units/HeroData.h"
 #include "driver/Driver.h"
+#include "engine/render/Sprite.h"
 #include "foundation/DynamicValue.h"
 #include "lobby/LobbyManager.h"
 #include "support/BattleTest.h"
@@ -36,6 +38,17 @@ TEST_F(ShowcaseModesTest, TheLobbyWeakensItsEnemiesForASmallTeam) {
     EXPECT_EQ(Count(CurrentMode().teamA()), Count(team.heroes));
     for (BaseUnit* enemy : Enemies()) EXPECT_EQ(dynamic_cast<BaseEnemy&>(*enemy).level, enemyLevel);
   }
+}
+
+TEST_F(ShowcaseModesTest, TheLobbyFightsOnTheMapOfThePlayersStage) {
+  SetStage(312);
+  LoadScene("Lobby");
+  Step();
+  const BaseMap& map = *CurrentMode().map;
+  const std::vector<Sprite*> pictures = map.GetNode().GetAllInChildren<Sprite>();
+  EXPECT_TRUE(std::ranges::any_of(pictures, [](const Sprite* sprite) {
+    return sprite->picture.Name().starts_with("Maps/Ocean/");
+  })) << "Stage 312 lies on map 3, the ocean.";
 }
 
 TEST_F(ShowcaseModesTest, TheLobbyCameraHopsEverySixSecondsUnlessPaused) {
