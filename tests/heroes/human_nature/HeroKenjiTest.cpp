@@ -25,6 +25,17 @@ TEST_F(HeroKenjiTest, TheCycloneGoesItsFullRangeAndBuffsHimOnlyAtItsTopLevel) {
   }
 }
 
+TEST_F(HeroKenjiTest, TheCycloneCrossesEachUnitOfItsWayInAnEighthOfASecond) {
+  BaseHero& kenji = AddKenji(1);
+  const int& nearHits = CountHits(AddDummy({-1.6f, 0}));
+  const int& farHits = CountHits(AddDummy({-2 + kenji.skRange_0, 0}));
+  ASSERT_TRUE(CastByDrag(kenji, 0, {1, 0}));
+  ASSERT_TRUE(RunUntil([&] { return nearHits > 0; }, 2));
+  // The far one's body meets the cyclone less than 2 units on: in under a quarter of a second, where a fifth of a
+  // second a unit would take more than a third.
+  EXPECT_TRUE(RunUntil([&] { return farHits > 0; }, 0.3f));
+}
+
 TEST_F(HeroKenjiTest, TheDashWeakensWhatItPassesAndEndsInThreeWhirls) {
   BaseHero& kenji = AddKenji(1);
   BaseEnemy& passed = AddDummy({-0.5f, 0});
