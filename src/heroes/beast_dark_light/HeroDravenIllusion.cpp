@@ -145,7 +145,7 @@ AttackData HeroDravenIllusion::GetBasicAttackData(float damageMultiply) {
 void HeroDravenIllusion::ReleaseNormalAttack() {
   if (!target) return;
   BaseUnit::ReleaseNormalAttack();
-  FireBasicBullet(bulletPrefab, impactAttack);
+  combat.FireBasicBullet(bulletPrefab, impactAttack);
 }
 
 float HeroDravenIllusion::TakeDamage(const TakeDamageData& data, bool showTextDamage, bool flashColor) {

@@ -268,7 +268,7 @@ void HeroNephara::UpdateIdle() {
   if (GiveWayToJoystick()) return;
   SetTarget(huntingTarget);
   if (IsReadyAutoSkill()) return;
-  if (IsTargetInAttackRange()) return AttackWhenRested();
+  if (IsTargetInAttackRange()) return combat.AttackWhenRested();
   if (isEnableMove()) DashToTarget();
 }
 
@@ -276,7 +276,7 @@ void HeroNephara::UpdateMove() {
   if (!isHunting()) return BaseHeroMelee::UpdateMove();
   if (isManualControl() || IsReadyAutoSkill()) return;
   if (!IsTargetAvailable()) ChangeState(BattleState::Idle);
-  if (IsTargetInAttackRange()) return AttackWhenRested();
+  if (IsTargetInAttackRange()) return combat.AttackWhenRested();
   if (isEnableMove()) DashToTarget();
 }
 

@@ -120,7 +120,7 @@ void HeroRaigorBurnhoof::UseSkill_2() {
 }
 
 void HeroRaigorBurnhoof::Toss() {
-  UnitList candidates = EnemiesInCircle(BodyCenter(), kGrabRadius);
+  UnitList candidates = combat.EnemiesInCircle(BodyCenter(), kGrabRadius);
   std::erase_if(candidates, [](const BaseUnit* unit) { return unit->isImmuneCC(); });
   if (candidates.empty()) return;
   PlaySfx(sfxTossBegin);

@@ -97,7 +97,7 @@ Routine HeroYotoHime::RoutineDamageDevilUltimate(Vec2 point) {
 
 void HeroYotoHime::PulseDevilUltimate(Vec2 point, float multiply) {
   const int burn = skillDataDevilArm->energyBurn.at(skLevel_0 - 1);
-  for (BaseUnit* victim : EnemiesInCircle(point, kDevilPulseRadius)) {
+  for (BaseUnit* victim : combat.EnemiesInCircle(point, kDevilPulseRadius)) {
     const float extra =
         std::min(skillDataDevilArm->extraDamageByLostHp * (1 - hpPercent()) * victim->stats.maxHp, stats.attack);
     victim->TakeAttack(SkillHit(multiply).WithExtraDamage(extra), impactAttack);

@@ -181,7 +181,7 @@ void HeroBella::FrozenOrb() {
 }
 
 void HeroBella::ApplyDamageFrozenOrb() {
-  Strike(EnemiesInCircle(frozenOrb->Position(), kOrbRadius), SkillAttack(2, DamageType::Magical));
+  Strike(combat.EnemiesInCircle(frozenOrb->Position(), kOrbRadius), SkillAttack(2, DamageType::Magical));
 }
 
 void HeroBella::CreateFrozenOrbBullet(const Node& from) {

@@ -137,7 +137,8 @@ void HeroKenji::ActiveDashCyclone(bool isOn) {
 Routine HeroKenji::RoutineDashCyclone() {
   fxDashCyclone->Play();
   co_await Repeat(skillDataDash->hits, 1, [this] {
-    Strike(EnemiesInBox(*hitboxDashCyclone), SkillHit(skillDataDash->totalDamageCyclone).Split(skillDataDash->hits));
+    Strike(combat.EnemiesInBox(*hitboxDashCyclone),
+           SkillHit(skillDataDash->totalDamageCyclone).Split(skillDataDash->hits));
     PlaySfx(sfxDashRoutineDamage);
   });
   fxDashCyclone->Stop();
@@ -171,9 +172,9 @@ void HeroKenji::UseSkill_2() {
 
 void HeroKenji::ApplyDamageSmoke(bool isInitialDamage) {
   if (isInitialDamage) {
-    Strike(EnemiesInCircle(Position(), skRadius_2), SkillHit(skillDataSmoke->extraDamage));
+    Strike(combat.EnemiesInCircle(Position(), skRadius_2), SkillHit(skillDataSmoke->extraDamage));
   } else {
-    Strike(EnemiesInCircle(smoke->Position(), skRadius_2),
+    Strike(combat.EnemiesInCircle(smoke->Position(), skRadius_2),
            SkillHit(skillDataSmoke->smokeTotalDamage).Split(skillDataSmoke->smokeTotalHits));
   }
 }

@@ -74,7 +74,7 @@ Routine HeroLucius::RoutineSpin() {
   const CritType crit = skLevel_0 < kMasterSpinLevel ? CritType::NonCrit : CritType::Critable;
   const AttackData cut = SkillAttack(0).Split(std::floor(turns)).WithCrit(crit);
   co_await Repeat(TruncateToInt(std::ceil(turns)), skillDataBladeFury->interval,
-                  [this, cut] { Strike(EnemiesInBox(*hitBoxBladeFury), cut, impactAttack); });
+                  [this, cut] { Strike(combat.EnemiesInBox(*hitBoxBladeFury), cut, impactAttack); });
   ActiveSpin(false);
 }
 

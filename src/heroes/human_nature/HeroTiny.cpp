@@ -102,7 +102,7 @@ void HeroTiny::BeginBigHit() {
 void HeroTiny::BigHit() {
   if (!IsTargetAvailable()) return;
   const CritType crit = skillDataBigHit->IsTopLevel(skLevel_1) ? CritType::Critable : CritType::NonCrit;
-  Strike(EnemiesInCircle(target->BodyCenter(), skRadius_1), SkillAttack(1).WithCrit(crit), impactAttack);
+  Strike(combat.EnemiesInCircle(target->BodyCenter(), skRadius_1), SkillAttack(1).WithCrit(crit), impactAttack);
   ShakeCamera(CameraShakeType::Light);
   fxBigHit->PlayAt(skillPoint);
   PlaySfx(sfxBigHit);

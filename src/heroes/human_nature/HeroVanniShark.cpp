@@ -30,7 +30,7 @@ void HeroVanniShark::Initialize(BaseUnit& owner, float lifeTime, float scaleHp, 
   baseStats.maxHp *= scaleHp;
   baseStats.attack *= scaleAttack;
   baseStats.def *= scaleDef;
-  maxOverlaps = kMaxSplashBodies;
+  combat.maxOverlaps = kMaxSplashBodies;
   BindSkills();
 }
 
@@ -95,7 +95,7 @@ void HeroVanniShark::Appear(Vec2 position) {
 // The bite.
 
 void HeroVanniShark::ReleaseNormalAttack() {
-  if (target) Strike(EnemiesInCircle(target->BodyCenter(), kSplashRadius), GetBasicAttackData());
+  if (target) Strike(combat.EnemiesInCircle(target->BodyCenter(), kSplashRadius), GetBasicAttackData());
   RaiseEventNormalAttack();
   PlaySfxAttack();
 }

@@ -103,7 +103,7 @@ void HeroYuri::StrikeSeal(const AttackData& attack) {
 }
 
 void HeroYuri::SplashSeal(const BaseUnit& victim, float damage) {
-  for (const Ref<BaseUnit>& other : EnemiesInCircle(victim.BodyCenter(), kSealSplashRadius)) {
+  for (const Ref<BaseUnit>& other : combat.EnemiesInCircle(victim.BodyCenter(), kSealSplashRadius)) {
     if (!other || other->battleId == victim.battleId) continue;
     other->TakeDamage({.attacker = this, .attackType = AttackType::Splash, .damage = kSealSplashShare * damage});
   }

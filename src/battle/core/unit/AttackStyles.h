@@ -44,7 +44,7 @@ class RangedAttack : public Unit {
     }
     Unit::ReleaseNormalAttack();
   }
-  virtual BaseBullet* ReleaseBullet() { return this->FireBasicBullet(bulletPrefab, this->BulletImpact()); }
+  virtual BaseBullet* ReleaseBullet() { return this->combat.FireBasicBullet(bulletPrefab, this->BulletImpact()); }
 };
 
 }  // namespace qm

@@ -25,7 +25,7 @@ REGISTER(BaseBossDual)
 
 void BaseBoss::OnCreate() {
   BaseEnemyMelee::OnCreate();
-  maxOverlaps = kMaxOverlaps;
+  combat.maxOverlaps = kMaxOverlaps;
 }
 
 void BaseBoss::Renew() {

@@ -83,7 +83,7 @@ void BaseEnemy::UpdateIdle() {
 void BaseEnemy::UpdateMove() {
   if (!IsTargetAvailable()) return ChangeState(BattleState::Idle);
   if (IsReadySkill()) return UseSkill();
-  if (IsTargetInAttackRange()) return AttackWhenRested();
+  if (IsTargetInAttackRange()) return combat.AttackWhenRested();
   ChangeTargetWhenChasing();
 }
 

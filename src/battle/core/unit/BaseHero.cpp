@@ -168,7 +168,7 @@ void BaseHero::UpdateIdle() {
   if (!CurrentMode().isDualMode() && !isAutoSkill()) {
     FindNextTarget();
     if (IsTargetInAttackRange()) {
-      AttackWhenRested();
+      combat.AttackWhenRested();
     } else if (target) {
       return ChangeState(BattleState::Move);
     }
@@ -184,7 +184,7 @@ void BaseHero::EngageTarget() {
   if (!IsTargetAvailable()) {
     if (!AdjustPositionWithNearestUnit()) FindNextTarget();
   } else if (IsTargetInAttackRange()) {
-    if (!AdjustPositionWithNearestUnit()) AttackWhenRested();
+    if (!AdjustPositionWithNearestUnit()) combat.AttackWhenRested();
   } else {
     FindNextTarget();
     if (target) ChangeState(BattleState::Move);
@@ -200,7 +200,7 @@ void BaseHero::UpdateMove() {
   }
   if (IsReadyAutoSkill()) return;
   if (!IsTargetAvailable()) ChangeState(BattleState::Idle);
-  if (IsTargetInAttackRange()) AttackWhenRested();
+  if (IsTargetInAttackRange()) combat.AttackWhenRested();
 }
 
 void BaseHero::UpdateAttack() {

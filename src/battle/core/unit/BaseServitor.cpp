@@ -104,7 +104,7 @@ void BaseServitor::UpdateBehavior() {
 void BaseServitor::UpdateIdle() {
   if (!CurrentMode().isDualMode() && CheckingFollowSummoner(ServitorFollowCase::OutOfRange)) return ReturnToSummoner();
   if (CanUseSkill() && IsReadySkill()) return UseSkill();
-  if (IsTargetInAttackRange()) return AttackWhenRested();
+  if (IsTargetInAttackRange()) return combat.AttackWhenRested();
 
   const bool hadTarget = IsTargetAvailable();
   FindNextTarget();
@@ -125,7 +125,7 @@ void BaseServitor::UpdateMove() {
   }
   if (!IsTargetAvailable()) return ChangeState(BattleState::Idle);
   if (CanUseSkill() && IsReadySkill()) return UseSkill();
-  if (IsTargetInAttackRange()) AttackWhenRested();
+  if (IsTargetInAttackRange()) combat.AttackWhenRested();
 }
 
 bool BaseServitor::CheckingFollowSummoner(ServitorFollowCase followCase) {
@@ -170,7 +170,7 @@ void BaseServitor::ReleaseNormalAttack() {
   }
 }
 
-BaseBullet* BaseServitor::ReleaseBullet() { return FireBasicBullet(prefabBullet, impactAttack); }
+BaseBullet* BaseServitor::ReleaseBullet() { return combat.FireBasicBullet(prefabBullet, impactAttack); }
 
 void BaseServitor::TrackDamageDealt(float damageDealt) {
   if (summoner) summoner->TrackDamageDealt(damageDealt);

@@ -1,10 +1,12 @@
 #include "battle/core/unit/BaseUnit.h"
 
+#include "battle/core/damage/DamageRules.h"
 #include "battle/core/effects/AuraController.h"
 #include "battle/core/effects/BuffController.h"
 #include "battle/core/effects/CrowdControlController.h"
 #include "battle/core/effects/DamageOverTimeController.h"
 #include "battle/core/effects/ShieldController.h"
+#include "battle/core/map/BaseMap.h"
 #include "battle/core/presentation/HealthBar.h"
 #include "battle/core/stats/TeamData.h"
 #include "battle/core/unit/AnimationController.h"
@@ -291,10 +293,6 @@ void BaseUnit::ChangeState(BattleState newState, bool isForceChange) {
   }
 }
 
-void BaseUnit::AttackWhenRested() {
-  if (state != BattleState::Attack) ChangeState(isAttacking ? BattleState::Idle : BattleState::Attack);
-}
-
 // Movement.
 
 void BaseUnit::BeginIdle() {
@@ -333,5 +331,45 @@ void BaseUnit::BeginAdjustPosition(bool isUpwards) {
     if (state == BattleState::AdjustPosition) ChangeState(BattleState::Idle);
   });
 }
+
+// Sides.
+
+bool BaseUnit::HasSide() const { return isTeamA() || Tag() == StaticValue::TAG_TEAM_B; }
+bool BaseUnit::IsAlly(const BaseUnit* unit) const { return unit && unit->Tag() == Tag() && HasSide(); }
+bool BaseUnit::IsEnemy(const BaseUnit* unit) const {
+  return unit && unit->Tag() != Tag() && HasSide() && unit->HasSide();
+}
+bool BaseUnit::IsWeakerThan(FactionType attackerFaction) const { return DamageRules::Beats(attackerFaction, faction); }
+
+bool BaseUnit::CanTakeDamageFrom(const BaseUnit* attacker) const {
+  return isDamageable() && (IsEnemy(attacker) || (IsAlly(attacker) && attacker->crowdController->isCharm()));
+}
+
+// The target and facing.
+
+void BaseUnit::SetTarget(BaseUnit* newTarget) {
+  if (target.Get() == newTarget) return;
+  OnChangeTarget(newTarget);
+  target = newTarget;
+}
+
+bool BaseUnit::isFacingRight() const { return flipPoints->LocalScale().x > 0; }
+
+void BaseUnit::Face(bool isRight) {
+  animationController->SetFacingRight(isRight);
+  flipPoints->SetLocalScale({isRight ? 1 : -1, 1});
+}
+
+void BaseUnit::SetFacingDirection(Vec2 dir) {
+  const bool isRight = dir.x > 0;
+  if (std::abs(dir.x) > MINIMUM_UPDATE_DIRECTION_VALUE && isRight != isFacingRight()) Face(isRight);
+}
+
+Vec2 BaseUnit::GetDirectionToTarget() const {
+  const BaseUnit* goal = isFollowingMainHero && followingTarget ? followingTarget : target;
+  return goal ? Normalized(goal->Position() - Position()) : Vec2(1, 0);
+}
+
+Vec2 BaseUnit::ClampInMap(Vec2 point) { return CurrentMode().map->ClampPointInMap(point); }
 
 }  // namespace qm

@@ -11,8 +11,10 @@
 #include "battle/core/effects/HeroSkillEffect.h"
 #include "battle/core/stats/Stats.h"
 #include "battle/core/unit/SkillCues.h"
+#include "battle/core/unit/UnitCombat.h"
 #include "battle/core/unit/UnitMovement.h"
 #include "battle/core/unit/UnitPresentation.h"
+#include "battle/core/unit/UnitReactions.h"
 #include "engine/audio/Sound.h"
 #include "engine/scene/Prefab.h"
 
@@ -30,8 +32,6 @@ class DamageOverTimeController;
 class DebuffController;
 class HealthBar;
 class ShieldController;
-
-using UnitList = std::vector<Ref<BaseUnit>>;
 
 /// `None` is where every action ends; the next tick turns it into `Idle`.
 NAMED_ENUM(BattleState, None, Intro, Idle, Move, Attack, Skill, Die, AdjustPosition, KnockUp, Fear);
@@ -111,7 +111,7 @@ class BaseUnit : public Component {
   /// Runs `step` so many times, waiting `interval` after each.
   Routine Repeat(int times, float interval, std::function<void()> step);
 
-  // Dealing and taking damage (BaseUnitCombat.cpp).
+  // Dealing and taking damage: the fighting part deals it, the reacting part takes it.
 
   virtual AttackData GetBasicAttackData(float damageMultiply = 1);
   /// A plain skill hit by this unit.
@@ -121,18 +121,29 @@ class BaseUnit : public Component {
 
   /// These three return the damage that got past the shields, overkill included.
   virtual float TakeAttack(const AttackData& attackData, const Prefab& impact = {},
-                           UnitBodyPoint impactPoint = UnitBodyPoint::CenterBody);
-  virtual float TakeDamage(const TakeDamageData& data, bool showTextDamage = true, bool flashColor = true);
-  virtual float ProcessDamageOverTime(const DamageOverTimeData& dotData);
+                           UnitBodyPoint impactPoint = UnitBodyPoint::CenterBody) {
+    return reactions.TakeAttack(attackData, impact, impactPoint);
+  }
+  virtual float TakeDamage(const TakeDamageData& data, bool showTextDamage = true, bool flashColor = true) {
+    return reactions.TakeDamage(data, showTextDamage, flashColor);
+  }
+  virtual float ProcessDamageOverTime(const DamageOverTimeData& dotData) {
+    return reactions.TakeDamageOverTime(dotData);
+  }
   /// Whether the unit would wave such a hit off whole just now, as a guard does.
   virtual bool IsBlockingDamage(const TakeDamageData& data);
 
   /// On the attacker, after each of its hits that did not miss.
-  virtual void OnAttackDone(const ProcessedAttackData& processed, float damageDealt);
+  virtual void OnAttackDone(const ProcessedAttackData& processed, float damageDealt) {
+    combat.Leech(processed, damageDealt);
+  }
   /// On the attacker, just before its victim dies.
   virtual void OnKillEnemy(int /*enemyBattleId*/) {}
   virtual void TrackDamageDealt(float damageDealt) { totalDamageDealt += damageDealt; }
-  virtual void TrackHeroKills(int victimBattleId);
+  virtual void TrackHeroKills(int victimBattleId) {
+    OnKillEnemy(victimBattleId);
+    combat.CountHeroKill(victimBattleId);
+  }
 
   bool IsEnemy(const BaseUnit* unit) const;
   /// A unit is its own ally.
@@ -152,7 +163,7 @@ class BaseUnit : public Component {
   /// Spawns a pooled effect that moves with the unit. Null if too many of it are showing.
   BaseFx* AttachFx(const Prefab& fx) { return presentation.AttachFx(fx); }
 
-  // Hit points, energy and death (BaseUnitVitals.cpp).
+  // Hit points and energy (BaseUnitVitals.cpp), and death.
 
   virtual void SetHp(float value);
   /// `sharedHeal` tells listeners that the heal has been passed on once already.
@@ -168,51 +179,51 @@ class BaseUnit : public Component {
   virtual void ActiveHpAndCollider(bool isOn);
   /// When a shield of that id is first taken, and when it ends.
   virtual void ActiveShield(ShieldId /*id*/, bool /*isOn*/) {}
-  virtual void Die();
+  virtual void Die() { reactions.Die(); }
   /// Takes the unit off the field, normally when it has finished dying.
-  virtual void Deactive();
+  virtual void Deactive() { reactions.Deactive(); }
 
-  // Reactions to crowd control (BaseUnitReactions.cpp).
+  // Reactions to crowd control, which the reacting part plays.
 
-  virtual void AnimateCC(const CrowdControlData& ccData);
+  virtual void AnimateCC(const CrowdControlData& ccData) { reactions.Animate(ccData); }
   /// Ends only the reaction; `crowdController->RemoveCC` ends the control.
-  virtual void RemoveCC(CrowdControlType type);
+  virtual void RemoveCC(CrowdControlType type) { reactions.Remove(type); }
   virtual bool IsImmuneKnock() const { return false; }
   /// False if the unit cannot be pulled just now.
-  virtual bool Pulled(Vec2 point, float duration);
-  virtual void KnockBack(Vec2 direction, float range, float duration);
-  void KnockBack(const BaseUnit* attacker, float range, float duration);
-  virtual void KnockDown();
-  virtual void KnockUp(float high, float duration);
+  virtual bool Pulled(Vec2 point, float duration) { return reactions.Pulled(point, duration); }
+  virtual void KnockBack(Vec2 direction, float range, float duration) {
+    reactions.KnockBack(direction, range, duration);
+  }
+  void KnockBack(const BaseUnit* attacker, float range, float duration) {
+    reactions.KnockBack(attacker, range, duration);
+  }
+  virtual void KnockDown() { reactions.KnockDown(); }
+  virtual void KnockUp(float high, float duration) { reactions.KnockUp(high, duration); }
 
-  // Targets, areas, facing and sound (BaseUnitTargeting.cpp). "In range" measures between feet, bounds included.
+  // Targets and areas, which the fighting part finds, and facing and sound (BaseUnit.cpp).
+  // "In range" measures between feet, bounds included.
 
   void SetTarget(BaseUnit* newTarget);
   virtual void FindNextTarget() { FindNearestTarget(); }
-  bool IsTargetAvailable() const;
-  virtual bool IsTargetInAttackRange() const;
-  bool IsTargetInRange(float range) const;
+  bool IsTargetAvailable() const { return combat.IsTargetAvailable(); }
+  virtual bool IsTargetInAttackRange() const { return combat.IsTargetInAttackRange(); }
+  bool IsTargetInRange(float range) const { return combat.IsTargetInRange(range); }
   /// The target if it is available and that near, else null.
   BaseUnit* TargetInRange(float range) const { return IsTargetInRange(range) ? target.Get() : nullptr; }
   bool HasEnemyInRange(float range) const { return !GetEnemyInRange(range).empty(); }
 
   /// The whole team, the dead included.
-  UnitList GetAllies() const;
-  UnitList GetAliveAllies(bool isOnlyHero = false) const;
+  UnitList GetAllies() const { return combat.Allies(); }
+  UnitList GetAliveAllies(bool isOnlyHero = false) const { return combat.AliveAllies(isOnlyHero); }
   /// A charmed unit takes its own side for the enemy.
-  UnitList GetAliveEnemies(bool isOnlyHero = false) const;
+  UnitList GetAliveEnemies(bool isOnlyHero = false) const { return combat.AliveEnemies(isOnlyHero); }
   UnitList GetAllyInRange(float range) const { return GetAllyInRange(Position(), range); }
-  UnitList GetAllyInRange(Vec2 point, float range) const;
+  UnitList GetAllyInRange(Vec2 point, float range) const { return combat.AlliesInRange(point, range); }
   UnitList GetEnemyInRange(float range) const { return GetEnemyInRange(Position(), range); }
-  UnitList GetEnemyInRange(Vec2 point, float range) const;
+  UnitList GetEnemyInRange(Vec2 point, float range) const { return combat.EnemiesInRange(point, range); }
   /// Of those within `range`, the one with the most others within `radius` of it; null if there is none.
-  BaseUnit* GetMostCrowdedAlly(float range, float radius) const;
-  BaseUnit* GetMostCrowdedEnemy(float range, float radius) const;
-  /// Whom this unit can hurt among the first `maxOverlaps` bodies that touch the shape.
-  UnitList EnemiesInCircle(Vec2 center, float radius) const;
-  UnitList EnemiesInBox(Vec2 center, Vec2 size, float degrees = 0) const;
-  /// An upright box of the collider's place and size. The collider may be hidden.
-  UnitList EnemiesInBox(const Collider& box) const;
+  BaseUnit* GetMostCrowdedAlly(float range, float radius) const { return combat.MostCrowdedAlly(range, radius); }
+  BaseUnit* GetMostCrowdedEnemy(float range, float radius) const { return combat.MostCrowdedEnemy(range, radius); }
 
   Vec2 BodyCenter() const { return centerBodyPoint->Position(); }
   bool isFacingRight() const;
@@ -337,7 +348,7 @@ class BaseUnit : public Component {
   virtual void UpdateIdle() {}
   virtual void UpdateMove() {}
   virtual void UpdateAttack() {}
-  virtual void UpdateFear();
+  virtual void UpdateFear() { reactions.UpdateFear(); }
   virtual void BeginMove();
   /// Each physics step, unless paused.
   virtual void Moving() {}
@@ -355,14 +366,12 @@ class BaseUnit : public Component {
 
   virtual void FaceToTarget() {}
   Vec2 GetDirectionToTarget() const;
-  virtual void FindNearestTarget();
+  virtual void FindNearestTarget() { combat.AimAtNearestEnemy(); }
   /// Just before the target changes; null for none.
   virtual void OnChangeTarget(BaseUnit* /*newTarget*/) {}
 
-  // The basic attack.
+  // The basic attack, which the fighting part swings.
 
-  /// Swings, or stands idle until the last swing's interval is over.
-  void AttackWhenRested();
   virtual void BeginAttack();
   virtual void PlayAnimAttack();
   /// The swing's moment of impact. Here it only raises the event and plays the sound.
@@ -372,57 +381,55 @@ class BaseUnit : public Component {
   virtual void EndAttack();
   virtual void OnAttackEnd() {}
   virtual bool IsBasicAttackCanNotDodge() const { return false; }
-  /// Shoots a pooled bullet with the basic attack at the target.
-  BaseBullet* FireBasicBullet(const Prefab& bulletPrefab, const Prefab& impact);
 
-  // The steps of taking damage.
+  // The steps of taking damage, which the reacting part takes.
 
-  virtual ProcessedAttackData ProcessAttackData(const AttackData& attackData);
-  virtual float CalculateDamage(float inputDamage, BaseUnit& attacker, DamageType type, bool isCrit);
+  virtual ProcessedAttackData ProcessAttackData(const AttackData& attackData) { return reactions.Process(attackData); }
+  virtual float CalculateDamage(float inputDamage, BaseUnit& attacker, DamageType /*type*/, bool isCrit) {
+    return reactions.Multiply(inputDamage, attacker, isCrit);
+  }
   /// False if something saves the unit.
-  virtual bool DieWhenTakeFatalDamage(const TakeDamageData& data);
-  virtual void CheckLowHpWhenTakingDamage(BaseUnit& attacker);
+  virtual bool DieWhenTakeFatalDamage(const TakeDamageData& data) { return reactions.DiesOfFatalDamage(data); }
+  virtual void CheckLowHpWhenTakingDamage(BaseUnit& attacker) { reactions.CheckLowHp(attacker); }
   virtual void ShowFxDie() {}
   virtual void AdjustEnergyByAttack(AttackType /*attackType*/) {}
   virtual void AdjustEnergyByTakingDamage(float /*splitRate*/) {}
 
   // The reactions.
 
-  virtual void Stun();
-  virtual void Paralyze();
-  virtual void Freeze();
-  virtual void Rooted();
-  virtual void Taunted(int attackerBattleId);
-  virtual void Silence();
-  virtual void Disarm();
-  virtual void Charm();
-  virtual void Hex();
-  virtual void Fear(const BaseUnit* caster);
-  virtual void GetUp();
+  virtual void Stun() { reactions.Stun(); }
+  virtual void Paralyze() { reactions.Paralyze(); }
+  virtual void Freeze() { reactions.Freeze(); }
+  virtual void Rooted() { reactions.Rooted(); }
+  virtual void Taunted(int attackerBattleId) { reactions.Taunted(attackerBattleId); }
+  virtual void Silence() { reactions.Silence(); }
+  virtual void Disarm() { reactions.Disarm(); }
+  virtual void Charm() { reactions.Charm(); }
+  virtual void Hex() { reactions.Hex(); }
+  virtual void Fear(const BaseUnit* caster) { reactions.Fear(caster); }
+  virtual void GetUp() { reactions.GetUp(); }
 
   UnitMovement movement{*this};
+  /// Its targets and areas, and its basic attack.
+  UnitCombat combat{*this};
   std::vector<StatModifier> modifiers;
-  /// An area query sees no more bodies than this.
-  int maxOverlaps = 20;
   double lastTimeCheckFollow = 0;
   bool isHigherYAxis = false;
 
  private:
+  friend class UnitCombat;
+  friend class UnitReactions;
+
   template <class Controller>
   void AddController(Ref<Controller>& controller);
   bool HasSide() const;
-  /// Nothing if a block shield took the hit.
-  std::optional<float> PassShields(const TakeDamageData& data);
-  void LoseHp(const TakeDamageData& data, bool showTextDamage, bool flashColor);
   void ShowFxCC(CrowdControlType type, const Prefab& marker, Vec2 position) {
     presentation.ShowCCMarker(type, marker, position);
   }
-  UnitList EnemiesAmong(const std::vector<Collider*>& bodies) const;
 
   UnitPresentation presentation{*this};
+  UnitReactions reactions{*this};
   SkillCues cues;
-  RoutineHandle attackInterval;
-  bool isCheckedLowHp_30 = false;
 };
 
 }  // namespace qm

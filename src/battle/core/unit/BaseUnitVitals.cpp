@@ -56,28 +56,4 @@ void BaseUnit::ActiveHpAndCollider(bool isOn) {
   }
 }
 
-void BaseUnit::Die() {
-  if (state == BattleState::Die) return;
-  hp = 0;
-  ResetControllers();
-  InterruptAction();
-  ActiveHpAndCollider(false);
-  SetState(BattleState::Die);
-  animationController->PlayAnimDie();
-  animationController->SetDefaultColor();
-  StopAllRoutines();
-  Tween::Kill(GetNode());
-  StopMove();
-  if (hpBar) hpBar->Deactive();
-  DeactiveHitBoxes();
-  ShowFxDie();
-  PostEvent(EventID::UnitDie, battleId);
-}
-
-void BaseUnit::Deactive() {
-  animationController->ClearState();
-  GameController::Instance().RemoveUnit(GetNode());
-  Hide();
-}
-
 }  // namespace qm

@@ -52,7 +52,7 @@ class BossCoffin_1080 final : public CampaignBoss {
 
   void Burst(Vec2 point) {
     FxController::Instance().SpawnFx(fxBombGround, point);
-    Strike(EnemiesInCircle(point, bombRadius), SkillHit(3, DamageType::Magical));
+    Strike(combat.EnemiesInCircle(point, bombRadius), SkillHit(3, DamageType::Magical));
     Shake();
     PlaySfx(sfxBombExplode);
   }

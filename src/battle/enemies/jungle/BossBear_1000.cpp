@@ -37,7 +37,7 @@ class BossBear_1000 final : public CampaignBoss {
   }
 
   void ReleaseSkill() override {
-    Strike(EnemiesInCircle(firePoint->Position(), radius), SkillHit(damageMultiply));
+    Strike(combat.EnemiesInCircle(firePoint->Position(), radius), SkillHit(damageMultiply));
     fxSlam->PlayAt(firePoint->Position());
     Shake();
     PlaySfx(sfxSmash);

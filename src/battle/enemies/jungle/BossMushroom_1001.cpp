@@ -31,7 +31,7 @@ class BossMushroom_1001 final : public CampaignBoss {
   }
 
   void ReleaseSkill() override {
-    Strike(EnemiesInBox(*hitBoxCyclone), SkillHit(cycloneDamageMultiply));
+    Strike(combat.EnemiesInBox(*hitBoxCyclone), SkillHit(cycloneDamageMultiply));
     fxCyclone->Play();
     Shake();
     PlaySfx(sfxCyclone);
@@ -42,7 +42,7 @@ class BossMushroom_1001 final : public CampaignBoss {
   }
 
   void BigHit() {
-    Strike(EnemiesInBox(*hitBoxBigHit), SkillHit(bigHitDamageMultiply));
+    Strike(combat.EnemiesInBox(*hitBoxBigHit), SkillHit(bigHitDamageMultiply));
     fxBigHit->Play();
     Shake(CameraShakeType::Light);
     PlaySfx(sfxBigHit);

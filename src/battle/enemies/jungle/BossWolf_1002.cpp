@@ -36,7 +36,7 @@ class BossWolf_1002 final : public CampaignBoss {
     fxLeapCharge->Stop();
     PlaySfx(sfxLeap);
     rigid->TweenTo(skillPoint, 0.4f).OnComplete(this, [this] {
-      Strike(EnemiesInCircle(skillPoint, 2), SkillHit(3).WithCC(KnockedDown()));
+      Strike(combat.EnemiesInCircle(skillPoint, 2), SkillHit(3).WithCC(KnockedDown()));
       fxLeapGround->PlayAt(skillPoint);
       Shake();
       PlaySfx(sfxLeapGrounded);

@@ -78,7 +78,7 @@ class BossMouse_1021 final : public CampaignBoss {
 
   void ReleaseNormalAttack() override {
     if (!target) return;
-    FireBasicBullet(bulletPrefab, impactAttack);
+    combat.FireBasicBullet(bulletPrefab, impactAttack);
     BaseUnit::ReleaseNormalAttack();
   }
 
