@@ -75,8 +75,9 @@ class HeroAhamkara : public BaseHeroMelee {
   void UseSkill_0() override;
   void UseSkill_1() override;
   void UseSkill_3() override;
-  bool IsTimeAutoSkill_0() override { return IsTargetInRange(skRange_0); }
-  bool IsTimeAutoSkill_1() override { return IsTargetInAttackRange(); }
+  AutoCasts SkillAutoCasts() const override {
+    return {WhenTargetInSkillRange, WhenTargetInAttackRange, Never, OwnRule};
+  }
   bool IsTimeAutoSkill_3() override { return !listDamageTaken.empty(); }
   void OnEndGame() override;
   void OnSkillEnd() override;

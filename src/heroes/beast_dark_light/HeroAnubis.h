@@ -98,9 +98,7 @@ class HeroAnubis : public BaseHeroRanged {
   void InitSkills() override;
   void UseSkill_0() override;
   void UseSkill_1() override;
-  bool IsTimeAutoSkill_0() override { return target != nullptr; }
-  bool IsTimeAutoSkill_1() override { return IsTargetInRange(skRange_1); }
-  bool IsTimeAutoSkill_2() override { return target != nullptr; }
+  AutoCasts SkillAutoCasts() const override { return {WhenHasTarget, WhenTargetInSkillRange, WhenHasTarget}; }
   void OnSkillEnd() override;
 
  private:

@@ -79,9 +79,7 @@ class HeroAurora : public BaseHeroRanged {
   void UseSkill_2() override;
   bool CanUseSkill_1() override { return linkedUnits.empty(); }
   bool CanUseSkill_2() override { return !routineDivine.IsRunning(); }
-  bool IsTimeAutoSkill_0() override { return static_cast<bool>(target); }
-  bool IsTimeAutoSkill_1() override { return IsTargetInAttackRange(); }
-  bool IsTimeAutoSkill_2() override { return static_cast<bool>(target); }
+  AutoCasts SkillAutoCasts() const override { return {WhenHasTarget, WhenTargetInAttackRange, WhenHasTarget}; }
   void LoadPermanentModifiers() override;
   void OnSkillEnd() override;
 

@@ -40,8 +40,7 @@ class HeroBog : public BaseHeroMelee {
   void UseSkill_1() override;
   bool CanUseSkill_0() override { return IsTargetInAttackRange(); }
   bool CanUseSkill_1() override { return !isTaunting; }
-  bool IsTimeAutoSkill_0() override { return IsTargetInAttackRange(); }
-  bool IsTimeAutoSkill_1() override { return IsTargetInAttackRange(); }
+  AutoCasts SkillAutoCasts() const override { return {WhenTargetInAttackRange, WhenTargetInAttackRange}; }
   void LoadPermanentModifiers() override;
   void InterruptAction() override;
 

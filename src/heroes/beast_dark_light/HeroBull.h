@@ -51,7 +51,7 @@ class HeroBull : public BaseHeroMelee {
   void InitSkills() override;
   void UseSkill_0() override;
   void UseSkill_1() override;
-  bool IsTimeAutoSkill_0() override { return IsTargetInAttackRange(); }
+  AutoCasts SkillAutoCasts() const override { return {WhenTargetInAttackRange, OwnRule, OwnRule}; }
   bool IsTimeAutoSkill_1() override { return IsTimeToDash(skRange_1); }
   bool IsTimeAutoSkill_2() override;
   void LoadPermanentModifiers() override;

@@ -63,9 +63,9 @@ class HeroDamian : public BaseHeroMelee {
   void UseSkill_0() override;
   void UseSkill_1() override;
   void UseSkill_3() override;
-  bool IsTimeAutoSkill_0() override { return IsTargetInRange(skRange_0); }
-  bool IsTimeAutoSkill_1() override { return IsTargetInRange(skRange_1); }
-  bool IsTimeAutoSkill_3() override { return IsTargetInAttackRange(); }
+  AutoCasts SkillAutoCasts() const override {
+    return {WhenTargetInSkillRange, WhenTargetInSkillRange, Never, WhenTargetInAttackRange};
+  }
   /// A tap with aiming off lands where the last sky fall did.
   bool HasClickAim(int index) const override { return index == 0; }
   void ReleaseNormalAttack() override;

@@ -76,10 +76,9 @@ class HeroDraven : public BaseHeroRanged {
   void UseSkill_0() override;
   void UseSkill_3() override;
   bool CanUseSkill_1() override;
-  bool IsTimeAutoSkill_0() override { return IsTargetAvailable(); }
-  bool IsTimeAutoSkill_1() override { return IsTargetInAttackRange(); }
-  bool IsTimeAutoSkill_2() override { return IsTargetInAttackRange(); }
-  bool IsTimeAutoSkill_3() override { return IsTargetInAttackRange(); }
+  AutoCasts SkillAutoCasts() const override {
+    return {WhenTargetAvailable, WhenTargetInAttackRange, WhenTargetInAttackRange, WhenTargetInAttackRange};
+  }
   /// A tap with aiming off throws the axe where the last one went.
   bool HasClickAim(int index) const override { return index == 0; }
 

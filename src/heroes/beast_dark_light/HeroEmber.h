@@ -82,9 +82,9 @@ class HeroEmber final : public BaseHeroRanged {
  protected:
   void InitSkills() override;
   void InterruptAction() override;
-  bool IsTimeAutoSkill_0() override { return IsTargetInAttackRange(); }
-  bool IsTimeAutoSkill_1() override { return IsTargetInRange(skRadius_1); }
-  bool IsTimeAutoSkill_2() override { return IsTargetInAttackRange(); }
+  AutoCasts SkillAutoCasts() const override {
+    return {WhenTargetInAttackRange, WhenTargetInSkillRadius, WhenTargetInAttackRange};
+  }
   bool CanUseSkill_1() override;
   bool CanUseSkill_2() override { return IsTargetInAttackRange(); }
   /// A tap with aiming off charges the ball where the last one blasted.

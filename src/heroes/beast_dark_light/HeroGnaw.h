@@ -55,9 +55,9 @@ class HeroGnaw : public BaseHeroRanged {
   void UseSkill_1() override;
   bool CanUseSkill_0() override;
   bool CanUseSkill_2() override { return !flagRageAttack; }
-  bool IsTimeAutoSkill_0() override { return IsTargetInAttackRange(); }
-  bool IsTimeAutoSkill_1() override { return IsTargetInRange(skRange_1); }
-  bool IsTimeAutoSkill_2() override { return IsTargetInAttackRange(); }
+  AutoCasts SkillAutoCasts() const override {
+    return {WhenTargetInAttackRange, WhenTargetInSkillRange, WhenTargetInAttackRange};
+  }
   /// A tap with aiming off throws the way of the last throw.
   bool HasClickAim(int index) const override { return index == 1; }
   void LoadPermanentModifiers() override;

@@ -100,9 +100,9 @@ class HeroInarius : public BaseHeroMelee {
   void InitSkills() override;
   void UseSkill_0() override;
   void UseSkill_2() override;
-  bool IsTimeAutoSkill_0() override { return IsTargetInAttackRange(); }
-  bool IsTimeAutoSkill_1() override { return IsTargetInAttackRange(); }
-  bool IsTimeAutoSkill_2() override { return IsTargetInAttackRange(); }
+  AutoCasts SkillAutoCasts() const override {
+    return {WhenTargetInAttackRange, WhenTargetInAttackRange, WhenTargetInAttackRange};
+  }
   void LoadPermanentModifiers() override;
   void OnSkillEnd() override;
 

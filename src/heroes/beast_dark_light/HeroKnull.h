@@ -65,9 +65,7 @@ class HeroKnull : public BaseHeroMelee {
   void UseSkill_0() override;
   void UseSkill_1() override;
   void UseSkill_2() override;
-  bool IsTimeAutoSkill_0() override { return IsTargetInRange(skRange_0); }
-  bool IsTimeAutoSkill_1() override { return IsTargetInAttackRange(); }
-  bool IsTimeAutoSkill_2() override { return static_cast<bool>(target); }
+  AutoCasts SkillAutoCasts() const override { return {WhenTargetInSkillRange, WhenTargetInAttackRange, WhenHasTarget}; }
   /// A tap with aiming off sends the veil where the last one went.
   bool HasClickAim(int index) const override { return index == 0; }
   bool IsBlockingDamage(const TakeDamageData& data) override;

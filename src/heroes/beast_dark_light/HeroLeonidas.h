@@ -62,9 +62,9 @@ class HeroLeonidas : public BaseHeroMelee {
   void UseSkill_0() override;
   void UseSkill_1() override;
   void UseSkill_2() override;
-  bool IsTimeAutoSkill_0() override { return IsTargetAvailable(); }
-  bool IsTimeAutoSkill_1() override { return IsTargetInAttackRange(); }
-  bool IsTimeAutoSkill_2() override { return IsTargetInAttackRange(); }
+  AutoCasts SkillAutoCasts() const override {
+    return {WhenTargetAvailable, WhenTargetInAttackRange, WhenTargetInAttackRange};
+  }
   void ReleaseNormalAttack() override;
   float CalculateDamage(float inputDamage, BaseUnit& attacker, DamageType type, bool isCrit) override;
   void OnSkillEnd() override;

@@ -75,9 +75,7 @@ class HeroLizard : public BaseHeroMelee {
   void UseSkill_1() override;
   void UseSkill_2() override;
   bool CanUseSkill_0() override { return !isActivatingGiant; }
-  bool IsTimeAutoSkill_0() override { return target != nullptr; }
-  bool IsTimeAutoSkill_1() override { return IsTargetInAttackRange(); }
-  bool IsTimeAutoSkill_2() override { return IsTargetInRange(skRange_2); }
+  AutoCasts SkillAutoCasts() const override { return {WhenHasTarget, WhenTargetInAttackRange, WhenTargetInSkillRange}; }
   std::vector<int> GetPrioritySkills() const override { return {1, 0}; }
   /// A tap with aiming off throws the glaive where the last one went.
   bool HasClickAim(int index) const override { return index == 2; }

@@ -29,7 +29,7 @@ class HeroMarek final : public BaseHeroRanged {
  protected:
   void InitSkills() override;
   void UseSkill_0() override;
-  bool IsTimeAutoSkill_0() override { return IsTargetInRange(skRange_0); }
+  AutoCasts SkillAutoCasts() const override { return {WhenTargetInSkillRange}; }
   /// A tap with aiming off strikes where the last strike fell.
   bool HasClickAim(int index) const override { return index == 0; }
   void OnHeroUseSkill(const UnitUseSkillData& data) override;

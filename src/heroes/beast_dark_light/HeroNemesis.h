@@ -61,10 +61,9 @@ class HeroNemesis : public BaseHeroRanged {
   void UseSkill_2() override;
   void UseSkill_3() override;
   bool CanUseSkill_3() override { return HasEnemyInRange(skRadius_3); }
-  bool IsTimeAutoSkill_0() override { return IsTargetInRange(skRange_0); }
-  bool IsTimeAutoSkill_1() override { return IsTargetInRange(skRange_1); }
-  bool IsTimeAutoSkill_2() override { return HasEnemyInRange(skRange_2); }
-  bool IsTimeAutoSkill_3() override { return IsTargetInRange(skRadius_3); }
+  AutoCasts SkillAutoCasts() const override {
+    return {WhenTargetInSkillRange, WhenTargetInSkillRange, WhenEnemyInSkillRange, WhenTargetInSkillRadius};
+  }
   void OnSkillEnd() override;
   void DeactiveHitBoxes() override;
 

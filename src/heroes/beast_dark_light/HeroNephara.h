@@ -81,9 +81,9 @@ class HeroNephara : public BaseHeroMelee {
   bool CanUseSkill_0() override { return !isRage(); }
   bool CanUseSkill_1() override { return !huntingTarget || huntingTarget->isDead(); }
   bool CanUseSkill_2() override;
-  bool IsTimeAutoSkill_0() override { return IsTargetInAttackRange(); }
-  bool IsTimeAutoSkill_1() override { return static_cast<bool>(target); }
-  bool IsTimeAutoSkill_2() override { return IsTargetInAttackRange(); }
+  AutoCasts SkillAutoCasts() const override {
+    return {WhenTargetInAttackRange, WhenHasTarget, WhenTargetInAttackRange};
+  }
   std::vector<int> GetPrioritySkills() const override { return {1, 0}; }
   void UpdateBattleState() override;
   void UpdateIdle() override;

@@ -102,9 +102,9 @@ class HeroNikita : public BaseHeroRanged {
   void UseSkill_0() override;
   void UseSkill_1() override;
   bool CanUseSkill_2() override { return !isActiveHunter(); }
-  bool IsTimeAutoSkill_0() override { return IsTargetInAttackRange(); }
-  bool IsTimeAutoSkill_1() override { return IsTargetInAttackRange(); }
-  bool IsTimeAutoSkill_2() override { return static_cast<bool>(target); }
+  AutoCasts SkillAutoCasts() const override {
+    return {WhenTargetInAttackRange, WhenTargetInAttackRange, WhenHasTarget};
+  }
   void LoadPermanentModifiers() override;
   void ReleaseNormalAttack() override;
 

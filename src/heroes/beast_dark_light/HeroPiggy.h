@@ -50,9 +50,9 @@ class HeroPiggy : public BaseHeroMelee {
   void UseSkill_2() override;
   bool CanUseSkill_0() override { return !isSpinning(); }
   bool CanUseSkill_2() override { return !GetAliveEnemies().empty(); }
-  bool IsTimeAutoSkill_0() override { return IsTargetInAttackRange(); }
-  bool IsTimeAutoSkill_1() override { return IsTargetInAttackRange(); }
-  bool IsTimeAutoSkill_2() override { return target != nullptr; }
+  AutoCasts SkillAutoCasts() const override {
+    return {WhenTargetInAttackRange, WhenTargetInAttackRange, WhenHasTarget};
+  }
   void LoadPermanentModifiers() override;
   void UpdateBattleState() override;
   void Moving() override;

@@ -42,9 +42,9 @@ class HeroPobby : public BaseHeroRanged {
  protected:
   void InitSkills() override;
   void UseSkill_2() override;
+  AutoCasts SkillAutoCasts() const override { return {OwnRule, OwnRule, WhenTargetInAttackRange}; }
   bool IsTimeAutoSkill_0() override { return IsAnyAllyHurt(); }
   bool IsTimeAutoSkill_1() override { return IsAnyAllyHurt(); }
-  bool IsTimeAutoSkill_2() override { return IsTargetInAttackRange(); }
 
  private:
   bool IsAnyAllyHurt() const;

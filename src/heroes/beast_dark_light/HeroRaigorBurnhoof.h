@@ -43,9 +43,9 @@ class HeroRaigorBurnhoof : public BaseHeroMelee {
   void UseSkill_0() override;
   void UseSkill_1() override;
   void UseSkill_2() override;
-  bool IsTimeAutoSkill_0() override { return IsTargetInAttackRange(); }
-  bool IsTimeAutoSkill_1() override { return target != nullptr; }
-  bool IsTimeAutoSkill_2() override { return IsTargetInAttackRange(); }
+  AutoCasts SkillAutoCasts() const override {
+    return {WhenTargetInAttackRange, WhenHasTarget, WhenTargetInAttackRange};
+  }
   /// A tap with aiming off charges to the middle of the field and throws where the last throw went.
   bool HasClickAim(int index) const override { return index == 1 || index == 2; }
 

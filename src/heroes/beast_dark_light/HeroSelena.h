@@ -53,9 +53,9 @@ class HeroSelena : public BaseHeroRanged {
  protected:
   void InitSkills() override;
   void UseSkill_0() override;
+  AutoCasts SkillAutoCasts() const override { return {OwnRule, OwnRule, WhenHasTarget}; }
   bool IsTimeAutoSkill_0() override;
   bool IsTimeAutoSkill_1() override;
-  bool IsTimeAutoSkill_2() override { return static_cast<bool>(target); }
   void InterruptAction() override { HideAllFxAndItems(); }
 
  private:

@@ -67,9 +67,9 @@ class HeroSox final : public BaseHeroRanged {
   void UseSkill_0() override;
   void UseSkill_1() override;
   bool CanUseSkill_3() override { return !routineOverload.IsRunning(); }
-  bool IsTimeAutoSkill_0() override { return IsTargetInAttackRange(); }
-  bool IsTimeAutoSkill_1() override { return IsTargetInAttackRange(); }
-  bool IsTimeAutoSkill_3() override { return IsTargetInAttackRange(); }
+  AutoCasts SkillAutoCasts() const override {
+    return {WhenTargetInAttackRange, WhenTargetInAttackRange, Never, WhenTargetInAttackRange};
+  }
   /// A tap with aiming off fires where the last beam and shell went.
   bool HasClickAim(int index) const override { return index == 0 || index == 1; }
   std::vector<int> GetPrioritySkills() const override { return {3, 0}; }

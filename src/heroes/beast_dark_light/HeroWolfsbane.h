@@ -66,9 +66,9 @@ class HeroWolfsbane final : public BaseHeroMelee {
   void InitSkills() override;
   void LoadPermanentModifiers() override;
   void InterruptAction() override;
-  bool IsTimeAutoSkill_0() override { return !GetEnemyInRange(skRange_0).empty(); }
-  bool IsTimeAutoSkill_1() override { return IsTargetInAttackRange(); }
-  bool IsTimeAutoSkill_2() override { return IsTargetInAttackRange(); }
+  AutoCasts SkillAutoCasts() const override {
+    return {WhenEnemyInSkillRange, WhenTargetInAttackRange, WhenTargetInAttackRange};
+  }
   /// A tap with aiming off leaps where the last leap went.
   bool HasClickAim(int index) const override { return index == 0; }
   void ReleaseNormalAttack() override;

@@ -110,9 +110,9 @@ class HeroYotoHime : public BaseHeroMelee {
   void UseSkill_0() override;
   void UseSkill_1() override;
   void UseSkill_2() override;
-  bool IsTimeAutoSkill_0() override { return IsTargetInRange(skRange_0); }
-  bool IsTimeAutoSkill_1() override { return IsTargetInAttackRange(); }
-  bool IsTimeAutoSkill_2() override { return IsTargetInAttackRange(); }
+  AutoCasts SkillAutoCasts() const override {
+    return {WhenTargetInSkillRange, WhenTargetInAttackRange, WhenTargetInAttackRange};
+  }
   /// A tap with aiming off strikes where the last blow went, and slashes the way of the last slashes.
   bool HasClickAim(int index) const override { return index == 0 || index == 1; }
   void ReleaseNormalAttack() override;

@@ -30,7 +30,7 @@ class HeroZog : public BaseHeroRanged {
  protected:
   void InitSkills() override;
   void UseSkill_0() override;
-  bool IsTimeAutoSkill_0() override { return IsTargetInRange(skRange_0); }
+  AutoCasts SkillAutoCasts() const override { return {WhenTargetInSkillRange}; }
   /// A tap with aiming off throws the way of the last throw.
   bool HasClickAim(int index) const override { return index == 0; }
   void LoadPermanentModifiers() override;

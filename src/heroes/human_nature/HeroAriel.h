@@ -44,9 +44,9 @@ class HeroAriel : public BaseHeroRanged {
   void UseSkill_0() override;
   void UseSkill_1() override;
   void UseSkill_2() override;
-  bool IsTimeAutoSkill_0() override { return IsTargetInRange(skRange_0); }
-  bool IsTimeAutoSkill_1() override { return IsTargetInRange(skRange_1); }
-  bool IsTimeAutoSkill_2() override { return IsTargetInRange(skRange_2); }
+  AutoCasts SkillAutoCasts() const override {
+    return {WhenTargetInSkillRange, WhenTargetInSkillRange, WhenTargetInSkillRange};
+  }
   /// A tap with aiming off casts each skill where, or the way, the last one went.
   bool HasClickAim(int index) const override { return index < 3; }
   void ReleaseNormalAttack() override;

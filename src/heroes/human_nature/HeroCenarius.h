@@ -49,9 +49,9 @@ class HeroCenarius final : public BaseHeroRanged {
 
  protected:
   void InitSkills() override;
+  AutoCasts SkillAutoCasts() const override { return {OwnRule, OwnRule, WhenHasTarget}; }
   bool IsTimeAutoSkill_0() override;
   bool IsTimeAutoSkill_1() override { return HasEnemyInRange(skRadius_1); }
-  bool IsTimeAutoSkill_2() override { return target != nullptr; }
   void InterruptAction() override { ActiveHealing(false); }
 
  private:

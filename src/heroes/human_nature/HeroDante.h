@@ -55,8 +55,7 @@ class HeroDante : public BaseHeroMelee {
  protected:
   void InitSkills() override;
   void UseSkill_1() override;
-  bool IsTimeAutoSkill_0() override { return target != nullptr; }
-  bool IsTimeAutoSkill_1() override { return IsTargetInAttackRange(); }
+  AutoCasts SkillAutoCasts() const override { return {WhenHasTarget, WhenTargetInAttackRange, OwnRule}; }
   /// When the ally with the least hp is in a fight, and low or pressed close.
   bool IsTimeAutoSkill_2() override;
   void DeactiveHitBoxes() override;

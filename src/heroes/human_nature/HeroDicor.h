@@ -45,9 +45,9 @@ class HeroDicor final : public BaseHeroMelee {
   void UseSkill_0() override;
   void UseSkill_1() override;
   bool CanUseSkill_2() override { return !routineShield.IsRunning(); }
-  bool IsTimeAutoSkill_0() override { return IsTargetInAttackRange(); }
-  bool IsTimeAutoSkill_1() override { return IsTargetInAttackRange(); }
-  bool IsTimeAutoSkill_2() override { return IsTargetAvailable(); }
+  AutoCasts SkillAutoCasts() const override {
+    return {WhenTargetInAttackRange, WhenTargetInAttackRange, WhenTargetAvailable};
+  }
   /// A tap with aiming off throws the seed at the origin of the field.
   bool HasClickAim(int index) const override { return index == 1; }
 

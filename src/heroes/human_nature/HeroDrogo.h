@@ -73,9 +73,9 @@ class HeroDrogo : public BaseHeroMelee {
   void UseSkill_1() override;
   bool CanUseSkill_0() override { return !GetEnemyInRange(skRadius_0).empty(); }
   bool CanUseSkill_1() override { return !isSweeping; }
-  bool IsTimeAutoSkill_0() override { return IsTargetInAttackRange(); }
-  bool IsTimeAutoSkill_1() override { return IsTargetInAttackRange(); }
-  bool IsTimeAutoSkill_2() override { return target != nullptr; }
+  AutoCasts SkillAutoCasts() const override {
+    return {WhenTargetInAttackRange, WhenTargetInAttackRange, WhenHasTarget};
+  }
   /// A tap with aiming off sweeps the line of the last sweep.
   bool HasClickAim(int index) const override { return index == 1; }
   void LoadPermanentModifiers() override;

@@ -63,9 +63,9 @@ class HeroGenos : public BaseHeroMelee {
   void UseSkill_0() override;
   void UseSkill_1() override;
   void UseSkill_2() override;
-  bool IsTimeAutoSkill_0() override { return IsTargetInAttackRange(); }
-  bool IsTimeAutoSkill_1() override { return IsTargetInAttackRange(); }
-  bool IsTimeAutoSkill_2() override { return IsTargetAvailable(); }
+  AutoCasts SkillAutoCasts() const override {
+    return {WhenTargetInAttackRange, WhenTargetInAttackRange, WhenTargetAvailable};
+  }
   /// A tap with aiming off leaps to the origin.
   bool HasClickAim(int index) const override { return index == 2; }
   void InterruptAction() override;

@@ -25,8 +25,7 @@ class HeroGuardman : public BaseHeroMelee {
   void UseSkill_0() override;
   void UseSkill_1() override;
   bool CanUseSkill_0() override { return IsTargetInAttackRange(); }
-  bool IsTimeAutoSkill_0() override { return IsTargetInAttackRange(); }
-  bool IsTimeAutoSkill_1() override { return IsTargetInAttackRange(); }
+  AutoCasts SkillAutoCasts() const override { return {WhenTargetInAttackRange, WhenTargetInAttackRange}; }
   void OnSkillEnd() override;
 
  private:

@@ -23,7 +23,7 @@ class HeroHobin final : public BaseHeroRanged {
  protected:
   void InitSkills() override;
   void UseSkill_0() override;
-  bool IsTimeAutoSkill_0() override { return IsTargetInRange(skRange_0); }
+  AutoCasts SkillAutoCasts() const override { return {WhenTargetInSkillRange}; }
   /// A tap with aiming off throws where the last stone fell.
   bool HasClickAim(int index) const override { return index == 0; }
   void ReleaseNormalAttack() override;

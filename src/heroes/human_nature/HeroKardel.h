@@ -33,7 +33,7 @@ class HeroKardel : public BaseHeroMelee {
  protected:
   void InitSkills() override;
   bool CanUseSkill_0() override { return IsTargetInAttackRange(); }
-  bool IsTimeAutoSkill_0() override { return IsTargetInAttackRange(); }
+  AutoCasts SkillAutoCasts() const override { return {WhenTargetInAttackRange}; }
   void LoadPermanentModifiers() override;
 
  private:

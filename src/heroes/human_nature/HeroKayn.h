@@ -100,10 +100,10 @@ class HeroKayn final : public BaseHeroMelee {
   void UseSkill_1() override;
   void UseSkill_2() override;
   bool CanUseSkill_0() override { return !seal->IsActive(); }
-  bool IsTimeAutoSkill_0() override { return IsTargetInAttackRange(); }
-  bool IsTimeAutoSkill_1() override { return IsTargetInRange(skRange_1); }
+  AutoCasts SkillAutoCasts() const override {
+    return {WhenTargetInAttackRange, WhenTargetInSkillRange, OwnRule, WhenTargetInAttackRange};
+  }
   bool IsTimeAutoSkill_2() override { return AutoBlinkPoint().has_value(); }
-  bool IsTimeAutoSkill_3() override { return IsTargetInAttackRange(); }
   void LoadPermanentModifiers() override;
   void OnSkillEnd() override;
   void DeactiveHitBoxes() override;

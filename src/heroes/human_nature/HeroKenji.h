@@ -82,9 +82,9 @@ class HeroKenji : public BaseHeroMelee {
   void UseSkill_0() override;
   void UseSkill_1() override;
   void UseSkill_2() override;
+  AutoCasts SkillAutoCasts() const override { return {OwnRule, OwnRule, WhenTargetInSkillRadius}; }
   bool IsTimeAutoSkill_0() override { return IsTargetOrEnemyInRange(skRange_0); }
   bool IsTimeAutoSkill_1() override { return IsTimeToDash(skRange_1); }
-  bool IsTimeAutoSkill_2() override { return IsTargetInRange(skRadius_2); }
   /// A tap with aiming off sends the cyclone the way of the last one, and the dash to the origin.
   bool HasClickAim(int index) const override { return index == 0 || index == 1; }
   void LoadPermanentModifiers() override;

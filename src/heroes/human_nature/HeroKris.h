@@ -35,7 +35,7 @@ class HeroKris final : public BaseHeroMelee {
  protected:
   void InitSkills() override;
   bool CanUseSkill_0() override { return IsTargetInAttackRange(); }
-  bool IsTimeAutoSkill_0() override { return IsTargetInAttackRange(); }
+  AutoCasts SkillAutoCasts() const override { return {WhenTargetInAttackRange}; }
 
  private:
   void ApplyDamageBlow();

@@ -50,9 +50,9 @@ class HeroLucius : public BaseHeroMelee {
   void UseSkill_1() override;
   void UseSkill_2() override;
   bool CanUseSkill_0() override { return !isSpinning; }
-  bool IsTimeAutoSkill_0() override { return IsTargetInAttackRange(); }
-  bool IsTimeAutoSkill_1() override { return IsTargetInAttackRange(); }
-  bool IsTimeAutoSkill_2() override { return IsTargetInAttackRange(); }
+  AutoCasts SkillAutoCasts() const override {
+    return {WhenTargetInAttackRange, WhenTargetInAttackRange, WhenTargetInAttackRange};
+  }
   bool HasClickAim(int index) const override { return index == 2; }
   void LoadPermanentModifiers() override;
   void UpdateBattleState() override;

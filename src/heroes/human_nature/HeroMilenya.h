@@ -92,9 +92,9 @@ class HeroMilenya final : public BaseHeroRanged {
   void InitSkills() override;
   void UseSkill_0() override;
   void UseSkill_1() override;
+  AutoCasts SkillAutoCasts() const override { return {OwnRule, OwnRule, Never, WhenHasTarget}; }
   bool IsTimeAutoSkill_0() override { return !GetEnemyInRange(BodyCenter(), skRange_0).empty(); }
   bool IsTimeAutoSkill_1() override { return IsTargetInRange(skRange_1 * 0.8f); }
-  bool IsTimeAutoSkill_3() override { return static_cast<bool>(target); }
   /// A tap with aiming off sends the cyclone and the boomerang where the last ones went.
   bool HasClickAim(int index) const override { return index == 0 || index == 1; }
   void ReleaseNormalAttack() override;

@@ -48,9 +48,8 @@ class HeroMonk : public BaseHeroMelee {
   void UseSkill_0() override;
   void UseSkill_1() override;
   void UseSkill_2() override;
-  bool IsTimeAutoSkill_0() override { return IsTargetInAttackRange(); }
+  AutoCasts SkillAutoCasts() const override { return {WhenTargetInAttackRange, OwnRule, WhenTargetInAttackRange}; }
   bool IsTimeAutoSkill_1() override;
-  bool IsTimeAutoSkill_2() override { return IsTargetInAttackRange(); }
   bool HasClickAim(int index) const override { return index == 1; }
   void InterruptAction() override;
   void OnSkillEnd() override;

@@ -52,8 +52,7 @@ class HeroOrdo : public BaseHeroRanged {
   void UseSkill_0() override;
   void UseSkill_1() override;
   bool CanUseSkill_0() override { return IsTimeAutoSkill_0(); }
-  bool IsTimeAutoSkill_0() override { return target != nullptr; }
-  bool IsTimeAutoSkill_1() override { return IsTargetInRange(skRange_1); }
+  AutoCasts SkillAutoCasts() const override { return {WhenHasTarget, WhenTargetInSkillRange}; }
   /// A tap with aiming off sends the shrapnel where the last fell.
   bool HasClickAim(int index) const override { return index == 1; }
   void ReleaseNormalAttack() override;

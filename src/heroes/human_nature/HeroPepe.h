@@ -47,8 +47,7 @@ class HeroPepe final : public BaseHeroMelee {
   void InitSkills() override;
   void UseSkill_0() override;
   void UseSkill_1() override;
-  bool IsTimeAutoSkill_0() override { return IsTargetInRange(skRange_0); }
-  bool IsTimeAutoSkill_1() override { return IsTargetInAttackRange(); }
+  AutoCasts SkillAutoCasts() const override { return {WhenTargetInSkillRange, WhenTargetInAttackRange}; }
   /// A tap with aiming off sends the wave where the last one went.
   bool HasClickAim(int index) const override { return index == 0; }
 

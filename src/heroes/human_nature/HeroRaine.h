@@ -95,9 +95,9 @@ class HeroRaine final : public BaseHeroRanged {
   void UseSkill_1() override;
   void UseSkill_3() override;
   bool CanUseSkill_3() override { return static_cast<bool>(target); }
-  bool IsTimeAutoSkill_0() override { return IsTargetInRange(skRange_0); }
-  bool IsTimeAutoSkill_1() override { return IsTargetInRange(skRange_1); }
-  bool IsTimeAutoSkill_3() override { return IsTargetInAttackRange(); }
+  AutoCasts SkillAutoCasts() const override {
+    return {WhenTargetInSkillRange, WhenTargetInSkillRange, Never, WhenTargetInAttackRange};
+  }
   /// A tap with aiming off sends the storm and the spike where the last ones went.
   bool HasClickAim(int index) const override { return index == 0 || index == 1; }
   std::vector<int> GetPrioritySkills() const override { return {3, 0}; }

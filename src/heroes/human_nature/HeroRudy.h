@@ -66,10 +66,9 @@ class HeroRudy : public BaseHeroMelee {
   void UseSkill_0() override;
   void UseSkill_1() override;
   void UseSkill_3() override;
-  bool IsTimeAutoSkill_0() override { return IsTargetInAttackRange(); }
-  bool IsTimeAutoSkill_1() override { return IsTargetInAttackRange(); }
-  bool IsTimeAutoSkill_2() override { return target != nullptr; }
-  bool IsTimeAutoSkill_3() override { return IsTargetInAttackRange(); }
+  AutoCasts SkillAutoCasts() const override {
+    return {WhenTargetInAttackRange, WhenTargetInAttackRange, WhenHasTarget, WhenTargetInAttackRange};
+  }
   void LoadPermanentModifiers() override;
   void InterruptAction() override;
   void OnSkillEnd() override;

@@ -64,9 +64,7 @@ class HeroShaohao final : public BaseHeroMelee {
   void UseSkill_0() override;
   void UseSkill_2() override;
   bool CanUseSkill_1() override { return !isDrunk; }
-  bool IsTimeAutoSkill_0() override { return IsTargetInAttackRange(); }
-  bool IsTimeAutoSkill_1() override { return static_cast<bool>(target); }
-  bool IsTimeAutoSkill_2() override { return IsTargetInRange(skRange_2); }
+  AutoCasts SkillAutoCasts() const override { return {WhenTargetInAttackRange, WhenHasTarget, WhenTargetInSkillRange}; }
   /// A tap with aiming off breathes the way of the last breath, and throws at the origin of the field.
   bool HasClickAim(int index) const override { return index == 0 || index == 2; }
 

@@ -99,9 +99,9 @@ class HeroSilverHook : public BaseHeroRanged {
   void UseSkill_0() override;
   void UseSkill_1() override;
   void UseSkill_2() override;
-  bool IsTimeAutoSkill_0() override { return target != nullptr; }
-  bool IsTimeAutoSkill_1() override { return IsTargetInAttackRange(); }
-  bool IsTimeAutoSkill_2() override { return IsTargetInAttackRange(); }
+  AutoCasts SkillAutoCasts() const override {
+    return {WhenHasTarget, WhenTargetInAttackRange, WhenTargetInAttackRange};
+  }
   /// A tap with aiming off fires the cannon where it last struck, and drops the kegs and the flag at the origin.
   bool HasClickAim(int index) const override { return index < 3; }
   void LoadPermanentModifiers() override;

@@ -43,9 +43,9 @@ class HeroTiny final : public BaseHeroMelee {
   void UseSkill_0() override;
   void UseSkill_1() override;
   void UseSkill_2() override;
-  bool IsTimeAutoSkill_0() override { return IsTargetInAttackRange(); }
-  bool IsTimeAutoSkill_1() override { return IsTargetInAttackRange(); }
-  bool IsTimeAutoSkill_2() override { return IsTargetInAttackRange(); }
+  AutoCasts SkillAutoCasts() const override {
+    return {WhenTargetInAttackRange, WhenTargetInAttackRange, WhenTargetInAttackRange};
+  }
   /// A tap with aiming off smashes the origin of the field.
   bool HasClickAim(int index) const override { return index == 0; }
   void BeginAttack() override;

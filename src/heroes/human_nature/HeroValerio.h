@@ -46,8 +46,7 @@ class HeroValerio final : public BaseHeroRanged {
   void InitSkills() override;
   void UseSkill_0() override;
   void UseSkill_1() override;
-  bool IsTimeAutoSkill_0() override { return IsTargetInAttackRange(); }
-  bool IsTimeAutoSkill_1() override { return IsTargetInRange(skRange_1); }
+  AutoCasts SkillAutoCasts() const override { return {WhenTargetInAttackRange, WhenTargetInSkillRange}; }
   /// A tap with aiming off sends the rain to the middle of the field, and the shot where the last one went.
   bool HasClickAim(int index) const override { return index == 0 || index == 1; }
   void ReleaseNormalAttack() override;

@@ -77,8 +77,7 @@ class HeroVanni final : public BaseHeroRanged {
   void UseSkill_1() override;
   void UseSkill_2() override;
   bool CanUseSkill_1() override { return !isServitorActive(); }
-  bool IsTimeAutoSkill_0() override { return target != nullptr; }
-  bool IsTimeAutoSkill_1() override { return target != nullptr; }
+  AutoCasts SkillAutoCasts() const override { return {WhenHasTarget, WhenHasTarget, OwnRule}; }
   bool IsTimeAutoSkill_2() override;
   std::vector<int> GetPrioritySkills() const override { return {1, 0}; }
   /// A tap with aiming off brings the shark where it came the last time.

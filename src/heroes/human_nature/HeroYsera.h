@@ -68,8 +68,7 @@ class HeroYsera final : public BaseHeroMelee {
   void UseSkill_1() override;
   bool CanUseSkill_0() override { return !isDancing; }
   bool CanUseSkill_1() override { return !isDancing; }
-  bool IsTimeAutoSkill_0() override { return IsTargetInAttackRange(); }
-  bool IsTimeAutoSkill_1() override { return IsTargetInAttackRange(); }
+  AutoCasts SkillAutoCasts() const override { return {WhenTargetInAttackRange, WhenTargetInAttackRange}; }
   /// A tap with aiming off dances the way of the last dance.
   bool HasClickAim(int index) const override { return index == 0; }
   bool DieWhenTakeFatalDamage(const TakeDamageData& data) override;

@@ -52,8 +52,8 @@ class HeroYuri final : public BaseHeroRanged {
   std::vector<int> GetPrioritySkills() const override { return {1, 0}; }
   void UseSkill_2() override;
   void UseSkill_3() override;
+  AutoCasts SkillAutoCasts() const override { return {OwnRule, WhenTargetInSkillRadius, OwnRule, OwnRule}; }
   bool IsTimeAutoSkill_0() override { return HasEnemyInRange(skillDataSeal->radius * 0.6f); }
-  bool IsTimeAutoSkill_1() override { return IsTargetInRange(skRadius_1); }
   bool IsTimeAutoSkill_2() override;
   bool IsTimeAutoSkill_3() override;
   /// A tap with aiming off dashes and blinks to the origin of the field.

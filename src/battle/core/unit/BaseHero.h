@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "battle/core/map/CameraShake.h"
@@ -85,10 +86,29 @@ class BaseHero : public BaseUnit {
   virtual bool CanUseSkill_1() { return true; }
   virtual bool CanUseSkill_2() { return true; }
   virtual bool CanUseSkill_3() { return true; }
-  virtual bool IsTimeAutoSkill_0() { return false; }
-  virtual bool IsTimeAutoSkill_1() { return false; }
-  virtual bool IsTimeAutoSkill_2() { return false; }
-  virtual bool IsTimeAutoSkill_3() { return false; }
+  /// When a skill is worth casting without being told, by a rule that many heroes share. A hero gives its skills'
+  /// rules in `SkillAutoCasts`; for one of its own it overrides that skill's `IsTimeAutoSkill_N` and marks it
+  /// `OwnRule`.
+  enum AutoCast : uint8_t {
+    Never,
+    OwnRule,
+    WhenTargetInAttackRange,
+    /// The target within the skill's range.
+    WhenTargetInSkillRange,
+    WhenTargetInSkillRadius,
+    /// Any enemy within the skill's range, the target or another.
+    WhenEnemyInSkillRange,
+    /// A target is set, even one that can no longer be targeted.
+    WhenHasTarget,
+    WhenTargetAvailable,
+  };
+  using AutoCasts = std::array<AutoCast, 4>;
+  /// The rule of each skill, in skill order; those left out are `Never`.
+  virtual AutoCasts SkillAutoCasts() const { return {}; }
+  virtual bool IsTimeAutoSkill_0() { return IsAutoCastTime(0); }
+  virtual bool IsTimeAutoSkill_1() { return IsAutoCastTime(1); }
+  virtual bool IsTimeAutoSkill_2() { return IsAutoCastTime(2); }
+  virtual bool IsTimeAutoSkill_3() { return IsAutoCastTime(3); }
   /// The skills to try first, in order. Without any, the ultimate comes first.
   virtual std::vector<int> GetPrioritySkills() const { return {}; }
   /// Whether an aimed skill has a rule of its own for a `Click`. Otherwise a click casts it as `Auto`.
@@ -180,6 +200,7 @@ class BaseHero : public BaseUnit {
 
  private:
   const BaseSkillData& SkillAt(int index) const;
+  bool IsAutoCastTime(int index) const;
   void RegisterListeners();
   void TakeJoystick();
   void EngageTarget();

@@ -202,6 +202,22 @@ bool BaseHero::IsTimeAutoSkill(int index) {
                          &BaseHero::IsTimeAutoSkill_2, &BaseHero::IsTimeAutoSkill_3))();
 }
 
+bool BaseHero::IsAutoCastTime(int index) const {
+  const float range = OfSkill(index, skRange_0, skRange_1, skRange_2, skRange_3);
+  switch (SkillAutoCasts().at(index)) {
+    case WhenTargetInAttackRange: return IsTargetInAttackRange();
+    case WhenTargetInSkillRange: return IsTargetInRange(range);
+    case WhenTargetInSkillRadius:
+      return IsTargetInRange(OfSkill(index, skRadius_0, skRadius_1, skRadius_2, skRadius_3));
+    case WhenEnemyInSkillRange: return HasEnemyInRange(range);
+    case WhenHasTarget: return target != nullptr;
+    case WhenTargetAvailable: return IsTargetAvailable();
+    case Never:
+    case OwnRule: return false;
+  }
+  return false;
+}
+
 bool BaseHero::IsReadyAutoSkill() {
   // A check during the attack interval does not count, or it could use up the only one between two swings.
   if (isAttacking || !IsDue(lastTimeCheckAutoSkill, kAutoSkillInterval)) return false;
