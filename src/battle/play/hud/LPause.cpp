@@ -57,7 +57,7 @@ class LPause final : public BaseUI {
   }
 
   void OnFrame() override {
-    if (Input::WasPressed(Key::Back)) Close();
+    if (Input::WasReleased(Key::Back)) Close();
   }
 
  private:

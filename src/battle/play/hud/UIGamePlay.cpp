@@ -195,8 +195,8 @@ void UIGamePlay::ClickBtPause() {
 void UIGamePlay::OnLateFrame() {
   const BaseMode* mode = GameController::Instance().mode;
   const bool canPause = mode && btPause->IsActive() && !mode->isPause && !mode->isEndMode;
-  // The key press that has just closed the pause popup must not open it again.
-  if (canPause && couldPauseLastFrame && Input::WasPressed(Key::Back)) btPause->Click();
+  // The key acts when it is let go; the release that has just closed the pause popup must not open it again.
+  if (canPause && couldPauseLastFrame && Input::WasReleased(Key::Back)) btPause->Click();
   couldPauseLastFrame = canPause && !mode->isPause;
 }
 

@@ -11,6 +11,7 @@
 #include "data/items/ItemUtils.h"
 #include "data/profile/UserSettingData.h"
 #include "driver/Driver.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "foundation/DynamicValue.h"
@@ -231,6 +232,21 @@ TEST_F(ModeCampaignTest, AReplayStartsTheStageAfreshAndFreeOfCharge) {
   RunFor(3.5f);
   EXPECT_EQ(Mode().battleTimer, 1);
   EXPECT_EQ(Have(ItemType::STAMINA), stamina);
+}
+
+TEST_F(ModeCampaignTest, TheBackKeyPausesAndResumesWhenItIsLetGo) {
+  const BaseMode& mode = Enter(205);
+  RunFor(3.5f);
+  for (const bool isPaused : {true, false}) {
+    SCOPED_TRACE(isPaused);
+    Input::FeedKey(Key::Back, true);
+    RunFor(0.2f);
+    EXPECT_EQ(UIManager::IsOpen(UIKey::PAUSE), !isPaused) << "nothing happens while the key is held";
+    Input::FeedKey(Key::Back, false);
+    RunFor(0.2f);
+    EXPECT_EQ(UIManager::IsOpen(UIKey::PAUSE), isPaused);
+    EXPECT_EQ(mode.isPause, isPaused);
+  }
 }
 
 TEST_F(ModeCampaignTest, TheHudUnlocksWithTheCampaign) {
