@@ -132,7 +132,11 @@ int UserPurchaseData::GetCostRefresh(StoreType type) const {
 }
 
 void UserPurchaseData::RefreshStore(StoreType type) {
-  if (type == StoreType::Standard) ++dailyRefresh;
+  if (type == StoreType::Standard) {
+    ++dailyRefresh;
+  } else {
+    DebugCustom::LogError("Not implement = {0}", type);  // Only the standard store counts its paid refreshes.
+  }
   isDataChanged = true;
 }
 

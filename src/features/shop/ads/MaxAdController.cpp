@@ -72,6 +72,7 @@ void MaxAdController::RetryLoad(AdFormat format) {
 void MaxAdController::EndAd(AdFormat format, ShowResultADS result) {
   const bool isRewardedAd = format == AdFormat::Rewarded;
   Network().Load(format);
+  // The sound comes back before the reward is paid, so that the reward popup is heard.
   AudioManager::Mute(false);
   if (isRewardedAd) isRewaded = false;
   std::exchange(isRewardedAd ? rewardAdCallback : interstitialAdCallback, {})(result);

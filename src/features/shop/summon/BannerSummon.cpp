@@ -54,9 +54,8 @@ bool BaseBannerSummon::IsEnoughHeroSlots(int summons) {
   return false;
 }
 
-void BaseBannerSummon::Present(const std::vector<RewardData>& heroes, int times, SummonType type, FactionType faction) {
+void BaseBannerSummon::Present(const std::vector<RewardData>& heroes, FactionType faction) {
   UIManager::LoadUI<LSummon>(UIKey::SUMMON)->Open(faction, heroes);
-  CountSummons(times, type);
 }
 
 void BannerSummonNormal::OnCreate() {
@@ -69,14 +68,15 @@ void BannerSummonNormal::OnCreate() {
 
 void BannerSummonNormal::ClickBtSummon(int times) {
   const bool isTutorialSummon = TutorialController::IsRunning(TutorialType::Summon);
+  // The lesson's summon gives one hero whatever was paid, so it takes no price for ten.
   if (isTutorialSummon && times > 1) return;
   TutorialController::Next();
   HandNavigation::Next();
   if (!IsEnoughHeroSlots(times)) return;
   if (!PayNormalSummon(times)) return UIManager::ShowToastMessageError(MessageErrorType::NOT_ENOUGH_GEMS);
-  Present(isTutorialSummon ? std::vector{RewardData::Hero(HeroID::Kayn, Rarity::Elite)} : SummonNormal(times), times,
-          SummonType::Normal);
+  Present(isTutorialSummon ? std::vector{RewardData::Hero(HeroID::Kayn, Rarity::Elite)} : SummonNormal(times));
   CheckScrolls();
+  CountSummons(times, SummonType::Normal);
 }
 
 void BannerSummonNormal::CheckScrolls() {
@@ -92,6 +92,7 @@ void BannerSummonFaction::OnCreate() {
 }
 
 void BannerSummonFaction::OnShow() {
+  // The tavern's tab turns to the new day's faction at midnight, so the banner that it opens does too.
   ListenWhileShown(EventID::NewDay, this, &BannerSummonFaction::SetBanner);
   SetBanner();
 }
@@ -115,7 +116,8 @@ void BannerSummonFaction::ClickBtSummon(int times) const {
   if (!PayFactionSummon(times)) {
     return UIManager::ShowToastMessageError(MessageErrorType::INSUFFICIENT_RESOURCES);
   }
-  Present(SummonFaction(todayFaction, times), times, SummonType::Faction, todayFaction);
+  Present(SummonFaction(todayFaction, times), todayFaction);
+  CountSummons(times, SummonType::Faction);
 }
 
 int BannerSummonAd::Remaining() {
@@ -141,9 +143,10 @@ void BannerSummonAd::ClickBtSummon() {
 }
 
 void BannerSummonAd::SummonSuccess() {
+  Present(GetAdSummonRewards(1));
   SavePart<UserAdData>().WatchAdSummon();
-  Present(GetAdSummonRewards(1), 1, SummonType::WatchAds);
   CheckRemaining();
+  CountSummons(1, SummonType::WatchAds);
 }
 
 }  // namespace qm

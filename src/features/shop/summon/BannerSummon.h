@@ -17,9 +17,8 @@ class BaseBannerSummon : public Component {
  protected:
   /// False once a notice has said that the bag is full.
   static bool IsEnoughHeroSlots(int summons);
-  /// Shows and grants the heroes, and counts the `times` that were paid for.
-  static void Present(const std::vector<RewardData>& heroes, int times, SummonType type,
-                      FactionType faction = FactionType::None);
+  /// Shows and grants the heroes; the banner counts the summons after it.
+  static void Present(const std::vector<RewardData>& heroes, FactionType faction = FactionType::None);
 };
 
 /// For scrolls, or for gems when those do not suffice.

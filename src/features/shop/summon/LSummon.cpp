@@ -23,8 +23,8 @@ constexpr float kSecondsBeforePopups = 0.5f;
 REGISTER(LSummon)
 
 void LSummon::Open(FactionType faction, const std::vector<RewardData>& rewards) {
-  autoRetireRewards = SummonUtils::GrantHeroes(rewards);
   SetInfoCards(faction, rewards);
+  autoRetireRewards = SummonUtils::GrantHeroes(rewards);
   AudioManager::PlaySfx("sfx_summon_deal");
   if (cardRemaining == 0) OnAllCardsOpen();
 }
@@ -58,6 +58,7 @@ void LSummon::OnCreate() {
 }
 
 void LSummon::SetInfoCards(FactionType faction, const std::vector<RewardData>& rewards) {
+  // A roll that an empty pool cut short still deals each of its heroes a card of its own.
   const bool isSummonX10 = rewards.size() > 1;
   groupX1->SetActive(!isSummonX10);
   groupX10->SetActive(isSummonX10);
