@@ -1,3 +1,4 @@
+#include "battle/core/effects/BuffController.h"
 #include "battle/core/presentation/HealthBar.h"
 #include "battle/core/unit/BaseBoss.h"
 #include "battle/core/unit/BaseHero.h"
@@ -135,6 +136,34 @@ TEST_F(BossSkillTest, MousesDecoyFacesTheHeroHeWasFighting) {
   const auto decoy = std::ranges::find_if(side, [&](const BaseUnit* unit) { return unit != &mouse; });
   ASSERT_NE(decoy, side.end());
   EXPECT_FALSE((*decoy)->isFacingRight());
+}
+
+TEST_F(BossSkillTest, WolfsHowlAddsAFlatFifthOfAPointOfAttackAndAFifthMoreSpeedForFiveSeconds) {
+  AddStandingHero({-0.8f, 0});
+  BaseBoss& wolf = AddBoss(1002);
+  RunFor(0.2f);
+  const BuffController& buffs = *wolf.buffController;
+  wolf.CastSkill(1);
+  ASSERT_TRUE(RunUntil([&] { return buffs.IsReceivingBuffFrom(wolf.battleId, StatModifierType::Attack); }, 3));
+  for (const StatModifierType type : {StatModifierType::Attack, StatModifierType::AttackSpeed}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    const StatAdjustmentData& howl = buffs.remainingBuffs().at(type).at(0);
+    EXPECT_FLOAT_EQ(howl.modifier.value, 0.2f);
+    EXPECT_GE(howl.duration, 4.5f);  // Counted down each half second from five.
+    EXPECT_LE(howl.duration, 5);
+  }
+  EXPECT_FALSE(buffs.IsReceivingBuffFrom(wolf.battleId, StatModifierType::AttackPercent));
+}
+
+TEST_F(BossSkillTest, WolfLeapsWithoutTurningToWhereItLands) {
+  AddStandingHero({-0.8f, 0});
+  BaseHero& behind = AddStandingHero({4, 0});
+  BaseBoss& wolf = AddBoss(1002);
+  RunFor(0.2f);
+  wolf.Face(false);
+  wolf.CastSkill(0);
+  EXPECT_FALSE(wolf.isFacingRight());
+  EXPECT_TRUE(RunUntil([&] { return Distance(wolf.Position(), behind.Position()) < 0.1f; }, 3));
 }
 
 INSTANTIATE_TEST_SUITE_P(Bosses, CampaignBossTest,

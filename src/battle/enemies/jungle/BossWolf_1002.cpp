@@ -26,7 +26,6 @@ class BossWolf_1002 final : public CampaignBoss {
     const BaseUnit* victim = FarthestWithin(leapRange);
     if (!victim) return CancelSkill();
     skillPoint = victim->Position();
-    Face(skillPoint);
     animationController->PlayAnimSkill(0);
     fxLeapCharge->Play();
     PlaySfx(sfxLeapCharge);
@@ -44,7 +43,7 @@ class BossWolf_1002 final : public CampaignBoss {
   }
 
   Routine Howl() {
-    const StatAdjustments frenzy = {{this, {StatModifierType::AttackPercent, 0.2f}, durationHowl},
+    const StatAdjustments frenzy = {{this, {StatModifierType::Attack, 0.2f}, durationHowl},
                                     {this, {StatModifierType::AttackSpeed, 0.2f}, durationHowl}};
     for (BaseUnit* ally : GetAllyInRange(3)) ally->buffController->TakeBuffs(frenzy);
     fxHowl->Play();
