@@ -112,8 +112,8 @@ bool UserAchievementData::Collect(AchievementID id) {
   UserAchievement* record = GetData(id);
   if (!record || !record->IsReady()) return false;
   const AchievementStep& step = record->data()->GetStep(record->claims);
-  record->Claim();
   ItemUtils::Receive(step.rewards, true, true, "achievements", std::to_string(ToInt(id)));
+  record->Claim();
   return true;
 }
 

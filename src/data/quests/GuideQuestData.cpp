@@ -90,6 +90,7 @@ const GuideQuestData* GuideQuestChain::GetCurrent() {
   if (CampaignUtils::GetCurrentStageId() < CampaignUtils::STAGE_UNLOCK_TOWN) return nullptr;
   const std::vector<GuideQuestData>& chain = StaticTable<std::vector<GuideQuestData>>();
   GuideQuestProgression& position = SavePart<UserQuestData>().guideQuest;
+  DebugCustom::Log("[Guide] id={0}, index={1}", position.completedId, position.index);
   if (position.completedId != -1) ConvertIdToIndex(position, chain);
   return position.index < Count(chain) ? ItemAt(chain, position.index + 1) : nullptr;
 }

@@ -1,6 +1,7 @@
 #include "data/achievements/UserAchievementData.h"
 #include "data/challenges/arena/UserModeArenaData.h"
 #include "data/items/UserItemData.h"
+#include "foundation/EventDispatcher.h"
 #include "support/FeatureTest.h"
 
 namespace qm {
@@ -27,6 +28,18 @@ TEST_F(AchievementsTest, StepsPayInOrderUntilTheLadderEnds) {
   SavePart<UserModeArenaData>().totalWins = 5;
   EXPECT_EQ(Achievements().GetSorted().front().id, AchievementID::ArenaWins);
   EXPECT_EQ(Achievements().GetSorted().back().id, kGold);
+}
+
+TEST_F(AchievementsTest, AStepPaysItsRewardsBeforeItCountsAsClaimed) {
+  struct Listener : Object {
+  } listener;
+  SavePart<UserItemData>().idleGold = 3'000'000'000;
+  int claimsWhenPaid = -1;
+  RegisterListener(EventID::AdjustItems, &listener,
+                   [&] { claimsWhenPaid = Achievements().GetData(AchievementID::EarnAfkGold)->claims; });
+  EXPECT_TRUE(Achievements().Collect(AchievementID::EarnAfkGold));
+  EXPECT_EQ(claimsWhenPaid, 0);
+  EXPECT_EQ(Achievements().GetData(AchievementID::EarnAfkGold)->claims, 1);
 }
 
 TEST_F(AchievementsTest, RepairClampsClaimsAddsNewRecordsAndKeepsStrangersOutOfSight) {

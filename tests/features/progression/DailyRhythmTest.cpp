@@ -19,9 +19,11 @@
 #include "engine/core/Lists.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
 #include "features/progression/bounty/BountyParty.h"
 #include "features/progression/idle/IdleRewards.h"
 #include "features/shop/merchant/ViewLobbyMerchant.h"
+#include "foundation/time/TimeManager.h"
 #include "foundation/ui/UIManager.h"
 #include "lobby/LobbyManager.h"
 #include "support/FeatureTest.h"
@@ -72,6 +74,18 @@ TEST_F(DailyRhythmTest, IdleIncomeIsPaidInTheStepThatRestartsItsClock) {
   EXPECT_GT(Have(GOLD), gold);
   EXPECT_EQ(Have(GOLD) - gold, SavePart<UserItemData>().idleGold);
   EXPECT_EQ(SavePart<UserQuestData>().daily.GetData(QuestID::CollectAfkRewards)->progress, 1);
+}
+
+TEST_F(DailyRhythmTest, TheIdleTimerDropsItsHoursUnderAnHourAndStopsAtTheCap) {
+  const auto timerAfter = [](double minutesAway) {
+    SavePart<UserCampaignData>().lastTimeGetAfkRewards = TimeManager::GetMilisecondsNow() - minutesAway * 60'000;
+    Play("tap chestAfk\nwait 1");
+    const std::string shown = static_cast<Text*>(Interface::Find("ui_idle_rewards/txTimer"))->GetText();
+    CloseEverything();
+    return shown;
+  };
+  EXPECT_EQ(timerAfter(30.5), "30:30");
+  EXPECT_EQ(timerAfter(20 * 60), "12:00:00");
 }
 
 TEST(IdleRewardsTest, OnlyGearsBeyondTheBagAreDropped) {

@@ -38,7 +38,7 @@ void LIdleRewards::Open(int stageId, int seconds) {
   seconds = std::min(seconds, campaign.GetMaxMinuteAfk() * kSecondsPerMinute);
   if (const CampaignMapData* map = StaticTable<StaticCampaignData>().GetMapDataByStageId(stageId))
     imgMap->SetPicture(map->bgCanvas());
-  txTimer->SetText(Extensions::GetFormattedTimerShort(TimeSpan::FromSeconds(seconds)));
+  txTimer->SetText(Extensions::ToStringTimer(seconds));
   txGold->SetText(Localize("{0}/min", stage->goldPerMinute));
   txExpHero->SetText(Localize("{0}/min", stage->expHeroPerMinute));
   txExpAccount->SetText(Localize("{0}/min", stage->expAccountPerMinute));
