@@ -43,7 +43,7 @@ Vec2 ListView::CellSize(Vec2 room) const {
 
 float ListView::ContentLength(float cellLength) const {
   const int lines = (count + Lanes() - 1) / Lanes();
-  return std::max(lines * (cellLength + gap) - gap, 0.f);
+  return lines > 0 ? lines * (cellLength + gap) - gap + spaceAfter : 0;
 }
 
 Vec2 ListView::MeasureContent(Vec2 room) {

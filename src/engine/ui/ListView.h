@@ -34,6 +34,8 @@ class ListView final : public ScrollView {
 
   /// Its root is a widget.
   Prefab cell;
+  /// Room after the last line, inside what scrolls.
+  float spaceAfter = 0;
 
  protected:
   Vec2 MeasureContent(Vec2 room) override;
@@ -54,7 +56,7 @@ class ListView final : public ScrollView {
   std::map<int, Ref<Widget>> cells;
   std::vector<Ref<Widget>> spare;
 
-  FIELDS(cell)
+  FIELDS(cell, spaceAfter)
 };
 
 }  // namespace qm

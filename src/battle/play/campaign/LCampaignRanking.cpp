@@ -22,8 +22,8 @@ constexpr size_t kShownEntries = 50;
 int RankingStage() {
   const UserCampaignData& campaign = SavePart<UserCampaignData>();
   if (campaign.rankingStageId >= 1) return campaign.rankingStageId;
-  const bool isCurrent = campaign.isPassedStage || campaign.stageId <= CampaignUtils::DEFAULT_CAMPAIGN_STAGE_ID;
-  return isCurrent ? campaign.stageId : CampaignUtils::GetPreviousStageId(campaign.stageId);
+  if (campaign.stageId <= CampaignUtils::DEFAULT_CAMPAIGN_STAGE_ID) return CampaignUtils::DEFAULT_CAMPAIGN_STAGE_ID;
+  return campaign.isPassedStage ? campaign.stageId : CampaignUtils::GetPreviousStageId(campaign.stageId);
 }
 
 std::vector<CampaignRankingData> VisibleEntries(std::vector<CampaignRankingData> entries) {

@@ -37,6 +37,10 @@ namespace {
 
 bool IsCampaign() { return DynamicValue::gameMode == GameMode::Campaign; }
 
+/// The maze's heroes show their health and energy under them, so its lines stand further apart.
+constexpr float kMazeLineGap = 30;
+constexpr float kMazeSpaceAfterList = 30;
+
 bool HasEnoughStamina() { return ItemUtils::GetQuantityHave(ItemType::STAMINA) >= DynamicValue::staminaConsume; }
 
 /// Each of these texts stands in a box with its decoration.
@@ -60,6 +64,10 @@ void LPrepareBattle::OnCreate() {
   btBattle->OnClick(this, &LPrepareBattle::ClickBtBattle);
   btFactionAdvantages->OnClick(this, &LPrepareBattle::ClickBtFactionAdvantages);
   factionFilter->Init({this, [this](FactionType) { ReloadCells(); }});
+  if (DynamicValue::gameMode == GameMode::Maze) {
+    scroller->gap = kMazeLineGap;
+    scroller->spaceAfter = kMazeSpaceAfterList;
+  }
   RegisterListener(EventID::BeginDragHero, this, &LPrepareBattle::OnBeginDragHero);
   RegisterListener(EventID::EndDragHero, this, &LPrepareBattle::OnEndDragHero);
   RegisterListener(EventID::AdjustItems, this, &LPrepareBattle::LoadStamina);
@@ -229,6 +237,7 @@ void LPrepareBattle::ClickBtBattle() {
     UIManager::ShowToastMessage("You need at least one hero");
     return AudioManager::PlaySfx(SoundType::Error);
   }
+  AudioManager::PlaySfxClick();
   if (!HasEnoughStamina()) {
     UIManager::ShowToastMessageError(MessageErrorType::NOT_ENOUGH_STAMINA);
     UIManager::LoadUI(UIKey::BUY_STAMINA);

@@ -5,7 +5,11 @@
 #include "data/heroes/UserHeroData.h"
 #include "driver/Driver.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Interface.h"
+#include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
+#include "foundation/AudioManager.h"
 #include "foundation/DynamicValue.h"
 #include "foundation/ui/UIManager.h"
 #include "support/GameTest.h"
@@ -59,6 +63,42 @@ TEST_F(LPrepareBattleTest, TheFrontOfTheCampaignFillsFromTheBackHeroListedFirst)
   EXPECT_EQ(*saved.heroes.Find(1), *team.heroes.Find(4));
   EXPECT_EQ(*saved.heroes.Find(3), *team.heroes.Find(3));
   EXPECT_FALSE(saved.heroes.Find(4));
+}
+
+TEST_F(LPrepareBattleTest, BattleClicksOnlyOnceTheTeamHasAHeroAndAnEmptyTeamHearsTheErrorAlone) {
+  Driver().Run("newgame");
+  SavePart<UserHeroData>().SaveTeam(GameMode::Campaign, SaveTeamData());
+  Open(110, CampaignMode::Standard);
+  const auto started = [](std::string_view clip) {
+    return std::ranges::count(AudioManager::Instance().mixBuffer, AudioManager::GetSfxClip(clip));
+  };
+  const auto tapBattle = [] { dynamic_cast<Button*>(Interface::Find("ui_prepare_battle/btBattle"))->Click(); };
+
+  tapBattle();
+  EXPECT_EQ(started("sfx_click"), 0);
+  EXPECT_EQ(started("sfx_error"), 1);
+
+  Driver().Run("wait 0.2\ntap ui_prepare_battle/cell0\nwait 0.2");
+  tapBattle();
+  EXPECT_EQ(started("sfx_click"), 1);
+}
+
+TEST_F(LPrepareBattleTest, TheHeroListsLinesStandFurtherApartInTheMaze) {
+  Driver().Run("newgame");
+  const struct {
+    GameMode mode;
+    float gap;
+    float spaceAfter;
+  } kCases[] = {{GameMode::Gold, 20, 0}, {GameMode::Maze, 30, 30}};
+  for (const auto& [mode, gap, spaceAfter] : kCases) {
+    DynamicValue::gameMode = mode;
+    LPrepareBattle::Open(PrepareBattleMode::ADVENTURE);
+    const auto* scroller = dynamic_cast<ListView*>(Interface::Find("ui_prepare_battle/scroller"));
+    ASSERT_TRUE(scroller);
+    EXPECT_EQ(scroller->gap, gap);
+    EXPECT_EQ(scroller->spaceAfter, spaceAfter);
+    Driver().Run("tap ui_prepare_battle/btBack\ngone ui_prepare_battle");
+  }
 }
 
 TEST_F(LPrepareBattleTest, TheFactionBonusPopupShowsEachBonusAsAShareButHasteInPoints) {
