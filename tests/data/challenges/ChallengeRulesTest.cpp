@@ -45,6 +45,21 @@ TEST_F(ArenaTest, OnlyANewSeasonClearsTheOpponents) {
   EXPECT_EQ(arena.totalWins, 1);
 }
 
+// The table sets only the editor's values; a rule written into it would silently replace these.
+TEST_F(ArenaTest, TheArenaTableKeepsTheRulesAndStartsItsTiersAtZero) {
+  const ModeArenaData& arena = ModeArenaData::Get();
+  EXPECT_EQ(arena.mode, GameMode::Arena);
+  EXPECT_EQ(std::tuple(arena.dailyMaxEntries, arena.ticketPriceGems, arena.protectedRankTier, arena.eloLose,
+                       arena.eloDefenceWin, arena.eloTierBonus),
+            std::tuple(30, 100, 10, 4, 6, 5));
+  ASSERT_FALSE(arena.ranks.empty());
+  EXPECT_EQ(std::pair(arena.ranks[0].tier, arena.ranks[0].minElo), std::pair(0, 0));
+  for (size_t row = 1; row < arena.ranks.size(); ++row) {
+    EXPECT_EQ(arena.ranks[row].tier, static_cast<int>(row));
+    EXPECT_GT(arena.ranks[row].minElo, arena.ranks[row - 1].minElo);
+  }
+}
+
 TEST_F(ArenaTest, AWinEarnsEloByTheGapInTiers) {
   const ModeArenaData& arena = ModeArenaData::Get();
   const auto gain = [&](int attacker, int defender) {
