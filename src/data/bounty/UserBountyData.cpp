@@ -31,7 +31,8 @@ std::string DescribeFault(const UserBounty& quest) {
   if (!quest.rewardData()) return Format("RewardType={0}", ToInt(quest.rewardType));
   if (quest.requiredFactions.empty()) return "RequiredFactions=[]";
   if (quest.isDispatching() && quest.timeBegin <= 0)
-    return Format("isDispatching=True | timeBegin={0}", quest.timeBegin);
+    return Format("isDispatching=True | timeBegin={0} | date={1}", quest.timeBegin,
+                  Extensions::ToDateTime(quest.timeBegin).ToString());
   return {};
 }
 
@@ -86,7 +87,10 @@ void UserBountyData::Refresh() {
   DebugCustom::Log("[Bounty] Refresh: Dispatching={0} | Capacity={1} | New={2}", Count(quests), capacity,
                    capacity - Count(quests));
   if (const BountyLevelData* level = Tables().GetLevelData(GetBoardLevel())) {
-    while (Count(quests) < capacity) quests.push_back(DrawQuest(*level));
+    if (Count(quests) < capacity) {
+      while (Count(quests) < capacity) quests.push_back(DrawQuest(*level));
+      DebugCustom::Log("[Bounty] NewData={0}", ToJson(quests).Dump());
+    }
   }
   isDataChanged = true;
 }

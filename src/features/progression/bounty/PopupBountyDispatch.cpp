@@ -17,6 +17,7 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "features/progression/bounty/BountyParty.h"
+#include "foundation/AudioManager.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/Extensions.h"
 #include "foundation/localize/Localize.h"
@@ -84,6 +85,7 @@ void PopupBountyDispatch::LoadCell(CellHero& cell, const std::shared_ptr<UserHer
   data.isSelected = Contains(usedHeroes, hero->id);
   data.clickAction = {this, [this, hero](CellHeroData&) { OnClickCellHero(*hero); }};
   cell.Load(std::move(data));
+  cell.buttonComponent->sound = ToString(SoundType::Select);  // Choosing a hero, not pressing a button.
 }
 
 void PopupBountyDispatch::CheckRequirements() {
