@@ -45,7 +45,7 @@ TEST_F(WorldBossOnlineTest, AFightScoresItsDamagePaysItsChestsAndLeadsTheWeeksBo
   EXPECT_EQ(Record().teamData->heroes.size(), 3U);
   const std::vector<RewardData> chests = ModeWorldBossData::GetRewards(mode.ChestRewarded());
   EXPECT_EQ(ItemUtils::GetQuantityHave(ItemType::GOLD), gold + chests.front().quantity);
-  EXPECT_TRUE(IsTextShown("Damage: " + Extensions::ToStringN(std::floor(mode.Boss()->totalDamageTaken))));
+  EXPECT_EQ(ShownText("txScoreWorldBoss"), Extensions::ToStringN(damage));
 
   Driver().Run("tap btHome\nuntil btBattle");
   OpenBoard();

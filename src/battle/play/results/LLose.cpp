@@ -1,9 +1,11 @@
 #include "battle/play/BaseMode.h"
 #include "battle/play/GameController.h"
+#include "battle/play/results/LWin.h"
 #include "common/LobbyNavigation.h"
 #include "common/tutorial_guide/TutorialController.h"
 #include "data/campaign/CampaignUtils.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "foundation/AudioManager.h"
 #include "foundation/DynamicValue.h"
 #include "foundation/StaticValue.h"
@@ -46,6 +48,7 @@ class LLose final : public BaseUI {
     const bool givesAdvice = !IsCampaign() || stageId >= CampaignUtils::STAGE_UNLOCK_TOWN;
     btNavigationLevelUp->interactable = givesAdvice || isTeaching;  // The lesson waits for this button.
     btNavigationEvolve->interactable = btNavigationSummon->interactable = givesAdvice;
+    Delay(EndOfFrame(), [this] { Get<Canvas>()->sortingOrder = RESULT_SORTING_ORDER; });
     AudioManager::StopMusic();
     AudioManager::PlaySfx(sfxLose);
   }

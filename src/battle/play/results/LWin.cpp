@@ -13,6 +13,7 @@
 #include "data/items/ItemUtils.h"
 #include "data/profile/UserProfileData.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "foundation/AudioManager.h"
@@ -69,6 +70,7 @@ void LWin::Open(std::vector<RewardData> granted) {
   scrollRect->SetActive(!rewards.empty());
   scrollRect->Show<CellReward>(this, rewards.size(),
                                [this](CellReward& cell, int index) { cell.Load(rewards[index], false); });
+  Get<Canvas>()->sortingOrder = RESULT_SORTING_ORDER;
   if (DynamicValue::gameMode != GameMode::Tutorial && !TrackerController::ShowLevelUp(1))
     TrackerController::ShowInterstitialAdEndBattle();
 }
@@ -80,8 +82,11 @@ void LWin::LoadWorldBoss() {
   }
   if (!boss) return;
   uiWorldBoss->Show();
-  txWorldBossDamage->SetText(Captioned(Localize("Damage"), Extensions::ToStringN(std::floor(boss->totalDamageTaken))));
-  txWorldBossRage->SetText(Captioned(Localize("Rage"), std::to_string(static_cast<int>(boss->rageStacks()))));
+  // The score that the board records is the damage's whole part, so the popup shows that number too.
+  txScoreWorldBoss->SetText(Extensions::ToStringN(std::floor(boss->totalDamageTaken)));
+  const int rage = static_cast<int>(boss->rageStacks());
+  txRageWorldBoss->SetText(std::to_string(rage));
+  txRageWorldBoss->GetNode().Parent()->SetActive(rage > 0);
 }
 
 void LWin::LoadCampaign() {

@@ -8,6 +8,9 @@
 
 namespace qm {
 
+/// The victory and defeat popups lie at this order, under whatever opens after them.
+inline constexpr int RESULT_SORTING_ORDER = 10;
+
 class Button;
 class ListView;
 class Text;
@@ -35,12 +38,12 @@ class LWin final : public BaseUI {
   Sound sfxWin;
   Ref<Button> btHome, btNext, btRetry;
   Ref<Node> handHome, handNext, boxStamina, btStatistics, uiCampaign, objNoRewardRanking, uiWorldBoss;
-  Ref<Text> txStaminaRetry, txCampaignStage, txCampaignTime, txWorldBossDamage, txWorldBossRage;
+  Ref<Text> txStaminaRetry, txCampaignStage, txCampaignTime, txScoreWorldBoss, txRageWorldBoss;
   Ref<ListView> scrollRect;
   /// One for each kind of campaign battle.
   std::vector<Ref<Node>> campaignModeIcons;
   FIELDS(sfxWin, btHome, btNext, btRetry, handHome, handNext, boxStamina, btStatistics, uiCampaign, objNoRewardRanking,
-         uiWorldBoss, txStaminaRetry, txCampaignStage, txCampaignTime, txWorldBossDamage, txWorldBossRage, scrollRect,
+         uiWorldBoss, txStaminaRetry, txCampaignStage, txCampaignTime, txScoreWorldBoss, txRageWorldBoss, scrollRect,
          campaignModeIcons)
 };
 

@@ -13,6 +13,8 @@
 #include "driver/Driver.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Interface.h"
 #include "engine/ui/Toggle.h"
 #include "foundation/DynamicValue.h"
 #include "foundation/ui/UIManager.h"
@@ -109,6 +111,7 @@ TEST_F(ModeCampaignTest, TheVictoryPopupLeadsOnWhereTheLobbyHasNothingNewToShow)
     EXPECT_FALSE(isShown("icModeRanking"));
     EXPECT_FALSE(isShown("objNoRewardRanking"));
     EXPECT_TRUE(IsTextShown("Time: 02:15"));
+    EXPECT_EQ(popup->Get<Canvas>()->sortingOrder, RESULT_SORTING_ORDER) << "not the stack's";
   }
 }
 
@@ -128,8 +131,11 @@ TEST_F(ModeCampaignTest, ALossCostsNothing) {
   EXPECT_EQ(Have(ItemType::STAMINA), stamina);
   EXPECT_EQ(Progress().stageId, 901);
 
+  Driver().Run("until ui_end_lose 10\nwait 0.1");
+  EXPECT_EQ(Ref(Interface::Find("ui_end_lose"))->Get<Canvas>()->sortingOrder, RESULT_SORTING_ORDER)
+      << "not the stack's";
   // The way back to the same stage leads through the lobby and the line-up.
-  Driver().Run("until ui_end_lose 10\ntap btReplay\nuntil ui_prepare_battle 10");
+  Driver().Run("tap btReplay\nuntil ui_prepare_battle 10");
 }
 
 TEST_F(ModeCampaignTest, ARankingWinOnlySetsTheRecord) {
