@@ -41,6 +41,16 @@ class Tween {
   static Tween Punch(NodeArgument target, float amount, float seconds);
   /// Trembles around its local position by at most `distance`, and ends where it began.
   static Tween Shake(NodeArgument target, float distance, float seconds);
+  struct ShakeStyle {
+    /// Jolts in all, each smaller than the last.
+    int vibrato = 10;
+    /// How far, in degrees, a jolt may turn from straight back along the last one.
+    float randomness = 90;
+    /// Whole units only.
+    bool isSnapping = false;
+  };
+  /// Jolts away from its local position, `distance` at first and fading out, and ends where it began.
+  static Tween Shake(NodeArgument target, float distance, float seconds, ShakeStyle style);
   /// `apply` may use whatever lives as long as the target.
   static Tween Value(NodeArgument target, float from, float to, float seconds, std::function<void(float)> apply);
   /// Changes nothing: with `OnComplete`, a delay that outlasts hiding.

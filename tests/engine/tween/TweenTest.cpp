@@ -64,5 +64,24 @@ TEST_F(TweenTest, AtTimeScaleZeroOnlyRealTimeAndZeroLengthTweensComplete) {
   EXPECT_EQ(node.LocalRotation(), 0);
 }
 
+TEST_F(TweenTest, AShakeJoltsAsOftenAsItsVibratoSaysFadingOutAndEndsWhereItBegan) {
+  node.SetLocalPosition({5, 5});
+  Tween::Shake(node, 100, 1.1f, {.vibrato = 10, .randomness = 0, .isSnapping = true});
+  std::vector<Vec2> jolts;
+  for (int step = 1; step <= 10; ++step) {
+    world.StepFor(0.1f);
+    jolts.push_back(node.LocalPosition() - Vec2(5, 5));
+  }
+  for (int jolt = 0; jolt < 10; ++jolt) {
+    SCOPED_TRACE(jolt);
+    EXPECT_NEAR(Length(jolts[jolt]), 100.f * (10 - jolt) / 10, 1.5f);
+    EXPECT_EQ(jolts[jolt].x, std::round(jolts[jolt].x));
+    // Without randomness each jolt goes straight back the way the last one came.
+    if (jolt > 0) EXPECT_LT(Dot(jolts[jolt], jolts[jolt - 1]), 0);
+  }
+  world.StepFor(0.2f);
+  EXPECT_EQ(node.LocalPosition(), Vec2(5, 5));
+}
+
 }  // namespace
 }  // namespace qm

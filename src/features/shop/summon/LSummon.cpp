@@ -36,7 +36,8 @@ void LSummon::OnCardFlipDone() {
 void LSummon::ShakeCamera() {
   Delay(RealSeconds(CardSummon::kEliteSuspenseSeconds), [this] {
     Tween::Complete(objArea);
-    Tween::Shake(objArea, shakeStrength, shakeDuration);
+    Tween::Shake(objArea, shakeStrength, shakeDuration,
+                 {.vibrato = shakeVibrato, .randomness = shakeRandomness, .isSnapping = true});
     flash->alpha = 0.8f;
     Tween::Fade(flash, 0, 2 * shakeDuration);
   });

@@ -45,8 +45,10 @@ class LSummon final : public BaseUI {
   Ref<Widget> beginPosition, flash;
   float shakeDuration = 0.3f;
   float shakeStrength = 100;
+  int shakeVibrato = 10;
+  float shakeRandomness = 90;
   FIELDS(btBack, btOpenAll, groupButtons, groupX1, groupX10, objArea, cardX1, cardX10, beginPosition, flash,
-         shakeDuration, shakeStrength)
+         shakeDuration, shakeStrength, shakeVibrato, shakeRandomness)
 };
 
 }  // namespace qm
