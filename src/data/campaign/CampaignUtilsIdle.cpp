@@ -10,6 +10,7 @@
 #include "data/vip/VipUtils.h"
 #include "engine/core/Lists.h"
 #include "engine/core/Random.h"
+#include "foundation/DebugCustom.h"
 #include "foundation/StaticValue.h"
 
 namespace qm::CampaignUtils {
@@ -63,7 +64,9 @@ Rewards MaterialsFor(const Rewards& gears) {
       SumOf(gears, [](const RewardData& drop) { return drop.gear->data.gearData()->rarityData()->upgradeValue; });
   const int rareExp = StaticTable<StaticItemData>().GetData(GEAR_MATERIAL_RARE)->value;
   const int eliteExp = StaticTable<StaticItemData>().GetData(GEAR_MATERIAL_ELITE)->value;
+  DebugCustom::Log("TotalExpGears={0}", gearExp);
   const int budget = RoundToInt(static_cast<float>(gearExp) * kMaterialShareOfGear);
+  if (budget < rareExp) return {};
 
   int elites = 0;
   if (budget >= eliteExp && Random::Chance(kEliteMaterialChance)) {
@@ -87,7 +90,9 @@ int IncomeOfHours(float hours, int CampaignStageData::* perMinute, float leastPe
 
 Rewards GetIdleRewards(int minutes) {
   const CampaignStageData* stage = CurrentStage();
-  if (!stage || minutes <= 0) return {};
+  if (!stage) return {};
+  DebugCustom::Log("[GetIdleRewards] mins={0}", minutes);
+  if (minutes <= 0) return {};
   minutes = std::min(minutes, SavePart<UserCampaignData>().GetMaxMinuteAfk());
 
   Rewards rewards = Income(*stage, minutes);

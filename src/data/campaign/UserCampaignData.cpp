@@ -45,6 +45,7 @@ void UserCampaignData::ValidateStage() {
   DebugCustom::LogError("Invalid stage id={0}", stageId);
   isPassedStage = nearest < stageId;
   stageId = nearest;
+  DebugCustom::LogError("StageId={0}", stageId);
   isDataChanged = true;
 }
 
@@ -54,11 +55,13 @@ void UserCampaignData::Play() {
 }
 
 void UserCampaignData::WinStage() {
+  DebugCustom::Log("WinStage={0}", stageId);
   if (stageId <= kLastAttributedStage) {
     Service<Analytics>().SendAttributionEvent(Format("af_complete_stage_{0}", GetStageIndex(stageId) + 1));
   }
   isPassedStage = IsLastStageInMap(stageId);
   if (!isPassedStage) stageId = GetNextStageId(stageId);
+  DebugCustom::Log("NextStage={0}, Passed={1}", stageId, isPassedStage);
   UnlockAfkRewards();
   isDataChanged = true;
 }
@@ -98,6 +101,7 @@ void UserCampaignData::ResetAfkTime() {
 }
 
 void UserCampaignData::SetRankingData(int bestStageId, int seconds) {
+  DebugCustom::Log("[SetRankingData] stage={0}, time={1}", bestStageId, seconds);
   rankingStageId = bestStageId;
   rankingTime = seconds;
   isDataChanged = true;

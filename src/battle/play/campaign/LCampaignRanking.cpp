@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
+#include "foundation/DebugCustom.h"
 #include "foundation/DynamicValue.h"
 #include "foundation/Extensions.h"
 #include "foundation/localize/Localize.h"
@@ -49,7 +50,7 @@ class ElementCampaignRanking final : public Component {
   void OnCreate() override {
     groupEditorButtons->SetActive(DBService::Instance().IsAdmin());
     btBlock->OnClick(this, &ElementCampaignRanking::ClickBtBlock);
-    btSearch->OnClick(this, [this] { DBService::Instance().GetUserData(data.userId, {}, true); });
+    btSearch->OnClick(this, &ElementCampaignRanking::ClickBtSearch);
   }
 
   /// `index` counts from 0.
@@ -68,6 +69,8 @@ class ElementCampaignRanking final : public Component {
   }
 
  private:
+  void ClickBtSearch() { DBService::Instance().GetUserData(data.userId, {}, true); }
+
   void LoadHero(int slot) { cellHeroes[slot]->LoadSummary(HasIndex(data.heroes, slot) ? &data.heroes[slot] : nullptr); }
 
   void ClickBtBlock() {
@@ -96,23 +99,30 @@ class LCampaignRanking final : public BaseUI {
  public:
   void OnCreate() override {
     btPlay->OnClick(this, &LCampaignRanking::ClickBtPlay);
-    btLinkAccount->OnClick(this, [this] {
-      Close();
-      UIManager::LoadUI(UIKey::SETTINGS);
-    });
+    btLinkAccount->OnClick(this, &LCampaignRanking::ClickBtLinkAccount);
     txNoteRefresh->SetText(
         Localize("Leaderboard is refreshed every {0} minutes.", DBService::INTERVAL_QUERY_RANK_CAMPAIGN / 60));
   }
 
   void OnShow() override {
-    btPlay->SetActive(DBService::Instance().isLoggedIn());
-    btLinkAccount->SetActive(!DBService::Instance().isLoggedIn());
-    txStage->SetText(Format("{0} {1}", Localize("Stage"), CampaignUtils::GetStageNameId(RankingStage())));
+    GetLeaderboard();
+    CheckButtons();
+  }
+
+ private:
+  void GetLeaderboard() {
     noteLoading->Show();
     DBService::Instance().GetCampaignRanking({this, &LCampaignRanking::ShowLeaderboard});
   }
 
- private:
+  void CheckButtons() {
+    btPlay->SetActive(DBService::Instance().isLoggedIn());
+    btLinkAccount->SetActive(!DBService::Instance().isLoggedIn());
+    battleStageId = RankingStage();
+    DebugCustom::Log("battleStageId={0}", battleStageId);
+    txStage->SetText(Format("{0} {1}", Localize("Stage"), CampaignUtils::GetStageNameId(battleStageId)));
+  }
+
   void ShowLeaderboard(const std::vector<CampaignRankingData>& entries) {
     noteLoading->Hide();
     dataLeaderboard = VisibleEntries(entries);
@@ -125,11 +135,18 @@ class LCampaignRanking final : public BaseUI {
     Close();
     DynamicValue::campaignMode = CampaignMode::Ranking;
     DynamicValue::gameMode = GameMode::Campaign;
-    DynamicValue::lastPlayedCampaignStage = RankingStage();
+    DynamicValue::lastPlayedCampaignStage = battleStageId;
     LPrepareBattle::Open(PrepareBattleMode::ADVENTURE);
   }
 
+  void ClickBtLinkAccount() {
+    Close();
+    UIManager::LoadUI(UIKey::SETTINGS);
+  }
+
   std::vector<CampaignRankingData> dataLeaderboard;
+  /// The stage that a ranking battle would fight.
+  int battleStageId = CampaignUtils::DEFAULT_CAMPAIGN_STAGE_ID;
 
   Ref<Button> btPlay, btLinkAccount;
   Ref<Text> txStage, txNoteRefresh;

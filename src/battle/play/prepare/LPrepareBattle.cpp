@@ -63,7 +63,7 @@ REGISTER(LPrepareBattle)
 void LPrepareBattle::OnCreate() {
   btBattle->OnClick(this, &LPrepareBattle::ClickBtBattle);
   btFactionAdvantages->OnClick(this, &LPrepareBattle::ClickBtFactionAdvantages);
-  factionFilter->Init({this, [this](FactionType) { ReloadCells(); }});
+  factionFilter->Init({this, &LPrepareBattle::OnFilterFaction});
   if (DynamicValue::gameMode == GameMode::Maze) {
     scroller->gap = kMazeLineGap;
     scroller->spaceAfter = kMazeSpaceAfterList;
@@ -121,7 +121,7 @@ void LPrepareBattle::LoadCampaign() {
 
 void LPrepareBattle::LoadStamina() {
   txStamina->SetText(Format("x{0}", DynamicValue::staminaConsume.Get()));
-  txStamina->color = HasEnoughStamina() ? Color::White() : GameConfig::Instance().colorRed;
+  txStamina->color = HasEnoughStamina() ? GameConfig::Instance().colorWhite : GameConfig::Instance().colorRed;
   ShowBox(*txStamina, CampaignUtils::IsTownOpen() && DynamicValue::staminaConsume > 0);
 }
 
@@ -151,6 +151,8 @@ void LPrepareBattle::CreateTeamB() {
   txPowerTeamB->SetText(Extensions::ToStringN(team->GetBattlePower()));
   btFactionB->Load(*team);
 }
+
+void LPrepareBattle::OnFilterFaction(FactionType) { ReloadCells(); }
 
 void LPrepareBattle::ReloadCells() {
   candidates = LineUp::Candidates(DynamicValue::gameMode, factionFilter->curFaction);

@@ -41,6 +41,8 @@ class LPrepareBattle final : public BaseUI {
   void LoadStamina();
   void LoadSaveTeam();
   void CreateTeamB();
+  /// The filter keeps the chosen faction itself.
+  void OnFilterFaction(FactionType faction);
   void ReloadCells();
   void FillCell(CellHero& cell, int index);
   /// Brings models, cells, power and bonus in line with the line-up.

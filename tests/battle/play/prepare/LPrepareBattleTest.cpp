@@ -2,6 +2,7 @@
 
 #include "battle/play/prepare/LFactionBonus.h"
 #include "data/GameData.h"
+#include "data/campaign/UserCampaignData.h"
 #include "data/heroes/UserHeroData.h"
 #include "driver/Driver.h"
 #include "engine/scene/World.h"
@@ -98,6 +99,31 @@ TEST_F(LPrepareBattleTest, TheHeroListsLinesStandFurtherApartInTheMaze) {
     EXPECT_EQ(scroller->gap, gap);
     EXPECT_EQ(scroller->spaceAfter, spaceAfter);
     Driver().Run("tap ui_prepare_battle/btBack\ngone ui_prepare_battle");
+  }
+}
+
+// The ranking's battle leads here, on the ranked stage or else on the last one won.
+TEST_F(LPrepareBattleTest, TheRankingOffersItsRecordOrElseTheLastStageWon) {
+  Driver().Run("newgame");
+  const struct {
+    int stageId;
+    bool isPassedStage;
+    int rankingStageId;
+    std::string_view shown;
+  } kCases[] = {{101, false, 0, "Stage 1-1"},
+                {215, false, 0, "Stage 2-14"},
+                {120, true, 0, "Stage 1-20"},
+                {215, false, 305, "Stage 3-5"}};
+  for (const auto& [stageId, isPassedStage, rankingStageId, shown] : kCases) {
+    SCOPED_TRACE(shown);
+    UserCampaignData& campaign = SavePart<UserCampaignData>();
+    campaign.stageId = stageId;
+    campaign.isPassedStage = isPassedStage;
+    campaign.rankingStageId = rankingStageId;
+    UIManager::LoadUI(UIKey::CAMPAIGN_RANKING);
+    Driver().Run("until ui_campaign_ranking/txStage 1");
+    EXPECT_EQ(dynamic_cast<Text*>(Interface::Find("ui_campaign_ranking/txStage"))->GetText(), shown);
+    Driver().Run("key Back\ngone ui_campaign_ranking");
   }
 }
 
