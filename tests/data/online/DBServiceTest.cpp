@@ -121,6 +121,27 @@ TEST_F(DBServiceTest, ASignInSurvivesARestartAndABoardIsCached) {
   EXPECT_THAT(RankedTimes(), ElementsAre(90));
 }
 
+TEST_F(DBServiceTest, AWeeklyBoardIsCachedOnlyForTheWeekThatItWasReadFor) {
+  SignIn("ann", "btCreateAccount");
+  PlayerArenaData entry{.userId = Online().GetUserId()};
+  const auto store = [&](const char* week, int elo) {
+    entry.elo = elo;
+    ASSERT_TRUE(Await<bool>([&](auto done) { Online().SavePlayerArenaData(entry, week, done); }));
+  };
+  const auto board = [this](const char* week) {
+    return Mapped(
+        Await<const std::vector<PlayerArenaData>&>([=](auto done) { Online().GetArenaRanking(60, week, done); }),
+        &PlayerArenaData::elo);
+  };
+  store("first", 10);
+  store("second", 30);
+  EXPECT_THAT(board("first"), ElementsAre(10));
+  store("first", 20);
+  EXPECT_THAT(board("first"), ElementsAre(10));
+  EXPECT_THAT(board("second"), ElementsAre(30));
+  EXPECT_THAT(board("first"), ElementsAre(20));
+}
+
 TEST_F(DBServiceTest, ACampaignWinUploadsItsRecordOnlyFromTheRankedStagesOn) {
   SignIn("ann", "btCreateAccount");
   const auto win = [&](int stageId) {
