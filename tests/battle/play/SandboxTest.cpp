@@ -18,8 +18,10 @@ TEST_F(SandboxTest, TheBattleStartsAsConfirmedAndLeavesTheSavedJoystickAlone) {
   SavePart<UserSettingData>().dynamicJoystick = false;
   LoadScene("Login");
   Driver().Run("until btSandbox 60\ntap btSandbox\nuntil popupConfig\ntap btConfirm\nuntil \"Choose a hero\"");
-  Driver().Run("tap cell0\ntap cell1\ntap toggleSpawnBoss\ntap btConfirm\nwait 3.5");
-  EXPECT_EQ(Count(CurrentMode().starterHeroes), 2);
+  Driver().Run("tap cell0\ntap cell1\ntap toggleSpawnBoss\ntap btConfirm");
+  ASSERT_EQ(Count(CurrentMode().starterHeroes), 2);
+  for (const BaseHero* hero : CurrentMode().starterHeroes) EXPECT_LE(Distance(hero->Position(), Vec2(1, 1)), 1.5f);
+  Driver().Run("wait 3.5");
   EXPECT_FALSE(CurrentMode().teamB().empty());
   EXPECT_TRUE(DynamicValue::isUsingDynamicJoystick);
   EXPECT_FALSE(SavePart<UserSettingData>().dynamicJoystick);

@@ -22,6 +22,8 @@ namespace qm {
 namespace {
 
 constexpr float kSecondsBetweenWaves = 1;
+/// The heroes gather within this distance of one point of the map.
+constexpr Vec2 kHeroGathering{1, 1};
 constexpr float kHeroScatter = 1.5f;
 
 Rarity GetSandboxRarity(int level) {
@@ -58,7 +60,7 @@ class ModePrototype final : public BaseMode {
   void CreateTeamA() override {
     for (int slot = 0; slot < Count(configData.selectedHeroes); ++slot) {
       const HeroID id = configData.selectedHeroes[duplicateHeroes ? 0 : slot];
-      const Vec2 place = Extensions::GetRandomPointAround(map->GetCenterPoint(), 0, kHeroScatter);
+      const Vec2 place = Extensions::GetRandomPointAround(kHeroGathering, 0, kHeroScatter);
       CreateHero({id, GetSandboxRarity(configData.lvHeroes), configData.lvHeroes}, slot, place, true);
     }
   }
