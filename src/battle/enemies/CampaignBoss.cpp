@@ -64,10 +64,13 @@ void CampaignBoss::AimAtRandomEnemy() {
 
 const BaseUnit* CampaignBoss::AimCharge(float range) {
   const BaseUnit* victim = FarthestWithin(range);
-  if (!victim) return nullptr;
-  skillPoint = Map().ClampPointInMap(Position() + Normalized(victim->Position() - Position()) * range);
-  Face(skillPoint);
+  if (victim) AimChargeThrough(*victim, range);
   return victim;
+}
+
+void CampaignBoss::AimChargeThrough(const BaseUnit& victim, float range) {
+  skillPoint = Map().ClampPointInMap(Position() + Normalized(victim.Position() - Position()) * range);
+  Face(skillPoint);
 }
 
 void CampaignBoss::TurnToTarget(NodeArgument area) const {

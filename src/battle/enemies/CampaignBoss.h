@@ -47,6 +47,7 @@ class CampaignBoss : public BaseBoss {
   void AimAtRandomEnemy();
   /// Sets `skillPoint` a full `range` away, through the farthest enemy within it, and faces it. Gives that enemy.
   const BaseUnit* AimCharge(float range);
+  void AimChargeThrough(const BaseUnit& victim, float range);
   void TurnToTarget(NodeArgument area) const;
 
   // Hitting.

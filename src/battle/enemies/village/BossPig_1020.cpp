@@ -19,13 +19,15 @@ class BossPig_1020 final : public CampaignBoss {
   }
 
  private:
-  /// The mace is aimed when the charge begins, and flies there even if its mark has moved since.
+  /// The mace is aimed when the charge begins, from the fire point before the pig turns to charge, and flies there
+  /// even if its mark has moved since.
   void BeginCharge() {
-    const BaseUnit* victim = AimCharge(chargeRange);
+    const BaseUnit* victim = FarthestWithin(chargeRange);
     if (!victim) return CancelSkill();
+    animationController->PlayAnimSkill(0);
     const Vec2 from = firePoint->Position();
     maceEndPoint = from + Normalized(victim->BodyCenter() - from) * kThrowDistance;
-    animationController->PlayAnimSkill(0);
+    AimChargeThrough(*victim, chargeRange);
   }
 
   void ReleaseSkill() override {
@@ -51,8 +53,11 @@ class BossPig_1020 final : public CampaignBoss {
     fxPoison->PlayAt(skillPoint);
     hitBoxPoison->Active(skillPoint);
     PlaySfx(sfxSneezeCast);
-    Delay(0.2f,
-          [this] { Land(*hitBoxPoison, SkillHit(2).WithCC({this, CrowdControlType::Silent, 4}), sfxSneezeGrounded); });
+    Delay(0.2f, [this] {
+      hitBoxPoison->ApplyDamage(SkillHit(2).WithCC({this, CrowdControlType::Silent, 4}));
+      hitBoxPoison->Deactive();
+      PlaySfx(sfxSneezeGrounded);
+    });
   }
 
   Vec2 maceEndPoint{0, 0};
