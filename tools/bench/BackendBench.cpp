@@ -14,7 +14,7 @@ void LeaderboardQuery(benchmark::State& state) {
   std::unique_ptr<Database> database = OpenSqliteDatabase({});
   database->Transaction([&](SqlConnection& sql) {
     DocumentCollection::CreateTables(sql);
-    DocumentCollection entries(sql, GameCollections(), {Collections::kCampaignRanking});
+    DocumentCollection entries(sql, GameCollections(), {Collections::collectionCampaignRanking});
     for (int player = 0; player < state.range(0); ++player) {
       entries.Set(std::to_string(player),
                   Json::MakeObject({{"stageId", Random::Range(501, 1021)}, {"time", Random::Range(20, 180)}}));
@@ -23,7 +23,7 @@ void LeaderboardQuery(benchmark::State& state) {
   Backend backend(std::move(database), GameCollections());
   const std::string request =
       ToJson(BackendRequest{.operation = Operation::Query,
-                            .path = {Collections::kCampaignRanking},
+                            .path = {Collections::collectionCampaignRanking},
                             .query = {.orderBy = {{"stageId", true}, {"time", false}}, .limit = 60}})
           .Dump();
   for (auto _ : state) {

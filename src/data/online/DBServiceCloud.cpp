@@ -35,12 +35,12 @@ struct BlockedUserData {
   FIELDS(id, userName)
 };
 
-DocumentPath ArenaEntries(const std::string& weekRange) { return {kArena, weekRange, kArenaRanking}; }
+DocumentPath ArenaEntries(const std::string& weekRange) { return {collectionArena, weekRange, collectionArenaRanking}; }
 DocumentPath ArenaEntry(const std::string& userId, const std::string& weekRange) {
-  return {kArena, weekRange, kArenaRanking, userId};
+  return {collectionArena, weekRange, collectionArenaRanking, userId};
 }
 DocumentPath ArenaRecords(const std::string& userId, const std::string& weekRange) {
-  return {kArena, weekRange, kArenaRanking, userId, kArenaRecords};
+  return {collectionArena, weekRange, collectionArenaRanking, userId, collectionArenaRecords};
 }
 
 /// The log gets the operation's name and its outcome, and never a path or a document.
@@ -138,7 +138,7 @@ void DBServiceCloud::ReadBoard(BoardCache& cache, float lifetime, const std::str
 }
 
 void DBServiceCloud::GetUserData(const std::string& userId, DocumentRead callback, bool showLog) {
-  Send("GetUserData", {Operation::Get, {kUsers, userId}}, [=, this](const BackendReply& reply) {
+  Send("GetUserData", {Operation::Get, {collectionUserData, userId}}, [=, this](const BackendReply& reply) {
     const std::string text = TextOf(reply);
     if (showLog && IsAdmin() && !text.empty()) ShowSummary(text);
     callback(reply.IsOk(), text);
@@ -146,7 +146,7 @@ void DBServiceCloud::GetUserData(const std::string& userId, DocumentRead callbac
 }
 
 void DBServiceCloud::GetUserDataByName(const std::string& userName, ListRead<std::shared_ptr<UserData>> callback) {
-  Send("GetUserDataByName", Find({kUsers}, {.where = "profile.userName", .equals = userName}),
+  Send("GetUserDataByName", Find({collectionUserData}, {.where = "profile.userName", .equals = userName}),
        [callback](const BackendReply& reply) {
          auto saves = Mapped(RecordsOf<Json>(reply.result), UserData::Deserialize);
          std::erase(saves, nullptr);
@@ -155,21 +155,25 @@ void DBServiceCloud::GetUserDataByName(const std::string& userName, ListRead<std
 }
 
 void DBServiceCloud::SaveUserData(Done callback) {
-  WriteSignedIn("SaveUserData", {Operation::Set, {kUsers, GetUserId()}, GameData::userData->Serialize()}, callback);
+  WriteSignedIn("SaveUserData", {Operation::Set, {collectionUserData, GetUserId()}, GameData::userData->Serialize()},
+                callback);
 }
 
-void DBServiceCloud::DeleteUserData(const std::string& userId) { Delete("DeleteUserData", {kUsers, userId}); }
+void DBServiceCloud::DeleteUserData(const std::string& userId) {
+  Delete("DeleteUserData", {collectionUserData, userId});
+}
 
 void DBServiceCloud::Block(const std::string& userId, const std::string& userName, Done callback) {
-  Write("BlockUser", {Operation::Set, {kBlockedUsers, userId}, ToJson(BlockedUserData{userId, userName})}, callback);
+  Write("BlockUser", {Operation::Set, {collectionBlockedUser, userId}, ToJson(BlockedUserData{userId, userName})},
+        callback);
 }
 
-void DBServiceCloud::Unblock(const std::string& userId) { Delete("Unblock", {kBlockedUsers, userId}); }
+void DBServiceCloud::Unblock(const std::string& userId) { Delete("Unblock", {collectionBlockedUser, userId}); }
 
 void DBServiceCloud::CheckBlocked(Callback<bool, bool> callback) {
   if (!isAuthenticated()) return callback(false, false);
   UIManager::ShowWaiting(true);
-  Send("CheckBlocked", {Operation::Get, {kBlockedUsers, GetUserId()}}, [callback](const BackendReply& reply) {
+  Send("CheckBlocked", {Operation::Get, {collectionBlockedUser, GetUserId()}}, [callback](const BackendReply& reply) {
     UIManager::ShowWaiting(false);
     const bool isBlocked = !TextOf(reply).empty();
     if (isBlocked) UIManager::ShowToastMessageError(MessageErrorType::SUSPENDED_ACCOUNT_AND_BLOCK_DEVICE);
@@ -178,7 +182,7 @@ void DBServiceCloud::CheckBlocked(Callback<bool, bool> callback) {
 }
 
 void DBServiceCloud::GetAllBlocks() {
-  Send("GetAllBlocks", Find({kBlockedUsers}), [](const BackendReply& reply) {
+  Send("GetAllBlocks", Find({collectionBlockedUser}), [](const BackendReply& reply) {
     if (reply.IsOk()) DebugCustom::Log("AllBlockUsers={0}", RecordsOf<BlockedUserData>(reply.result).size());
   });
 }
@@ -186,26 +190,27 @@ void DBServiceCloud::GetAllBlocks() {
 void DBServiceCloud::GetWorldBossRanking(int numberPlayers, const std::string& weekRange, const std::string& league,
                                          ListRead<PlayerWorldBossData> callback) {
   ReadBoard(cachedWorldBossRanking, INTERVAL_QUERY_RANK_WORLD_BOSS, weekRange,
-            Find({kWorldBoss, weekRange, league}, {.orderBy = {{fieldWorldBossScore, true}}, .limit = numberPlayers}),
+            Find({collectionWorldBoss, weekRange, league},
+                 {.orderBy = {{fieldWorldBossScore, true}}, .limit = numberPlayers}),
             callback);
 }
 
 void DBServiceCloud::GetPlayerWorldBossData(const std::string& userId, const std::string& weekRange,
                                             const std::string& league, DocumentRead callback) {
-  Read("GetPlayerWorldBossData", {kWorldBoss, weekRange, league, userId}, callback);
+  Read("GetPlayerWorldBossData", {collectionWorldBoss, weekRange, league, userId}, callback);
 }
 
 void DBServiceCloud::SavePlayerWorldBossData(Done callback) {
   ModeWorldBossProgression& progression = SavePart<UserChallengeData>().worldBoss;
-  const DocumentPath entry = {kWorldBoss, ModeWorldBossData::GetCurrentWeek(), progression.GetCurrentLeagueString(),
-                              GetUserId()};
+  const DocumentPath entry = {collectionWorldBoss, ModeWorldBossData::GetCurrentWeek(),
+                              progression.GetCurrentLeagueString(), GetUserId()};
   WriteSignedIn("SaveWorldBossPlayerData",
                 {Operation::Set, entry, ToJson(progression.ConvertToPlayerWorldBossData(GetUserId()))}, callback);
 }
 
 void DBServiceCloud::DeleteWorldBossData(const std::string& userId, const std::string& weekRange,
                                          const std::string& league) {
-  Delete("DeleteWorldBossPlayer", {kWorldBoss, weekRange, league, userId});
+  Delete("DeleteWorldBossPlayer", {collectionWorldBoss, weekRange, league, userId});
 }
 
 void DBServiceCloud::GetArenaRanking(int numberPlayers, const std::string& weekRange,
@@ -269,34 +274,35 @@ void DBServiceCloud::DeleteArenaData(const std::string& userId, const std::strin
 void DBServiceCloud::GetCampaignRanking(ListRead<CampaignRankingData> callback) {
   const Query best = {.orderBy = {{fieldCampaignStageId, true}, {fieldCampaignTime, false}},
                       .limit = kCampaignEntriesRead};
-  ReadBoard(cachedCampaignRanking, INTERVAL_QUERY_RANK_CAMPAIGN, "", Find({kCampaignRanking}, best), callback);
+  ReadBoard(cachedCampaignRanking, INTERVAL_QUERY_RANK_CAMPAIGN, "", Find({collectionCampaignRanking}, best), callback);
 }
 
 void DBServiceCloud::SaveCampaignRanking(const CampaignRankingData& data, Done callback) {
-  WriteSignedIn("SaveCampaignRanking", {Operation::Set, {kCampaignRanking, GetUserId()}, ToJson(data)}, callback);
+  WriteSignedIn("SaveCampaignRanking", {Operation::Set, {collectionCampaignRanking, GetUserId()}, ToJson(data)},
+                callback);
 }
 
 void DBServiceCloud::DeleteCampaignRanking(const std::string& userId) {
-  Delete("DeleteCampaignRanking", {kCampaignRanking, userId});
+  Delete("DeleteCampaignRanking", {collectionCampaignRanking, userId});
 }
 
 void DBServiceCloud::MinimizeCampaignRanking() {
   const Query unranked = {.orderBy = {{fieldCampaignStageId, true}, {fieldCampaignTime, false}},
                           .below = kHighestUnrankedStage + 1};
-  Send("MinimizeCampaignRanking", Find({kCampaignRanking}, unranked), [this](const BackendReply& reply) {
+  Send("MinimizeCampaignRanking", Find({collectionCampaignRanking}, unranked), [this](const BackendReply& reply) {
     for (const CampaignRankingData& entry : RecordsOf<CampaignRankingData>(reply.result))
       DeleteCampaignRanking(entry.userId);
   });
 }
 
 void DBServiceCloud::InputGiftcode(const std::string& code, Callback<const std::string&> callback) {
-  Send("InputGiftcode", {Operation::Get, {kGiftcodes, code}},
+  Send("InputGiftcode", {Operation::Get, {collectionGiftcode, code}},
        [callback](const BackendReply& reply) { callback(TextOf(reply)); });
 }
 
 void DBServiceCloud::UseGiftcodeDone(const std::string& code, Done callback) {
-  Write("UseGiftcodeDone", {.operation = Operation::Increment, .path = {kGiftcodes, code}, .field = fieldGiftcodeUse},
-        callback);
+  Write("UseGiftcodeDone",
+        {.operation = Operation::Increment, .path = {collectionGiftcode, code}, .field = fieldGiftcodeUse}, callback);
 }
 
 }  // namespace qm

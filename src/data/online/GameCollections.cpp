@@ -33,16 +33,16 @@ void CheckGiftcodeUse(const Json& code, int64_t) {
 
 CollectionCatalog MakeGameCollections() {
   return CollectionCatalog({
-      {.pattern = {kUsers},
+      {.pattern = {collectionUserData},
        .ownerSegment = 1,
        .rights = {{Get, OwnerOrAdmin}, {Set, Owner}, {Delete, Admin}, {Query, Admin}},
        .searchField = "profile.userName",
        .largestDocumentBytes = kLargestSaveBytes},
-      {.pattern = {kBlockedUsers},
+      {.pattern = {collectionBlockedUser},
        .ownerSegment = 1,
        .rights = {{Get, OwnerOrAdmin}, {Set, Admin}, {Delete, Admin}, {Query, Admin}},
        .isBlockList = true},
-      {.pattern = {kWorldBoss, "*", "*"},
+      {.pattern = {collectionWorldBoss, "*", "*"},
        .ownerSegment = 3,
        .rights = {{Get, Anyone}, {Query, Anyone}, {Set, Owner}, {Delete, Admin}},
        .order = {{"score", true}},
@@ -53,7 +53,7 @@ CollectionCatalog MakeGameCollections() {
                   {"teamData", kTeamBytes}},
        .requiresUserId = true},
       // An attacker moves the defender's Elo by what one match can, and leaves a record of the battle.
-      {.pattern = {kArena, "*", kArenaRanking},
+      {.pattern = {collectionArena, "*", collectionArenaRanking},
        .ownerSegment = 3,
        .rights = {{Get, Anyone}, {Query, Anyone}, {Set, Owner}, {Increment, Player}, {Delete, Admin}},
        .changeableField = "elo",
@@ -68,7 +68,7 @@ CollectionCatalog MakeGameCollections() {
                   {"dailyBattles", kProfileBytes},
                   {"heroes", kTeamBytes}},
        .requiresUserId = true},
-      {.pattern = {kArena, "*", kArenaRanking, "*", kArenaRecords},
+      {.pattern = {collectionArena, "*", collectionArenaRanking, "*", collectionArenaRecords},
        .ownerSegment = 3,
        .rights = {{Query, OwnerOrAdmin}, {Add, Player}},
        .order = {{"time", true}},
@@ -82,7 +82,7 @@ CollectionCatalog MakeGameCollections() {
                   {"time", kNumberBytes},
                   {"isWin", kNumberBytes},
                   {"eloChange", kNumberBytes}}},
-      {.pattern = {kCampaignRanking},
+      {.pattern = {collectionCampaignRanking},
        .ownerSegment = 1,
        .rights = {{Get, Anyone}, {Query, Anyone}, {Set, Owner}, {Delete, Admin}},
        .order = {{"stageId", true}, {"time", false}},
@@ -93,7 +93,7 @@ CollectionCatalog MakeGameCollections() {
                   {"power", kNumberBytes},
                   {"heroes", kProfileBytes * 4}},
        .requiresUserId = true},
-      {.pattern = {kGiftcodes},
+      {.pattern = {collectionGiftcode},
        .rights = {{Get, Anyone}, {Increment, Anyone}},
        .changeableField = "totalUses",
        .checkIncrement = CheckGiftcodeUse},
@@ -114,7 +114,7 @@ void AddGiftcode(Backend& backend, std::string_view code, Json document) {
   }
   document.Set("code", id);
   document.Set("totalUses", 0);
-  backend.AddDocument({kGiftcodes}, id, document);
+  backend.AddDocument({collectionGiftcode}, id, document);
 }
 
 }  // namespace qm

@@ -11,14 +11,14 @@ namespace qm {
 
 /// A path alternates between a collection and a document's id.
 namespace Collections {
-inline constexpr const char* kUsers = "users";
-inline constexpr const char* kBlockedUsers = "blocked_users";
-inline constexpr const char* kWorldBoss = "world_boss";
-inline constexpr const char* kArena = "arena";
-inline constexpr const char* kArenaRanking = "ranking";
-inline constexpr const char* kArenaRecords = "records";
-inline constexpr const char* kCampaignRanking = "campaign_ranking";
-inline constexpr const char* kGiftcodes = "giftcodes";
+inline constexpr const char* collectionUserData = "users";
+inline constexpr const char* collectionBlockedUser = "blocked_users";
+inline constexpr const char* collectionWorldBoss = "world_boss";
+inline constexpr const char* collectionArena = "arena";
+inline constexpr const char* collectionArenaRanking = "ranking";
+inline constexpr const char* collectionArenaRecords = "records";
+inline constexpr const char* collectionCampaignRanking = "campaign_ranking";
+inline constexpr const char* collectionGiftcode = "giftcodes";
 }  // namespace Collections
 
 /// The most that one arena match moves either side's Elo: the best win against a higher tier.
