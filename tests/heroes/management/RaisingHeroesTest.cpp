@@ -12,6 +12,7 @@
 #include "data/units/HeroData.h"
 #include "data/units/StaticUnitData.h"
 #include "driver/Driver.h"
+#include "engine/animation/Skeleton.h"
 #include "engine/core/Json.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Interface.h"
@@ -92,6 +93,20 @@ TEST_F(RaisingHeroesTest, BackDuringTheEvolutionIsIgnoredAndTheRefundIsShown) {
   EXPECT_EQ(Have(GOLD), goldAfter);
   EXPECT_EQ(Count(Kenjis(Rarity::Rare)), 0);
   EXPECT_EQ(Count(Kenjis(Rarity::RarePlus)), 1);
+}
+
+TEST_F(RaisingHeroesTest, TheEvolvedHeroStaysStandingOnItsIdleLoop) {
+  AddKenjis(2, Rarity::Rare);
+  ChooseThreeToEvolve();
+  const Node& screen = Interface::Find("ui_hero_evolution")->GetNode();
+  const HeroLobby* before = screen.GetInChildren<HeroLobby>();
+  ASSERT_NE(before, nullptr);
+  Play("tap btEvolve\ntap ui_evolution_details/btConfirm\nwait 2.2");
+  ASSERT_EQ(Count(Kenjis(Rarity::RarePlus)), 1);
+  const HeroLobby* after = screen.GetInChildren<HeroLobby>();
+  EXPECT_EQ(after, before);
+  EXPECT_EQ(after->skinId, Kenjis(Rarity::RarePlus).front()->skinId);
+  EXPECT_EQ(after->skeletonGraphic->CurrentClip(), "idle");
 }
 
 TEST_F(RaisingHeroesTest, EmptyingAFoodSlotTwiceLeavesTheOtherFilled) {

@@ -111,7 +111,7 @@ void LEvolution::SetMainHero(std::shared_ptr<UserHero> hero) {
   if (hero && (hero->IsMaxedEvolution() || !hero->GetNextEvolutionRequirement())) hero = nullptr;
   mainHeroData = std::move(hero);
   food.assign(GetFoodNeeded(), nullptr);
-  if (heroModel) std::exchange(heroModel, nullptr)->Store();
+  if (!mainHeroData && heroModel) std::exchange(heroModel, nullptr)->Store();
   for (Node* part : {groupInfo.Get(), groupCells.Get(), &btEvolve->GetNode()}) part->SetActive(mainHeroData != nullptr);
   guide->SetActive(!mainHeroData);
   if (mainHeroData) ShowMainHero();
@@ -124,7 +124,7 @@ void LEvolution::ShowMainHero() {
   txRarity->SetText(grade.GetRarityName());
   txHeroName->color = txRarity->color = grade.textColor;
   badgeRarity->SetPicture(grade.icBadge);
-  heroModel = &HeroLobby::Place(mainHeroData->sourceId, HeroLobbyType::Evolution, heroPosition);
+  if (!ShowsMainHero()) PlaceMainHeroModel();
   CellHeroData cell(mainHeroData);
   cell.clickAction = {this, [this](CellHeroData&) { SetMainHero(nullptr); }};
   cellMainHero->Load(std::move(cell));
@@ -132,6 +132,18 @@ void LEvolution::ShowMainHero() {
 
   const auto* firstFood = FindIf(filterHeroes, [this](const auto& hero) { return hero->CanBeFood(mainHeroData->id); });
   if (firstFood && mainHeroData->IsReadyToEvolve()) scroller->ScrollToIndex(IndexOf(filterHeroes, *firstFood), true);
+}
+
+/// A figure still standing, as after an evolution, stays where it is.
+bool LEvolution::ShowsMainHero() const {
+  return heroModel && heroModel->IsActive() && heroModel->heroData->id == mainHeroData->sourceId &&
+         heroModel->skinId == mainHeroData->skinId;
+}
+
+void LEvolution::PlaceMainHeroModel() {
+  if (heroModel) heroModel->Store();
+  heroModel =
+      &HeroLobby::Place(mainHeroData->sourceId, HeroLobbyType::Evolution, heroPosition, {}, true, mainHeroData->skinId);
 }
 
 int LEvolution::GetFoodNeeded() const {
@@ -205,7 +217,6 @@ Routine LEvolution::Evolve() {
   UIManager::ShowRewards(std::move(refund));
   ReloadCells();
   SetMainHero(mainHeroData);
-  if (heroModel) heroModel->Perform("victory");
 }
 
 void LEvolution::ClickBtAuto() {

@@ -40,6 +40,8 @@ class LEvolution final : public BaseUI {
   /// Null goes back to choosing one.
   void SetMainHero(std::shared_ptr<UserHero> hero);
   void ShowMainHero();
+  bool ShowsMainHero() const;
+  void PlaceMainHeroModel();
   void Refresh();
   void OnClickCellHero(CellHeroData& cell);
   void FollowGuide(int cellIndex);
