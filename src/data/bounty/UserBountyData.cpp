@@ -25,13 +25,14 @@ std::shared_ptr<UserBounty> DrawQuest(const BountyLevelData& level) {
   return quest;
 }
 
-/// Empty for a sound quest.
+/// The log line of what makes a quest unusable; empty for a sound quest.
 std::string DescribeFault(const UserBounty& quest) {
-  if (!quest.rarityData()) return Format("Rarity={0}", ToInt(quest.rarity));
-  if (!quest.rewardData()) return Format("RewardType={0}", ToInt(quest.rewardType));
-  if (quest.requiredFactions.empty()) return "RequiredFactions=[]";
+  if (!quest.rarityData()) return Format("[InvalidBounty] Rarity={0}", ToInt(quest.rarity));
+  if (!quest.rewardData()) return Format("[InvalidBounty] RewardType={0}", ToInt(quest.rewardType));
+  if (quest.requiredFactions.empty())
+    return Format("[InvalidBounty] RequiredFactions={0}", ToJson(quest.requiredFactions).Dump());
   if (quest.isDispatching() && quest.timeBegin <= 0)
-    return Format("isDispatching=True | timeBegin={0} | date={1}", quest.timeBegin,
+    return Format("[InvalidBounty] isDispatching={0} | timeBegin={1} | date={2}", "True", quest.timeBegin,
                   Extensions::ToDateTime(quest.timeBegin).ToString());
   return {};
 }
@@ -50,7 +51,7 @@ bool UserBounty::IsReady() const { return isDispatching() && !claimed && TimeMan
 
 bool UserBounty::IsInvalid() const {
   const std::string fault = DescribeFault(*this);
-  if (!fault.empty()) DebugCustom::Log("[InvalidBounty] {0}", fault);
+  if (!fault.empty()) DebugCustom::Log("{0}", fault);
   return !fault.empty();
 }
 

@@ -31,8 +31,8 @@ REGISTER(LBounty)
 
 void LBounty::OnCreate() {
   btRefresh->OnClick(this, &LBounty::ClickBtRefresh);
-  btBoardLevel->OnClick(this, [this] { popupBoardLevel->Show(); });
-  btGuide->OnClick(this, [this] { popupGuide->Show(); });
+  btBoardLevel->OnClick(this, &LBounty::ClickBtBoardLevel);
+  btGuide->OnClick(this, &LBounty::ClickBtGuide);
 }
 
 void LBounty::OnShow() {
@@ -69,6 +69,10 @@ void LBounty::ClickBtRefresh() {
                          .popupType = PopupNoticeType::YesNo,
                          .yesCallback = {this, [this] { BuyRefresh(); }}});
 }
+
+void LBounty::ClickBtBoardLevel() { popupBoardLevel->Show(); }
+
+void LBounty::ClickBtGuide() { popupGuide->Show(); }
 
 void LBounty::BuyRefresh() {
   if (ItemUtils::GetQuantityHave(ItemType::GEMS) < StaticValue::BOUNTY_REFRESH_GEM_COST) {

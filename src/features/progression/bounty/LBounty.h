@@ -26,6 +26,8 @@ class LBounty final : public BaseUI {
 
  private:
   void ClickBtRefresh();
+  void ClickBtBoardLevel();
+  void ClickBtGuide();
   void BuyRefresh();
   void OnNextHandNavigation();
   Routine RunTimer();

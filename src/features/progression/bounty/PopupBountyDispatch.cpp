@@ -45,9 +45,9 @@ void CellBountyDispatch::AddHero(std::int64_t id) {
 
 void PopupBountyDispatch::OnCreate() {
   btSend->OnClick(this, &PopupBountyDispatch::ClickBtDispatch);
-  btAutoFill->OnClick(this, [this] { SetParty(BountyParty::AutoFill(*uBounty)); });
-  factionFilter->Init({this, [this](FactionType faction) { ReloadCells(faction); }});
-  for (CellBountyDispatch* cell : cells) cell->Initialize({this, [this](std::int64_t id) { RemoveHero(id); }});
+  btAutoFill->OnClick(this, &PopupBountyDispatch::ClickBtAutoFill);
+  factionFilter->Init({this, &PopupBountyDispatch::OnFilterFaction});
+  for (CellBountyDispatch* cell : cells) cell->Initialize({this, &PopupBountyDispatch::OnClickCellDispatch});
 }
 
 void PopupBountyDispatch::Open(std::shared_ptr<UserBounty> quest) {
@@ -123,6 +123,12 @@ void PopupBountyDispatch::OnClickCellHero(const UserHero& hero) {
   AddHero(hero.id);
   CheckRequirements();
 }
+
+void PopupBountyDispatch::OnClickCellDispatch(std::int64_t id) { RemoveHero(id); }
+
+void PopupBountyDispatch::OnFilterFaction(FactionType type) { ReloadCells(type); }
+
+void PopupBountyDispatch::ClickBtAutoFill() { SetParty(BountyParty::AutoFill(*uBounty)); }
 
 void PopupBountyDispatch::ClickBtDispatch() {
   Close();

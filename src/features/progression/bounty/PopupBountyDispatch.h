@@ -52,6 +52,9 @@ class PopupBountyDispatch final : public BaseUI {
   void AddHero(std::int64_t id);
   void RemoveHero(std::int64_t id);
   void OnClickCellHero(const UserHero& hero);
+  void OnClickCellDispatch(std::int64_t id);
+  void OnFilterFaction(FactionType type);
+  void ClickBtAutoFill();
   void ClickBtDispatch();
   int maxHeroes() const;
 

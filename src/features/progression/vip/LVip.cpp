@@ -22,14 +22,18 @@ constexpr int kFirstPage = 1;
 REGISTER(LVip)
 
 void LVip::OnCreate() {
-  btPrev->OnClick(this, [this] { ShowLevel(showingVipId - 1); });
-  btNext->OnClick(this, [this] { ShowLevel(showingVipId + 1); });
+  btPrev->OnClick(this, &LVip::ClickBtPrev);
+  btNext->OnClick(this, &LVip::ClickBtNext);
 }
 
 void LVip::OnShow() {
   ListenWhileShown(EventID::ReceiveVipPoint, this, [this] { ShowLevel(showingVipId); });
   ShowLevel(std::max(VipUtils::GetCurrentVipLevel(), kFirstPage));
 }
+
+void LVip::ClickBtPrev() { ShowLevel(showingVipId - 1); }
+
+void LVip::ClickBtNext() { ShowLevel(showingVipId + 1); }
 
 void LVip::ShowLevel(int level) {
   showingVipId = level;

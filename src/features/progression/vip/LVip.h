@@ -18,6 +18,8 @@ class LVip final : public BaseUI {
   void OnShow() override;
 
  private:
+  void ClickBtPrev();
+  void ClickBtNext();
   void ShowLevel(int level);
 
   int showingVipId = 0;
