@@ -113,6 +113,15 @@ TEST_F(BossSkillTest, OctopusClosesItsSlashOnTheSixthBeatAndTurnsToWhomItInks) {
   EXPECT_FALSE(octopus.isFacingRight());
 }
 
+TEST_F(BossSkillTest, OctopusInksNobodyWithoutATarget) {
+  AddStandingHero({-0.8f, 0});
+  BaseBoss& octopus = AddBoss(1040);
+  RunFor(0.2f);
+  octopus.SetTarget(nullptr);
+  octopus.CastSkill(1);
+  EXPECT_NE(octopus.state, BattleState::Skill);
+}
+
 TEST_F(BossSkillTest, MouseSlipsAwayWithoutHisBarAndShowsItWhereHeStops) {
   AddStandingHero({-0.8f, 0});
   BaseBoss& mouse = AddBoss(1021);

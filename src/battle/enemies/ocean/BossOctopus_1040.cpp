@@ -36,8 +36,10 @@ class BossOctopus_1040 final : public CampaignBoss {
     }
   }
 
+  /// Without a target the ink is spent all the same.
   void BeginPoison() {
-    if (target) Face(target->Position());
+    if (!target) return ResetAction(true);
+    Face(target->Position());
     animationController->PlayAnimSkill(1);
   }
 
@@ -46,7 +48,8 @@ class BossOctopus_1040 final : public CampaignBoss {
     hitBoxPoison->Active();
     PlaySfx(sfxPoison);
     Delay(0.4f, [this] {
-      Land(*hitBoxPoison, SkillHit(1.8f).WithDebuff({this, {StatModifierType::BasicAttackMissRate, 1}, 4}), {});
+      hitBoxPoison->ApplyDamage(SkillHit(1.8f).WithDebuff({this, {StatModifierType::BasicAttackMissRate, 1}, 4}));
+      hitBoxPoison->Deactive();
     });
   }
 
