@@ -81,6 +81,8 @@ void HeroDrogo::Strike() {
   if (enemies.empty()) return ResetAction(true);
   hitStrike = 0;
   ActiveHpAndCollider(false);
+  // His shield still holds while he is out of sight, so its bubble goes with him.
+  fxShield->Hide();
   targetStrike = enemies.front();
   fxStrike->PlayAt(targetStrike->Position());
   GameController::Instance().Delay(kStrikeDelay, Callback<>(this, [this] { BeginStrike(); }));
@@ -109,6 +111,7 @@ Routine HeroDrogo::RoutineStrike() {
 void HeroDrogo::Appear() {
   animationController->PlayAnim(animShow, false);
   ActiveHpAndCollider(true);
+  if (isActiveShield) fxShield->PlayAt(BodyCenter());
 }
 
 std::string SK_Drogo_0::GetDescription(int skillLevel) const {

@@ -98,6 +98,26 @@ TEST_F(HeroDrogoTest, FullReadinessMakesBlowsUndodgeableFromItsSecondLevelUntilI
   }
 }
 
+TEST_F(HeroDrogoTest, HisShieldBubbleVanishesWithHimAndComesBackWithHim) {
+  // The shield comes with his later levels.
+  HeroDrogo& drogo = AddDrogo(200);
+  const auto& bubble = *drogo.GetNode().Find("fxShield")->Get<ParticleEffect>();
+  AddEnemy(EnemyID::Jungle_2_Wolf,
+           {.at = Vec2(-1, 0), .isIdle = true, .modifiers = {{StatModifierType::ScaleMaxHp, 10'000}}});
+  Begin();
+  drogo.FindNextTarget();
+  ASSERT_TRUE(CastAuto(drogo, 2));
+  ASSERT_TRUE(RunUntil([&] { return drogo.shieldController->GetRemainingValue(ShieldId::Drogo); }, 2));
+  EXPECT_TRUE(bubble.IsShown());
+  ASSERT_TRUE(RunUntil([&] { return CastAuto(drogo, 0); }, 2));
+  ASSERT_TRUE(RunUntil([&] { return !drogo.isTargetable(); }, 2));
+  EXPECT_FALSE(bubble.IsShown());
+  ASSERT_TRUE(RunUntil([&] { return drogo.isTargetable(); }, 3));
+  ASSERT_TRUE(drogo.shieldController->GetRemainingValue(ShieldId::Drogo));
+  EXPECT_TRUE(bubble.IsShown());
+  EXPECT_TRUE(bubble.IsPlaying());
+}
+
 TEST_F(HeroDrogoTest, OnlyTheTopLevelShieldSharpensHimAndOnlyWhileItHolds) {
   // Hero level 200 has the shield at its second level, 201 at its third.
   for (const auto [level, critBonus] : {std::pair(200, 0.f), {201, 0.15f}}) {
