@@ -113,6 +113,17 @@ TEST_F(BossSkillTest, OctopusClosesItsSlashOnTheSixthBeatAndTurnsToWhomItInks) {
   EXPECT_FALSE(octopus.isFacingRight());
 }
 
+TEST_F(BossSkillTest, KingCrabClosesItsPunchOnTheFifthBeat) {
+  AddStandingHero({-0.8f, 0});
+  BaseBoss& crab = AddBoss(1041);
+  RunFor(0.2f);
+  const Node& punch = *crab.GetNode().Find("hitBoxPunch");
+  crab.CastSkill(1);
+  ASSERT_TRUE(RunUntil([&] { return punch.IsActive(); }, 2));
+  ASSERT_TRUE(RunUntil([&] { return !punch.IsActive(); }, 3));
+  EXPECT_EQ(crab.state, BattleState::Skill);
+}
+
 TEST_F(BossSkillTest, OctopusInksNobodyWithoutATarget) {
   AddStandingHero({-0.8f, 0});
   BaseBoss& octopus = AddBoss(1040);

@@ -53,7 +53,10 @@ class BossKingCrab_1041 final : public CampaignBoss {
     }
     hitBoxPunch->ApplyDamage(SkillHit(totalDamagePunch).Split(kPunchBeats), impactAttack);
     const bool isLast = ++punchHits >= kPunchBeats;
-    if (isLast) fxLastPunch->Play();
+    if (isLast) {
+      fxLastPunch->Play();
+      hitBoxPunch->Deactive();
+    }
     PlaySfx(isLast ? sfxPunchLast : sfxPunch);
   }
 
