@@ -2,6 +2,7 @@
 
 #include "battle/core/map/BaseMap.h"
 #include "battle/core/map/CameraController.h"
+#include "foundation/AudioManager.h"
 
 namespace qm {
 namespace {
@@ -164,6 +165,7 @@ void CampaignBoss::AddDive(const Dive& dive) {
     skillPoint = victim->Position();
     Face(skillPoint);
     animationController->PlayAnimSkill(dive.skill);
+    AudioManager::PlaySfx(sfxDiveLoop);
   };
   AddSkill(dive.cooldown, begin, dive.waitsForTargetInRange ? WhenWithin(dive.range) : std::function<bool()>{});
   Detach(fxDiveUp);

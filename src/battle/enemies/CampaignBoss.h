@@ -92,8 +92,10 @@ class CampaignBoss : public BaseBoss {
   OptionalRef<HitBoxDamage> hitBoxDive;
   OptionalRef<ParticleEffect> fxDiveDown, fxDiveUp;
   Sound sfxDiveDown, sfxDiveUp;
+  /// Sounds through the game's shared player as the dive begins, so that it plays out whatever the boss does.
+  Sound sfxDiveLoop;
   FIELDS(animBasicAttack_2, chanceBasicAttack_2, animDiveUp, eventDiveDown, eventDiveUp, hitBoxDive, fxDiveDown,
-         fxDiveUp, sfxDiveDown, sfxDiveUp)
+         fxDiveUp, sfxDiveDown, sfxDiveUp, sfxDiveLoop)
 
  private:
   Routine DiveDown(Dive dive);
