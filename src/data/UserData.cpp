@@ -127,6 +127,7 @@ void UserData::CheckNewDay() {
 
 void UserData::RefreshNewDay() {
   if (!MasterInfo::isFetchedTime()) return;
+  DebugCustom::Log("[NewDay]");
   const DateTime now = TimeManager::GetTimeNow();
   const DateTime last = Extensions::ToDateTime(Get<UserProfileData>().lastDayLogin);
   const bool isNewYear = now.Year() != last.Year();
@@ -136,14 +137,22 @@ void UserData::RefreshNewDay() {
   RollOver(&BaseUserData::RefreshNewDay, EventID::NewDay);
 }
 
-void UserData::RefreshNewWeek() { RollOver(&BaseUserData::RefreshNewWeek, EventID::NewWeek); }
+void UserData::RefreshNewWeek() {
+  DebugCustom::Log("[UserData] Refresh New Week");
+  RollOver(&BaseUserData::RefreshNewWeek, EventID::NewWeek);
+}
 
-void UserData::RefreshNewMonth() { RollOver(&BaseUserData::RefreshNewMonth, EventID::NewMonth); }
+void UserData::RefreshNewMonth() {
+  DebugCustom::Log("[UserData] Refresh New Month");
+  RollOver(&BaseUserData::RefreshNewMonth, EventID::NewMonth);
+}
 
-void UserData::RefreshNewYear() { RollOver(&BaseUserData::RefreshNewYear, EventID::NewYear); }
+void UserData::RefreshNewYear() {
+  DebugCustom::Log("[UserData] Refresh New Year");
+  RollOver(&BaseUserData::RefreshNewYear, EventID::NewYear);
+}
 
 void UserData::RollOver(void (BaseUserData::*refresh)(), EventID event) {
-  DebugCustom::Log("[UserData] Refresh {0}", event);
   if (isValidated) {
     for (const auto& part : parts) Guarded([&] { ((*part).*refresh)(); });
   }

@@ -37,7 +37,7 @@ void UserData::TrackUserProperties() const {
   const auto set = [&](std::string_view name, const auto& value) {
     analytics.SetUserProperty(name, Format("{0}", value));
   };
-  if (DBService::Instance().isLoggedIn()) set("player_id", DBService::Instance().GetUserId());
+  if (const std::string userId = DBService::Instance().GetUserId(); !userId.empty()) set("player_id", userId);
   set("ads_count", Get<UserAdData>().totalAdWatched);
   set("appsflyer_id", analytics.AttributionId());
   set("created_timestamp", RoundToLong(Get<UserProfileData>().firstTimeLogin));

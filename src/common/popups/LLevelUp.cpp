@@ -4,7 +4,6 @@
 #include "data/profile/LevelUpData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "foundation/AudioManager.h"
 
 namespace qm {
 
@@ -32,7 +31,6 @@ void LLevelUp::Open(const LevelUpData& data) {
 }
 
 void LLevelUp::OnAnimationDone() {
-  AudioManager::PlaySfx(AudioTag::SFX_LEVEL_UP);
   txLevel->Show();
   groupCells->Show();
   Delay(RealSeconds(kSecondsBeforeClosable), [this] { btnBackground->interactable = true; });

@@ -204,6 +204,7 @@ void UserProfileData::OpenStoreRate() {
 }
 
 void UserProfileData::JoinCommunity() {
+  if (joinedCommunity) return;
   joinedCommunity = true;
   isDataChanged = true;
 }

@@ -49,6 +49,9 @@ Rect CameraController::GetView() const {
   return {{left->Position().x, bottom->Position().y}, {right->Position().x, top->Position().y}};
 }
 
+static_assert(CameraController::CAMERA_SIZE.size() == UserSettingData::kCameraTypes,
+              "The settings step through every camera size.");
+
 float CameraController::GetSizeForMode() const {
   const BaseMode& mode = CurrentMode();
   if (mode.isDualMode()) return cameraSizeDualModes;
