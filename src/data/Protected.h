@@ -26,12 +26,20 @@ Json NumberIn(const Json& json);
 /// A number that never lies in memory as itself, out of reach of a memory scanner. It is stored as the plain number.
 template <class T>
 class Protected {
+  /// A plain number that converts to `T` without narrowing.
+  template <class Plain>
+  static constexpr bool IsExact = std::is_arithmetic_v<Plain> && requires(Plain number) { T{number}; };
+
  public:
-  Protected(T number = 0) : value(std::bit_cast<Bits>(number) ^ Mask()) {}
+  Protected() : Protected(T{0}) {}
+  /// Implicitly only from a number that it holds exactly: a fraction never slips into an integer unrounded.
+  template <class Plain>
+    requires IsExact<Plain>
+  Protected(Plain number) : value(std::bit_cast<Bits>(static_cast<T>(number)) ^ Mask()) {}
 
   /// From another kind of number. Into an integer, halves go to the even neighbour and what does not fit throws.
   template <class Other>
-    requires std::is_arithmetic_v<Other> && (!std::same_as<Other, T>)
+    requires std::is_arithmetic_v<Other> && (!IsExact<Other>)
   explicit Protected(Other number) : Protected(Convert(number)) {}
 
   operator T() const { return std::bit_cast<T>(value ^ Mask()); }

@@ -17,6 +17,8 @@ TEST(ProtectedTest, RoundsToEvenAndRefusesWhatDoesNotFit) {
   EXPECT_TRUE(ProtectedInt(2.5f) == 2);
   EXPECT_TRUE(ProtectedInt(3.5) == 4);
   EXPECT_THROW(ProtectedInt(std::int64_t{1} << 31), std::out_of_range);
+  static_assert(!std::is_convertible_v<float, ProtectedInt>, "a fraction is rounded only on request");
+  static_assert(std::is_convertible_v<float, ProtectedDouble> && std::is_convertible_v<std::int32_t, ProtectedLong>);
 }
 
 TEST(ProtectedTest, IsStoredUnmasked) {

@@ -65,6 +65,29 @@ TEST_F(StaticGameDataTest, TheLevelTablesReachTheHighestCap) {
             StaticTable<StaticUpgradeCostData>().gold.back());
 }
 
+TEST_F(StaticGameDataTest, AHerosNumberTellsItsTierFactionAndHighestRarity) {
+  struct Case {
+    HeroID id;
+    Tier tier;
+    FactionType faction;
+    Rarity highest;
+  };
+  for (const Case& hero : {Case{HeroID::Ahamkara, Tier::SSR, FactionType::Beast, Rarity::Ascended_5},
+                           Case{HeroID::Hobin, Tier::R, FactionType::Nature, Rarity::Common},
+                           Case{HeroID::Ordo, Tier::SR, FactionType::Human, Rarity::LegendaryPlus}}) {
+    const HeroData& data = *units.GetHeroData(hero.id);
+    EXPECT_EQ(std::tuple(data.tier(), data.factionType(), data.GetMaxUpgradeRarity()),
+              std::tuple(hero.tier, hero.faction, hero.highest))
+        << ToString(hero.id);
+  }
+}
+
+TEST_F(StaticGameDataTest, RaisingAHeroPastSixtyNeedsOthersTwentyLevelsBelowTheBand) {
+  EXPECT_EQ(Mapped(std::vector{1, 60, 61, 80, 81, 160, 161, 240, 241, 999},
+                   StaticUpgradeCostData::GetTeamLevelRequireUpgrade),
+            (std::vector{0, 0, 40, 40, 60, 120, 140, 200, 220, 220}));
+}
+
 TEST_F(StaticGameDataTest, HeroStatsFollowLevelAndRarity) {
   HeroData hero;
   hero.coefAttack = 2;

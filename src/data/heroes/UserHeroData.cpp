@@ -125,6 +125,7 @@ std::int64_t UserHeroData::GetNewHeroId() {
   return newHeroId;
 }
 
+// A single removal also marks the part and the ordering, so that a lent hero sent home is stored and not ranked.
 void UserHeroData::RemoveHero(std::int64_t id, std::string_view source) {
   const std::shared_ptr<UserHero> hero = GetData(id);
   if (!hero) return;

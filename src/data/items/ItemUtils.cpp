@@ -123,7 +123,10 @@ void Receive(ItemType type, std::int64_t quantity, std::string_view source, std:
 void Consume(ItemType type, std::int64_t quantity, std::string_view source, std::string_view sourceId) {
   if (quantity <= 0) return;
   SavePart<UserItemData>().Consume(type, quantity, source, sourceId);
-  if (type == STAMINA) SavePart<UserPurchaseData>().StorePiggyBank(static_cast<float>(quantity));
+  if (type == STAMINA) {
+    DebugCustom::Log("CONSUME STAMINA = {0}", quantity);
+    SavePart<UserPurchaseData>().StorePiggyBank(static_cast<float>(quantity));
+  }
   PostEvent(EventID::AdjustItems);
 }
 
