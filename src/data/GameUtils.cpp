@@ -2,10 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "battle/core/stats/BattleGearData.h"
 #include "data/GameConfig.h"
 #include "data/Tables.h"
-#include "data/gears/StaticGearData.h"
 #include "engine/core/Random.h"
 
 namespace qm::GameUtils {
@@ -34,8 +32,11 @@ bool IsValidNickName(std::string_view name) {
 }
 
 std::string GetRandomName() {
-  static std::vector<std::string> randomNames;
-  if (randomNames.empty()) LoadRows(PATH_RANDOM_NAME, randomNames);
+  static const std::vector<std::string> randomNames = [] {
+    std::vector<std::string> names;
+    LoadRows(PATH_RANDOM_NAME, names);
+    return names;
+  }();
   return randomNames.empty() ? "" : Random::Pick(randomNames);
 }
 
@@ -75,20 +76,6 @@ Rarity GetMaxGearRarity(Rarity heroRarity) {
 int GetMaxLevelGear(Rarity gearRarity) {
   static constexpr Band<Rarity, int> kBands[] = {{Common, 3}, {RarePlus, 6}, {ElitePlus, 12}, {Mythical, 15}};
   return BandOf(kBands, gearRarity).value;
-}
-
-std::vector<BattleGearData> GetRandomGears(AttributeType attribute, Rarity rarity) {
-  static constexpr Band<Rarity, int> kSteps[] = {{Common, 0}, {Rare, 1}, {Elite, 2}, {Legendary, 3}, {Mythical, 4}};
-  const int step = BandOf(kSteps, rarity).value;
-  const int weapon = (ToInt(attribute) - 1) * 100 + 4 * step + 1;
-  const int necklace = ToInt(GearID::COMMON_NECKLACE) + step;
-  const int ring = ToInt(GearID::COMMON_RING) + step;
-
-  std::vector<BattleGearData> gears;
-  for (int id : {weapon, weapon + 1, weapon + 2, weapon + 3, necklace, ring}) {
-    gears.emplace_back(static_cast<GearID>(id), 0).RandomNewOpt();
-  }
-  return gears;
 }
 
 std::string ToStringRate(float rate, ColorRate color) {

@@ -46,23 +46,61 @@ const StartingPoint& StartFor(float power, int heroes) {
 
 const StaticHeroData& AllHeroes() { return StaticTable<StaticUnitData>().heroes; }
 
+/// Gear drawn for the opponent being generated, by id: heroes of one attribute share it, with the options it was
+/// first drawn with.
+std::map<GearID, BattleGearData> cachedGears;
+
+std::vector<BattleGearData*> CachedGears(AttributeType attribute, Rarity rarity) {
+  struct GearTier {
+    Rarity upTo;
+    int tier;
+  };
+  using enum Rarity;
+  static constexpr GearTier kTiers[] = {{Common, 0}, {Rare, 1}, {Elite, 2}, {Legendary, 3}, {Mythical, 4}};
+  const int tier = BandOf(kTiers, rarity).tier;
+  const int weapon = (ToInt(attribute) - 1) * 100 + 4 * tier + 1;
+  const int necklace = ToInt(GearID::COMMON_NECKLACE) + tier;
+  const int ring = ToInt(GearID::COMMON_RING) + tier;
+
+  std::vector<BattleGearData*> gears;
+  for (int id : {weapon, weapon + 1, weapon + 2, weapon + 3, necklace, ring}) {
+    const auto [entry, isNew] = cachedGears.try_emplace(static_cast<GearID>(id), static_cast<GearID>(id), 0);
+    if (isNew) entry->second.RandomNewOpt();
+    gears.push_back(&entry->second);
+  }
+  return gears;
+}
+
 /// Strengthens heroes of one level and rarity, by the mildest means that will do.
 class Trainer {
  public:
-  Trainer(std::vector<BattleHeroData*> heroes, std::function<bool()> isStrongEnough)
-      : heroes(std::move(heroes)), isStrongEnough(std::move(isStrongEnough)) {}
+  Trainer(std::vector<BattleHeroData*> heroes, std::function<float()> power, float target)
+      : heroes(std::move(heroes)), power(std::move(power)), target(target) {
+    cachedGears.clear();
+  }
 
   void Train(int levelCap) {
     // Without a cap, levels still stop helping where the growth table ends.
     const int topLevel = levelCap > 0 ? levelCap : Count(StaticTable<StaticCrystalStats>().hp);
-    while (!isStrongEnough() && !TryGear()) {
+    while (!IsStrongEnough() && !TryGear()) {
       const int level = heroes.front()->level;
       if (level >= topLevel) return AddBonus();
       SetLevel(std::min(level + Random::Range(2, 4), topLevel));
     }
   }
 
+  float Power() const { return lastPower; }
+  float Bonus() const { return bonus; }
+  /// How many times the power was worked out.
+  int MathCounts() const { return mathCounts; }
+
  private:
+  bool IsStrongEnough() {
+    ++mathCounts;
+    lastPower = power();
+    return lastPower >= target;
+  }
+
   /// Leaves the heroes without gear if none is enough.
   bool TryGear() {
     const Rarity heroRarity = heroes.front()->rarity;
@@ -70,20 +108,19 @@ class Trainer {
       if (rarity < GetMinGearRarity(heroRarity) || rarity > GetMaxGearRarity(heroRarity)) continue;
       for (int level = 0; level <= GetMaxLevelGear(rarity); level += GearRarityData::kLevelsPerOpt) {
         for (BattleHeroData* hero : heroes) Equip(*hero, rarity, level);
-        if (isStrongEnough()) return true;
+        if (IsStrongEnough()) return true;
       }
     }
     for (BattleHeroData* hero : heroes) hero->gears.clear();
     return false;
   }
 
-  void Equip(BattleHeroData& hero, Rarity rarity, int level) {
-    hero.gears = GetRandomGears(hero.sourceData()->attributeType, rarity);
-    for (BattleGearData& gear : hero.gears) {
-      BattleGearData& cached = cachedGears.try_emplace(gear.id, gear).first->second;
-      cached.level = level;
-      cached.ValidateOpts();
-      gear = cached;
+  static void Equip(BattleHeroData& hero, Rarity rarity, int level) {
+    hero.gears.clear();
+    for (BattleGearData* gear : CachedGears(hero.sourceData()->attributeType, rarity)) {
+      gear->level = level;
+      gear->ValidateOpts();
+      hero.gears.push_back(*gear);
     }
   }
 
@@ -96,17 +133,20 @@ class Trainer {
 
   void AddBonus() {
     for (int step = 1; step <= kMaxBonusSteps; ++step) {
+      bonus = kBonusStep * static_cast<float>(step);
       for (BattleHeroData* hero : heroes) {
-        hero->scalePower = 1 + kBonusStep * static_cast<float>(step);
-        if (isStrongEnough()) return;
+        hero->scalePower = 1 + bonus;
+        if (IsStrongEnough()) return;
       }
     }
   }
 
   std::vector<BattleHeroData*> heroes;
-  std::function<bool()> isStrongEnough;
-  /// A kind of gear keeps the options that it was first drawn with.
-  std::map<GearID, BattleGearData> cachedGears;
+  std::function<float()> power;
+  float target;
+  float lastPower = 0;
+  float bonus = 0;
+  int mathCounts = 0;
 };
 
 std::vector<FactionType> DrawFactions() {
@@ -120,9 +160,11 @@ std::vector<FactionType> DrawFactions() {
 }
 
 Tier DrawTier(RandomTeamDifficulty difficulty) {
-  if (difficulty == RandomTeamDifficulty::Hard) return Tier::SSR;
-  const float chanceSsr = difficulty == RandomTeamDifficulty::Easy ? 0.2f : 0.4f;
-  const float chanceSr = 0.5f;
+  using enum RandomTeamDifficulty;
+  const auto [chanceSsr, chanceSr] = difficulty == Easy     ? std::pair(0.2f, 0.5f)
+                                     : difficulty == Normal ? std::pair(0.4f, 0.5f)
+                                     : difficulty == Hard   ? std::pair(1.0f, 0.0f)
+                                                            : std::pair(0.0f, 0.0f);
   const float draw = Random::Value();
   return draw <= chanceSsr ? Tier::SSR : draw <= chanceSsr + chanceSr ? Tier::SR : Tier::R;
 }
@@ -166,8 +208,11 @@ HeroID PickForSlot(int slot, const HeroPool& pool, const std::vector<HeroID>& ex
 
 TeamData DrawLineUp(const StartingPoint& start, RandomTeamDifficulty difficulty, bool isDuplicateHeroes) {
   const std::vector<FactionType> factions = DrawFactions();
-  HeroPool pool = PoolOfRarity(start.rarity, factions);
-  FillUpWithSsr(pool, factions);
+  HeroPool pool;
+  if (difficulty == RandomTeamDifficulty::ByLevel) {
+    pool = PoolOfRarity(start.rarity, factions);
+    FillUpWithSsr(pool, factions);
+  }
 
   TeamData team;
   std::vector<HeroID> excluded;
@@ -183,14 +228,20 @@ TeamData DrawLineUp(const StartingPoint& start, RandomTeamDifficulty difficulty,
 
 }  // namespace
 
+std::vector<BattleGearData> GetRandomGears(AttributeType attribute, Rarity rarity) {
+  return Mapped(CachedGears(attribute, rarity), [](const BattleGearData* gear) { return *gear; });
+}
+
 int GetMinLevelByPower(float power, int heroes) { return StartFor(power, heroes).level; }
 
 TeamData CreateRandomTeam(float power, RandomTeamDifficulty difficulty, bool isDuplicateHeroes, int levelCap) {
   TeamData team = DrawLineUp(StartFor(power, TeamData::kSlotCount), difficulty, isDuplicateHeroes);
   std::vector<BattleHeroData*> heroes;
   for (SlotData& slot : team.slots) heroes.push_back(&slot.battleData);
-  Trainer(heroes, [&] { return team.GetBattlePower() >= power; }).Train(levelCap);
-  DebugCustom::Log("[RandomTeam] TargetPower={0}, FinalPower={1}", power, team.GetBattlePower());
+  Trainer trainer(heroes, [&] { return team.GetBattlePower(); }, power);
+  trainer.Train(levelCap);
+  DebugCustom::Log("[RandomTeam] TargetPower={0}, FinalPower={1}, PowerBonus={2}, MathCounts={3}, TeamData={4}", power,
+                   trainer.Power(), trainer.Bonus(), trainer.MathCounts(), ToJson(team).Dump());
   return team;
 }
 
@@ -198,8 +249,10 @@ BattleHeroData CreateRandomHero(float power, HeroID id, int levelCap) {
   const StartingPoint& start = StartFor(power, 1);
   if (!AllHeroes().GetData(id)) id = Random::Pick(PoolOfRarity(start.rarity, {FactionType::None}))->id;
   BattleHeroData hero(id, start.rarity, start.level);
-  Trainer({&hero}, [&] { return hero.GetStats().GetCombatPower() >= power; }).Train(levelCap);
-  DebugCustom::Log("[RandomHero] TargetPower={0}, FinalPower={1}", power, hero.GetStats().GetCombatPower());
+  Trainer trainer({&hero}, [&] { return hero.GetStats().GetCombatPower(); }, power);
+  trainer.Train(levelCap);
+  DebugCustom::Log("[RandomHero] TargetPower={0}, FinalPower={1}, PowerBonus={2}, MathCounts={3}", power,
+                   trainer.Power(), trainer.Bonus(), trainer.MathCounts());
   return hero;
 }
 

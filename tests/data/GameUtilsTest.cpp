@@ -44,6 +44,17 @@ TEST_F(GameUtilsTest, BotTeamsComeCloseToTheirTarget) {
   }
 }
 
+TEST_F(GameUtilsTest, OneGenerationDrawsEachGearOnce) {
+  CreateRandomHero(1);
+  const auto options = [] {
+    return Mapped(GetRandomGears(AttributeType::Strength, Rarity::Elite), [](const BattleGearData& gear) {
+      return ToJson(gear.subOpts).Dump() + ToJson(gear.idMainOpt).Dump();
+    });
+  };
+  const auto first = options();
+  for (int draw = 0; draw < 5; ++draw) EXPECT_EQ(options(), first);
+}
+
 TEST_F(GameUtilsTest, BotsGrowByBonusOnceLevelsRunOut) {
   const BattleHeroData capped = CreateRandomHero(12'000, HeroID::Monk, /*levelCap=*/12);
   EXPECT_EQ(capped.level, 12);

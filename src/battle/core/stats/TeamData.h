@@ -27,6 +27,7 @@ struct TeamData {
   std::string userName;
   std::vector<SlotData> slots;  ///< In the order of their source, not by index.
   std::vector<StatModifier> teamModifiers;
+  FIELDS(isTeamA, userName, slots, teamModifiers)
 
   TeamData() = default;
   /// The player's team, with the hp and energy that its heroes have left in that mode.
