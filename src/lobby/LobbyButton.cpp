@@ -51,7 +51,7 @@ void LobbyButton::ShowTimeLeft() {
 
 void LobbyButton::Click() {
   if (needsServerTime && !MasterInfo::CheckTime()) return;
-  UIManager::LoadUI(opens);
+  UIManager::LoadUI(opens, {.isPoolingWhenClose = isPoolingWhenClose});
   if (!logName.empty()) LobbyManager::LogButtonClick(logName, logId);
   DynamicValue::tappedLobbyButtons->insert(Name());
   CheckNotify();

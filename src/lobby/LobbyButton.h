@@ -42,12 +42,14 @@ class LobbyButton : public Component {
   /// The key of the screen that it opens.
   std::string opens;
   bool needsServerTime = false;
+  /// The screen is kept when it closes, and opens again as it was left.
+  bool isPoolingWhenClose = false;
   /// Without a name, a tap is not logged.
   std::string logName;
   int logId = 0;
   Ref<Node> objNotify;
   Ref<Text> buttonLabel;
-  FIELDS(caption, opens, needsServerTime, logName, logId, objNotify, buttonLabel)
+  FIELDS(caption, opens, needsServerTime, isPoolingWhenClose, logName, logId, objNotify, buttonLabel)
 };
 
 }  // namespace qm

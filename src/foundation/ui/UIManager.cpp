@@ -187,6 +187,7 @@ Routine UIManager::RunFade(float speedToMax, float speedBackToMin, Callback<> to
   toMaxCallback();
   for (; imgFade->alpha > kFadeMargin; imgFade->alpha -= speedBackToMin * Time::RealDelta()) co_await NextFrame();
 
+  // The fade is over before its callback runs, so that the callback may start the next one.
   isFading = false;
   imgFade->Hide();
   ActiveShield(false);

@@ -22,6 +22,7 @@
 #include "engine/ui/Text.h"
 #include "features/progression/bounty/BountyParty.h"
 #include "features/progression/idle/IdleRewards.h"
+#include "features/progression/quests/LQuest.h"
 #include "features/shop/merchant/ViewLobbyMerchant.h"
 #include "foundation/time/TimeManager.h"
 #include "foundation/ui/UIManager.h"
@@ -110,6 +111,15 @@ TEST_F(DailyRhythmTest, QuestsOpenChestsAndMidnightShutsThem) {
   DismissRewards();
   Play("clock +24\nwait 2\ntap chests\nuntil cell1/btGo");
   EXPECT_TRUE(daily.claimedChests.empty());
+}
+
+TEST_F(DailyRhythmTest, TheQuestScreenIsKeptWhenItCloses) {
+  Play("tap btQuest\nwait 0.5");
+  const Ref<LQuest> kept = World::FindActive<LQuest>();
+  Play("key Back\nwait 0.5");
+  ASSERT_TRUE(kept && !kept->IsActive());
+  Play("tap btQuest");
+  EXPECT_EQ(World::FindActive<LQuest>(), kept.Get());
 }
 
 TEST_F(DailyRhythmTest, EachGoButtonLeadsToItsPlaceOrSaysWhyNot) {

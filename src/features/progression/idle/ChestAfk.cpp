@@ -49,7 +49,7 @@ void ChestAfk::OnClick() {
   if (seconds < kLeastToCollect) return UIManager::ShowToastMessage("Nothing to collect!");
   UIManager::ActiveShield(false);
   imgRewards->Hide();
-  UIManager::LoadUI<LIdleRewards>(UIKey::IDLE_REWARDS)->Open(Campaign().stageId, seconds);
+  UIManager::LoadUI<LIdleRewards>(UIKey::IDLE_REWARDS, {.isBackable = false})->Open(Campaign().stageId, seconds);
   AudioManager::PlaySfx(sfxOpen);
   TutorialController::Next();
   PostEvent(EventID::ReloadGuideQuest);
