@@ -17,7 +17,7 @@
 #include "data/maze_conquest/conquest/UserModeConquestData.h"
 #include "data/maze_conquest/maze/UserModeMazeData.h"
 #include "data/profile/UserProfileData.h"
-#include "data/shop/UserPurchaseData.h"
+#include "data/shop/PurchaseRecord.h"
 #include "engine/core/Lists.h"
 
 namespace qm {
@@ -53,7 +53,7 @@ std::int64_t UserAchievement::GetProgress() const {
     case ArenaWins: return SavePart<UserModeArenaData>().totalWins;
     case ArenaTier: return ModeArenaData::Get().GetTier(SavePart<UserModeArenaData>().bestElo);
     case EarnAfkGold: return SavePart<UserItemData>().idleGold;
-    case BuyStoreItem: return SavePart<UserPurchaseData>().totalPurchase;
+    case BuyStoreItem: return PurchaseRecord::GetTotalStorePurchases();
     case FountainHeroes: return SavePart<UserHeroData>().GetFountainHeroes();
     case BountyElite: return SavePart<UserBountyData>().GetCompleteByRarity(BountyRarity::Elite);
     case BountyLegendary: return SavePart<UserBountyData>().GetCompleteByRarity(BountyRarity::Legendary);

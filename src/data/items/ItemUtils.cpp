@@ -11,7 +11,7 @@
 #include "data/items/UserItemData.h"
 #include "data/profile/StaticAccountLevelData.h"
 #include "data/profile/UserProfileData.h"
-#include "data/shop/UserPurchaseData.h"
+#include "data/shop/PurchaseRecord.h"
 #include "data/units/StaticUnitData.h"
 #include "engine/core/Lists.h"
 #include "engine/core/Saturating.h"
@@ -125,7 +125,7 @@ void Consume(ItemType type, std::int64_t quantity, std::string_view source, std:
   SavePart<UserItemData>().Consume(type, quantity, source, sourceId);
   if (type == STAMINA) {
     DebugCustom::Log("CONSUME STAMINA = {0}", quantity);
-    SavePart<UserPurchaseData>().StorePiggyBank(static_cast<float>(quantity));
+    PurchaseRecord::StorePiggyBank(static_cast<float>(quantity));
   }
   PostEvent(EventID::AdjustItems);
 }

@@ -16,7 +16,7 @@
 #include "data/profile/UserAdData.h"
 #include "data/profile/UserProfileData.h"
 #include "data/quests/UserQuestData.h"
-#include "data/shop/UserPurchaseData.h"
+#include "data/shop/PurchaseRecord.h"
 #include "engine/core/Lists.h"
 #include "foundation/DebugCustom.h"
 
@@ -50,7 +50,7 @@ int Measure(const GuideQuestData& task) {
     case QuestID::CollectAfkRewards: return SavePart<UserCampaignData>().afkClaimed;
     case QuestID::SpinWheel: return SavePart<UserAdData>().totalSpin;
     case QuestID::ViewAdMerchant: return SavePart<UserAdData>().totalAdMerchant;
-    case QuestID::BuyItemStore: return SavePart<UserPurchaseData>().totalPurchase;
+    case QuestID::BuyItemStore: return PurchaseRecord::GetTotalStorePurchases();
     case QuestID::ChangeAvatar: return SavePart<UserProfileData>().isChangedAvatar;
     case QuestID::SummonHero: return SavePart<UserHeroData>().summonTotal;
     case QuestID::StartBountyQuest: return SavePart<UserBountyData>().isCompletedGuide;

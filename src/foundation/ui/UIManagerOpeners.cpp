@@ -3,7 +3,8 @@
 #include "data/GameData.h"
 #include "data/MasterInfo.h"
 #include "data/campaign/CampaignUtils.h"
-#include "data/shop/UserPurchaseData.h"
+#include "data/shop/PurchaseRecord.h"
+#include "data/shop/offers/SubscriptionPackData.h"
 #include "features/shop/stores/LStore.h"
 #include "features/shop/summon/LSummon.h"
 #include "foundation/AudioManager.h"
@@ -23,25 +24,23 @@ struct Recommendation {
   bool isDue;
 };
 
-bool IsAnySubscriptionReady(const UserPurchaseData& purchases) {
+bool IsAnySubscriptionReady() {
   for (const SubscriptionPackID id : EnumValues<SubscriptionPackID>()) {
-    if (purchases.IsSubscriptionReadyClaim(id)) return true;
+    if (PurchaseRecord::IsSubscriptionReadyClaim(id)) return true;
   }
   return false;
 }
 
 /// The most urgent first.
 std::vector<Recommendation> Recommendations() {
-  const UserPurchaseData& purchases = SavePart<UserPurchaseData>();
   const bool hasTime = MasterInfo::isFetchedTime();
   return {
       {UIKey::PACKAGE_COMPLETE_CAMPAIGN, DynamicValue::isRecommendBundleCampaign,
-       purchases.IsAnyCampaignBundleActivating()},
+       PurchaseRecord::IsAnyCampaignBundleActivating()},
       {UIKey::PACKAGE_WELCOME, DynamicValue::isRecommendWelcomePack,
-       hasTime && purchases.GetPurchasedTimes(OfferPackageID::WELCOME) == 0},
-      {UIKey::PACKAGE_SUBSCRIPTION, DynamicValue::isRecommendSubscription,
-       hasTime && IsAnySubscriptionReady(purchases)},
-      {UIKey::PIGGY_BANK, DynamicValue::isRecommendPiggyBank, hasTime && purchases.IsPiggyBankRecommended()},
+       hasTime && PurchaseRecord::GetPurchasedTimes(OfferPackageID::WELCOME) == 0},
+      {UIKey::PACKAGE_SUBSCRIPTION, DynamicValue::isRecommendSubscription, hasTime && IsAnySubscriptionReady()},
+      {UIKey::PIGGY_BANK, DynamicValue::isRecommendPiggyBank, hasTime && PurchaseRecord::IsPiggyBankRecommended()},
   };
 }
 

@@ -6,7 +6,7 @@
 #include "data/items/ItemUtils.h"
 #include "data/items/RewardData.h"
 #include "data/profile/UserAdData.h"
-#include "data/shop/UserPurchaseData.h"
+#include "data/shop/PurchaseRecord.h"
 #include "foundation/StaticValue.h"
 
 namespace qm {
@@ -35,11 +35,11 @@ void StaminaOffers::RewardAd() {
 }
 
 int StaminaOffers::GetPurchasesLeft() {
-  return std::max(Count(COST_GEM_SPEND_BUY_STAMINA) - SavePart<UserPurchaseData>().dailyBuyStamina, 0);
+  return std::max(Count(COST_GEM_SPEND_BUY_STAMINA) - PurchaseRecord::GetDailyBuyStamina(), 0);
 }
 
 std::optional<int> StaminaOffers::GetPriceGems() {
-  const int* price = ItemAt(COST_GEM_SPEND_BUY_STAMINA, SavePart<UserPurchaseData>().dailyBuyStamina);
+  const int* price = ItemAt(COST_GEM_SPEND_BUY_STAMINA, PurchaseRecord::GetDailyBuyStamina());
   return price ? std::optional(*price) : std::nullopt;
 }
 
@@ -49,7 +49,7 @@ bool StaminaOffers::BuyWithGems() {
   if (!price || ItemUtils::GetQuantityHave(ItemType::GEMS) < *price) return false;
   GrantStamina(STAMINA_SPEND_GEMS, kSource);
   ItemUtils::Consume(ItemType::GEMS, *price, kSource);
-  SavePart<UserPurchaseData>().DailyBuyStamina();
+  PurchaseRecord::DailyBuyStamina();
   return true;
 }
 

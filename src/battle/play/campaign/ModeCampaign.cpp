@@ -16,7 +16,7 @@
 #include "data/online/CampaignRankingData.h"
 #include "data/online/DBService.h"
 #include "data/profile/UserProfileData.h"
-#include "data/shop/UserPurchaseData.h"
+#include "data/shop/PurchaseRecord.h"
 #include "data/shop/offers/BundleCampaignData.h"
 #include "engine/core/Lists.h"
 #include "engine/core/Random.h"
@@ -314,7 +314,7 @@ void ModeCampaign::AdvanceCampaign() const {
   if (!CampaignUtils::IsLastStageInMap(stageData->id) ||
       !StaticTable<StaticBundleCampaignData>().IsMapHasBundle(finishedMap))
     return;
-  SavePart<UserPurchaseData>().ActiveCampaignBundle(finishedMap);
+  PurchaseRecord::ActiveCampaignBundle(finishedMap);
   DynamicValue::isRecommendBundleCampaign = false;
 }
 

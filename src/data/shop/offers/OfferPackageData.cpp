@@ -4,7 +4,7 @@
 
 #include "data/GameData.h"
 #include "data/Tables.h"
-#include "data/shop/UserPurchaseData.h"
+#include "data/shop/PurchaseRecord.h"
 #include "data/units/StaticUnitData.h"
 #include "data/vip/VipUtils.h"
 #include "engine/core/Lists.h"
@@ -22,7 +22,7 @@ std::string OfferPackageData::GetTag() const { return tag == "Hot" ? tag : Local
 int OfferPackageData::GetPriceCrystal() const { return VipUtils::GetValueByPrice(price); }
 
 int OfferPackageData::GetRemaining() const {
-  return limit - std::clamp(SavePart<UserPurchaseData>().GetPurchasedTimes(*this), 0, limit);
+  return limit - std::clamp(PurchaseRecord::GetPurchasedTimes(*this), 0, limit);
 }
 
 std::vector<RewardData> PackageWelcomeData::GetRewards() const {

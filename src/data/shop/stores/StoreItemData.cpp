@@ -3,7 +3,7 @@
 #include "data/GameData.h"
 #include "data/Tables.h"
 #include "data/campaign/CampaignUtils.h"
-#include "data/shop/UserPurchaseData.h"
+#include "data/shop/PurchaseRecord.h"
 #include "engine/core/Lists.h"
 
 namespace qm {
@@ -17,7 +17,7 @@ REGISTER(StoreStandard_Dust)
 REGISTER(StoreStandard_Gear)
 
 std::optional<RewardData> StoreItemData::GetHeroes(int index, StoreType storeType) const {
-  const HeroID* hero = ItemAt(SavePart<UserPurchaseData>().GetStoreHeroes(storeType), index);
+  const HeroID* hero = ItemAt(PurchaseRecord::GetStoreHeroes(storeType), index);
   if (!hero) return std::nullopt;
   const bool isElite = receiveData.hero && receiveData.hero->rarity == Rarity::Elite;
   return RewardData::Hero(*hero, isElite ? Rarity::Elite : Rarity::Rare);

@@ -5,7 +5,7 @@
 #include "common/cells/CellReward.h"
 #include "common/popups/LConfirmPurchase.h"
 #include "data/GameData.h"
-#include "data/shop/UserPurchaseData.h"
+#include "data/shop/PurchaseRecord.h"
 #include "data/shop/offers/OfferPackageData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -63,7 +63,7 @@ void ElementOfferPackage::OnClick() {
 }
 
 void ElementOfferPackage::OnPurchased() {
-  SavePart<UserPurchaseData>().BuyPackage(*packageData);
+  PurchaseRecord::BuyPackage(*packageData);
   CheckPurchase();
 }
 

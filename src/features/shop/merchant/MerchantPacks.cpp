@@ -1,7 +1,7 @@
 #include "common/cells/CellReward.h"
 #include "common/popups/LConfirmPurchase.h"
 #include "data/GameData.h"
-#include "data/shop/UserPurchaseData.h"
+#include "data/shop/PurchaseRecord.h"
 #include "data/shop/offers/OfferPackageData.h"
 #include "engine/core/Lists.h"
 #include "engine/scene/Prefab.h"
@@ -107,7 +107,7 @@ class ElementCustomPackage final : public Component {
   }
 
   void OnPurchased() {
-    SavePart<UserPurchaseData>().BuyPackage(*packageData);
+    PurchaseRecord::BuyPackage(*packageData);
     CheckPurchased();
     ResetElements();
   }

@@ -2,7 +2,7 @@
 #include "data/GameData.h"
 #include "data/Tables.h"
 #include "data/items/ItemUtils.h"
-#include "data/shop/UserPurchaseData.h"
+#include "data/shop/PurchaseRecord.h"
 #include "data/shop/offers/DailyRechargeData.h"
 #include "engine/core/Lists.h"
 #include "engine/scene/Prefab.h"
@@ -42,7 +42,7 @@ class ElementDailyRecharge final : public Component {
     objClaimed->SetActive(state == RewardState::CLAIMED);
     btClaim->SetActive(state == RewardState::READY);
     btGo->SetActive(!data->isFree() && state == RewardState::LOCKED);
-    const int points = SavePart<UserPurchaseData>().dailyVipPoint;
+    const int points = PurchaseRecord::GetDailyVipPoint();
     txProgress->SetText(data->isFree() ? ""
                                        : Format("<color={0}>({1}/{2})</color>",
                                                 points >= data->requireVipPoint ? colorOn : colorOff, points,
@@ -62,7 +62,7 @@ class ElementDailyRecharge final : public Component {
     if (data->GetState() == RewardState::READY) {
       ItemUtils::Receive(data->dataRewards, true, true, "daily_recharge_pack",
                          Format("vip_point_{0}", data->requireVipPoint));
-      SavePart<UserPurchaseData>().ClaimDailyRecharge(data->requireVipPoint);
+      PurchaseRecord::ClaimDailyRecharge(data->requireVipPoint);
     }
     reloadAll();
   }

@@ -2,7 +2,7 @@
 
 #include "data/GameData.h"
 #include "data/items/ItemUtils.h"
-#include "data/shop/UserPurchaseData.h"
+#include "data/shop/PurchaseRecord.h"
 #include "data/vip/VipUtils.h"
 #include "features/shop/purchases/InAppPurchaseController.h"
 #include "foundation/EventDispatcher.h"
@@ -16,7 +16,7 @@ namespace {
 
 }  // namespace
 
-bool CrystalPack::IsFirstPurchase() const { return !Contains(SavePart<UserPurchaseData>().crystalPurchased, index); }
+bool CrystalPack::IsFirstPurchase() const { return !PurchaseRecord::IsCrystalPurchased(index); }
 
 std::vector<RewardData> CrystalPack::GetRewards() const {
   return {{ItemType::CRYSTAL, IsFirstPurchase() ? 2 * crystals : crystals},
@@ -25,7 +25,7 @@ std::vector<RewardData> CrystalPack::GetRewards() const {
 
 void CrystalPack::BuyDone() const {
   ItemUtils::Receive(GetRewards(), true, true, "buy_crystal", std::to_string(crystals), product.productId);
-  SavePart<UserPurchaseData>().PurchaseCrystal(index);
+  PurchaseRecord::PurchaseCrystal(index);
   PostEvent(EventID::BuyCrystalDone);
 }
 

@@ -5,7 +5,7 @@
 
 #include "data/GameData.h"
 #include "data/online/DBService.h"
-#include "data/shop/UserPurchaseData.h"
+#include "data/shop/PurchaseRecord.h"
 #include "data/vip/VipUtils.h"
 #include "foundation/DebugCustom.h"
 #include "foundation/FirebaseAnalyticsHelper.h"
@@ -99,7 +99,7 @@ void InAppPurchaseController::Pay(const StorePurchase& purchase) {
   if (const auto goods = GoodsByProduct().find(purchase.productId); goods != GoodsByProduct().end()) goods->second();
   if (purchase.productId == requestedProductId) std::exchange(buyProductCallback, {})();
   ReportRevenue(purchase);
-  SavePart<UserPurchaseData>().ProcessPurchase(ProductDefine::GetPriceUsd(purchase.productId));
+  PurchaseRecord::ProcessPurchase(ProductDefine::GetPriceUsd(purchase.productId));
 }
 
 void InAppPurchaseController::ReportRevenue(const StorePurchase& purchase) const {

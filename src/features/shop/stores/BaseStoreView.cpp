@@ -8,7 +8,7 @@
 #include "data/Tables.h"
 #include "data/campaign/CampaignUtils.h"
 #include "data/items/ItemUtils.h"
-#include "data/shop/UserPurchaseData.h"
+#include "data/shop/PurchaseRecord.h"
 #include "data/shop/stores/StoreData.h"
 #include "engine/core/Lists.h"
 #include "engine/ui/Button.h"
@@ -66,7 +66,7 @@ void BaseStoreView::ClickBtRefresh() {
   AudioManager::PlaySfxClick();
   const std::string cost =
       Format("<color=#{0}>{1} {2}</color>", GameUtils::GetColorHexCode(GameConfig::Instance().colorBlue),
-             SavePart<UserPurchaseData>().GetCostRefresh(type), Localize("Gems"));
+             PurchaseRecord::GetCostRefresh(type), Localize("Gems"));
   UIManager::ShowNotice({.content = Localize("Spend {0} to refresh store?", cost),
                          .isLocalizeContent = false,
                          .popupType = PopupNoticeType::YesNo,
