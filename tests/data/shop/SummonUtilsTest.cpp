@@ -167,6 +167,9 @@ TEST_F(SummonTest, OnlyPaidSummonsCount) {
   roster.AccumulateSummon(1, SummonType::Normal);
   EXPECT_EQ(roster.summonAccumulation, 11);
   EXPECT_EQ(roster.summonTotal, 11);
+  roster.summonAccumulation = 230;
+  roster.ResetSummonAccumulation();
+  EXPECT_EQ(roster.summonAccumulation, 30) << "each reward takes a hundred, and what is over stays";
 }
 
 TEST_F(SummonTest, TheFactionsTakeTurnsByTheDay) {
