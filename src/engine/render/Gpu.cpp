@@ -38,7 +38,7 @@ constexpr const char* kFragmentShader = R"(
   void main() {
     vec4 texel = texture2D(art, uvGrey.xy).bgra;
     vec4 shaded = vec4(mix(texel.rgb, fill.rgb * texel.a, fill.a), texel.a) * color;
-    float lightness = dot(shaded.rgb, vec3(0.3, 0.59, 0.11));
+    float lightness = dot(shaded.rgb, vec3(0.299, 0.587, 0.114));
     gl_FragColor = vec4(mix(shaded.rgb, vec3(lightness), uvGrey.z), shaded.a);
   })";
 

@@ -60,7 +60,7 @@ TEST_F(DrawListTest, PaintsColourTheSilhouetteOnly) {
       {"half faded", {.tint = {1, 1, 1, 0.5f}}, {0.5f, 0.25f, 0}},
       {"additive", {.additive = true}, {1, 0.5f, 0}},
       {"flash", {.fill = Color::White()}, Color::White()},
-      {"grey", {.grey = 1}, {0.3f, 0.3f, 0.3f}},
+      {"grey", {.grey = 1}, {0.299f, 0.299f, 0.299f}},
   };
   const Picture flag = Flag();
   // The ground and the flag share a batch when they share an atlas page, which a full page of earlier art may prevent;

@@ -8,6 +8,7 @@ namespace qm {
 REGISTER(Tooltips)
 
 void Tooltips::Show(std::string_view content, Vec2 position, TextAlign textAnchor) {
+  // The box hangs above the pointer, so that the finger that asked for it does not cover it.
   constexpr float kAbovePointer = 60;
   Hide();
   isShowDone = false;
