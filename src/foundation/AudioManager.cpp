@@ -21,6 +21,8 @@ constexpr std::string_view pathSfx = "Audio/Sfx/";
 
 constexpr float mixBufferClearDelay = 0.05f;
 constexpr float kFadeSeconds = 0.3f;
+/// How long effects take to fall silent, or to come back, when the player switches them.
+constexpr float kSnapshotSeconds = 0.1f;
 
 Sound FindClip(std::string_view folder, std::string_view name, std::string_view complaint) {
   Sound clip = Sound::Find(std::string(folder).append(name));
@@ -84,7 +86,8 @@ void AudioManager::ToggleMusic(bool isOn) {
 
 void AudioManager::ToggleSfx(bool isOn) {
   Service<Preferences>().SetInt(keyDataMuteSfx, isOn ? 0 : 1);
-  AudioDevice::SetEffectsVolume(isOn ? 1 : 0);
+  AudioManager& audio = Instance();
+  audio.Restart(audio.effectsTransition, audio.MoveEffectsTo(isOn ? 1 : 0));
 }
 
 void AudioManager::ChangeMusicVolume(float volume) {
@@ -127,10 +130,22 @@ Routine AudioManager::CrossFade(Sound to) {
   audioSourceMusic->SetVolume(volumeMusic());
 }
 
+Routine AudioManager::MoveEffectsTo(float target) {
+  const float from = effectsLevel;
+  for (float elapsed = 0; elapsed < kSnapshotSeconds; elapsed += Time::RealDelta()) {
+    effectsLevel = Lerp(from, target, elapsed / kSnapshotSeconds);
+    AudioDevice::SetEffectsVolume(effectsLevel);
+    co_await NextFrame();
+  }
+  effectsLevel = target;
+  AudioDevice::SetEffectsVolume(effectsLevel);
+}
+
 Ref<AudioSource> AudioManager::TakeEffectSource() {
   const auto idle = std::ranges::find_if(audioSources, [](AudioSource* source) { return !source->IsPlaying(); });
   if (idle != audioSources.end()) return *idle;
 
+  // A source made later takes the player's volume and an ad's silence too, like those that were there before it.
   const Ref<AudioSource> source = audioSources.emplace_back(CreateSource("Effect"));
   source->SetVolume(volumeSfx());
   source->SetMute(audioSourceMusic->IsMute());

@@ -69,11 +69,15 @@ class AudioManager final : public Singleton<AudioManager> {
 
  private:
   Routine CrossFade(Sound to);
+  /// Moves the level of all effects there over a tenth of a second.
+  Routine MoveEffectsTo(float target);
   Ref<AudioSource> TakeEffectSource();
   Ref<AudioSource> CreateSource(std::string_view name);
 
   std::vector<Ref<AudioSource>> audioSources;
   float mixBufferAge = 0;
+  float effectsLevel = 1;
+  RoutineHandle effectsTransition;
 };
 
 }  // namespace qm

@@ -40,6 +40,7 @@ void LocalizeManager::LoadNewLanguage(LanguageID newLanguage) {
   manager.language = table ? newLanguage : defaultLanguage;
   manager.curDictionary = std::move(table).value_or(LanguageTable());
   TextBlock::UseJapaneseForms(manager.language == LanguageID::Japanese);
+  // Every label on show, in any scene, takes the new language at once.
   Text::SetTranslator([](std::string_view key) { return Localize(key); });
 }
 
