@@ -34,7 +34,8 @@ bool RegisterTableKind(TableKind kind) {
 const std::vector<TableKind>& TableKinds() {
   TableRegistry& registry = Registry();
   if (!registry.isSorted) {
-    // The order in which files register their tables changes from build to build; this one does not.
+    // The order in which files register their tables changes from build to build; this one does not. No table
+    // reads another while it loads (that would throw), so any fixed order gives the same tables.
     std::ranges::sort(registry.kinds, [](const TableKind& a, const TableKind& b) {
       return std::strcmp(a.type->name(), b.type->name()) < 0;
     });

@@ -3,6 +3,7 @@
 #include "data/ConfigTables.h"
 #include "data/GameConfig.h"
 #include "data/GameData.h"
+#include "data/campaign/UserCampaignData.h"
 #include "data/gears/StaticGearData.h"
 #include "data/items/ItemData.h"
 #include "data/items/ItemUtils.h"
@@ -125,6 +126,27 @@ TEST_F(StaticGameDataTest, TheConfigurationReadsItsTablesInAFixedOrder) {
                                    "Scriptable Objects/Shop/CampaignInvestment.json",
                                    "Scriptable Objects/Shop/LevelInvestment.json",
                                    "Scriptable Objects/Shop/PiggyBank.json", "Scriptable Objects/Shop/Stores.json"));
+}
+
+TEST_F(StaticGameDataTest, ForcedAdsWaitForStage206AndAnIntervalAndTheStoreLinkFollowsTheEdition) {
+  GameConfig& config = GameConfig::Instance();
+  UserCampaignData& campaign = SavePart<UserCampaignData>();
+  campaign.stageId = 206;
+  EXPECT_TRUE(config.IsRemoveInterstitialAd()) << "the shipped interval of 0 shows none";
+  config.intervalAd = 3;
+  EXPECT_FALSE(config.IsRemoveInterstitialAd());
+  campaign.stageId = 205;
+  EXPECT_TRUE(config.IsRemoveInterstitialAd());
+  config.enableBanner = true;
+  EXPECT_TRUE(config.IsRemoveBannerAd());
+  campaign.stageId = 206;
+  EXPECT_FALSE(config.IsRemoveBannerAd());
+
+  config.linkGameAndroid = "standard";
+  config.linkGameAndroidPremium = "premium";
+  EXPECT_EQ(config.GetLinkGame(), "standard");
+  config.isPremiumVersion = true;
+  EXPECT_EQ(config.GetLinkGame(), "premium");
 }
 
 TEST_F(StaticGameDataTest, TheShippedBuildGivesNothingAway) {

@@ -18,6 +18,7 @@ constexpr std::string_view PATH_STATIC_ROLE_DATA = "Scriptable Objects/Units/Rol
 void StaticUnitData::Load() {
   LoadRows(PATH_STATIC_HERO_DATA, heroes);
   std::erase_if(heroes, [](const HeroData& hero) { return hero.isLocked; });
+  // In the order of their numbers, not of their file names: a random draw picks by place in this list.
   SortBy(heroes, &HeroData::id);
   LoadRows(PATH_STATIC_ENEMY_DATA, enemies);
   LoadRows(PATH_STATIC_RARITY_DATA, rarities);
