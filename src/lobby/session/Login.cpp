@@ -84,11 +84,13 @@ void Login::LoadTimeAndUserData() {
 }
 
 Routine Login::LoadUserData() {
-  GameData::userData->Load();
   imgLoading->Show();
-  for (int frame = 1; frame <= kLoadingFrames; ++frame) {
+  GameData::userData->Load();
+  // The bar moves a hundredth a frame, and the wait for the button starts on the frame that fills it.
+  for (int frame = 1;; ++frame) {
     imgLoading->SetFill(frame, kLoadingFrames);
     txLoading->SetText(Format("{0}...{1:p0}", Localize("Loading"), imgLoading->fillAmount));
+    if (frame == kLoadingFrames) break;
     co_await NextFrame();
   }
   co_await RealSeconds(1);

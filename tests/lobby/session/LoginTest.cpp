@@ -56,10 +56,9 @@ TEST_F(LoginTest, TheBarFillsInAHundredFramesAndTheButtonFollowsASecondLater) {
   int frames = 1;
   for (; !IsTextShown("Loading...100%") && frames < 200; ++frames) Step();
   EXPECT_EQ(frames, 100);
-  RunFor(0.9f);
-  EXPECT_FALSE(IsTextShown("Tap to play"));
-  RunFor(0.2f);
-  EXPECT_TRUE(IsTextShown("Tap to play"));
+  int framesToButton = 0;
+  for (; !IsTextShown("Tap to play") && framesToButton < 100; ++framesToButton) Step();
+  EXPECT_EQ(framesToButton, 30) << "a second at thirty frames a second, counted from the full bar";
 }
 
 TEST_F(LoginTest, AServerThatTalksNonsenseGivesTheRetryNoticeAndAFailedConfigurationStaysUnfetched) {
