@@ -5,6 +5,7 @@
 #include "data/campaign/CampaignUtils.h"
 #include "data/challenges/arena/ModeArenaData.h"
 #include "data/events/GameEventUtils.h"
+#include "data/online/DBService.h"
 #include "foundation/DebugCustom.h"
 #include "foundation/time/TimeManager.h"
 #include "platform/RemoteConfig.h"
@@ -82,19 +83,20 @@ bool RemoteConfigManager::Apply(const Json& values) {
     DebugCustom::LogError(error.what());
     return false;
   }
-  DebugCustom::Log("TIME_PROVIDER={0}, SHOULD_UPDATE_VERSION={1}, FORCE_UPDATE_VERSION={2}",
-                   MasterInfo::time().provider, MasterInfo::SHOULD_UPDATE_VERSION.Get(),
-                   MasterInfo::FORCE_UPDATE_VERSION.Get());
   hasApplied = true;
+  DebugCustom::Log("TIME_PROVIDER={0}", MasterInfo::time().provider);
+  DebugCustom::Log("SHOULD_UPDATE_VERSION={0}", MasterInfo::SHOULD_UPDATE_VERSION.Get());
+  DebugCustom::Log("FORCE_UPDATE_VERSION={0}", MasterInfo::FORCE_UPDATE_VERSION.Get());
   return true;
 }
 
 /// The game can run without these, so an unreadable list does not fail the fetch.
 void RemoteConfigManager::ApplyLists(const Json& values) {
   try {
-    Update(admins, values, ADMINS);
-    Update(testers, values, TESTERS);
-    Update(exceptionalUsers, values, EXCEPTIONAL_USERS);
+    DBService& online = DBService::Instance();
+    Update(online.admins, values, ADMINS);
+    Update(online.testers, values, TESTERS);
+    Update(online.exceptionalUsers, values, EXCEPTIONAL_USERS);
     const std::vector heroes = ValueOr(values, LEGION_WAR_HEROES, std::vector<HeroID>());
     if (heroes.size() > 1) GameConfig::Instance().eventLegionWarHeroes = heroes;
   } catch (const ContentError& error) {

@@ -15,11 +15,6 @@ class RemoteConfigManager final : public Singleton<RemoteConfigManager> {
   bool Apply(const Json& values);
   bool isFetched() const { return hasApplied; }
 
-  /// User ids, for the online service.
-  std::vector<std::string> admins;
-  std::vector<std::string> testers;
-  std::vector<std::string> exceptionalUsers;
-
  private:
   void ApplyLists(const Json& values);
 

@@ -5,6 +5,7 @@
 #include "data/GameConfig.h"
 #include "data/MasterInfo.h"
 #include "data/events/GameEventUtils.h"
+#include "data/online/DBService.h"
 #include "support/GameTest.h"
 
 namespace qm {
@@ -29,7 +30,7 @@ TEST_F(RemoteConfigManagerTest, AppliesValuesAlsoWhenTheyComeAsText) {
   const std::vector<HeroID> heroes = GameConfig::Instance().eventLegionWarHeroes;
   EXPECT_TRUE(Apply(R"({"admins": "[\"ada\"]", "legion_war_heroes": [11], "banner_android": 2,
                         "interstitial_android": "3", "time_event_legion_war": 1700000000000})"));
-  EXPECT_EQ(MasterInfo::remoteConfig().admins, std::vector<std::string>{"ada"});
+  EXPECT_EQ(DBService::Instance().admins, std::vector<std::string>{"ada"});
   EXPECT_EQ(GameConfig::Instance().eventLegionWarHeroes, heroes);
   EXPECT_FALSE(GameConfig::Instance().enableBanner);
   EXPECT_EQ(GameConfig::Instance().intervalAd, 3);

@@ -1,7 +1,5 @@
 #include "data/online/DBService.h"
 
-#include "data/MasterInfo.h"
-#include "data/RemoteConfigManager.h"
 #include "data/UserData.h"
 #include "data/online/DBServiceCloud.h"
 #include "engine/core/Lists.h"
@@ -35,13 +33,11 @@ DBService& DBService::Instance() {
   return *instance;
 }
 
-bool DBService::IsAdmin() const { return IsListed(MasterInfo::remoteConfig().admins, GetUserId()); }
+bool DBService::IsAdmin() const { return IsListed(admins, GetUserId()); }
 
-bool DBService::IsTesters() const { return IsListed(MasterInfo::remoteConfig().testers, GetUserId()); }
+bool DBService::IsTesters() const { return IsListed(testers, GetUserId()); }
 
-bool DBService::IsExceptionalUser(const std::string& userId) const {
-  return IsListed(MasterInfo::remoteConfig().exceptionalUsers, userId);
-}
+bool DBService::IsExceptionalUser(const std::string& userId) const { return IsListed(exceptionalUsers, userId); }
 
 void DBService::Login(LoginProvider provider, Done callback) {
   DebugCustom::Log("Login={0}", provider);

@@ -57,6 +57,10 @@ class DBService : public Component {
   bool IsExceptionalUser(const std::string& userId) const;
   /// Exceptional users show on leaderboards only to one another.
   bool IsHideExceptionalUser() const { return !IsExceptionalUser(GetUserId()); }
+  /// User ids, as the remote configuration lists them.
+  std::vector<std::string> admins;
+  std::vector<std::string> testers;
+  std::vector<std::string> exceptionalUsers;
 
   /// Asks the player to sign in; `Authenticate` then makes that the current user. The waiting popup steps aside
   /// meanwhile.

@@ -199,7 +199,7 @@ TEST_F(DBServiceTest, TheCampaignBoardShowsTheFurthestStagesFastestFirstAndHides
   for (const auto& [name, stageId, time] : kPlayers) {
     Online().Logout();
     SignIn(name, "btCreateAccount");
-    if (name == std::string_view("hidden")) MasterInfo::remoteConfig().exceptionalUsers = {Online().GetUserId()};
+    if (name == std::string_view("hidden")) Online().exceptionalUsers = {Online().GetUserId()};
     EXPECT_TRUE(Await<bool>([&](auto done) {
       Online().SaveCampaignRanking(
           {.userId = Online().GetUserId(), .profile = {.userName = name}, .stageId = stageId, .time = time}, done);
