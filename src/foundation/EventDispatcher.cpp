@@ -20,6 +20,7 @@ void Deliver(EventID eventID, Listener& listener, const std::any& argument) {
   try {
     listener.call(argument);
   } catch (const std::exception& error) {
+    DebugCustom::LogWarning("Error when PostEvent : {0}, message : {1}", eventID, error.what());
     ReportError(Format("Remove listener at {0} that cause the exception, message: {1}", eventID, error.what()));
     Retire(listener);
   }

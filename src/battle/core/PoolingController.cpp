@@ -85,6 +85,7 @@ BaseEnemy* PoolingController::GetEnemyFromPool(EnemyID id) { return poolEnemies[
 
 void PoolingController::StoreEnemy(BaseEnemy& enemy) {
   ObjectPooling<BaseEnemy>& pool = poolEnemies[enemy.enemyId];
+  // Stored twice, one enemy would be handed out twice and fight as two.
   if (!pool.Contains(&enemy)) pool.Store(&enemy);
 }
 
@@ -94,8 +95,10 @@ HeroLobby& PoolingController::GetHeroLobbyFromPool(HeroID heroId, int skinId) {
 }
 
 void PoolingController::StoreHeroLobby(HeroLobby& hero) {
-  ObjectPooling<HeroLobby>& pool = poolHeroLobby[{hero.heroData->id, hero.skinId}];
-  if (!pool.Contains(&hero)) pool.Store(&hero);
+  const auto pool = poolHeroLobby.find({hero.heroData->id, hero.skinId});
+  if (pool == poolHeroLobby.end()) return DebugCustom::LogError("HeroLobby not found={0}", hero.heroData->id);
+  if (pool->second.Contains(&hero)) return;
+  pool->second.Store(&hero);
   hero.Hide();
   hero.GetNode().SetParent(nullptr, Node::Keep::LocalPose);  // Its screen may go, and it stays for the next.
 }

@@ -39,7 +39,8 @@ class TimeManager final : public Singleton<TimeManager> {
   void SetFetched(DateTime now);
 
   /// What is left of the day, the week and the month, as the session's one-second heartbeat last counted it. Empty
-  /// until its first count.
+  /// until its first count. They are kept with the clock, not with the heartbeat in the lobby's layer, because the
+  /// stores, quests and events below that layer show them.
   static const std::string& FormattedTimeLeftNewDay() { return Instance().countdowns.newDay; }
   static const std::string& FormattedTimeLeftNewDayLong() { return Instance().countdowns.newDayLong; }
   static const std::string& FormattedTimeLeftNewWeek() { return Instance().countdowns.newWeek; }

@@ -78,6 +78,7 @@ void TrackerController::OnCreate() {
 void TrackerController::OnFrame() {
   if (!isUnfocused || isDisconnected) return;
   disconnectTimer += Time::Delta();
+  DebugCustom::Log("Disconnect={0}", disconnectTimer);
   if (disconnectTimer >= kBackgroundLimitSeconds) Disconnect();
 }
 
@@ -95,6 +96,7 @@ void TrackerController::Initialize() {
   dailyMission = AddTracker<TrackerDailyQuest>("Daily Quests");
   stamina = AddTracker<TrackerStamina>("Stamina");
   SetNewDay();
+  // The lobby's first frame already shows the countdowns, rather than empty texts for a second.
   if (MasterInfo::isFetchedTime()) RefreshCountdowns();
   Restart(coroutineTimer, RunTimer());
 }
@@ -131,6 +133,7 @@ Routine TrackerController::RunTimer() {
 void TrackerController::Tick() {
   if (MasterInfo::isFetchedTime()) {
     if (TimeManager::GetTimeNow() >= newDay) {
+      // Asks the save, which rolls over only if its last login day is past: the day may have rolled already.
       GameData::userData->CheckNewDay();
       SetNewDay();
     }

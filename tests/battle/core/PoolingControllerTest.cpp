@@ -1,6 +1,7 @@
 #include "battle/core/PoolingController.h"
 
 #include "battle/core/projectiles/BaseBullet.h"
+#include "battle/play/HeroLobby.h"
 #include "data/units/PrefabUtils.h"
 #include "support/GameTest.h"
 
@@ -35,6 +36,22 @@ TEST_F(PoolingControllerTest, ProjectilesOfOneTemplateShareAPoolAndAreStoredOnce
   Pools().StoreBullet(first);
   EXPECT_EQ(Pools().GetBullet(arrow), &first);
   EXPECT_NE(Pools().GetBullet(arrow), &first) << "stored twice, but there once";
+}
+
+TEST_F(PoolingControllerTest, ALobbyModelGoesBackOnceAndOnlyIntoThePoolThatHandedItOut) {
+  Node& stage = Node::Create("stage");
+  HeroLobby& placed = HeroLobby::Place(HeroID::Kenji, HeroLobbyType::HeroInfo, &stage);
+  placed.Store();
+  placed.Store();
+  EXPECT_EQ(&HeroLobby::Place(HeroID::Kenji, HeroLobbyType::HeroInfo, &stage), &placed);
+  EXPECT_NE(&HeroLobby::Place(HeroID::Kenji, HeroLobbyType::HeroInfo, &stage), &placed)
+      << "stored twice, but there once";
+
+  HeroLobby& stray = PrefabUtils::GetHeroLobbyPrefab(HeroID::Bella).Instantiate<HeroLobby>(&stage);
+  stray.InitModel(HeroID::Bella, HeroLobbyType::HeroInfo, &stage, {}, true, 0);
+  stray.Store();
+  EXPECT_TRUE(stray.IsShown()) << "no pool of Bella's has handed out a model, so none takes one back";
+  EXPECT_NE(&HeroLobby::Place(HeroID::Bella, HeroLobbyType::HeroInfo, &stage), &stray);
 }
 
 TEST_F(PoolingControllerTest, AnEffectHiddenMoreOftenThanShownCountsNone) {
