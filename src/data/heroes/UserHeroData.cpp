@@ -140,6 +140,7 @@ void UserHeroData::RemoveHeroes(const std::vector<std::int64_t>& ids, std::strin
   for (std::int64_t id : ids) RemoveHero(id, source);
 }
 
+// Every slot that holds the hero, not only the first: a team damaged in storage is not left with a gone hero.
 void UserHeroData::RemoveHeroSaveTeams(std::int64_t id) {
   for (auto& [mode, team] : savedTeams) team.heroes.EraseIf([&](const auto& slot) { return slot.second == id; });
 }
