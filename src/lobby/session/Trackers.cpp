@@ -56,14 +56,20 @@ void TrackerStamina::RegisterListeners() {
 
 void TrackerDailyQuest::Initialize() {
   questObjects.clear();
-  for (const std::shared_ptr<UserQuest>& quest : SavePart<UserQuestData>().daily.quests) {
-    questObjects.emplace_back(std::make_shared<QuestObject>())->Init(quest);
+  const QuestProgression& daily = SavePart<UserQuestData>().daily;
+  for (const QuestData& row : StaticTable<StaticDailyQuestData>().quests) {
+    if (const std::shared_ptr<UserQuest> quest = daily.GetData(row.detail)) AddQuestObject(quest);
   }
 }
 
 void TrackerDailyQuest::RefreshNewDay() {
-  Initialize();
+  questObjects.clear();
+  for (const std::shared_ptr<UserQuest>& quest : SavePart<UserQuestData>().daily.quests) AddQuestObject(quest);
   RegisterListeners();
+}
+
+void TrackerDailyQuest::AddQuestObject(const std::shared_ptr<UserQuest>& quest) {
+  questObjects.emplace_back(std::make_shared<QuestObject>())->Init(quest);
 }
 
 void TrackerDailyQuest::RegisterListeners() {

@@ -11,6 +11,7 @@
 namespace qm {
 
 class QuestObject;
+struct UserQuest;
 
 /// Follows one kind of progress through the whole session, as a child of the `TrackerController`.
 class BaseTracker : public Component {
@@ -56,12 +57,16 @@ class TrackerStamina final : public BaseTracker {
 /// Counts the progress of today's quests in every scene.
 class TrackerDailyQuest final : public BaseTracker {
  public:
+  /// In the order of the table, for each quest that the save holds.
   void Initialize() override;
+  /// In the order of the save's new quests.
   void RefreshNewDay() override;
   void RegisterListeners() override;
   void OnHide() override { questObjects.clear(); }
 
  private:
+  void AddQuestObject(const std::shared_ptr<UserQuest>& quest);
+
   std::vector<std::shared_ptr<QuestObject>> questObjects;
 };
 
