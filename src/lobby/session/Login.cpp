@@ -1,5 +1,7 @@
 #include "lobby/session/Login.h"
 
+#include <cmath>
+
 #include "data/GameConfig.h"
 #include "data/GameData.h"
 #include "data/MasterInfo.h"
@@ -28,8 +30,6 @@ namespace qm {
 REGISTER(Login)
 
 namespace {
-
-constexpr int kLoadingFrames = 100;
 
 void HandleApiFailed() {
   DBService::Instance().Logout();
@@ -68,33 +68,45 @@ void Login::OnCreate() {
   btFacebook->OnClick(this, &Login::ClickBtFacebook);
   btSandbox->OnClick(this, [] { UIManager::FadeToLoadScene(StaticValue::SCENE_PROTOTYPE); });
   btSandboxDuel->OnClick(this, [] { UIManager::FadeToLoadScene(StaticValue::SCENE_PROTOTYPE_DUAL); });
+  formatLoading = Localize("Loading") + "...{0:p0}";
 }
 
 void Login::OnFirstFrame() {
+  btFacebook->Hide();
+  btTapToPlay->Hide();
   GameData::staticData->Load();
+  isLoading = false;
+  imgLoading->Hide();
   MasterInfo::remoteConfig().Fetch({this, &Login::OnConfigFetched});
+}
+
+void Login::OnFrame() {
+  if (isLoading) MoveLoadingBar();
 }
 
 void Login::OnConfigFetched(bool success) {
   if (!success || !MasterInfo::CheckForceUpdate()) LoadTimeAndUserData();
 }
 
-void Login::LoadTimeAndUserData() {
-  MasterInfo::time().FetchWithRetry({this, [this] { Start(LoadUserData()); }});
-}
+void Login::LoadTimeAndUserData() { MasterInfo::time().FetchWithRetry({this, &Login::LoadUserData}); }
 
-Routine Login::LoadUserData() {
+void Login::LoadUserData() {
+  isLoading = true;
   imgLoading->Show();
   GameData::userData->Load();
-  // The bar moves a hundredth a frame, and the wait for the button starts on the frame that fills it.
-  for (int frame = 1;; ++frame) {
-    imgLoading->SetFill(frame, kLoadingFrames);
-    txLoading->SetText(Format("{0}...{1:p0}", Localize("Loading"), imgLoading->fillAmount));
-    if (frame == kLoadingFrames) break;
-    co_await NextFrame();
-  }
-  co_await RealSeconds(1);
-  OnLoadDone();
+  targetLoading = 1;
+}
+
+/// A hundredth of the target a frame, so that a full bar takes a hundred frames.
+void Login::MoveLoadingBar() {
+  const double step = targetLoading / 100;
+  const double distance = targetLoading - percentLoading;
+  percentLoading = std::abs(distance) <= step ? targetLoading : percentLoading + std::copysign(step, distance);
+  imgLoading->fillAmount = static_cast<float>(percentLoading);
+  txLoading->SetText(Format(formatLoading, percentLoading));
+  if (percentLoading < targetLoading) return;
+  isLoading = false;
+  Delay(1.f, [this] { OnLoadDone(); });
 }
 
 void Login::OnLoadDone() {

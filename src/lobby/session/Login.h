@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "data/enums/HeroID.h"
@@ -24,11 +25,13 @@ class Login final : public Component {
 
   void OnCreate() override;
   void OnFirstFrame() override;
+  void OnFrame() override;
 
  private:
   void OnConfigFetched(bool success);
   void LoadTimeAndUserData();
-  Routine LoadUserData();
+  void LoadUserData();
+  void MoveLoadingBar();
   void OnLoadDone();
   /// A player who signed in before is signed in again.
   void CheckLoggedIn();
@@ -46,6 +49,14 @@ class Login final : public Component {
   Ref<Image> imgLoading;
   Ref<Text> txLoading;
   FIELDS(btTapToPlay, btFacebook, btSandbox, btSandboxDuel, imgLoading, txLoading)
+
+  /// The bar moves while this is set, from `percentLoading` towards `targetLoading`. In doubles, as a hundred steps of
+  /// a hundredth in floats fall short of 1 and would take a frame more.
+  bool isLoading = true;
+  double targetLoading = 0.5;
+  double percentLoading = 0;
+  /// "Loading...", then the share filled.
+  std::string formatLoading;
 };
 
 }  // namespace qm
