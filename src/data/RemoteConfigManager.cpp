@@ -25,6 +25,10 @@ constexpr std::string_view ANDROID_FORCE_UPDATE_VERSION = "version_force_update_
 constexpr std::string_view ANDROID_SAVE_DATA_VERSION = "version_save_data_android";
 constexpr std::string_view INTERSTITIAL_ANDROID = "interstitial_android";
 constexpr std::string_view BANNER_ANDROID = "banner_android";
+constexpr std::string_view DURATION_EVENT = EventScheduleKeys::kDurationDays;
+constexpr std::string_view TIME_EVENT_TREASURE_HUNT = EventScheduleKeys::kStartTreasureHunt;
+constexpr std::string_view TIME_EVENT_SLOT_MACHINE = EventScheduleKeys::kStartSlotMachine;
+constexpr std::string_view TIME_EVENT_LEGION_WAR = EventScheduleKeys::kStartLegionWar;
 
 /// A number or a list may also arrive as its JSON text. Throws a `ContentError` for a value of the wrong kind.
 template <class T>
@@ -50,15 +54,15 @@ void ApplyNumbers(const Json& values) {
   GameConfig& config = GameConfig::Instance();
   Update(CampaignUtils::STAGE_UNLOCK_CAMPAIGN_RANKING, values, RANKING_CAMPAIGN);
   Update(ModeArenaData::serverStatus, values, ARENA_SERVER_STATUS);
-  Update(GameEventUtils::DURATION_BY_DAYS, values, EventScheduleKeys::kDurationDays);
+  Update(GameEventUtils::DURATION_BY_DAYS, values, DURATION_EVENT);
   Update(MasterInfo::SHOULD_UPDATE_VERSION, values, ANDROID_SHOULD_UPDATE_VERSION);
   Update(MasterInfo::FORCE_UPDATE_VERSION, values, ANDROID_FORCE_UPDATE_VERSION);
   Update(MasterInfo::SAVE_DATA_VERSION, values, ANDROID_SAVE_DATA_VERSION);
   config.intervalAd = ValueOr(values, INTERSTITIAL_ANDROID, 0);
   config.enableBanner = ValueOr(values, BANNER_ANDROID, 0) == 1;
-  Update(GameEventUtils::TIME_START_TREASURE_HUNT, values, EventScheduleKeys::kStartTreasureHunt);
-  Update(GameEventUtils::TIME_START_SLOT_MACHINE, values, EventScheduleKeys::kStartSlotMachine);
-  Update(GameEventUtils::TIME_START_LEGION_WAR, values, EventScheduleKeys::kStartLegionWar);
+  Update(GameEventUtils::TIME_START_TREASURE_HUNT, values, TIME_EVENT_TREASURE_HUNT);
+  Update(GameEventUtils::TIME_START_SLOT_MACHINE, values, TIME_EVENT_SLOT_MACHINE);
+  Update(GameEventUtils::TIME_START_LEGION_WAR, values, TIME_EVENT_LEGION_WAR);
 }
 
 }  // namespace

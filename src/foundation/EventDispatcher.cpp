@@ -48,7 +48,9 @@ void EventDispatcher::Remove(EventID eventID, Owner owner) {
 
 void EventDispatcher::Post(EventID eventID, const std::any& argument) {
   DebugCustom::Assert(eventID != EventID::None, "PostEvent, event = None !!");
-  for (const Listeners snapshot = ListenersOf(eventID); const auto& listener : snapshot) {
+  const Listeners snapshot = ListenersOf(eventID);
+  if (snapshot.empty()) DebugCustom::LogWarning("PostEvent, event : {0}, no listener for this event", eventID);
+  for (const auto& listener : snapshot) {
     Deliver(eventID, *listener, argument);
   }
 }

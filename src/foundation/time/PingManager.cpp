@@ -3,17 +3,12 @@
 #include "platform/Http.h"
 
 namespace qm {
-namespace {
-
-constexpr float kTimeoutSeconds = 1;
-
-}  // namespace
 
 void PingManager::CheckPing(Callback<> callback) {
   PingManager* ping = &Instance();
   ping->callback = std::move(callback);
   if (ping->defaultUrl.empty()) return World::Post({ping, [ping] { ping->Finish(true); }});
-  Service<Http>().Send({.url = ping->defaultUrl, .timeoutSeconds = kTimeoutSeconds},
+  Service<Http>().Send({.url = ping->defaultUrl, .timeoutSeconds = static_cast<float>(ping->timeout)},
                        {ping, [ping](const HttpResponse& response) { ping->Finish(response.IsSuccess()); }});
 }
 

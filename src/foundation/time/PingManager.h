@@ -15,6 +15,8 @@ class PingManager final : public Singleton<PingManager> {
 
   /// With no address the game counts as online.
   std::string defaultUrl;
+  /// In seconds.
+  int timeout = 1;
 
  private:
   void Finish(bool isOnline);

@@ -172,7 +172,7 @@ void TrackerController::TryReconnect() {
 }
 
 void TrackerController::OnTimeRetried(bool success) {
-  DebugCustom::Log("[Reconnect] Time - {0}", success ? "Success" : "Failed");
+  DebugCustom::Log(success ? "[Reconnect] Time - Success" : "[Reconnect] Time - Failed");
   if (!success) return;
   GameData::userData->CheckNewDay();
   SavePart<UserProfileData>().ValidateData();
@@ -181,7 +181,7 @@ void TrackerController::OnTimeRetried(bool success) {
 }
 
 void TrackerController::OnConfigRetried(bool success) {
-  DebugCustom::Log("[Reconnect] Config - {0}", success ? "Success" : "Failed");
+  DebugCustom::Log(success ? "[Reconnect] Config - Success" : "[Reconnect] Config - Failed");
   if (!success) return;
   MasterInfo::CheckForceUpdate();
   SavePart<UserEventData>().CheckTimeEvents();
