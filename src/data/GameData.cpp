@@ -5,7 +5,7 @@
 #include "data/UserData.h"
 #include "data/campaign/CampaignUtils.h"
 #include "data/online/DBService.h"
-#include "data/profile/UserProfileData.h"
+#include "data/profile/PlayerProfile.h"
 #include "engine/scene/Time.h"
 #include "foundation/Extensions.h"
 #include "foundation/time/TimeManager.h"
@@ -32,13 +32,13 @@ bool GameData::CanBackUp() {
   return DBService::Instance().isLoggedIn() && !isRequestingSaveData && MasterInfo::isFetchedConfig() &&
          GameConfig::Instance().version >= MasterInfo::SAVE_DATA_VERSION &&
          CampaignUtils::GetCurrentStageId() >= kFirstBackupStage &&
-         SavePart<UserProfileData>().GetAccountLevel() >= kFirstBackupLevel;
+         PlayerProfile::GetAccountLevel() >= kFirstBackupLevel;
 }
 
 bool GameData::IsBackupDue() {
   if (Time::RealNow() - lastTimeCheckSave < kSecondsBetweenChecks) return false;
   lastTimeCheckSave = Time::RealNow();
-  const TimeSpan age = TimeManager::GetTimeNow() - Extensions::ToDateTime(SavePart<UserProfileData>().lastTimeBackUp);
+  const TimeSpan age = TimeManager::GetTimeNow() - Extensions::ToDateTime(PlayerProfile::GetLastTimeBackUp());
   return age.TotalSeconds() >= intervalBackup;
 }
 
@@ -46,8 +46,8 @@ void GameData::RequestSaveData(Callback<bool> callback) {
   isRequestingSaveData = true;
   const auto done = [callback = std::move(callback)](bool success) {
     if (success) {
-      SavePart<UserProfileData>().SaveTimeBackUpData();
-      SavePart<UserProfileData>().SaveDataToServer();
+      PlayerProfile::SaveTimeBackUpData();
+      PlayerProfile::SaveDataToServer();
     }
     callback(success);
     isRequestingSaveData = false;

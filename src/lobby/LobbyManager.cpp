@@ -11,7 +11,7 @@
 #include "data/UserData.h"
 #include "data/campaign/UserCampaignData.h"
 #include "data/items/ItemUtils.h"
-#include "data/profile/UserProfileData.h"
+#include "data/profile/PlayerProfile.h"
 #include "data/vip/VipUtils.h"
 #include "engine/input/Input.h"
 #include "features/progression/vip/LVipLevelUp.h"
@@ -237,11 +237,10 @@ void LobbyManager::OnCompleteTutorial(TutorialType type) {
 
 void LobbyManager::CheckRecommendPopups() {
   if (TutorialController::isActivating() || !IsTownOpen()) return;
-  const UserProfileData& profile = SavePart<UserProfileData>();
   if (MasterInfo::isFetchedTime()) {
-    if (!std::exchange(DynamicValue::isRecommend7Day.Get(), true) && profile.IsAny7DayReady())
+    if (!std::exchange(DynamicValue::isRecommend7Day.Get(), true) && PlayerProfile::IsAny7DayReady())
       return Recommend(UIKey::LOGIN_7_DAY);
-    if (!profile.isClaimedLoginReward && !std::exchange(DynamicValue::isRecommendLogin.Get(), true))
+    if (!PlayerProfile::IsClaimedLoginReward() && !std::exchange(DynamicValue::isRecommendLogin.Get(), true))
       return Recommend(UIKey::LOGIN_30_DAY);
   }
   UIManager::ShowRecommendPopups();

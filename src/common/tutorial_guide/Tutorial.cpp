@@ -2,7 +2,7 @@
 
 #include "common/tutorial_guide/TutorialController.h"
 #include "data/GameData.h"
-#include "data/profile/UserProfileData.h"
+#include "data/profile/TutorialMarks.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -108,7 +108,7 @@ Routine Tutorial::ShowCurrentStep(float extraDelay) {
 
 void Tutorial::Complete() {
   TutorialController::SetComplete(type);
-  SavePart<UserProfileData>().SetCompleteTutorial(type);
+  TutorialMarks::SetCompleteTutorial(type);
   PostEvent(EventID::CompleteTutorial, type);
   if (type == TutorialType::IdleRewards) Service<Analytics>().SendAttributionEvent("af_complete_tut");
 }

@@ -7,7 +7,7 @@
 #include "data/campaign/UserCampaignData.h"
 #include "data/heroes/UserHeroData.h"
 #include "data/items/ItemUtils.h"
-#include "data/profile/UserProfileData.h"
+#include "data/profile/TutorialMarks.h"
 #include "foundation/DebugCustom.h"
 
 namespace qm {
@@ -17,7 +17,7 @@ constexpr std::string_view pathPrefabs = "Prefabs/Tutorials/{0}";
 
 void MarkIf(bool isPointless, std::initializer_list<TutorialType> types) {
   if (!isPointless) return;
-  for (const TutorialType type : types) SavePart<UserProfileData>().SetCompleteTutorial(type);
+  for (const TutorialType type : types) TutorialMarks::SetCompleteTutorial(type);
 }
 
 /// The stage is behind the player, or has been won without leaving them enough of what its tutorial spends.
@@ -93,8 +93,6 @@ void TutorialController::ValidateData() {
   MarkIf(HasMissed(TUTORIAL_STAGE_SOULSTONE, ItemType::HERO_SOULSTONE_ELITE, 60), {UseSoulstone});
 }
 
-bool TutorialController::IsCompleted(TutorialType type) {
-  return SavePart<UserProfileData>().IsCompletedTutorial(type);
-}
+bool TutorialController::IsCompleted(TutorialType type) { return TutorialMarks::IsCompletedTutorial(type); }
 
 }  // namespace qm

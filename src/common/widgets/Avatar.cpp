@@ -2,7 +2,7 @@
 
 #include "data/GameConfig.h"
 #include "data/GameData.h"
-#include "data/profile/UserProfileData.h"
+#include "data/profile/PlayerProfile.h"
 #include "data/units/StaticUnitData.h"
 #include "data/vip/VipData.h"
 #include "data/vip/VipUtils.h"
@@ -35,8 +35,7 @@ void Avatar::SetInfo(HeroID avatarId, int level, bool showLevel) {
 }
 
 void Avatar::SetInfoLocalPlayer(bool showLevel) {
-  const UserProfileData& profile = SavePart<UserProfileData>();
-  SetInfo(profile.avatarId, profile.GetAccountLevel(), showLevel);
+  SetInfo(PlayerProfile::GetAvatarId(), PlayerProfile::GetAccountLevel(), showLevel);
 }
 
 void VipBadge::Init(Callback<> clickAction) { SetClickAction(*Get<Button>(), std::move(clickAction)); }

@@ -16,7 +16,7 @@
 #include "data/items/UserItemData.h"
 #include "data/maze_conquest/conquest/UserModeConquestData.h"
 #include "data/maze_conquest/maze/UserModeMazeData.h"
-#include "data/profile/UserProfileData.h"
+#include "data/profile/PlayerProfile.h"
 #include "data/shop/PurchaseRecord.h"
 #include "engine/core/Lists.h"
 
@@ -27,9 +27,9 @@ const AchievementData* UserAchievement::data() const { return StaticTable<Static
 std::int64_t UserAchievement::GetProgress() const {
   using enum AchievementID;
   switch (id) {
-    case DailyLogin: return SavePart<UserProfileData>().GetDayClaimedLogin();
-    case JoinCommunityGroup: return SavePart<UserProfileData>().joinedCommunity;
-    case AccountLevel: return SavePart<UserProfileData>().GetAccountLevel();
+    case DailyLogin: return PlayerProfile::GetDayClaimedLogin();
+    case JoinCommunityGroup: return PlayerProfile::HasJoinedCommunity();
+    case AccountLevel: return PlayerProfile::GetAccountLevel();
     case CombatPower: return SavePart<UserHeroData>().GetHighestDualTeamPower();
     case HeroAcquisition: return SavePart<UserHeroData>().totalAcquiredHeroes;
     case HeroLevel: return SavePart<UserHeroData>().highestLevelHero;

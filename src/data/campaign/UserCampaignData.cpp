@@ -6,10 +6,11 @@
 #include "data/GameData.h"
 #include "data/MasterInfo.h"
 #include "data/campaign/StaticCampaignData.h"
-#include "data/profile/UserProfileData.h"
+#include "data/profile/PlayerProfile.h"
 #include "data/vip/VipUtils.h"
 #include "foundation/DebugCustom.h"
 #include "foundation/Extensions.h"
+#include "foundation/StaticValue.h"
 #include "foundation/time/TimeManager.h"
 #include "platform/Analytics.h"
 
@@ -74,7 +75,7 @@ void UserCampaignData::NextMap() {
 
 void UserCampaignData::UnlockAfkRewards() {
   if (!MasterInfo::isFetchedTime() || canReceiveAfkRewards || stageId < kFirstIdleStage) return;
-  const double firstLogin = SavePart<UserProfileData>().firstTimeLogin;
+  const double firstLogin = PlayerProfile::GetFirstTimeLogin();
   canReceiveAfkRewards = true;
   lastTimeGetAfkRewards =
       firstLogin != StaticValue::defaultDateMiliseconds ? firstLogin : TimeManager::GetMilisecondsNow();

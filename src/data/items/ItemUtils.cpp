@@ -9,8 +9,8 @@
 #include "data/heroes/UserHeroData.h"
 #include "data/items/ItemData.h"
 #include "data/items/UserItemData.h"
+#include "data/profile/PlayerProfile.h"
 #include "data/profile/StaticAccountLevelData.h"
-#include "data/profile/UserProfileData.h"
 #include "data/shop/PurchaseRecord.h"
 #include "data/units/StaticUnitData.h"
 #include "engine/core/Lists.h"
@@ -29,7 +29,7 @@ using Rewards = std::vector<RewardData>;
 Rewards ExpToReach(std::int64_t level) {
   const StaticAccountLevelData& levels = StaticTable<StaticAccountLevelData>();
   const int target = std::min(std::max(SaturateToInt(level), 2), levels.MaxLevel());
-  const int lacking = levels.GetExpOfLevel(target) - SavePart<UserProfileData>().exp;
+  const int lacking = levels.GetExpOfLevel(target) - PlayerProfile::GetExp();
   return lacking > 0 ? Rewards{{EXP_ACCOUNT, lacking}} : Rewards{};
 }
 
@@ -72,8 +72,8 @@ void ReceiveItem(const RewardData& item, std::string_view source, std::string_vi
                  std::string_view productId) {
   const int count = SaturateToInt(item.quantity);
   switch (item.type) {
-    case EXP_ACCOUNT: return SavePart<UserProfileData>().ReceiveExpAccount(count);
-    case VIP_POINT: return SavePart<UserProfileData>().ReceiveVipPoints(count);
+    case EXP_ACCOUNT: return PlayerProfile::ReceiveExpAccount(count);
+    case VIP_POINT: return PlayerProfile::ReceiveVipPoints(count);
     case HERO:
       for (int i = 0; item.hero && i < count; ++i)
         SavePart<UserHeroData>().ReceiveNewHero(item.hero->id, item.hero->rarity, source);
@@ -91,8 +91,8 @@ void ReceiveItem(const RewardData& item, std::string_view source, std::string_vi
 }  // namespace
 
 std::int64_t GetQuantityHave(ItemType type) {
-  if (type == EXP_ACCOUNT) return SavePart<UserProfileData>().exp;
-  if (type == VIP_POINT) return SavePart<UserProfileData>().vipPoints;
+  if (type == EXP_ACCOUNT) return PlayerProfile::GetExp();
+  if (type == VIP_POINT) return PlayerProfile::GetVipPoints();
   if (StaticTable<StaticItemData>().GetData(type)) return SavePart<UserItemData>().GetQuantityHave(type);
   DebugCustom::LogError("ItemDataNull={0}", type);
   return 0;

@@ -13,8 +13,8 @@
 #include "data/items/ItemUtils.h"
 #include "data/maze_conquest/conquest/UserModeConquestData.h"
 #include "data/maze_conquest/maze/UserModeMazeData.h"
+#include "data/profile/PlayerProfile.h"
 #include "data/profile/UserAdData.h"
-#include "data/profile/UserProfileData.h"
 #include "data/quests/UserQuestData.h"
 #include "data/shop/PurchaseRecord.h"
 #include "engine/core/Lists.h"
@@ -51,7 +51,7 @@ int Measure(const GuideQuestData& task) {
     case QuestID::SpinWheel: return SavePart<UserAdData>().totalSpin;
     case QuestID::ViewAdMerchant: return SavePart<UserAdData>().totalAdMerchant;
     case QuestID::BuyItemStore: return PurchaseRecord::GetTotalStorePurchases();
-    case QuestID::ChangeAvatar: return SavePart<UserProfileData>().isChangedAvatar;
+    case QuestID::ChangeAvatar: return PlayerProfile::IsChangedAvatar();
     case QuestID::SummonHero: return SavePart<UserHeroData>().summonTotal;
     case QuestID::StartBountyQuest: return SavePart<UserBountyData>().isCompletedGuide;
     case QuestID::HeroLevelUp: return SavePart<UserHeroData>().highestLevelHero >= task.require;

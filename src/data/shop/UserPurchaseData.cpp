@@ -7,7 +7,7 @@
 #include "data/GameData.h"
 #include "data/MasterInfo.h"
 #include "data/campaign/CampaignUtils.h"
-#include "data/profile/UserProfileData.h"
+#include "data/profile/PlayerProfile.h"
 #include "data/shop/offers/BundleCampaignData.h"
 #include "data/shop/offers/CampaignInvestmentData.h"
 #include "data/shop/offers/PiggyBankLevelData.h"
@@ -28,7 +28,7 @@ constexpr int kStoreHeroes = 4;
 constexpr int kCampaignInvestmentVipPoints = 680;
 constexpr SubscriptionPackID kMonthlyPacks[] = {SubscriptionPackID::Monthly, SubscriptionPackID::SupremeMonthly};
 
-DateTime FirstLogin() { return Extensions::ToDateTime(SavePart<UserProfileData>().firstTimeLogin); }
+DateTime FirstLogin() { return Extensions::ToDateTime(PlayerProfile::GetFirstTimeLogin()); }
 
 bool IsKnownToBeBefore(DateTime end) { return MasterInfo::isFetchedTime() && TimeManager::GetTimeNow() < end; }
 
@@ -238,7 +238,7 @@ bool UserPurchaseData::IsCampaignInvestmentReadyClaim() const {
 
 void UserPurchaseData::PurchasePackageCampaignGem() {
   if (isPurchasedCampaignInvestment) return;
-  SavePart<UserProfileData>().ReceiveVipPoints(kCampaignInvestmentVipPoints);
+  PlayerProfile::ReceiveVipPoints(kCampaignInvestmentVipPoints);
   PurchaseCampaignInvestment();
 }
 

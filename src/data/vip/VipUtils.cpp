@@ -3,7 +3,7 @@
 #include "data/GameConfig.h"
 #include "data/GameData.h"
 #include "data/challenges/arena/ModeArenaData.h"
-#include "data/profile/UserProfileData.h"
+#include "data/profile/PlayerProfile.h"
 #include "data/vip/VipData.h"
 #include "engine/core/Lists.h"
 #include "foundation/DebugCustom.h"
@@ -43,7 +43,7 @@ int GetVipByPoint(int points) {
   return reached ? reached->id : 0;
 }
 
-int GetCurrentVipLevel() { return GetVipByPoint(SavePart<UserProfileData>().vipPoints); }
+int GetCurrentVipLevel() { return GetVipByPoint(PlayerProfile::GetVipPoints()); }
 
 const VipData* GetCurrentVipData() { return GetVipData(GetCurrentVipLevel()); }
 
@@ -51,7 +51,7 @@ int GetMaxVipLevel() { return Count(StaticTable<StaticVipData>()) - 1; }
 
 bool IsNotifyVipRewards() {
   for (int level = GetCurrentVipLevel(); level > 0; --level) {
-    if (!SavePart<UserProfileData>().IsClaimVipRewards(level, true)) return true;
+    if (!PlayerProfile::IsClaimVipRewards(level, true)) return true;
   }
   return false;
 }

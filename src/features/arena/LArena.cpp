@@ -9,7 +9,7 @@
 #include "data/heroes/UserHeroData.h"
 #include "data/items/ItemUtils.h"
 #include "data/online/DBService.h"
-#include "data/profile/UserProfileData.h"
+#include "data/profile/PlayerProfile.h"
 #include "engine/core/Lists.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
@@ -42,7 +42,7 @@ bool IsHidden(const std::string& userId) {
 /// The signed-in player's entry as the save has it now, with the arena's defence or else the strongest heroes.
 PlayerArenaData ConvertProfileToArenaData() {
   UserHeroData& heroes = SavePart<UserHeroData>();
-  PlayerArenaData entry{.userId = Online().GetUserId(), .profile = SavePart<UserProfileData>().GetProfileDataModel()};
+  PlayerArenaData entry{.userId = Online().GetUserId(), .profile = PlayerProfile::GetProfileDataModel()};
   for (const auto& [slot, heroId] : heroes.GetSavedTeam(GameMode::Arena).heroes) {
     if (const auto hero = heroes.GetData(heroId)) entry.heroes[std::to_string(slot)] = HeroDataModel(*hero);
   }
@@ -51,7 +51,7 @@ PlayerArenaData ConvertProfileToArenaData() {
 }
 
 bool IsNeedUpdateLocalProfile(const PlayerArenaData& entry) {
-  const ProfileDataModel own = SavePart<UserProfileData>().GetProfileDataModel();
+  const ProfileDataModel own = PlayerProfile::GetProfileDataModel();
   return own.userName != entry.profile.userName || own.avatarId != entry.profile.avatarId ||
          entry.profile.level < own.level || entry.profile.vipPoints < own.vipPoints;
 }
@@ -278,7 +278,7 @@ void LArena::OnOpponentsFound(const std::vector<PlayerArenaData>& found) {
   const OpponentSeeker seeker{.userId = LocalEntry()->userId,
                               .elo = LocalEntry()->elo,
                               .teamPower = SavePart<UserHeroData>().GetHighestDualTeamPower(),
-                              .accountLevel = SavePart<UserProfileData>().GetAccountLevel()};
+                              .accountLevel = PlayerProfile::GetAccountLevel()};
   DebugCustom::Log("PlayerTier={0}, Opponents={1}", ModeArenaData::Get().GetTier(seeker.elo), visible.size());
   std::vector<PlayerArenaData> picks = ArenaOpponents::MakeOffer(ModeArenaData::Get(), visible, seeker);
   DebugCustom::Log("FinalOpponents={0}", ToJson(picks).Dump());

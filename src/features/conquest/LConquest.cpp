@@ -10,7 +10,7 @@
 #include "data/items/ItemUtils.h"
 #include "data/maze_conquest/conquest/ModeConquestData.h"
 #include "data/maze_conquest/conquest/UserModeConquestData.h"
-#include "data/profile/UserProfileData.h"
+#include "data/profile/PlayerProfile.h"
 #include "data/units/HeroData.h"
 #include "data/units/StaticUnitData.h"
 #include "engine/animation/Skeleton.h"
@@ -89,7 +89,7 @@ void ConquestStage::Animate(bool isOn) {
 }
 
 void ConquestStage::LoadMarker() {
-  const HeroData* avatar = StaticTable<StaticUnitData>().GetHeroData(SavePart<UserProfileData>().avatarId);
+  const HeroData* avatar = StaticTable<StaticUnitData>().GetHeroData(PlayerProfile::GetAvatarId());
   heroMarker->SetFigure(avatar ? Format("hero-{0}", ToInt(avatar->id)) : ModeConquestData::Get().heroMarkerDefault);
   heroMarker->Play(kMarkerClip, true);
 }

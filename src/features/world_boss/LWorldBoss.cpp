@@ -10,7 +10,7 @@
 #include "data/challenges/world_boss/ModeWorldBossData.h"
 #include "data/heroes/UserHeroData.h"
 #include "data/online/DBService.h"
-#include "data/profile/UserProfileData.h"
+#include "data/profile/PlayerProfile.h"
 #include "engine/core/Lists.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
@@ -238,7 +238,7 @@ class LWorldBoss final : public BaseUI {
   }
 
   static bool IsNeedUpdateData(const PlayerWorldBossData& stored) {
-    const ProfileDataModel own = SavePart<UserProfileData>().GetProfileDataModel();
+    const ProfileDataModel own = PlayerProfile::GetProfileDataModel();
     return stored.score < Record().weekScore || stored.profile.avatarId != own.avatarId ||
            stored.profile.userName != own.userName || stored.profile.level != own.level ||
            stored.profile.vipPoints != own.vipPoints;

@@ -2,7 +2,7 @@
 #include "data/GameData.h"
 #include "data/enums/HeroID.h"
 #include "data/heroes/UserHeroData.h"
-#include "data/profile/UserProfileData.h"
+#include "data/profile/PlayerProfile.h"
 #include "data/units/HeroData.h"
 #include "data/units/StaticUnitData.h"
 #include "engine/ui/Button.h"
@@ -46,7 +46,7 @@ class LPreferences final : public BaseUI {
 
   void OnShow() override {
     groupToggle->Select(0);
-    Select(SavePart<UserProfileData>().avatarId);
+    Select(PlayerProfile::GetAvatarId());
     CreateElements();
   }
 
@@ -72,7 +72,7 @@ class LPreferences final : public BaseUI {
 
   void ClickBtConfirm() {
     Close();
-    SavePart<UserProfileData>().ChangeAvatar(selectingAvatarId);
+    PlayerProfile::ChangeAvatar(selectingAvatarId);
   }
 
   HeroID selectingAvatarId = HeroID::None;

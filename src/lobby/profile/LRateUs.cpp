@@ -1,6 +1,6 @@
 #include "data/GameConfig.h"
 #include "data/GameData.h"
-#include "data/profile/UserProfileData.h"
+#include "data/profile/PlayerProfile.h"
 #include "engine/ui/Button.h"
 #include "foundation/ui/BaseUI.h"
 #include "foundation/ui/UIManager.h"
@@ -29,7 +29,7 @@ class LRateUs final : public BaseUI {
     if (rateCount == 0) return UIManager::ShowToastMessage("Tap a star to give us your rating!");
     if (rateCount == Count(starButtons)) Service<Desktop>().OpenUrl(GameConfig::Instance().GetLinkGame());
     UIManager::ShowToastMessage("Thanks for rating!");
-    SavePart<UserProfileData>().OpenStoreRate();
+    PlayerProfile::OpenStoreRate();
     Close();
   }
 

@@ -2,7 +2,7 @@
 #include "data/GameUtils.h"
 #include "data/enums/ItemType.h"
 #include "data/items/ItemUtils.h"
-#include "data/profile/UserProfileData.h"
+#include "data/profile/PlayerProfile.h"
 #include "data/shop/InAppPrice.h"
 #include "data/vip/VipUtils.h"
 #include "engine/ui/Button.h"
@@ -43,7 +43,7 @@ class NamePopup : public BaseUI {
 
   void TakeName() {
     Close();
-    SavePart<UserProfileData>().SetName(inputFieldName->GetText());
+    PlayerProfile::SetName(inputFieldName->GetText());
   }
 
  private:
@@ -83,7 +83,7 @@ class LChangeName final : public NamePopup {
 
  private:
   void ReloadButtons() {
-    const bool isFree = SavePart<UserProfileData>().IsChangeNameFree();
+    const bool isFree = PlayerProfile::IsChangeNameFree();
     noteFree->SetActive(isFree);
     btFree->SetActive(isFree);
     btBuyTicket->SetActive(!isFree);

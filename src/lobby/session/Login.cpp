@@ -11,7 +11,7 @@
 #include "data/heroes/UserHeroData.h"
 #include "data/items/ItemUtils.h"
 #include "data/online/DBService.h"
-#include "data/profile/UserProfileData.h"
+#include "data/profile/PlayerProfile.h"
 #include "data/vip/VipUtils.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -39,7 +39,7 @@ void HandleApiFailed() {
 }  // namespace
 
 void Login::StartWithHero(HeroID id) {
-  SavePart<UserProfileData>().ChangeAvatar(id);
+  PlayerProfile::ChangeAvatar(id);
   SavePart<UserHeroData>().SetStarterHero(id);
   ItemUtils::Receive(RewardData::Hero(id, Rarity::Rare), false, false, "");
 }

@@ -6,7 +6,7 @@
 #include "data/RemoteConfigManager.h"
 #include "data/UserData.h"
 #include "data/events/UserEventData.h"
-#include "data/profile/UserProfileData.h"
+#include "data/profile/PlayerProfile.h"
 #include "features/progression/idle/ChestAfk.h"
 #include "features/shop/ads/MediationAds.h"
 #include "foundation/DebugCustom.h"
@@ -175,7 +175,7 @@ void TrackerController::OnTimeRetried(bool success) {
   DebugCustom::Log(success ? "[Reconnect] Time - Success" : "[Reconnect] Time - Failed");
   if (!success) return;
   GameData::userData->CheckNewDay();
-  SavePart<UserProfileData>().ValidateData();
+  PlayerProfile::ValidateData();
   SetNewDay();
   PostEvent(EventID::TimeFetched);
 }

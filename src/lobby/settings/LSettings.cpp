@@ -4,7 +4,7 @@
 #include "data/GameConfig.h"
 #include "data/GameData.h"
 #include "data/online/DBService.h"
-#include "data/profile/UserProfileData.h"
+#include "data/profile/PlayerProfile.h"
 #include "engine/text/RichText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -52,11 +52,10 @@ void LSettings::OnShow() {
 }
 
 void LSettings::LoadProfile() {
-  const UserProfileData& profile = SavePart<UserProfileData>();
   avatar->SetInfoLocalPlayer(false);
-  txNickName->SetText(EscapeRichText(profile.userName));
-  txLevel->SetText(Format("{0}: {1}", Localize("Level"), profile.GetAccountLevel()));
-  notifyChangeName->SetActive(profile.IsChangeNameFree());
+  txNickName->SetText(EscapeRichText(PlayerProfile::GetUserName()));
+  txLevel->SetText(Format("{0}: {1}", Localize("Level"), PlayerProfile::GetAccountLevel()));
+  notifyChangeName->SetActive(PlayerProfile::IsChangeNameFree());
 }
 
 void LSettings::Reload() {
@@ -67,7 +66,7 @@ void LSettings::Reload() {
   groupLinkedFacebook->SetActive(user->providerId == LoginProvider::Facebook);
   txUserName->SetText(EscapeRichText(user->name));
   txUserId->SetText(EscapeRichText(user->userId));
-  txLastTimeBackup->SetText(SavePart<UserProfileData>().GetNoteBackup() + "\n" +
+  txLastTimeBackup->SetText(PlayerProfile::GetNoteBackup() + "\n" +
                             Localize("Game data is backed up to server once a day."));
 }
 
@@ -79,7 +78,7 @@ void LSettings::ClickBtGiftcode() { UIManager::LoadUI(UIKey::GIFTCODE); }
 
 void LSettings::ClickBtCommunity() {
   Service<Desktop>().OpenUrl(GameConfig::Instance().linkCommunity);
-  SavePart<UserProfileData>().JoinCommunity();
+  PlayerProfile::JoinCommunity();
 }
 
 void LSettings::ClickBtSupport() { Service<Desktop>().OpenUrl(GameConfig::Instance().linkSupport); }

@@ -13,7 +13,7 @@
 #include "data/maze_conquest/conquest/UserModeConquestData.h"
 #include "data/maze_conquest/maze/UserModeMazeData.h"
 #include "data/online/DBService.h"
-#include "data/profile/UserProfileData.h"
+#include "data/profile/PlayerProfile.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "foundation/Extensions.h"
@@ -127,8 +127,8 @@ class BannerChallengeWorldBoss final : public BaseBannerChallenge {
 class BannerChallengeRaid final : public BaseBannerChallenge {
   void Reload() override {
     BaseBannerChallenge::Reload();
-    txStamina->SetText(Format("{0}/{1}", ItemUtils::GetQuantityHave(ItemType::STAMINA),
-                              SavePart<UserProfileData>().GetStaminaCapacity()));
+    txStamina->SetText(
+        Format("{0}/{1}", ItemUtils::GetQuantityHave(ItemType::STAMINA), PlayerProfile::GetStaminaCapacity()));
   }
   Entries CountEntries() const override {
     Entries total;

@@ -4,13 +4,14 @@
 #include "data/campaign/CampaignUtils.h"
 #include "data/items/ItemData.h"
 #include "data/items/ItemUtils.h"
+#include "data/profile/PlayerProfile.h"
 #include "data/profile/UserAdData.h"
-#include "data/profile/UserProfileData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/Extensions.h"
+#include "foundation/StaticValue.h"
 #include "foundation/ui/UIManager.h"
 #include "lobby/LobbyManager.h"
 #include "lobby/session/TrackerController.h"
@@ -52,8 +53,8 @@ void BoxStamina::OnShow() {
 void BoxStamina::Reload() {
   TrackerStamina& tracker = *TrackerController::Instance().stamina;
   tracker.Reload();
-  txStamina->SetText(Format("{0}/{1}", ItemUtils::GetQuantityHave(ItemType::STAMINA),
-                            SavePart<UserProfileData>().GetStaminaCapacity()));
+  txStamina->SetText(
+      Format("{0}/{1}", ItemUtils::GetQuantityHave(ItemType::STAMINA), PlayerProfile::GetStaminaCapacity()));
   txRecoverStamina->SetText(tracker.FormattedTimeRecover());
   objNotifyStamina->SetActive(SavePart<UserAdData>().dailyAdStamina < StaticValue::DAILY_LIMIT_WATCH_AD_STAMINA);
 }

@@ -6,7 +6,7 @@
 #include "data/UserData.h"
 #include "data/campaign/CampaignUtils.h"
 #include "data/heroes/UserHeroData.h"
-#include "data/profile/UserProfileData.h"
+#include "data/profile/PlayerProfile.h"
 #include "data/vip/VipUtils.h"
 #include "engine/text/RichText.h"
 #include "engine/ui/Button.h"
@@ -45,14 +45,13 @@ void Header::OnShow() {
 }
 
 void Header::Reload() {
-  const UserProfileData& profile = SavePart<UserProfileData>();
-  txName->SetText(EscapeRichText(profile.userName));
+  txName->SetText(EscapeRichText(PlayerProfile::GetUserName()));
   avatar->SetInfoLocalPlayer(true);
-  imgExp->fillAmount = profile.GetAccountLevelProgress();
+  imgExp->fillAmount = PlayerProfile::GetAccountLevelProgress();
   objNotifyVipRewards->SetActive(VipUtils::IsNotifyVipRewards());
   // The rename button stands in the badge's place.
-  btChangeName->SetActive(profile.IsStillUnnamed());
-  profile.IsStillUnnamed() ? vip->Hide() : vip->LoadCurrentVip(true);
+  btChangeName->SetActive(PlayerProfile::IsStillUnnamed());
+  PlayerProfile::IsStillUnnamed() ? vip->Hide() : vip->LoadCurrentVip(true);
 }
 
 void Header::LoadPower() {

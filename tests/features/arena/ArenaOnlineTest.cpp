@@ -7,7 +7,7 @@
 #include "data/challenges/arena/UserModeArenaData.h"
 #include "data/items/ItemUtils.h"
 #include "data/online/DBService.h"
-#include "data/profile/UserProfileData.h"
+#include "data/profile/PlayerProfile.h"
 #include "driver/Driver.h"
 #include "engine/text/RichText.h"
 #include "engine/ui/Interface.h"
@@ -53,7 +53,7 @@ TEST_F(ArenaOnlineTest, AnAttackMovesBothEloValuesRecordsItWithBothAndPaysTheFir
   NewPlayer("ann", 200);
   OpenArena();
   const std::string attackerId = Online().GetUserId();
-  const std::string attackerName = SavePart<UserProfileData>().userName;
+  const std::string attackerName = PlayerProfile::GetUserName();
   PlayerArenaData opponent = defender;
   opponent.elo = 20;
   Arena().SaveOpponents({opponent});

@@ -1,6 +1,6 @@
 #include "data/GameConfig.h"
+#include "data/profile/PlayerProfile.h"
 #include "data/profile/UserAdData.h"
-#include "data/profile/UserProfileData.h"
 #include "data/shop/UserPurchaseData.h"
 #include "data/shop/offers/AdPackageData.h"
 #include "data/shop/offers/DailyRechargeData.h"
@@ -124,7 +124,7 @@ TEST_F(OffersTest, TheGiftOfTheCampaignFundCreditsItsFixedPointsOnce) {
 
 TEST_F(OffersTest, ARechargeRowLeftOpenOverMidnightNeitherShowsNorPaysYesterdaysPoints) {
   const DailyRechargeData& row = StaticTable<std::vector<DailyRechargeData>>()[1];
-  SavePart<UserProfileData>().ReceiveVipPoints(row.requireVipPoint);
+  PlayerProfile::ReceiveVipPoints(row.requireVipPoint);
   Play("open ui_package_daily_recharge");
   auto& claim = *Interface::Find("row1/btClaim")->Get<Button>();
   Purchases().dailyVipPoint = 0;  // The new day, before the popup has heard of it.
@@ -134,7 +134,7 @@ TEST_F(OffersTest, ARechargeRowLeftOpenOverMidnightNeitherShowsNorPaysYesterdays
   EXPECT_TRUE(Purchases().dailyRechargeClaimed.empty());
   EXPECT_FALSE(IsShown("row1/btClaim"));
 
-  SavePart<UserProfileData>().ReceiveVipPoints(row.requireVipPoint);
+  PlayerProfile::ReceiveVipPoints(row.requireVipPoint);
   EXPECT_TRUE(IsShown("row1/btClaim"));
   PassDays(1);
   EXPECT_FALSE(IsShown("row1/btClaim"));

@@ -8,7 +8,7 @@
 #include "data/challenges/world_boss/ModeWorldBossData.h"
 #include "data/items/ItemUtils.h"
 #include "data/online/DBService.h"
-#include "data/profile/UserProfileData.h"
+#include "data/profile/PlayerProfile.h"
 #include "features/world_boss/ModeWorldBoss.h"
 #include "foundation/Extensions.h"
 #include "foundation/ui/UIManager.h"
@@ -53,7 +53,7 @@ TEST_F(WorldBossOnlineTest, AFightScoresItsDamagePaysItsChestsAndLeadsTheWeeksBo
   Driver().Run("key Back");
   game->Step(DBService::INTERVAL_QUERY_RANK_WORLD_BOSS);
   OpenBoard();
-  EXPECT_EQ(ShownText("scroller/cell0/txUserName"), SavePart<UserProfileData>().userName);
+  EXPECT_EQ(ShownText("scroller/cell0/txUserName"), PlayerProfile::GetUserName());
   EXPECT_EQ(ShownText("scroller/cell0/txScore"), Extensions::ToStringN(damage));
 }
 

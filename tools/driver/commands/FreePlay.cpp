@@ -31,7 +31,7 @@
 #include "data/heroes/UserHeroData.h"
 #include "data/items/ItemUtils.h"
 #include "data/online/HeroDataModel.h"
-#include "data/profile/UserProfileData.h"
+#include "data/profile/TutorialMarks.h"
 #include "data/profile/UserSettingData.h"
 #include "data/quests/GuideQuestData.h"
 #include "data/quests/UserQuestData.h"
@@ -90,7 +90,7 @@ class FreePlayer {
     Roster().RevealHero(starter, false);
     Login::StartWithHero(starter);
     for (TutorialType type : EnumValues<TutorialType>()) {
-      if (type != TutorialType::None) SavePart<UserProfileData>().SetCompleteTutorial(type);
+      if (type != TutorialType::None) TutorialMarks::SetCompleteTutorial(type);
     }
     SavePart<UserSettingData>().autoSkill = true;
     driver.Run("tap btTapToPlay", "freeplay");

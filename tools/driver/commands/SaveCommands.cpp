@@ -8,7 +8,7 @@
 #include "data/campaign/UserCampaignData.h"
 #include "data/heroes/UserHeroData.h"
 #include "data/items/ItemUtils.h"
-#include "data/profile/UserProfileData.h"
+#include "data/profile/TutorialMarks.h"
 #include "driver/Driver.h"
 #include "engine/scene/World.h"
 #include "foundation/DynamicValue.h"
@@ -48,7 +48,7 @@ void NewGame(Driver& driver, const Arguments&) {
   driver.Run("until btTapToPlay 60", "newgame");
   ChooseStarterHero();
   for (TutorialType type : EnumValues<TutorialType>()) {
-    if (type != TutorialType::None) SavePart<UserProfileData>().SetCompleteTutorial(type);
+    if (type != TutorialType::None) TutorialMarks::SetCompleteTutorial(type);
   }
   // The login calendars that greet each run count as seen, so that a script begins in a quiet lobby.
   DynamicValue::isRecommend7Day = true;

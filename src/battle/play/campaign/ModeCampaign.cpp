@@ -15,7 +15,7 @@
 #include "data/items/ItemUtils.h"
 #include "data/online/CampaignRankingData.h"
 #include "data/online/DBService.h"
-#include "data/profile/UserProfileData.h"
+#include "data/profile/PlayerProfile.h"
 #include "data/shop/PurchaseRecord.h"
 #include "data/shop/offers/BundleCampaignData.h"
 #include "engine/core/Lists.h"
@@ -60,7 +60,7 @@ CampaignRankingData GetRankingData() {
     return HeroDataModelMinimized{slot.battleData.id, slot.battleData.level, slot.battleData.rarity};
   };
   return {.userId = DBService::Instance().GetUserId(),
-          .profile = SavePart<UserProfileData>().GetProfileDataModel(),
+          .profile = PlayerProfile::GetProfileDataModel(),
           .stageId = SavePart<UserCampaignData>().rankingStageId,
           .time = SavePart<UserCampaignData>().rankingTime,
           .power = RoundToInt(DynamicValue::teamA->GetBattlePower()),

@@ -17,7 +17,7 @@
 #include "data/campaign/UserCampaignData.h"
 #include "data/challenges/UserChallengeData.h"
 #include "data/items/ItemUtils.h"
-#include "data/profile/UserProfileData.h"
+#include "data/profile/PlayerProfile.h"
 #include "engine/input/Input.h"
 #include "engine/text/RichText.h"
 #include "engine/ui/Button.h"
@@ -28,6 +28,7 @@
 #include "foundation/DynamicValue.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/Extensions.h"
+#include "foundation/StaticValue.h"
 #include "foundation/localize/Localize.h"
 #include "foundation/ui/UIManager.h"
 
@@ -103,7 +104,7 @@ void LPrepareBattle::LoadUIByMode() {
   if (!GameUtils::IsModeConsumeStamina(DynamicValue::gameMode)) DynamicValue::staminaConsume = 0;
   LoadStamina();
   const bool isArena = DynamicValue::gameMode == GameMode::Arena;
-  ShowName(*txNamePlayerA, isArena ? SavePart<UserProfileData>().userName : "", GameConfig::Instance().colorGreen);
+  ShowName(*txNamePlayerA, isArena ? PlayerProfile::GetUserName() : "", GameConfig::Instance().colorGreen);
 }
 
 void LPrepareBattle::LoadCampaign() {

@@ -6,7 +6,7 @@
 #include "common/widgets/Avatar.h"
 #include "data/GameData.h"
 #include "data/challenges/arena/PlayerArenaData.h"
-#include "data/profile/UserProfileData.h"
+#include "data/profile/PlayerProfile.h"
 #include "engine/text/RichText.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -98,7 +98,7 @@ class LBattleStatistics_Campaign : public BaseUI {
 
   void Open(const HeroList& teamA, bool isTeamAWin, const Records& highest) {
     sideA->avatar->SetInfoLocalPlayer(true);
-    sideA->Load(SavePart<UserProfileData>().userName, isTeamAWin, teamA, highest);
+    sideA->Load(PlayerProfile::GetUserName(), isTeamAWin, teamA, highest);
   }
 
  private:

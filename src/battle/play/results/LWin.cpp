@@ -11,7 +11,7 @@
 #include "data/challenges/BaseModeData.h"
 #include "data/challenges/UserChallengeData.h"
 #include "data/items/ItemUtils.h"
-#include "data/profile/UserProfileData.h"
+#include "data/profile/PlayerProfile.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ListView.h"
@@ -20,6 +20,7 @@
 #include "foundation/DynamicValue.h"
 #include "foundation/Extensions.h"
 #include "foundation/FirebaseAnalyticsHelper.h"
+#include "foundation/StaticValue.h"
 #include "foundation/localize/Localize.h"
 #include "foundation/ui/UIManager.h"
 #include "lobby/session/TrackerController.h"
@@ -132,11 +133,10 @@ void LWin::LoadRetry() {
 void LWin::ShowRecommendPopups() {
   if (!IsStandardCampaign()) return;
   const int stageId = DynamicValue::lastPlayedCampaignStage;
-  UserProfileData& profile = SavePart<UserProfileData>();
-  if (stageId >= kFirstStageToAskForRating && profile.IsAvailableShowRate() &&
+  if (stageId >= kFirstStageToAskForRating && PlayerProfile::IsAvailableShowRate() &&
       !CampaignUtils::IsLastStageInMap(stageId)) {
     UIManager::LoadUI(UIKey::RATE);
-    profile.ShowPopupRate();
+    PlayerProfile::ShowPopupRate();
   } else if (CampaignUtils::GetCurrentStageId() >= kFirstStageWithOffers) {
     UIManager::ShowRecommendPopups();
   }

@@ -4,7 +4,7 @@
 
 #include "data/GameData.h"
 #include "data/challenges/UserChallengeData.h"
-#include "data/profile/UserProfileData.h"
+#include "data/profile/PlayerProfile.h"
 
 namespace qm {
 
@@ -33,7 +33,7 @@ std::string ModeWorldBossProgression::GetCurrentLeagueString() {
 
 PlayerWorldBossData ModeWorldBossProgression::ConvertToPlayerWorldBossData(std::optional<std::string> userId) const {
   return {.userId = std::move(userId),
-          .profile = SavePart<UserProfileData>().GetProfileDataModel(),
+          .profile = PlayerProfile::GetProfileDataModel(),
           .score = weekScore,
           .teamData = teamData};
 }

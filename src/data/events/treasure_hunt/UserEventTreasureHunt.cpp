@@ -4,7 +4,7 @@
 
 #include "data/GameData.h"
 #include "data/events/treasure_hunt/EventTreasureHuntData.h"
-#include "data/profile/UserProfileData.h"
+#include "data/profile/PlayerProfile.h"
 #include "engine/core/Lists.h"
 #include "engine/core/Random.h"
 
@@ -37,7 +37,7 @@ int UserEventTreasureHunt::GetRandomRewardIndex() const {
     if (!IsDrawn(slot)) available.push_back(slot);
   }
   const int opened = EventTreasureHuntData::kCellCount - Count(available);
-  const bool hasVipPoints = SavePart<UserProfileData>().vipPoints > 0;
+  const bool hasVipPoints = PlayerProfile::GetVipPoints() > 0;
   if (opened < (hasVipPoints ? kCellsBeforeUltimateWithVip : kCellsBeforeUltimate)) {
     std::erase(available, EventTreasureHuntData::kUltimateSlot);
   }

@@ -3,7 +3,7 @@
 #include "data/ConfigTables.h"
 #include "data/GameConfig.h"
 #include "data/GameData.h"
-#include "data/profile/UserProfileData.h"
+#include "data/profile/PlayerProfile.h"
 #include "data/shop/UserPurchaseData.h"
 #include "engine/core/Lists.h"
 
@@ -26,7 +26,7 @@ RewardState LevelInvestmentData::GetState(const LevelInvestmentMilestone& milest
   if (!purchases.isPurchasedLevel) return RewardState::LOCKED;
   const bool isNext = milestone.level == GetNextLevel(purchases.claimedLevel);
   return RewardStateOf(purchases.claimedLevel >= milestone.level,
-                       isNext && SavePart<UserProfileData>().GetAccountLevel() >= milestone.level);
+                       isNext && PlayerProfile::GetAccountLevel() >= milestone.level);
 }
 
 bool LevelInvestmentData::IsNotifyReady() const {

@@ -3,7 +3,7 @@
 #include "data/GameConfig.h"
 #include "data/GameData.h"
 #include "data/UserData.h"
-#include "data/profile/UserProfileData.h"
+#include "data/profile/PlayerProfile.h"
 #include "data/shop/UserPurchaseData.h"
 #include "engine/core/Strings.h"
 #include "foundation/time/TimeManager.h"
@@ -37,7 +37,7 @@ GiftcodeRefusal GiftcodeData::Check() const {
   if (expiryDate > 0 && TimeManager::GetMilisecondsNow() > expiryDate) return GiftcodeRefusal::Expired;
   if (limitUses >= 1 && totalUses >= limitUses) return GiftcodeRefusal::UsedUp;
   // A save-replacing code is the operators' tool, and asks for no level.
-  if (!newData && levelRequire > 0 && SavePart<UserProfileData>().GetAccountLevel() < levelRequire)
+  if (!newData && levelRequire > 0 && PlayerProfile::GetAccountLevel() < levelRequire)
     return GiftcodeRefusal::LevelTooLow;
   return GiftcodeRefusal::None;
 }
@@ -45,7 +45,7 @@ GiftcodeRefusal GiftcodeData::Check() const {
 void GiftcodeData::GrantEntitlements() const {
   UserPurchaseData& purchases = SavePart<UserPurchaseData>();
   if (isPaid) purchases.SetPaidUser();
-  if (loginBattlePass) SavePart<UserProfileData>().PurchaseLoginBattlePass();
+  if (loginBattlePass) PlayerProfile::PurchaseLoginBattlePass();
   if (unlockCampaignInvestment) purchases.PurchasePackageCampaignGem();
   if (subscription_1) purchases.BuySubscription(SubscriptionPackID::Monthly);
   if (subscription_2) purchases.BuySubscription(SubscriptionPackID::SupremeMonthly);
@@ -59,7 +59,7 @@ std::string Normalized(std::string_view typed) { return ToLower(typed); }
 GiftcodeRefusal CheckBeforeAsking(std::string_view code) {
   if (code.empty()) return GiftcodeRefusal::Empty;
   if (code.find_first_of("# ") != std::string_view::npos || !IsPathSegment(code)) return GiftcodeRefusal::Malformed;
-  if (SavePart<UserProfileData>().IsUsedGiftcode(code)) return GiftcodeRefusal::AlreadyUsed;
+  if (PlayerProfile::IsUsedGiftcode(code)) return GiftcodeRefusal::AlreadyUsed;
   return GiftcodeRefusal::None;
 }
 

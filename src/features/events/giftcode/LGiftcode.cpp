@@ -4,7 +4,7 @@
 #include "data/UserData.h"
 #include "data/items/ItemUtils.h"
 #include "data/online/DBService.h"
-#include "data/profile/UserProfileData.h"
+#include "data/profile/PlayerProfile.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextInput.h"
 #include "foundation/AudioManager.h"
@@ -71,7 +71,7 @@ void LGiftcode::ReplaceSave(const std::string& code, const GiftcodeData& record)
 }
 
 void LGiftcode::RecordUse(const std::string& code) {
-  SavePart<UserProfileData>().UseGiftcode(code);
+  PlayerProfile::UseGiftcode(code);
   DBService::Instance().UseGiftcodeDone(code);
   Close();
 }

@@ -4,7 +4,7 @@
 #include "data/GameData.h"
 #include "data/Tables.h"
 #include "data/items/ItemUtils.h"
-#include "data/profile/UserProfileData.h"
+#include "data/profile/PlayerProfile.h"
 #include "engine/core/Lists.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -33,7 +33,7 @@ void ElementLogin7Day::Refresh() {
 void ElementLogin7Day::Click() {
   if (state != RewardState::READY) return;
   ItemUtils::Receive(data->GetRewards(), true, true, "login_7_day", Format("day_{0}", data->index + 1));
-  SavePart<UserProfileData>().Claim7DayRewards(data->index);
+  PlayerProfile::Claim7DayRewards(data->index);
   Refresh();
 }
 

@@ -3,7 +3,7 @@
 #include "common/widgets/Avatar.h"
 #include "data/GameConfig.h"
 #include "data/GameData.h"
-#include "data/profile/UserProfileData.h"
+#include "data/profile/PlayerProfile.h"
 #include "data/vip/VipData.h"
 #include "data/vip/VipUtils.h"
 #include "engine/ui/Button.h"
@@ -27,7 +27,7 @@ void BoxVipProgression::Reload() {
   const int level = VipUtils::GetCurrentVipLevel();
   SetActive(GameConfig::Instance().enableVip && level < VipUtils::GetMaxVipLevel());
   if (!IsActiveSelf()) return;
-  const int points = SavePart<UserProfileData>().vipPoints;
+  const int points = PlayerProfile::GetVipPoints();
   const int goal = VipUtils::GetVipData(level + 1)->point;
   vipCurrent->LoadVip(level, false);
   vipNext->LoadVip(level + 1, false);

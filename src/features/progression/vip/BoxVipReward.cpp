@@ -5,7 +5,7 @@
 #include "data/GameData.h"
 #include "data/GameUtils.h"
 #include "data/items/ItemUtils.h"
-#include "data/profile/UserProfileData.h"
+#include "data/profile/PlayerProfile.h"
 #include "data/vip/VipData.h"
 #include "data/vip/VipUtils.h"
 #include "engine/ui/Button.h"
@@ -43,7 +43,7 @@ void BoxVipReward::Load(int vipLevel, bool isFreeReward) {
 }
 
 void BoxVipReward::ReloadRewards() {
-  const bool isClaimed = SavePart<UserProfileData>().IsClaimVipRewards(vipData->id, isFree);
+  const bool isClaimed = PlayerProfile::IsClaimVipRewards(vipData->id, isFree);
   const bool isReached = VipUtils::GetCurrentVipLevel() >= vipData->id;
   objSoldOut->SetActive(isClaimed);
   btClaim->SetActive(isFree && !isClaimed);
@@ -65,7 +65,7 @@ void BoxVipReward::ClickBtPurchase() {
 }
 
 void BoxVipReward::MarkClaimed(int vipLevel) {
-  SavePart<UserProfileData>().ClaimVipRewards(vipLevel, isFree);
+  PlayerProfile::ClaimVipRewards(vipLevel, isFree);
   ReloadRewards();
 }
 

@@ -1,7 +1,7 @@
 #include "data/GameConfig.h"
 #include "data/GameData.h"
 #include "data/items/ItemUtils.h"
-#include "data/profile/UserProfileData.h"
+#include "data/profile/PlayerProfile.h"
 #include "data/shop/UserPurchaseData.h"
 #include "data/shop/offers/LevelInvestmentData.h"
 #include "data/vip/VipUtils.h"
@@ -82,7 +82,7 @@ class LPackageLevelInvestment final : public BaseUI {
 
   void OnShow() override {
     LoadTexts();
-    txAccountLevel->SetText(std::to_string(SavePart<UserProfileData>().GetAccountLevel()));
+    txAccountLevel->SetText(std::to_string(PlayerProfile::GetAccountLevel()));
     CheckPurchased();
     ReloadElements();
   }
