@@ -3,7 +3,6 @@
 #include "common/cells/CellGear.h"
 #include "common/cells/CellHero.h"
 #include "common/cells/CellHeroFragment.h"
-#include "common/popups/GearInfoScreen.h"
 #include "data/GameConfig.h"
 #include "data/GameData.h"
 #include "data/campaign/CampaignUtils.h"
@@ -81,8 +80,7 @@ void CellReward::OnClick() {
   const std::optional<RewardDetailGear>& gear = rewardData->gear;
   if (!gear) return;
   if (gear->data.id == GearID::NONE) return UIManager::ShowTooltipsItem(*rewardData);
-  if (gear->data.idMainOpt != 0)
-    UIManager::LoadUI<GearInfoScreen>(UIKey::GEAR_INFO, {.isOverlay = true})->Open(gear->data);
+  if (gear->data.idMainOpt != 0) UIManager::ShowInfoGear(gear->data, true);
 }
 
 void CellReward::ShowPicture(const RewardData& reward) {

@@ -16,10 +16,6 @@ class Text;
 /// Shows goods against their price in crystals, and makes the exchange.
 class LConfirmPurchase final : public BaseUI {
  public:
-  /// Asks before crystals are spent. With no rewards it only takes the price, and `callback` hands out the goods.
-  static void ByCrystal(std::vector<RewardData> rewards, int priceCrystal, std::string source, std::string sourceId,
-                        Callback<> callback = {});
-
   void ConfirmByCrystal(std::vector<RewardData> goods, int price, std::string newSource, std::string newSourceId,
                         Callback<> onConfirmed);
 

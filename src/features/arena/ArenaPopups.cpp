@@ -145,7 +145,7 @@ void ElementArenaFindOpponent::PrepareBattle() {
   auto team = std::make_shared<TeamData>(false, data.heroes);
   team->userName = data.profile.userName;
   DynamicValue::teamB = std::move(team);
-  LPrepareBattle::Open(PrepareBattleMode::DUAL, false);
+  UIManager::OpenPrepareBattle(PrepareBattleMode::DUAL, false);
 }
 
 // Tickets.

@@ -192,10 +192,10 @@ void PopupConquestStageInfo::ClickBtBattle() {
   ModeConquest::isPlayingCompletedStage = stage->index < Conquest().stageIndex;
   if (isBoss) {
     LPrepareBattle::idBoss = EnemyID::BossElderwood;
-    LPrepareBattle::Open(PrepareBattleMode::BOSS);
+    UIManager::OpenPrepareBattle(PrepareBattleMode::BOSS);
   } else {
     DynamicValue::teamB = std::make_shared<TeamData>(stage->heroes);
-    LPrepareBattle::Open(PrepareBattleMode::DUAL);
+    UIManager::OpenPrepareBattle(PrepareBattleMode::DUAL);
   }
 }
 

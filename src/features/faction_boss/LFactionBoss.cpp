@@ -24,6 +24,7 @@
 #include "foundation/Extensions.h"
 #include "foundation/localize/Localize.h"
 #include "foundation/time/TimeManager.h"
+#include "foundation/ui/UIManager.h"
 
 namespace qm {
 namespace {
@@ -212,7 +213,7 @@ void LFactionBoss::ClickBtBattle() {
   AudioManager::PlaySfxClick();
   DynamicValue::gameMode = GameMode::FactionBoss;
   LPrepareBattle::idBoss = SelectedBoss().id;
-  LPrepareBattle::Open(PrepareBattleMode::BOSS);
+  UIManager::OpenPrepareBattle(PrepareBattleMode::BOSS);
 }
 
 }  // namespace qm

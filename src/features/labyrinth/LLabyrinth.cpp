@@ -132,7 +132,7 @@ void LLabyrinth::StartBattle(int blockIndex) {
   DynamicValue::gameMode = GameMode::Labyrinth;
   DynamicValue::lastChallengeLabyrinthIndex = blockIndex;
   DynamicValue::teamB = std::make_shared<TeamData>(monsters->heroes);
-  LPrepareBattle::Open(PrepareBattleMode::DUAL);
+  UIManager::OpenPrepareBattle(PrepareBattleMode::DUAL);
 }
 
 }  // namespace qm

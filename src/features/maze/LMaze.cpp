@@ -258,7 +258,7 @@ void LMaze::ShowPopupMonsterInfo(const MazeBlockData& data) {
                                                            DynamicValue::lastChallengeMazeIndex = index;
                                                            DynamicValue::teamB =
                                                                std::make_shared<TeamData>(team->heroes);
-                                                           LPrepareBattle::Open(PrepareBattleMode::DUAL);
+                                                           UIManager::OpenPrepareBattle(PrepareBattleMode::DUAL);
                                                          }});
 }
 

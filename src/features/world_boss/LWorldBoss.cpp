@@ -261,7 +261,8 @@ class LWorldBoss final : public BaseUI {
   void OpenPrepareBattle() {
     Close();
     DynamicValue::gameMode = GameMode::WorldBoss;
-    if (!SavePart<UserHeroData>().acquiredHeroes.empty()) return LPrepareBattle::Open(PrepareBattleMode::ADVENTURE);
+    if (!SavePart<UserHeroData>().acquiredHeroes.empty())
+      return UIManager::OpenPrepareBattle(PrepareBattleMode::ADVENTURE);
     UIManager::FadeToLoadScene(StaticValue::SCENE_GAME);
   }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/enums/ItemType.h"
 #include "data/enums/StoreType.h"
 #include "foundation/Singleton.h"
 #include "foundation/ui/BaseUI.h"
@@ -16,12 +17,15 @@
 
 namespace qm {
 
+class LGearInfo;
 class PopupNotice;
 class PopupReward;
 class PopupToastMessage;
 class PopupWaiting;
 class Tooltips;
+class UserGear;
 class Widget;
+struct BattleGearData;
 struct RewardData;
 
 /// Opens screens by key and stacks them, routes the back key, and owns the popups that the whole game shares.
@@ -69,6 +73,16 @@ class UIManager final : public Singleton<UIManager> {
   static void TakeNextTurn();
   /// Presents the first of `DynamicValue::revealHeroes`, if any.
   static void RevealNewHeroes(float delay);
+  /// Lets the player spread `maxUse` choice cards over the rewards of their pool; a preview only shows the pool.
+  static void ShowCardChoice(ItemType itemType, int maxUse, bool isPreview);
+  /// One of the player's gears; it may be sold there only when `showSellButton` says so.
+  static Ref<LGearInfo> ShowInfoGear(std::shared_ptr<UserGear> uGear, bool showSellButton, bool linkToHeroInfo);
+  /// A gear as a reward or another player's hero has it, which cannot be sold.
+  static Ref<LGearInfo> ShowInfoGear(const BattleGearData& gearDetail, bool isOverlay);
+  static void OpenPrepareBattle(PrepareBattleMode uiType, bool isOverlay = false);
+  /// Asks before crystals are spent. With no rewards it only takes the price, and `callback` hands out the goods.
+  static void ConfirmPurchaseByCrystal(std::vector<RewardData> rewards, int priceCrystal, std::string source,
+                                       std::string sourceId, Callback<> callback = {});
   /// Opens the item stores on that store's tab. Without the server's time it shows the network error instead.
   static void OpenStore(StoreType storeType);
   /// Opens an offer that is due: each at most once a run, and at most one in two minutes.

@@ -39,7 +39,7 @@ class CellBag final : public Component {
   void OnClick() {
     TutorialController::Next();
     if (data->uGearData) {
-      const Ref<LGearInfo> popup = LGearInfo::Show(data->uGearData, true, true);
+      const Ref<LGearInfo> popup = UIManager::ShowInfoGear(data->uGearData, true, true);
       popup->CheckEnhance();
       popup->CheckLock();
     } else {

@@ -88,7 +88,7 @@ void LItemInfo::ClickBtUse() {
 void LItemInfo::LeadToItsUse() {
   Close();
   if (rwData.type == ItemType::CARD_RANDOM_SSR_SELECT_FACTION) {
-    return LRewardChoiceQuantity::Show(rwData.type, SaturateToInt(rwData.quantity), false);
+    return UIManager::ShowCardChoice(rwData.type, SaturateToInt(rwData.quantity), false);
   }
   OpenPlaceToSpend(rwData.type);
   if (bagController) bagController->Close();

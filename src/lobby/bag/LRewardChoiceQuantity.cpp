@@ -84,8 +84,4 @@ void LRewardChoiceQuantity::ClickBtUse() {
   BagUtils::UseChoiceCards(itemType, picks);
 }
 
-void LRewardChoiceQuantity::Show(ItemType card, int cards, bool isPreview) {
-  UIManager::LoadUI<LRewardChoiceQuantity>(UIKey::ITEM_CHOICE)->Open(card, cards, isPreview);
-}
-
 }  // namespace qm

@@ -10,11 +10,10 @@ class CellReward;
 class ListView;
 class Text;
 
-/// Spreads choice cards over the rewards of their pool; see `Show`.
+/// Spreads choice cards over the rewards of their pool; see `UIManager::ShowCardChoice`.
 class LRewardChoiceQuantity final : public BaseUI {
  public:
   /// A preview only shows the pool.
-  static void Show(ItemType card, int cards, bool isPreview);
   void Open(ItemType card, int cards, bool isPreview);
 
   void OnCreate() override;

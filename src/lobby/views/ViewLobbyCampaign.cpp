@@ -65,7 +65,7 @@ void ViewLobbyCampaign::BeginBattle() {
   const UserHeroList& roster = SavePart<UserHeroData>().acquiredHeroes;
   if (TutorialController::IsRunning(TutorialType::Lobby_1) && roster.size() == 1)
     return BeginBattleAlone(*roster.front());
-  LPrepareBattle::Open(PrepareBattleMode::ADVENTURE);
+  UIManager::OpenPrepareBattle(PrepareBattleMode::ADVENTURE);
 }
 
 void ViewLobbyCampaign::OnCreate() {

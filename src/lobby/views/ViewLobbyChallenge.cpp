@@ -50,7 +50,8 @@ bool ViewLobbyChallenge::OpenMode(GameMode mode) {
 void ViewLobbyChallenge::OpenRaid() { Open(UIKey::RAID); }
 
 void ViewLobbyChallenge::BeginBattle() {
-  if (!SavePart<UserHeroData>().acquiredHeroes.empty()) return LPrepareBattle::Open(PrepareBattleMode::ADVENTURE);
+  if (!SavePart<UserHeroData>().acquiredHeroes.empty())
+    return UIManager::OpenPrepareBattle(PrepareBattleMode::ADVENTURE);
   UIManager::ActiveShield(false);
   UIManager::FadeToLoadScene(StaticValue::SCENE_GAME);
 }

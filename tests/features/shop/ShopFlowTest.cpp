@@ -365,7 +365,7 @@ TEST_F(ShopFlowTest, ClaimingPaysForEachFullHundredOfSummons) {
 
 TEST_F(ShopFlowTest, TooFewCrystalsLeadToTheCrystalShop) {
   const auto gems = Have(GEMS);
-  LConfirmPurchase::ByCrystal({{GEMS, 60}}, 60, "test", "");
+  UIManager::ConfirmPurchaseByCrystal({{GEMS, 60}}, 60, "test", "");
   Give(CRYSTAL, 59);
   Play("tap btCrystal\ntap ui_shop_crystal/btClose");
   EXPECT_EQ(Have(GEMS), gems);

@@ -99,7 +99,7 @@ TEST_F(UIManagerTest, ACrystalPurchaseIsPaidOnlyWhenConfirmedAndAffordable) {
   const auto held = static_cast<int>(ItemUtils::GetQuantityHave(ItemType::CRYSTAL));
   int bought = 0;
   const auto buy = [&](int price, std::string_view button) {
-    LConfirmPurchase::ByCrystal({}, price, "test", "", {Owner::Forever(), [&] { ++bought; }});
+    UIManager::ConfirmPurchaseByCrystal({}, price, "test", "", {Owner::Forever(), [&] { ++bought; }});
     RunFor(0.5f);
     Tap(button);
   };

@@ -136,7 +136,7 @@ class LCampaignRanking final : public BaseUI {
     DynamicValue::campaignMode = CampaignMode::Ranking;
     DynamicValue::gameMode = GameMode::Campaign;
     DynamicValue::lastPlayedCampaignStage = battleStageId;
-    LPrepareBattle::Open(PrepareBattleMode::ADVENTURE);
+    UIManager::OpenPrepareBattle(PrepareBattleMode::ADVENTURE);
   }
 
   void ClickBtLinkAccount() {

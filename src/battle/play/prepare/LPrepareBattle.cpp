@@ -54,11 +54,6 @@ void ShowName(Text& text, const std::string& name, Color color) {
 
 }  // namespace
 
-void LPrepareBattle::Open(PrepareBattleMode layout, bool isOverlay) {
-  uiType = layout;
-  UIManager::LoadUI(UIKey::PREPARE_BATTLE, {.isOverlay = isOverlay});
-}
-
 REGISTER(LPrepareBattle)
 
 void LPrepareBattle::OnCreate() {

@@ -26,7 +26,6 @@ struct CellHeroData;
 class LPrepareBattle final : public BaseUI {
  public:
   static inline PerRun<PrepareBattleMode> uiType{PrepareBattleMode::ADVENTURE};
-  static void Open(PrepareBattleMode layout, bool isOverlay = false);
   /// Whom the `BOSS` layout shows.
   static inline PerRun<EnemyID> idBoss;
 

@@ -16,6 +16,7 @@
 #include "foundation/EventDispatcher.h"
 #include "foundation/Extensions.h"
 #include "foundation/localize/Localize.h"
+#include "foundation/ui/UIManager.h"
 
 namespace qm {
 namespace {
@@ -149,11 +150,11 @@ void LEventCheckIn::ClickBtClaimAll() {
 }
 
 void LEventCheckIn::ClickBtBuyPass() {
-  LConfirmPurchase::ByCrystal({}, priceCrystal, "battle_pass_event", ToString(eventType.Get()),
-                              {this, [this] {
-                                 Events().PurchaseBattlePass(eventType);
-                                 ReloadElements();
-                               }});
+  UIManager::ConfirmPurchaseByCrystal({}, priceCrystal, "battle_pass_event", ToString(eventType.Get()),
+                                      {this, [this] {
+                                         Events().PurchaseBattlePass(eventType);
+                                         ReloadElements();
+                                       }});
 }
 
 }  // namespace qm

@@ -11,6 +11,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "features/events/login/ElementDailyLogin.h"
+#include "foundation/ui/UIManager.h"
 
 namespace qm {
 namespace {
@@ -89,10 +90,11 @@ void LLogin30Day::ClickBtClaimAll() {
 }
 
 void LLogin30Day::ClickBtBuyBattlePass() {
-  LConfirmPurchase::ByCrystal({}, priceCrystal, std::string(kSource), "", {this, [this] {
-                                                                             Profile().PurchaseLoginBattlePass();
-                                                                             ReloadElements();
-                                                                           }});
+  UIManager::ConfirmPurchaseByCrystal({}, priceCrystal, std::string(kSource), "",
+                                      {this, [this] {
+                                         Profile().PurchaseLoginBattlePass();
+                                         ReloadElements();
+                                       }});
 }
 
 }  // namespace qm

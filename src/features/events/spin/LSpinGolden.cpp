@@ -16,6 +16,7 @@
 #include "foundation/StaticValue.h"
 #include "foundation/time/PingManager.h"
 #include "foundation/ui/UIKey.h"
+#include "foundation/ui/UIManager.h"
 
 namespace qm {
 
@@ -70,8 +71,8 @@ void LSpinGolden::OnOnline() {
 void LSpinGolden::BuyTickets(int quantity, InAppPrice price) {
   const std::vector<RewardData> rewards{RewardData(ItemType::TICKET_SPIN_GOLDEN, quantity),
                                         RewardData(ItemType::VIP_POINT, VipUtils::GetVipPointByPrice(price))};
-  LConfirmPurchase::ByCrystal(rewards, quantity == 1 ? priceX1 : priceX12, "spin_gold", "",
-                              {this, &LSpinGolden::ReloadButtons});
+  UIManager::ConfirmPurchaseByCrystal(rewards, quantity == 1 ? priceX1 : priceX12, "spin_gold", "",
+                                      {this, &LSpinGolden::ReloadButtons});
 }
 
 }  // namespace qm

@@ -60,8 +60,8 @@ void BoxVipReward::ClickBtClaim() {
 
 void BoxVipReward::ClickBtPurchase() {
   const int level = vipData->id;
-  LConfirmPurchase::ByCrystal(vipData->GetPackageRewards(), vipData->GetPriceCrystal(), "vip_package",
-                              std::to_string(level), {this, [this, level] { MarkClaimed(level); }});
+  UIManager::ConfirmPurchaseByCrystal(vipData->GetPackageRewards(), vipData->GetPriceCrystal(), "vip_package",
+                                      std::to_string(level), {this, [this, level] { MarkClaimed(level); }});
 }
 
 void BoxVipReward::MarkClaimed(int vipLevel) {

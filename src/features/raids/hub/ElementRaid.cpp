@@ -100,7 +100,7 @@ void ElementRaid::ClickBtFree() {
 
 void ElementRaid::OpenPrepareBattle() {
   DynamicValue::gameMode = mode;
-  LPrepareBattle::Open(PrepareBattleMode::ADVENTURE);
+  UIManager::OpenPrepareBattle(PrepareBattleMode::ADVENTURE);
 }
 
 HandNavigationType ElementRaid::HandStep() const {

@@ -57,9 +57,9 @@ void ElementOfferPackage::OnShow() {
 }
 
 void ElementOfferPackage::OnClick() {
-  LConfirmPurchase::ByCrystal(packageData->GetRewards(), packageData->GetPriceCrystal(),
-                              Format("package_{0}", ToString(packageData->id)), "",
-                              {this, &ElementOfferPackage::OnPurchased});
+  UIManager::ConfirmPurchaseByCrystal(packageData->GetRewards(), packageData->GetPriceCrystal(),
+                                      Format("package_{0}", ToString(packageData->id)), "",
+                                      {this, &ElementOfferPackage::OnPurchased});
 }
 
 void ElementOfferPackage::OnPurchased() {

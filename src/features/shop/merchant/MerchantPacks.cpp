@@ -102,8 +102,9 @@ class ElementCustomPackage final : public Component {
 
   void ClickBtBuy() {
     if (const std::optional<int> empty = FirstSlotWithoutPick(*packageData, pickedData)) return ClickSlot(*empty);
-    LConfirmPurchase::ByCrystal(GetRewards(), priceCrystal, "custom_package", std::to_string(ToInt(packageData->id)),
-                                {this, &ElementCustomPackage::OnPurchased});
+    UIManager::ConfirmPurchaseByCrystal(GetRewards(), priceCrystal, "custom_package",
+                                        std::to_string(ToInt(packageData->id)),
+                                        {this, &ElementCustomPackage::OnPurchased});
   }
 
   void OnPurchased() {

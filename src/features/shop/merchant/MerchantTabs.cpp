@@ -52,8 +52,8 @@ void CardBuyGems::Initialize(int index) {
 }
 
 void CardBuyGems::OnClick() const {
-  LConfirmPurchase::ByCrystal({{ItemType::GEMS, gemReceive}}, gemReceive, "use_crystal_buy_gems",
-                              std::to_string(gemReceive));
+  UIManager::ConfirmPurchaseByCrystal({{ItemType::GEMS, gemReceive}}, gemReceive, "use_crystal_buy_gems",
+                                      std::to_string(gemReceive));
 }
 
 void MerchantGems::OnCreate() {

@@ -47,8 +47,9 @@ class ElementBundleCampaign final : public Component {
 
  private:
   void ClickBtBuy() {
-    LConfirmPurchase::ByCrystal(bundleData->GetRewards(), priceCrystal, "campaign_complete_pack",
-                                std::to_string(bundleData->mapIndex + 1), {this, &ElementBundleCampaign::OnBought});
+    UIManager::ConfirmPurchaseByCrystal(bundleData->GetRewards(), priceCrystal, "campaign_complete_pack",
+                                        std::to_string(bundleData->mapIndex + 1),
+                                        {this, &ElementBundleCampaign::OnBought});
   }
 
   void OnBought() {

@@ -64,7 +64,7 @@ void CellGearEnhance::OnCreate() {
 
 Routine CellGearEnhance::AwaitPreview() {
   co_await RealSeconds(kPreviewHoldSeconds);
-  if (uGear && btCell->IsPressed()) LGearInfo::Show(uGear, false, false)->GetNode().Find("btClose")->Hide();
+  if (uGear && btCell->IsPressed()) UIManager::ShowInfoGear(uGear, false, false)->GetNode().Find("btClose")->Hide();
 }
 
 void CellGearEnhance::SetData(const GearEnhancement::Material& content, bool isSelected, Callback<> click) {

@@ -29,17 +29,6 @@ constexpr float kHandWaitSeconds = 0.25f;
 
 }  // namespace
 
-Ref<LGearInfo> LGearInfo::Show(std::shared_ptr<UserGear> gear, bool showSellButton, bool linkToHeroInfo) {
-  const Ref<LGearInfo> popup = UIManager::LoadUI<LGearInfo>(UIKey::GEAR_INFO);
-  popup->btSell->SetActive(showSellButton);
-  popup->Open(std::move(gear), linkToHeroInfo);
-  return popup;
-}
-
-void LGearInfo::Show(const BattleGearData& detail, bool isOverlay) {
-  UIManager::LoadUI<LGearInfo>(UIKey::GEAR_INFO, {.isOverlay = isOverlay})->Open(detail);
-}
-
 void LGearInfo::OnCreate() {
   btRemove->OnClick(this, &LGearInfo::ClickBtRemove);
   btEnhance->OnClick(this, &LGearInfo::ClickBtEnhance);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/popups/GearInfoScreen.h"
+#include "foundation/ui/BaseUI.h"
 
 namespace qm {
 
@@ -10,12 +10,9 @@ class UserGear;
 struct BattleGearData;
 
 /// One gear. Its opener calls the `Check` functions for the buttons that apply there.
-class LGearInfo final : public GearInfoScreen {
+class LGearInfo final : public BaseUI {
  public:
-  static Ref<LGearInfo> Show(std::shared_ptr<UserGear> gear, bool showSellButton, bool linkToHeroInfo);
-  static void Show(const BattleGearData& detail, bool isOverlay);
-
-  void Open(const BattleGearData& detail) override;
+  void Open(const BattleGearData& detail);
   void Open(std::shared_ptr<UserGear> gear, bool linkToHeroInfo);
   void CheckEnhance();
   void CheckEquip(int64_t selectingHeroId);

@@ -226,9 +226,9 @@ void LHeroInfo::ClickBtUnequip() {
 
 void LHeroInfo::ClickGearElement(GearSlotType slot) {
   if (infoType != InfoType::Acquired) {
-    if (const BattleGearData* gear = GearIn(slot)) LGearInfo::Show(*gear, false);
+    if (const BattleGearData* gear = GearIn(slot)) UIManager::ShowInfoGear(*gear, false);
   } else if (const std::shared_ptr<UserGear> gear = userHeroData->GetEquippedGearBySlot(slot)) {
-    const Ref<LGearInfo> popup = LGearInfo::Show(gear, false, false);
+    const Ref<LGearInfo> popup = UIManager::ShowInfoGear(gear, false, false);
     popup->CheckEnhance();
     popup->CheckLock();
     popup->CheckEquip(userHeroData->id);

@@ -25,7 +25,7 @@ class LPrepareBattleTest : public GameTest {
     DynamicValue::gameMode = GameMode::Campaign;
     DynamicValue::campaignMode = mode;
     DynamicValue::lastPlayedCampaignStage = stageId;
-    LPrepareBattle::Open(PrepareBattleMode::ADVENTURE);
+    UIManager::OpenPrepareBattle(PrepareBattleMode::ADVENTURE);
   }
 };
 
@@ -93,7 +93,7 @@ TEST_F(LPrepareBattleTest, TheHeroListsLinesStandFurtherApartInTheMaze) {
   } kCases[] = {{GameMode::Gold, 20, 0}, {GameMode::Maze, 30, 30}};
   for (const auto& [mode, gap, spaceAfter] : kCases) {
     DynamicValue::gameMode = mode;
-    LPrepareBattle::Open(PrepareBattleMode::ADVENTURE);
+    UIManager::OpenPrepareBattle(PrepareBattleMode::ADVENTURE);
     const auto* scroller = dynamic_cast<ListView*>(Interface::Find("ui_prepare_battle/scroller"));
     ASSERT_TRUE(scroller);
     EXPECT_EQ(scroller->gap, gap);
