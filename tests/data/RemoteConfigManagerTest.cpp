@@ -4,8 +4,12 @@
 
 #include "data/GameConfig.h"
 #include "data/MasterInfo.h"
+#include "data/campaign/CampaignUtils.h"
+#include "data/challenges/arena/ModeArenaData.h"
 #include "data/events/GameEventUtils.h"
 #include "data/online/DBService.h"
+#include "driver/Driver.h"
+#include "lobby/views/ViewLobbyChallenge.h"
 #include "support/GameTest.h"
 
 namespace qm {
@@ -29,12 +33,14 @@ TEST_F(RemoteConfigManagerTest, TheFileInTheDataFolderOverridesAndIsAppliedBefor
 TEST_F(RemoteConfigManagerTest, AppliesValuesAlsoWhenTheyComeAsText) {
   const std::vector<HeroID> heroes = GameConfig::Instance().eventLegionWarHeroes;
   EXPECT_TRUE(Apply(R"({"admins": "[\"ada\"]", "legion_war_heroes": [11], "banner_android": 2,
-                        "interstitial_android": "3", "time_event_legion_war": 1700000000000})"));
+                        "interstitial_android": "3", "time_event_legion_war": 1700000000000, "arena_status": 2})"));
   EXPECT_EQ(DBService::Instance().admins, std::vector<std::string>{"ada"});
   EXPECT_EQ(GameConfig::Instance().eventLegionWarHeroes, heroes);
   EXPECT_FALSE(GameConfig::Instance().enableBanner);
   EXPECT_EQ(GameConfig::Instance().intervalAd, 3);
   EXPECT_EQ(GameEventUtils::TIME_START_LEGION_WAR, 1.7e12);
+  EXPECT_EQ(ToInt(ModeArenaData::serverStatus.Get()), 2)
+      << "a status that the game does not know still reaches the arena";
 }
 
 TEST_F(RemoteConfigManagerTest, AnUnreadableNumberFailsTheFetchButAnUnreadableListDoesNot) {
@@ -55,6 +61,19 @@ TEST_F(RemoteConfigManagerTest, TheGatesSayWhyTheyRefuse) {
   EXPECT_FALSE(MasterInfo::FullCheck());
   EXPECT_EQ(ToastText(), "Please update the lastest game version!");
   EXPECT_FALSE(MasterInfo::CheckForceUpdate());
+}
+
+TEST_F(RemoteConfigManagerTest, TheArenaStatusOpensTheArenaOrSaysWhyNot) {
+  game->LoadWithoutLogin();
+  Driver().Run(Format("stage {0}", CampaignUtils::GetStageUnlockMode(GameMode::Arena)));
+  for (const auto& [status, toast] :
+       {std::pair{"1", "Server is under maintenance."}, std::pair{"2", "An error occurred. Please try again later."}}) {
+    EXPECT_TRUE(Apply(std::string(R"({"arena_status": )") + status + "}"));
+    EXPECT_FALSE(ViewLobbyChallenge::OpenMode(GameMode::Arena)) << status;
+    EXPECT_EQ(ToastText(), toast);
+  }
+  EXPECT_TRUE(Apply(R"({"arena_status": 0})"));
+  EXPECT_TRUE(ViewLobbyChallenge::OpenMode(GameMode::Arena));
 }
 
 TEST_F(RemoteConfigManagerTest, TheBuildsVersionDecidesWhetherAnUpdateIsForcedOrOnlyAdvised) {

@@ -39,7 +39,7 @@ BaseFx* PoolingController::GetEffectFromPool(int id) { return poolFx[id].New(); 
 void PoolingController::StoreFx(BaseFx& fx) {
   if (fx.idFx == 0) return DebugCustom::Log("[StoreFx] id={0}, type={1}", fx.idFx, fx.Name());
   ObjectPooling<BaseFx>& pool = poolFx[fx.idFx];
-  if (pool.Contains(&fx)) return;
+  if (pool.Contains(&fx)) return;  // It left the scene's count when it was stored before.
   pool.Store(&fx);
   if (fx.GetNode().Parent() != groupFx) fx.GetNode().SetParent(groupFx);
   HideFxInScene(fx.idFx);

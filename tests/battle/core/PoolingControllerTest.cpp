@@ -1,5 +1,6 @@
 #include "battle/core/PoolingController.h"
 
+#include "battle/core/presentation/BaseFx.h"
 #include "battle/core/projectiles/BaseBullet.h"
 #include "battle/play/HeroLobby.h"
 #include "data/units/PrefabUtils.h"
@@ -59,6 +60,18 @@ TEST_F(PoolingControllerTest, AnEffectHiddenMoreOftenThanShownCountsNone) {
   EXPECT_EQ(Pools().GetActiveInstances(41), 0);
   Pools().AddFxInScene(41);
   EXPECT_EQ(Pools().GetActiveInstances(41), 1);
+}
+
+TEST_F(PoolingControllerTest, AnEffectStoredTwiceIsKeptAndCountedOutOnce) {
+  BaseFx& fx = Prefab::Define("Test/fx", R"(<node component="BaseFx"/>)").Instantiate<BaseFx>();
+  fx.idFx = 41;
+  Pools().AddFxInScene(41);
+  Pools().AddFxInScene(41);
+  Pools().StoreFx(fx);
+  Pools().StoreFx(fx);
+  EXPECT_EQ(Pools().GetActiveInstances(41), 1);
+  EXPECT_EQ(Pools().GetEffectFromPool(41), &fx);
+  EXPECT_EQ(Pools().GetEffectFromPool(41), nullptr);
 }
 
 TEST_F(PoolingControllerTest, TemplatePathsCarryTheSkinAndAtLeastTwoDigitsOfAnEnemy) {
