@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -15,104 +17,321 @@ namespace {
 
 constexpr size_t kDeepestNesting = 64;
 
-/// Feeds the parser, and counts the lines up to the last character read that is not a line break.
-struct LineCountingIterator {
-  using iterator_category = std::input_iterator_tag;
-  using value_type = char;
-  using difference_type = std::ptrdiff_t;
-  using pointer = const char*;
-  using reference = const char&;
-
-  const char& operator*() const { return *at; }
-  LineCountingIterator& operator++() {
-    if (*at++ == '\n') {
-      ++breaks;
-    } else {
-      *line = breaks + 1;
-    }
-    return *this;
-  }
-  bool operator==(const LineCountingIterator& other) const { return at == other.at; }
-
-  const char* at;
-  int* line;
-  int breaks = 0;
-};
-
-class TreeBuilder final : public nlohmann::json_sax<nlohmann::json> {
+/// Reads JSON as the standard has it, straight into `Json`. A value keeps its line, a list or an object that of its
+/// opening bracket; a fault names the line of the last character read that is no line break.
+class Parser {
  public:
-  explicit TreeBuilder(const JsonLimits& limits = {}) : limits(limits) {}
+  Parser(std::string_view text, std::string_view source, const JsonLimits& limits)
+      : at(text.data()), end(text.data() + text.size()), source(source), limits(limits) {}
 
-  Json Build(std::string_view text, std::string_view source) {
-    const LineCountingIterator begin{text.data(), &line};
-    const LineCountingIterator end{text.data() + text.size(), &line};
-    if (!nlohmann::json::sax_parse(begin, end, this)) throw ContentError(source, line, problem);
-    return std::move(root);
-  }
-
-  bool null() override { return Add({}); }
-  bool boolean(bool flag) override { return Add(flag); }
-  bool number_integer(int64_t number) override { return Add(number); }
-  bool number_unsigned(uint64_t number) override {
-    return number > INT64_MAX ? Add(static_cast<double>(number)) : Add(number);
-  }
-  bool number_float(double number, const std::string&) override { return Add(number); }
-  bool string(std::string& text) override { return IsShortEnough(text) && Add(text); }
-  bool binary(binary_t&) override { return false; }
-  bool start_object(size_t) override { return Open(Json::MakeObject()); }
-  bool start_array(size_t) override { return Open(Json::MakeArray()); }
-  bool end_object() override { return Close(); }
-  bool end_array() override { return Close(); }
-  bool key(std::string& name) override {
-    if (!IsShortEnough(name)) return false;
-    open.back().AsObject().push_back({name, {}});
-    return true;
-  }
-  bool parse_error(size_t, const std::string&, const nlohmann::json::exception& error) override {
-    problem = error.what();
-    return false;
+  Json Parse() {
+    SkipByteOrderMark();
+    Json root = Value(1);
+    SkipSpace();
+    if (at != end) Fail("there is more after the value");
+    return root;
   }
 
  private:
-  bool IsShortEnough(const std::string& text) {
-    if (text.size() <= limits.longestText) return true;
-    problem = "a text is too long";
-    return false;
-  }
-  bool Open(Json container) {
-    if (!Count()) return false;
-    open.push_back(std::move(container));
-    open.back().SetLine(line);
-    return open.size() <= kDeepestNesting;
-  }
-  bool Close() {
-    Json container = std::move(open.back());
-    open.pop_back();
-    return Add(std::move(container));
-  }
-  bool Count() {
-    if (++values <= limits.mostValues) return true;
-    problem = "there are too many values";
-    return false;
-  }
-  bool Add(Json value) {
-    if (value.Line() == 0 && !Count()) return false;
-    if (value.Line() == 0) value.SetLine(line);
-    if (open.empty()) {
-      root = std::move(value);
-    } else if (open.back().IsArray()) {
-      open.back().AsArray().push_back(std::move(value));
-    } else {
-      open.back().AsObject().back().value = std::move(value);
-    }
-    return true;
+  static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+  [[noreturn]] void Fail(std::string_view problem) {
+    if (at != end && *at != '\n') ReadOn();
+    throw ContentError(source, line, problem);
   }
 
+  /// Marks the character at hand, which is no line break, as read.
+  void ReadOn() { line = breaks + 1; }
+
+  bool IsAt(char c) const { return at != end && *at == c; }
+
+  void Expect(char c, std::string_view problem) {
+    if (!IsAt(c)) Fail(problem);
+    ReadOn();
+    ++at;
+  }
+
+  void SkipByteOrderMark() {
+    if (!IsAt('\xEF')) return;
+    ReadOn();
+    if (end - at < 3 || at[1] != '\xBB' || at[2] != '\xBF') Fail("the byte order mark is broken");
+    at += 3;
+  }
+
+  void SkipSpace() {
+    for (; at != end; ++at) {
+      if (*at == '\n') {
+        ++breaks;
+      } else if (*at == ' ' || *at == '\t' || *at == '\r') {
+        ReadOn();
+      } else {
+        return;
+      }
+    }
+  }
+
+  void Count() {
+    if (++values > limits.mostValues) Fail("there are too many values");
+  }
+
+  void Limit(const std::string& text) {
+    if (text.size() > limits.longestText) Fail("a text is too long");
+  }
+
+  Json Value(size_t depth) {
+    SkipSpace();
+    if (at == end) Fail("the text ends where a value should be");
+    ReadOn();
+    Count();
+    Json value = Scalar(depth);
+    if (value.Line() == 0) value.SetLine(line);
+    return value;
+  }
+
+  Json Scalar(size_t depth) {
+    switch (*at) {
+      case '{': return Object(depth);
+      case '[': return Array(depth);
+      case '"': {
+        std::string text = String();
+        Limit(text);
+        return text;
+      }
+      case 't': return Word("true", true);
+      case 'f': return Word("false", false);
+      case 'n': return Word("null", nullptr);
+      default:
+        if (*at != '-' && !IsDigit(*at)) Fail("a value should be here");
+        return Number();
+    }
+  }
+
+  Json Open(size_t depth, Json container) {
+    if (depth > kDeepestNesting) Fail("nested too deeply");
+    container.SetLine(line);
+    ++at;
+    SkipSpace();
+    return container;
+  }
+
+  Json Object(size_t depth) {
+    Json object = Open(depth, Json::MakeObject());
+    if (IsAt('}')) return Close(object);
+    for (Json::Members& members = object.AsObject();; SkipSpace()) {
+      if (!IsAt('"')) Fail("a key should be here");
+      ReadOn();
+      std::string key = String();
+      Limit(key);
+      SkipSpace();
+      Expect(':', "a colon should follow the key");
+      members.push_back({std::move(key), Value(depth + 1)});
+      SkipSpace();
+      if (IsAt('}')) return Close(object);
+      Expect(',', "a comma or the end of the object should be here");
+    }
+  }
+
+  Json Array(size_t depth) {
+    Json array = Open(depth, Json::MakeArray());
+    if (IsAt(']')) return Close(array);
+    for (Json::Array& items = array.AsArray();; SkipSpace()) {
+      items.push_back(Value(depth + 1));
+      SkipSpace();
+      if (IsAt(']')) return Close(array);
+      Expect(',', "a comma or the end of the list should be here");
+    }
+  }
+
+  Json Close(Json& container) {
+    ReadOn();
+    ++at;
+    return std::move(container);
+  }
+
+  Json Word(std::string_view word, Json value) {
+    for (char letter : word) {
+      if (!IsAt(letter)) Fail("a value is misspelt");
+      ++at;
+    }
+    return value;
+  }
+
+  std::string String() {
+    ++at;
+    std::string text;
+    for (const char* plain = at;;) {
+      if (at == end) Fail("a text has no end");
+      const auto c = static_cast<unsigned char>(*at);
+      if (c == '"' || c == '\\') {
+        text.append(plain, at);
+        if (c == '"') {
+          ++at;
+          return text;
+        }
+        Escape(text);
+        plain = at;
+      } else if (c < 0x20) {
+        Fail("a text holds a control character");
+      } else if (c < 0x80) {
+        ++at;
+      } else {
+        SkipUtf8Sequence();
+      }
+    }
+  }
+
+  /// Steps over one well-formed sequence of two to four bytes of UTF-8.
+  void SkipUtf8Sequence() {
+    const auto first = static_cast<unsigned char>(*at);
+    struct Range {
+      unsigned char low, high;
+    };
+    constexpr Range kTail{0x80, 0xBF};
+    std::array<Range, 3> tails{kTail, kTail, kTail};
+    size_t length = 0;
+    if (first >= 0xC2 && first <= 0xDF) {
+      length = 1;
+    } else if (first >= 0xE0 && first <= 0xEF) {
+      length = 2;
+      if (first == 0xE0) tails[0] = {0xA0, 0xBF};
+      if (first == 0xED) tails[0] = {0x80, 0x9F};
+    } else if (first >= 0xF0 && first <= 0xF4) {
+      length = 3;
+      if (first == 0xF0) tails[0] = {0x90, 0xBF};
+      if (first == 0xF4) tails[0] = {0x80, 0x8F};
+    } else {
+      Fail("a text is not UTF-8");
+    }
+    ++at;
+    for (size_t index = 0; index < length; ++index, ++at) {
+      const auto c = at == end ? 0 : static_cast<unsigned char>(*at);
+      if (c < tails[index].low || c > tails[index].high) Fail("a text is not UTF-8");
+    }
+  }
+
+  void Escape(std::string& text) {
+    ++at;
+    if (at == end) Fail("a text has no end");
+    const char c = *at++;
+    switch (c) {
+      case '"':
+      case '\\':
+      case '/': text += c; return;
+      case 'b': text += '\b'; return;
+      case 'f': text += '\f'; return;
+      case 'n': text += '\n'; return;
+      case 'r': text += '\r'; return;
+      case 't': text += '\t'; return;
+      case 'u': return AppendUtf8(text, CodePoint());
+      default: --at; Fail("a text holds an unknown escape");
+    }
+  }
+
+  char32_t CodePoint() {
+    const char32_t unit = HexUnit();
+    if (unit >= 0xDC00 && unit <= 0xDFFF) Fail("a text holds half a character");
+    if (unit < 0xD800 || unit > 0xDBFF) return unit;
+    if (!IsAt('\\') || end - at < 2 || at[1] != 'u') Fail("a text holds half a character");
+    at += 2;
+    const char32_t low = HexUnit();
+    if (low < 0xDC00 || low > 0xDFFF) Fail("a text holds half a character");
+    return 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
+  }
+
+  char32_t HexUnit() {
+    char32_t unit = 0;
+    for (int digit = 0; digit < 4; ++digit, ++at) {
+      const char c = at == end ? '\0' : *at;
+      const int value = IsDigit(c) ? c - '0' : (c | 0x20) >= 'a' && (c | 0x20) <= 'f' ? (c | 0x20) - 'a' + 10 : -1;
+      if (value < 0) Fail("a text holds a broken escape");
+      unit = unit * 16 + static_cast<char32_t>(value);
+    }
+    return unit;
+  }
+
+  static void AppendUtf8(std::string& text, char32_t code) {
+    if (code < 0x80) return void(text += static_cast<char>(code));
+    const int tails = code < 0x800 ? 1 : code < 0x10000 ? 2 : 3;
+    constexpr unsigned char kLeads[] = {0, 0xC0, 0xE0, 0xF0};
+    text += static_cast<char>(kLeads[tails] | (code >> (6 * tails)));
+    for (int tail = tails - 1; tail >= 0; --tail) text += static_cast<char>(0x80 | ((code >> (6 * tail)) & 0x3F));
+  }
+
+  void SkipDigits() {
+    if (at == end || !IsDigit(*at)) Fail("a number is broken");
+    while (at != end && IsDigit(*at)) ++at;
+  }
+
+  Json Number() {
+    const char* start = at;
+    if (IsAt('-')) ++at;
+    if (IsAt('0')) {
+      ++at;
+    } else {
+      SkipDigits();
+    }
+    bool isWhole = true;
+    if (IsAt('.')) {
+      isWhole = false;
+      ++at;
+      SkipDigits();
+    }
+    if (IsAt('e') || IsAt('E')) {
+      isWhole = false;
+      ++at;
+      if (IsAt('+') || IsAt('-')) ++at;
+      SkipDigits();
+    }
+    if (isWhole) {
+      if (std::optional<Json> whole = WholeNumber(start)) return *std::move(whole);
+    }
+    double number = 0;
+    if (std::from_chars(start, at, number).ec == std::errc::result_out_of_range) {
+      if (IsHuge(start)) Fail("a number is too large");
+      number = *start == '-' ? -0.0 : 0.0;
+    }
+    return number;
+  }
+
+  /// A whole number beyond 64 bits is read as a real one.
+  std::optional<Json> WholeNumber(const char* start) const {
+    if (*start == '-') {
+      int64_t number = 0;
+      if (std::from_chars(start, at, number).ec == std::errc()) return number;
+    } else {
+      uint64_t number = 0;
+      if (std::from_chars(start, at, number).ec == std::errc()) {
+        return number > INT64_MAX ? Json(static_cast<double>(number)) : Json(static_cast<int64_t>(number));
+      }
+    }
+    return std::nullopt;
+  }
+
+  /// Whether a number out of range is too large rather than too small, from the power of ten of its first digit.
+  bool IsHuge(const char* start) const {
+    const std::string_view digits(start, at);
+    const size_t mark = std::min(digits.find_first_of("eE"), digits.size());
+    int power = 0;
+    std::string_view exponent = digits.substr(std::min(mark + 1, digits.size()));
+    const bool isNegative = !exponent.empty() && exponent.front() == '-';
+    if (!exponent.empty() && (exponent.front() == '-' || exponent.front() == '+')) exponent.remove_prefix(1);
+    for (char c : exponent) power = std::min(power * 10 + (c - '0'), 100000);
+    if (isNegative) power = -power;
+
+    const std::string_view mantissa = digits.substr(0, mark);
+    const std::string_view whole = mantissa.substr(0, mantissa.find('.'));
+    const size_t firstDigit = whole.find_first_not_of("-0");
+    if (firstDigit != std::string_view::npos) return power + static_cast<int>(whole.size() - firstDigit) > 0;
+    const std::string_view fraction = mantissa.substr(std::min(whole.size() + 1, mantissa.size()));
+    return power - static_cast<int>(fraction.find_first_not_of('0')) > 0;
+  }
+
+  const char* at;
+  const char* end;
+  std::string_view source;
   JsonLimits limits;
   size_t values = 0;
-  Json root;
-  std::vector<Json> open;
-  std::string problem = "nested too deeply";
+  int breaks = 0;
   int line = 1;
 };
 
@@ -204,11 +423,11 @@ Json Json::MakeObject(Members members) { return members; }
 Json Json::MakeObject() { return Members(); }
 Json Json::MakeArray(Array items) { return items; }
 
-Json Json::Parse(std::string_view text, std::string_view source) { return TreeBuilder().Build(text, source); }
+Json Json::Parse(std::string_view text, std::string_view source) { return Parser(text, source, {}).Parse(); }
 
 std::optional<Json> Json::TryParse(std::string_view text, const JsonLimits& limits) {
   try {
-    return TreeBuilder(limits).Build(text, "JSON");
+    return Parser(text, "JSON", limits).Parse();
   } catch (const ContentError&) {
     return std::nullopt;
   }

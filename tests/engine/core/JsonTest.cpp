@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/Errors.h"
+#include "engine/core/Json.h"
+
+namespace qm {
+namespace {
+
+/// The line that the error of reading `text` names, or 0 when it is read.
+int LineOfFault(const std::string& text) {
+  try {
+    Json::Parse(text, "test.json");
+  } catch (const ContentError& error) {
+    const std::string message = error.what();
+    return std::stoi(message.substr(message.find(':') + 1));
+  }
+  return 0;
+}
+
+TEST(JsonTest, ReadsEveryKindOfValueAndWritesItBack) {
+  const Json json = Json::Parse(
+      "\xEF\xBB\xBF {\"whole\": -12, \"zero\": -0, \"real\": 2.5e-1, \"big\": 18446744073709551615, \"list\": [true, "
+      "false, null, []], \"empty\": {}, \"text\": \"a\\\"b\\\\c\\/\\b\\f\\n\\r\\t\\u00e9\\ud83d\\ude00\xC3\xA9\"}");
+  EXPECT_EQ(json["whole"].AsInteger(), -12);
+  EXPECT_TRUE(json["zero"].IsInteger());
+  EXPECT_EQ(json["real"].AsNumber(), 0.25);
+  EXPECT_FALSE(json["big"].IsInteger());
+  EXPECT_EQ(json["big"].AsNumber(), 18446744073709551615.0);
+  EXPECT_EQ(json["text"].AsString(), "a\"b\\c/\b\f\n\r\t\xC3\xA9\xF0\x9F\x98\x80\xC3\xA9");
+  EXPECT_EQ(json["list"].Dump(), "[true,false,null,[]]");
+  EXPECT_EQ(Json::Parse(json.Dump()), json);
+  EXPECT_EQ(Json::Parse("1e-400").AsNumber(), 0);
+}
+
+TEST(JsonTest, ValuesKnowTheirLines) {
+  const Json json = Json::Parse("{\n  \"a\": [1,\n    2],\n\n  \"b\": \"x\"\n}\n");
+  EXPECT_EQ(json.Line(), 1);
+  EXPECT_EQ(json["a"].Line(), 2);
+  EXPECT_EQ(json["a"].AsArray()[1].Line(), 3);
+  EXPECT_EQ(json["b"].Line(), 5);
+}
+
+TEST(JsonTest, RefusesWhatTheStandardDoesNotAllowAndNamesTheLine) {
+  const struct {
+    std::string text;
+    int line;
+  } kFaults[] = {
+      {"", 1},
+      {"[1,\n2,\n", 2},
+      {"{\"a\": 1,}", 1},
+      {"[1,]", 1},
+      {"[01]", 1},
+      {"[1.]", 1},
+      {"[.5]", 1},
+      {"[+1]", 1},
+      {"[1e]", 1},
+      {"1e400", 1},
+      {"tru", 1},
+      {"[true false]", 1},
+      {"{\"a\" 1}", 1},
+      {"{1: 2}", 1},
+      {"\"a\nb\"", 1},
+      {"\"\\x\"", 1},
+      {"\"\\ud83d\"", 1},
+      {"\"\\ude00\"", 1},
+      {"\"\xC3\"", 1},
+      {"\"\xED\xA0\x80\"", 1},
+      {"\"\xF4\x90\x80\x80\"", 1},
+      {"\xEF\xBB{}", 1},
+      {"[1]\n\n x", 3},
+      {std::string(65, '[') + std::string(65, ']'), 1},
+  };
+  for (const auto& [text, line] : kFaults) EXPECT_EQ(LineOfFault(text), line) << text;
+  EXPECT_EQ(LineOfFault(std::string(64, '[') + std::string(64, ']')), 0);
+}
+
+TEST(JsonTest, TextFromOutsideIsHeldToItsLimits) {
+  const JsonLimits limits{.mostValues = 4, .longestText = 3};
+  EXPECT_TRUE(Json::TryParse("[1, 2, \"abc\"]", limits));
+  EXPECT_FALSE(Json::TryParse("[1, 2, 3, 4]", limits));
+  EXPECT_FALSE(Json::TryParse("[\"abcd\"]", limits));
+  EXPECT_FALSE(Json::TryParse("{\"abcd\": 1}", limits));
+  EXPECT_FALSE(Json::TryParse("{\"a\": 1} x"));
+}
+
+}  // namespace
+}  // namespace qm
