@@ -74,14 +74,17 @@ void RunningRoutine::RethrowFrom(const Routine& finished) {
 void Scheduler::BeginPhysicsStep() { ++physicsStepsBegun; }
 
 void Scheduler::ResumeDue(Wait::Kind kind) {
-  // Chosen first, so that a routine which begins to wait during this round is left for the next.
-  std::vector<RunningRoutine*> due;
+  // Chosen first, so that a routine which begins to wait during this round is left for the next. The list is kept
+  // between rounds; a round begun by a routine of this one makes a list of its own.
+  std::vector<RunningRoutine*> due = std::move(spareDue);
+  due.clear();
   for (const auto& routine : routines) {
     if (routine->IsDue(kind)) due.push_back(routine.get());
   }
   for (RunningRoutine* routine : due) {
     if (routine->IsRunning()) routine->Resume();
   }
+  spareDue = std::move(due);
   if (kind == Wait::Kind::EndOfFrame)
     std::erase_if(routines, [](const auto& routine) { return !routine->IsRunning(); });
 }

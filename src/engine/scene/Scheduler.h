@@ -49,6 +49,7 @@ class Scheduler final : public System {
 
  private:
   std::vector<std::shared_ptr<RunningRoutine>> routines;
+  std::vector<RunningRoutine*> spareDue;
 };
 
 }  // namespace qm

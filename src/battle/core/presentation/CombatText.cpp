@@ -26,6 +26,8 @@ constexpr float kLineGap = 0.04f;
 constexpr int kLookAheadSamples = 6;
 /// Raising it clear of one text can bring it into another's way.
 constexpr int kPlacingPasses = 3;
+/// Far more than the rounding of a sideways place, so that a text passed over as too far away never was in the way.
+constexpr float kSidewaysMargin = 0.001f;
 
 }  // namespace
 
@@ -86,51 +88,60 @@ Vec2 CombatText::PlaceAt(float atAge) const {
 
 float CombatText::SecondsLegible() const { return std::max(0.f, motion.seconds * kFadeStart - age); }
 
-float CombatText::LowestStartClearOf(CombatText& other) {
-  const Vec2 room = (SettledSize() + other.SettledSize()) / 2.f + Vec2(0, kLineGap);
-  const float together = std::min(SecondsLegible(), other.SecondsLegible());
+CombatText::Neighbour CombatText::AsNeighbour() { return {this, SettledSize(), SecondsLegible()}; }
+
+float CombatText::LowestStartClearOf(const Neighbour& mine, const Neighbour& other) const {
+  const Vec2 room = (mine.size + other.size) / 2.f + Vec2(0, kLineGap);
+  const CombatText& them = *other.text;
+  // Too far apart sideways at every moment of both flights: sideways each only strays by its travel.
+  const float widestStray = std::abs(travel.x) + std::abs(them.travel.x) + kSidewaysMargin;
+  if (std::abs(origin.x - them.origin.x) >= room.x + widestStray) return origin.y;
+
+  const float together = std::min(mine.secondsLegible, other.secondsLegible);
   float lowest = origin.y;
   for (int sample = 0; sample <= kLookAheadSamples; ++sample) {
     const float later = together * static_cast<float>(sample) / kLookAheadSamples;
-    const Vec2 mine = PlaceAt(age + later);
-    const Vec2 theirs = other.PlaceAt(other.age + later);
-    if (std::abs(mine.x - theirs.x) < room.x && std::abs(mine.y - theirs.y) < room.y)
-      lowest = std::max(lowest, origin.y + theirs.y + room.y - mine.y);
+    const Vec2 ours = PlaceAt(age + later);
+    const Vec2 theirs = them.PlaceAt(them.age + later);
+    if (std::abs(ours.x - theirs.x) < room.x && std::abs(ours.y - theirs.y) < room.y)
+      lowest = std::max(lowest, origin.y + theirs.y + room.y - ours.y);
   }
   return lowest;
 }
 
-std::vector<CombatText*> CombatText::OthersFloating() const {
-  std::vector<CombatText*> others;
+std::vector<CombatText::Neighbour> CombatText::OthersFloating() const {
+  std::vector<Neighbour> others;
   for (const auto& sibling : GetNode().Parent()->Children()) {
     CombatText* other = sibling->Get<CombatText>();
-    if (other && other != this && other->IsActiveSelf()) others.push_back(other);
+    if (other && other != this && other->IsActiveSelf()) others.push_back(other->AsNeighbour());
   }
   return others;
 }
 
 void CombatText::StartClearOfOthers() {
   const float spot = origin.y;
-  std::vector<CombatText*> others = OthersFloating();
+  const Neighbour mine = AsNeighbour();
+  std::vector<Neighbour> others = OthersFloating();
   while (true) {
     origin.y = spot;
     for (int pass = 0; pass < kPlacingPasses; ++pass) {
-      for (CombatText* other : others) origin.y = LowestStartClearOf(*other);
+      for (const Neighbour& other : others) origin.y = LowestStartClearOf(mine, other);
     }
     if (origin.y - spot <= kHighestStart) break;
-    RetireOldestOf(others);
+    RetireOldestOf(mine, others);
   }
   Pose();
 }
 
-void CombatText::RetireOldestOf(std::vector<CombatText*>& others) {
-  std::vector<CombatText*> inItsColumn;
-  std::ranges::copy_if(others, std::back_inserter(inItsColumn), [this](CombatText* other) {
-    return std::abs(origin.x - other->GetNode().LocalPosition().x) < (SettledSize() + other->SettledSize()).x / 2;
+void CombatText::RetireOldestOf(const Neighbour& mine, std::vector<Neighbour>& others) {
+  std::vector<Neighbour> inItsColumn;
+  std::ranges::copy_if(others, std::back_inserter(inItsColumn), [&](const Neighbour& other) {
+    return std::abs(origin.x - other.text->GetNode().LocalPosition().x) < (mine.size + other.size).x / 2;
   });
-  CombatText* oldest = *std::ranges::max_element(inItsColumn.empty() ? others : inItsColumn, {}, &CombatText::age);
+  const auto byAge = [](const Neighbour& other) { return other.text->age; };
+  CombatText* oldest = std::ranges::max_element(inItsColumn.empty() ? others : inItsColumn, {}, byAge)->text;
   oldest->Deactive();
-  std::erase(others, oldest);
+  std::erase_if(others, [oldest](const Neighbour& other) { return other.text == oldest; });
 }
 
 void CombatText::OnFrame() {

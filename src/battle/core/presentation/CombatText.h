@@ -55,11 +55,19 @@ class CombatText final : public Component {
   /// Raises a new text until it stays clear of those already floating for as long as both can be read; where that
   /// would lift it too far, the oldest of those in its way make room.
   void StartClearOfOthers();
+  /// A text and its measures while a new one is placed, which do not change meanwhile.
+  struct Neighbour {
+    CombatText* text;
+    Vec2 size;
+    float secondsLegible;
+  };
+
+  Neighbour AsNeighbour();
   /// The lowest start, from where it stands now, at which it keeps out of that text's way.
-  float LowestStartClearOf(CombatText& other);
-  std::vector<CombatText*> OthersFloating() const;
+  float LowestStartClearOf(const Neighbour& mine, const Neighbour& other) const;
+  std::vector<Neighbour> OthersFloating() const;
   /// Of those above or below it, else of all.
-  void RetireOldestOf(std::vector<CombatText*>& others);
+  void RetireOldestOf(const Neighbour& mine, std::vector<Neighbour>& others);
   /// Its line as it settles: a pop is over in a moment.
   Vec2 SettledSize();
   Vec2 PlaceAt(float atAge) const;
