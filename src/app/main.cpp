@@ -1,9 +1,12 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Assets.h"
@@ -32,7 +35,14 @@ void RequireAssets() {
   }
 }
 
-void Play(GameOptions options) {
+/// For timing a launch: the wall clock's time, in nanoseconds since 1970, as the first frame is handed to the display.
+void ReportFirstFrame() {
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  fmt::print("first frame {}\n", std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+  std::fflush(stdout);
+}
+
+void Play(GameOptions options, bool reportsFirstFrame) {
   RequireAssets();
   if (options.dataFolder.empty()) options.dataFolder = DefaultDataFolder();
   Window window("Quillmoor", Picture::Load("App/icon"));
@@ -44,7 +54,7 @@ void Play(GameOptions options) {
   for (float seconds = 0; !window.WasClosed() && !game.IsQuitting();) {
     window.PollEvents();
     game.Step(seconds);
-    window.Show(game.GetWorld());
+    if (window.Show(game.GetWorld()) && std::exchange(reportsFirstFrame, false)) ReportFirstFrame();
     seconds = pacer.WaitForFrame(Time::TargetFrameRate());
   }
 }
@@ -61,10 +71,13 @@ int main(int argc, char** argv) {
   app.add_option("--server", options.serverUrl, "The address of a quillmoor-server (default: play offline)")
       ->type_name("URL")
       ->envname("QUILLMOOR_SERVER");
+  bool reportsFirstFrame = false;
+  app.add_flag("--report-first-frame", reportsFirstFrame,
+               "Print the time at which the first frame is shown, for timing a launch");
   CLI11_PARSE(app, argc, argv);
 
   try {
-    qm::Play(std::move(options));
+    qm::Play(std::move(options), reportsFirstFrame);
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return EXIT_FAILURE;

@@ -143,19 +143,21 @@ Vec2 Window::ToScreen(int x, int y) const {
   return (Vec2(x, y) - shown.min) / shown.Size() * Vec2(kScreenWidth, kScreenHeight);
 }
 
-void Window::Show(World& world) {
-  if (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) return;
+bool Window::Show(World& world) {
+  if (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) return false;
   int width = 0, height = 0;
   SDL_GL_GetDrawableSize(window.get(), &width, &height);
   const Rect shown = Letterbox(Vec2(width, height));
-  if (shown.IsEmpty()) return;
+  if (shown.IsEmpty()) return false;
   list.Begin(RoundToInt(shown.Width()), RoundToInt(shown.Height()), shown.Height() / kScreenHeight);
   DrawWorld(world, list);
   // A software renderer spends most of a frame on filling pixels, so only what changed is drawn again.
-  if (gpu->Present(list, RoundToInt(shown.min.x), height - RoundToInt(shown.max.y),
-                   std::exchange(isShownLost, false))) {
-    SDL_GL_SwapWindow(window.get());
+  if (!gpu->Present(list, RoundToInt(shown.min.x), height - RoundToInt(shown.max.y),
+                    std::exchange(isShownLost, false))) {
+    return false;
   }
+  SDL_GL_SwapWindow(window.get());
+  return true;
 }
 
 }  // namespace qm

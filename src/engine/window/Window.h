@@ -27,8 +27,8 @@ class Window {
   Window& operator=(const Window&) = delete;
 
   void PollEvents();
-  /// Shows the world, drawing again only what changed.
-  void Show(World& world);
+  /// Shows the world, drawing again only what changed. False when nothing was handed to the display.
+  bool Show(World& world);
   /// By the player, or by a signal to end.
   bool WasClosed() const { return wasClosed; }
 
