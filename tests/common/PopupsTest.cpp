@@ -108,6 +108,12 @@ TEST_F(PopupsTest, ATooltipStaysOnTheScreen) {
   Step();
   EXPECT_NEAR(tooltip.bgText->ScreenRect().max.x, 710, 0.1);
   EXPECT_NEAR(tooltip.bgText->ScreenRect().min.y, 10, 0.1);
+
+  // Within the edges, though nearer than the margin, it stays at the pointer.
+  const float halfWidth = tooltip.bgText->Size().x / 2;
+  tooltip.Show("A rather long line of text", {715 - halfWidth, 640}, TextAlign::Left);
+  Step();
+  EXPECT_NEAR(tooltip.bgText->ScreenRect().max.x, 715, 0.1);
 }
 
 TEST_F(PopupsTest, TheQuantityStaysWithinItsBounds) {

@@ -23,11 +23,16 @@ void Tooltips::OnFrame() {
   if (isShowDone && Input::WasPointerReleased()) Close();
 }
 
+/// A box that reaches over an edge is moved back to 10 units inside it; one that does not stays where it is.
 Vec2 Tooltips::ValidateShowPoint(Vec2 center) const {
   constexpr float kMargin = 10;
   const Rect screen = Get<Widget>()->ScreenRect();
-  const Vec2 reach = bgText->Size() / 2.f + kMargin;
-  return Rect{screen.min + reach, screen.max - reach}.Clamp(center);
+  const Vec2 half = bgText->Size() / 2.f;
+  for (const int axis : {0, 1}) {
+    if (center[axis] - half[axis] < screen.min[axis]) center[axis] = screen.min[axis] + half[axis] + kMargin;
+    if (center[axis] + half[axis] > screen.max[axis]) center[axis] = screen.max[axis] - half[axis] - kMargin;
+  }
+  return center;
 }
 
 }  // namespace qm
