@@ -11,7 +11,7 @@ class Text;
 /// A numbered list of rules. Its template extends "UI/Shared/PopupGuide" with hidden texts named "templateGuides".
 class PopupGuide : public BaseUI {
  public:
-  /// An empty line is skipped, and its number with it.
+  /// An empty line is skipped, and its number with it; no blank lines follow the last one shown.
   void LoadGuides();
   void OnShow() override { LoadGuides(); }
 
