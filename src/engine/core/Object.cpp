@@ -52,7 +52,7 @@ void Lifetime::End() const {
 std::string NameOfType(const std::type_info& type) {
   const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
                                                          std::free);
-  return ReplaceAll(name ? name.get() : type.name(), "qm::", "");
+  return ReplaceAll(ReplaceAll(name ? name.get() : type.name(), "qm::", ""), "(anonymous namespace)::", "");
 }
 
 void ThrowEmptyReference(const std::type_info& refType) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,36 @@ struct Blueprint {
   /// While templates are being resolved: the slot that this entry stands for, and the one that takes added children.
   int slotMarker = 0;
   int openSlot = 0;
+};
+
+/// A value that an attribute gave to a field of a component, beside the value that the component held as its class made
+/// it.
+struct FieldSetting {
+  const Attribute& attribute;
+  std::string className;
+  std::string_view field;
+  const Json& classValue;
+  const Json& templateValue;
+};
+
+/// While one lives, each attribute that sets a value field of a component in a new instance is reported to it
+/// (references are bound, not set). For tools that hold templates to their classes.
+class FieldSettingWatch {
+ public:
+  using Report = std::function<void(const FieldSetting&)>;
+
+  explicit FieldSettingWatch(Report report);
+  ~FieldSettingWatch();
+  FieldSettingWatch(const FieldSettingWatch&) = delete;
+  FieldSettingWatch& operator=(const FieldSettingWatch&) = delete;
+
+  /// Null while none lives.
+  static const FieldSettingWatch* Current();
+  void Tell(const FieldSetting& setting) const { report(setting); }
+
+ private:
+  Report report;
+  const FieldSettingWatch* outer;
 };
 
 }  // namespace qm

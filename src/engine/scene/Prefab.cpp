@@ -138,7 +138,14 @@ class ElementBinder final : public FieldVisitor {
     if (shared) used.push_back(shared);
     if (own) used.push_back(own);
     if (const Attribute* attribute = own && !OverridesFromOutside(shared) ? own : shared) {
+      const FieldSettingWatch* watch =
+          part && field.codec->binding == Codec::Binding::None ? FieldSettingWatch::Current() : nullptr;
+      // A component is bound as soon as it is made, so the field still holds its class's value.
+      const Json classValue = watch ? field.codec->write(field.address) : Json();
       Read(field, attribute->value, attribute->file, Naming::Written);
+      if (watch) {
+        watch->Tell({*attribute, NameOfType(*part->type->type), name, classValue, field.codec->write(field.address)});
+      }
     } else if (field.codec->binding != Codec::Binding::None) {
       Json fieldName = name;
       fieldName.SetLine(part->place.line);
@@ -162,6 +169,8 @@ class ElementBinder final : public FieldVisitor {
   const Blueprint::Part* part = nullptr;
   std::vector<const Attribute*> used;
 };
+
+const FieldSettingWatch* currentWatch = nullptr;
 
 struct Prototypes final : System {
   std::map<std::string, Ref<Node>> byPath;
@@ -238,6 +247,14 @@ class PrefabBuilder {
   Instance instance;
   bool isRootHidden = false;
 };
+
+FieldSettingWatch::FieldSettingWatch(Report report) : report(std::move(report)), outer(currentWatch) {
+  currentWatch = this;
+}
+
+FieldSettingWatch::~FieldSettingWatch() { currentWatch = outer; }
+
+const FieldSettingWatch* FieldSettingWatch::Current() { return currentWatch; }
 
 bool Prefab::Exists(std::string_view path) {
   return Blueprint::IsKnown(path) || Assets::Exists(fmt::format("{}.xml", path));

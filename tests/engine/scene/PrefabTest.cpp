@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/scene/Blueprint.h"
 #include "engine/scene/World.h"
 
 namespace qm {
@@ -96,6 +97,27 @@ TEST_F(PrefabTest, NamesFileAndLineOfEachFault) {
                                                    testing::StartsWith("Faulty.xml:2:"), testing::HasSubstr(message))));
     EXPECT_EQ(World::SceneRoot().ChildCount(), 0);
   }
+}
+
+TEST_F(PrefabTest, TellsAWatchWhatEachAttributeSetsBesideTheClasssOwnValue) {
+  std::vector<std::string> told;
+  const FieldSettingWatch watch([&](const FieldSetting& setting) {
+    told.push_back(fmt::format("{}:{} {}.{} {} -> {}", setting.attribute.file, setting.attribute.value.Line(),
+                               setting.className, setting.field, setting.classValue.Dump(),
+                               setting.templateValue.Dump()));
+  });
+  Prefab::Define("Lit", R"(<lamp watts="0" label="$label" params="label=lit"/>)");
+  Prefab::Define("Watched", R"(<node component="Study" mood="Angry">
+      <use template="Lit" name="ceiling"/>
+      <use template="Lit" name="reading" watts="60" label="desk"/>
+    </node>)")
+      .Instantiate();
+
+  // The references that the study binds are not values, and are not told.
+  EXPECT_THAT(told,
+              testing::UnorderedElementsAre("Watched.xml:1 Study.mood 0 -> 10", "Lit.xml:1 Lamp.watts 0 -> 0",
+                                            "Lit.xml:1 Lamp.label \"\" -> \"lit\"", "Watched.xml:3 Lamp.watts 0 -> 60",
+                                            "Watched.xml:3 Lamp.label \"\" -> \"desk\""));
 }
 
 }  // namespace

@@ -1,8 +1,13 @@
 // Short cuts through the running game.
 
+#include <fmt/format.h>
+
+#include <ostream>
+
 #include "data/GameData.h"
 #include "data/units/StaticUnitData.h"
 #include "driver/Driver.h"
+#include "driver/TemplateFields.h"
 #include "engine/core/Lists.h"
 #include "foundation/DynamicValue.h"
 #include "foundation/EventDispatcher.h"
@@ -41,6 +46,24 @@ void Spawn(Driver& driver, const Arguments& arguments) {
   driver.Wait(kSettleSeconds);
 }
 
+/// The fields that templates set to another value than their class gives, then those that they set to the same value,
+/// each with a count; a text keeps only the lines that contain it.
+void Overrides(Driver& driver, const Arguments& arguments) {
+  RequireLoadedGame();
+  const std::string wanted = arguments.Count() > 0 ? arguments.Word(0) : "";
+  std::vector<std::string> differing, same;
+  for (const TemplateFields::Setting& setting : TemplateFields::Sweep()) {
+    std::string line = TemplateFields::Describe(setting);
+    if (line.find(wanted) != std::string::npos)
+      (setting.KeepsClassValue() ? same : differing).push_back(std::move(line));
+  }
+  driver.output << fmt::format("{} set another value than the class's:\n", differing.size());
+  for (const std::string& line : differing) driver.output << "  " << line << '\n';
+  driver.output << fmt::format("{} set the class's own value:\n", same.size());
+  for (const std::string& line : same) driver.output << "  " << line << '\n';
+  driver.Step();
+}
+
 /// As the language popup chooses it, so that it lasts across a restart.
 void Language(Driver& driver, const Arguments& arguments) {
   if (!LocalizeManager::ChooseLanguage(arguments.Enum<LanguageID>(0))) throw StepError("it has no table");
@@ -59,6 +82,8 @@ void SkipTime(Driver& driver, const Arguments& arguments) {
 REGISTER_COMMAND(Open, "open UI-KEY", "open a screen, such as ui_bag")
 REGISTER_COMMAND(Reveal, "reveal HERO", "show the new-hero screen for that hero, as if just obtained")
 REGISTER_COMMAND(Spawn, "spawn TEMPLATE", "put any template into the scene, to look at it")
+REGISTER_COMMAND(Overrides, "overrides [TEXT]",
+                 "list each field that a template sets, against its class's own value, where the line holds TEXT")
 REGISTER_COMMAND(Language, "language NAME", "such as Russian")
 REGISTER_COMMAND(SkipTime, "clock +HOURS", "move the clock on")
 

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Json.h"
+
+namespace qm {
+
+/// What the templates write into the fields of their components, held against the values that the classes give.
+namespace TemplateFields {
+
+struct Setting {
+  std::string file;
+  /// The attribute's own line when it can be found, else its element's.
+  int line = 0;
+  std::string className;
+  std::string field;
+  Json classValue;
+  Json templateValue;
+  /// An XML comment ends just before the element that writes it.
+  bool isExplained = false;
+
+  /// The template could leave it out.
+  bool KeepsClassValue() const { return classValue == templateValue; }
+};
+
+/// Every XML file below the resource root that makes an instance on its own: not the clips, effects, rigs and theme,
+/// which are read another way, nor an abstract template, which only its users instantiate.
+std::vector<std::string> Instantiable();
+
+/// Instantiates each of them, hidden, and lists every field that an attribute sets, once for each place, class and
+/// value, in order of file and line.
+std::vector<Setting> Sweep();
+
+/// "Prefabs/Bullets/arrow.xml:4 Bullet.speed 8 -> 11 (explained)"
+std::string Describe(const Setting& setting);
+
+}  // namespace TemplateFields
+
+}  // namespace qm
