@@ -21,8 +21,10 @@ void CampaignBoss::OnCreate() {
   OnAnimEnd(animBasicAttack_2, [this] { EndAttack(); });
 }
 
+// The draw keeps the first attack up to 1 - the chance, and plays the second above it.
 void CampaignBoss::PlayAnimAttack() {
-  Random::Chance(chanceBasicAttack_2) ? animationController->PlayAnim(animBasicAttack_2) : BaseBoss::PlayAnimAttack();
+  const bool isSecond = chanceBasicAttack_2 > 0 && Random::Value() > 1 - chanceBasicAttack_2;
+  isSecond ? animationController->PlayAnim(animBasicAttack_2) : BaseBoss::PlayAnimAttack();
 }
 
 void CampaignBoss::DeactiveHitBoxes() {
@@ -141,20 +143,29 @@ Tween CampaignBoss::Rush(const std::string& anim, float range, const Sound& soun
 }
 
 Routine CampaignBoss::Roam(float radius, float headroom, float seconds, std::function<void()> eachStep) {
-  const Vec2 center = Position();
+  const std::vector<Vec2> goals = RoamPoints(radius, headroom);
   const double end = Time::Now() + seconds;
   const auto goesOn = [&] { return Time::Now() < end && state == BattleState::Skill; };
-  for (int leg = 0; leg < kRoamPoints && goesOn(); ++leg) {
-    Vec2 goal = Map().ClampPointInMap(center + Random::InsideUnitCircle() * radius);
-    goal.y = std::min(goal.y, Map().colliderTop->Position().y - headroom);
-    Face(goal);
+  for (auto goal = goals.begin(); goal != goals.end() && goesOn(); ++goal) {
+    Face(*goal);
     do {
       co_await NextPhysicsStep();
       eachStep();
-      rigid->MovePosition(MoveTowards(Position(), goal, 2 * stats.moveSpeed * Time::FixedDelta()));
-    } while (goesOn() && SqrDistance(Position(), goal) > 0.01f);
+      rigid->MovePosition(MoveTowards(Position(), *goal, 2 * stats.moveSpeed * Time::FixedDelta()));
+    } while (goesOn() && SqrDistance(Position(), *goal) > 0.01f);
   }
   if (state == BattleState::Skill) ResetAction(true);
+}
+
+std::vector<Vec2> CampaignBoss::RoamPoints(float radius, float headroom) const {
+  const Vec2 center = Position();
+  const float ceiling = Map().colliderTop->Position().y - headroom;
+  std::vector<Vec2> goals(kRoamPoints);
+  for (Vec2& goal : goals) {
+    goal = Map().ClampPointInMap(center + Random::InsideUnitCircle() * radius);
+    goal.y = std::min(goal.y, ceiling);
+  }
+  return goals;
 }
 
 void CampaignBoss::AddDive(const Dive& dive) {
@@ -171,10 +182,11 @@ void CampaignBoss::AddDive(const Dive& dive) {
   Detach(fxDiveUp);
   OnEvent(eventDiveDown, [this, dive] { Start(DiveDown(dive)); });
   OnEvent(eventDiveUp, [this, dive, index] {
-    fxDiveDown->Play();
-    Land(*hitBoxDive,
-         SkillHit(2.5f).WithCC({.attacker = this, .type = CrowdControlType::KnockUp, .duration = 1, .value = 1}),
-         sfxDiveUp);
+    hitBoxDive->ApplyDamage(
+        SkillHit(2.5f).WithCC({.attacker = this, .type = CrowdControlType::KnockUp, .duration = 1, .value = 1}));
+    hitBoxDive->Deactive();
+    PlaySfx(sfxDiveUp);
+    if (dive.isShakeAtRise) Shake();
     SetReadyIn(index, dive.cooldown);
   });
   EndSkillAfter(animDiveUp);

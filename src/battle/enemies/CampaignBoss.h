@@ -22,6 +22,8 @@ class CampaignBoss : public BaseBoss {
     float cooldown;
     /// Whether `sfxDiveDown` sounds with the bulge rather than on going under.
     bool isSoundAtWarning = false;
+    /// Whether the camera shakes as the boss comes up.
+    bool isShakeAtRise = false;
     /// Whether the dive waits for its target to come within `range`, rather than tries whenever there is a target.
     bool waitsForTargetInRange = true;
   };
@@ -79,11 +81,14 @@ class CampaignBoss : public BaseBoss {
   Tween Rush(const std::string& anim, float range, const Sound& sound);
   /// Runs at double speed between random points within `radius`, calling `eachStep`, and then ends the skill.
   Routine Roam(float radius, float headroom, float seconds, std::function<void()> eachStep);
+  /// The way points of a roam, all drawn as it begins around where the boss then stands.
+  std::vector<Vec2> RoamPoints(float radius, float headroom) const;
   /// Adds a skill that goes under, and comes up beneath the farthest enemy.
   void AddDive(const Dive& dive);
   static BaseMap& Map();
 
-  /// A second basic attack, which is chosen with that chance.
+  /// A second basic attack, which is chosen with that chance. Its clip names the basic attack's own event, so that
+  /// the blow lands through the same release as the first attack's.
   std::string animBasicAttack_2 = "attack_2";
   float chanceBasicAttack_2 = 0;
   std::string animDiveUp = "diveUp";

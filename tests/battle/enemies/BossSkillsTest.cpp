@@ -57,14 +57,13 @@ TEST_P(HitCountTest, TheSkillLandsItsNumberOfHits) {
   EXPECT_EQ(nearHits + farHits, param.hits);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bosses, HitCountTest,
-                         testing::Values(HitsOfASkill{.boss = 1060, .skill = 1, .hits = 3},    // four beats: one opens
-                                         HitsOfASkill{.boss = 1083, .skill = 2, .hits = 8},    // the dog's burst
-                                         HitsOfASkill{.boss = 1061, .skill = 0, .hits = 3},    // the cactus's dash
-                                         HitsOfASkill{.boss = 1061, .skill = 2, .hits = 24}),  // the barrage, 12 each
-                         [](const auto& info) {
-                           return std::to_string(info.param.boss) + "_" + std::to_string(info.param.skill);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Bosses, HitCountTest,
+    testing::Values(HitsOfASkill{.boss = 1060, .skill = 1, .hits = 6},    // four beats: one opens, three reach both
+                    HitsOfASkill{.boss = 1083, .skill = 2, .hits = 8},    // the dog's burst
+                    HitsOfASkill{.boss = 1061, .skill = 0, .hits = 3},    // the cactus's dash
+                    HitsOfASkill{.boss = 1061, .skill = 2, .hits = 24}),  // the barrage, 12 each
+    [](const auto& info) { return std::to_string(info.param.boss) + "_" + std::to_string(info.param.skill); });
 
 }  // namespace
 }  // namespace qm

@@ -1,7 +1,12 @@
+#include <cmath>
+
 #include "battle/core/effects/BuffController.h"
+#include "battle/core/map/CameraController.h"
+#include "battle/core/map/CameraShake.h"
 #include "battle/core/presentation/HealthBar.h"
 #include "battle/core/unit/BaseBoss.h"
 #include "battle/core/unit/BaseHero.h"
+#include "engine/particles/ParticleEffect.h"
 #include "support/BattleTest.h"
 
 namespace qm {
@@ -185,6 +190,46 @@ TEST_F(BossSkillTest, WolfLeapsWithoutTurningToWhereItLands) {
   EXPECT_FALSE(wolf.isFacingRight());
   EXPECT_TRUE(RunUntil([&] { return Distance(wolf.Position(), behind.Position()) < 0.1f; }, 3));
 }
+
+TEST_F(BossSkillTest, CamelAimsItsKungfuWhereItsTargetStoodAsItBegan) {
+  BaseHero& hero = AddStandingHero({-0.8f, 0});
+  BaseBoss& camel = AddBoss(1060);
+  ASSERT_TRUE(RunUntil([&] { return camel.target; }, 2));
+  const Node& area = *camel.GetNode().Find("hitBoxKungfu");
+  const float aim = AngleOf(hero.Position() - area.Position());
+  camel.CastSkill(1);
+  hero.SetPosition(hero.Position() + Vec2{0, 2});
+  ASSERT_TRUE(RunUntil([&] { return area.IsActive(); }, 2));
+  EXPECT_NEAR(std::remainder(area.Rotation() - aim, 360.f), 0, 0.5f);
+}
+
+struct DiveOfABoss {
+  int boss;
+  int skill;
+  bool shakesAtRise;
+};
+
+class DiveTest : public BossSkillTest, public testing::WithParamInterface<DiveOfABoss> {};
+
+TEST_P(DiveTest, ItRisesWithoutTheSinkingEffectAndShakesTheCameraOnlyIfItsOwnRuleSaysSo) {
+  const DiveOfABoss& param = GetParam();
+  AddStandingHero({-0.8f, 0});
+  BaseBoss& boss = AddBoss(param.boss);
+  RunFor(0.2f);
+  const Node& area = *boss.GetNode().Find("hitBoxDive");
+  const ParticleEffect& sinking = *boss.GetNode().Find("fxDiveDown")->Get<ParticleEffect>();
+  const CameraShake& shake = *CameraController::Instance().shake;
+  boss.CastSkill(param.skill);
+  ASSERT_TRUE(RunUntil([&] { return area.IsActive(); }, 3));
+  ASSERT_TRUE(RunUntil([&] { return !area.IsActive(); }, 3));
+  EXPECT_FALSE(sinking.IsPlaying());
+  EXPECT_EQ(shake.shakeDuration > 0, param.shakesAtRise);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bosses, DiveTest,
+                         testing::Values(DiveOfABoss{.boss = 1042, .skill = 2, .shakesAtRise = false},
+                                         DiveOfABoss{.boss = 1062, .skill = 0, .shakesAtRise = true}),
+                         [](const auto& info) { return std::to_string(info.param.boss); });
 
 INSTANTIATE_TEST_SUITE_P(Bosses, CampaignBossTest,
                          testing::Values(1000, 1001, 1002, 1020, 1021, 1022, 1040, 1041, 1042, 1043, 1060, 1061, 1062,

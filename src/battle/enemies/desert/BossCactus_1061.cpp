@@ -1,6 +1,7 @@
 #include "battle/core/map/BaseMap.h"
 #include "battle/core/projectiles/ParabolProjectile.h"
 #include "battle/enemies/CampaignBoss.h"
+#include "foundation/DebugCustom.h"
 
 namespace qm {
 namespace {
@@ -28,9 +29,10 @@ class BossCactus_1061 final : public CampaignBoss {
     skillPoint =
         Map().ClampPointInMap(target ? Position() + Normalized(Position() - target->Position()) * dashRange : Vec2(0));
     skillPoint.y = std::min(skillPoint.y, Map().colliderTop->Position().y - 2);
-    rigid->TweenTo(skillPoint, Distance(Position(), skillPoint) * dashDuration / dashRange).OnComplete(this, [this] {
-      ResetAction(true);
-    });
+    const float distance = Distance(Position(), skillPoint);
+    const float duration = distance * dashDuration / dashRange;
+    DebugCustom::Log("distance={0}, duration={1}", distance, duration);
+    rigid->TweenTo(skillPoint, duration).OnComplete(this, [this] { ResetAction(true); });
   }
 
   void ReleaseSkill() override {
@@ -42,7 +44,8 @@ class BossCactus_1061 final : public CampaignBoss {
   void CalculateBombPoint() {
     const BaseUnit* crowd = GetMostCrowdedEnemy(kReach, 1.5f);
     if (!crowd) return ResetAction(true);
-    Face(crowd);
+    skillPoint = crowd->Position();
+    Face(skillPoint);
     animationController->PlayAnimSkill(1);
   }
 

@@ -30,19 +30,23 @@ class BossCamel_1060 final : public CampaignBoss {
     Throw(*spear, from, spearPoint - from, 2);
   }
 
+  /// The area is aimed at where the target stands as the kung-fu begins.
   void BeginKungfu() {
-    kungfuHits = 0;
+    if (target) {
+      kungfuHits = 0;
+      Extensions::FaceRightAxisToPoint(hitBoxKungfu->GetNode(), target->Position());
+    }
     animationController->PlayAnimSkill(1);
   }
 
-  /// The first slash only opens the area, and the `totalKungfuHits`-th closes it.
+  /// The first slash only opens the area, and the `totalKungfuHits`-th closes it. The slash effect rides inside the
+  /// area, so it points where the area points.
   void Kungfu() {
     hitBoxKungfu->ApplyDamage(SkillHit(totalKungfuDamage).Split(totalKungfuHits), impactAttack);
     PlaySfxAttack();
     PlaySfx(sfxKungfu);
     if (++kungfuHits == 1) {
       Carry(*hitBoxKungfu, fxSlash);
-      TurnToTarget(hitBoxKungfu);
       Shake();
     } else if (kungfuHits >= totalKungfuHits) {
       fxSlash->Stop();

@@ -17,17 +17,19 @@ class BossSandKing_1062 final : public CampaignBoss {
              .range = diveRange,
              .secondsToWarn = 0.5f,
              .cooldown = cooldownDive,
+             .isShakeAtRise = true,
              .waitsForTargetInRange = false});
     AddSkill(cooldownSlam, Play(1, hitBoxSlam), WhenInAttackRange());
     AddSkill(cooldownNova, Play(2));
     OnEvent(eventSlam, &BossSandKing_1062::Slam);
     OnEvent(eventNova, [this] { Start(RoutineNova()); });
     EndSkillAfter({1});
+    Detach(fxSlam);
   }
 
  private:
   void Slam() {
-    fxSlam->Play();
+    fxSlam->PlayAt(firePoint->Position());
     Land(*hitBoxSlam, SkillHit(2.5f).WithDebuff(Slowed()), sfxSlam);
   }
 
