@@ -40,10 +40,12 @@ void EventDispatcher::Add(EventID eventID, Listener listener) {
   listeners.push_back(std::make_shared<Listener>(std::move(listener)));
 }
 
-void EventDispatcher::Remove(EventID eventID, Owner owner) {
-  for (const auto& listener : ListenersOf(eventID)) {
+bool EventDispatcher::Remove(EventID eventID, Owner owner) {
+  const Listeners& listeners = ListenersOf(eventID);
+  for (const auto& listener : listeners) {
     if (listener->owner == owner) Retire(*listener);
   }
+  return !listeners.empty();
 }
 
 void EventDispatcher::Post(EventID eventID, const std::any& argument) {
@@ -64,10 +66,13 @@ EventDispatcher::Listeners& EventDispatcher::ListenersOf(EventID eventID) {
   return listenersByEvent.at(ToInt(eventID));
 }
 
-void RemoveListener(EventID eventID, Owner owner) { EventDispatcher::Instance().Remove(eventID, owner); }
+void RemoveListener(EventID eventID, Owner owner) {
+  if (!EventDispatcher::Instance().Remove(eventID, owner))
+    DebugCustom::LogWarning("RemoveListener, event : {0}, no listener found", eventID);
+}
 
 void RemoveListeners(Owner owner) {
-  for (const EventID eventID : EnumValues<EventID>()) RemoveListener(eventID, owner);
+  for (const EventID eventID : EnumValues<EventID>()) EventDispatcher::Instance().Remove(eventID, owner);
 }
 
 void PostEvent(EventID eventID, const std::any& argument) { EventDispatcher::Instance().Post(eventID, argument); }

@@ -31,7 +31,8 @@ class EventDispatcher final : public System {
   static EventDispatcher& Instance();
 
   void Add(EventID eventID, Listener listener);
-  void Remove(EventID eventID, Owner owner);
+  /// False when the event has no listeners at all.
+  bool Remove(EventID eventID, Owner owner);
   void Post(EventID eventID, const std::any& argument);
   void Run(Phase phase) override;
 
