@@ -10,6 +10,7 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Assets.h"
+#include "engine/core/Memory.h"
 #include "engine/scene/Time.h"
 #include "engine/window/FramePacer.h"
 #include "engine/window/Window.h"
@@ -63,6 +64,7 @@ void Play(GameOptions options, bool reportsFirstFrame) {
 }  // namespace qm
 
 int main(int argc, char** argv) {
+  qm::ReturnLargeBlocksWhenFreed();
   qm::GameOptions options{.hasWindow = true};
   CLI::App app("Quillmoor, a hero-collector role-playing game.", "quillmoor");
   app.set_version_flag("--version", "Quillmoor " QUILLMOOR_VERSION);

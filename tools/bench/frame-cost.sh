@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # What the game's window costs at rest, at 1080 x 1920 under a virtual display with software OpenGL: on the title screen,
 # then in the lobby of a new game, the frames shown in ten seconds and the CPU time that each took, all threads
-# together; and the most memory that the game took. Frames are counted by the requests that hand them to the display,
-# so a frame that changed nothing, and is not shown again, is not counted. Give one or more builds' bin folders to
-# compare them in one run:
+# together, and the cores that this keeps busy; and the most memory that the game took. A frame is counted where the
+# game waits for the next one after handing anything to the display, however many requests that took, since a frame
+# may be shown a part at a time; a frame that changed nothing, and is not shown again, is not counted. Give one or more
+# builds' bin folders to compare them in one run:
 #   tools/bench/frame-cost.sh build/release/bin [other/bin ...]
 set -euo pipefail
 
@@ -18,13 +19,13 @@ frame_cost() {
   trace=$(mktemp)
   before=$(cpu_ticks "$pid")
   frames=$(
-    timeout -s INT "$kMeasureSeconds" strace -p "$pid" -e trace=writev -o "$trace" > /dev/null 2>&1
-    grep -c writev "$trace"
+    timeout -s INT "$kMeasureSeconds" strace -p "$pid" -e trace=writev,clock_nanosleep -o "$trace" > /dev/null 2>&1
+    awk '/^writev/ {isShown = 1} /^clock_nanosleep/ && isShown {++frames; isShown = 0} END {print frames + 0}' "$trace"
   )
   after=$(cpu_ticks "$pid")
   rm -f "$trace"
-  awk -v ticks=$((after - before)) -v hz="$(getconf CLK_TCK)" -v frames="$frames" \
-    'BEGIN {printf "%d frames of %.1f ms", frames, 1000 * ticks / hz / frames}'
+  awk -v ticks=$((after - before)) -v hz="$(getconf CLK_TCK)" -v frames="$frames" -v seconds="$kMeasureSeconds" \
+    'BEGIN {printf "%d frames of %.1f ms, %.2f cores", frames, 1000 * ticks / hz / frames, ticks / hz / seconds}'
 }
 
 measure() {

@@ -4,6 +4,7 @@
 
 #include "driver/Driver.h"
 #include "engine/core/Errors.h"
+#include "engine/core/Memory.h"
 #include "foundation/Game.h"
 #include "platform/Clock.h"
 #include "support/TemporaryFolder.h"
@@ -32,6 +33,7 @@ void Play(GameOptions options, const std::string& scriptPath) {
 }  // namespace qm
 
 int main(int argc, char** argv) {
+  qm::ReturnLargeBlocksWhenFreed();
   const qm::TemporaryFolder scratch;
   qm::GameOptions options{.dataFolder = scratch.Path(), .seed = 1};
   std::string startTime = "2025-03-12T12:00:00Z";

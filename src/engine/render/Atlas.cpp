@@ -37,10 +37,10 @@ std::size_t BytesOf(const std::vector<std::shared_ptr<Texture>>& textures) {
   return bytes;
 }
 
-/// The texture that has gone unused for longest, if any was not used by the frame before `frame`.
-std::shared_ptr<Texture>* Stalest(std::vector<std::shared_ptr<Texture>>& textures, std::uint64_t frame) {
+/// The texture that has gone unused for longest, if it was last used before `keptFrom`.
+std::shared_ptr<Texture>* Stalest(std::vector<std::shared_ptr<Texture>>& textures, std::uint64_t keptFrom) {
   const auto stalest = std::ranges::min_element(textures, {}, &Texture::lastUsedFrame);
-  return stalest != textures.end() && (*stalest)->lastUsedFrame + 1 < frame ? &*stalest : nullptr;
+  return stalest != textures.end() && (*stalest)->lastUsedFrame < keptFrom ? &*stalest : nullptr;
 }
 
 }  // namespace
@@ -108,13 +108,19 @@ Atlas::Shelf* Atlas::ShelfOn(const std::shared_ptr<Texture>& page, int width, in
 
 void Atlas::NextFrame() {
   ++frame;
-  while (Bytes() > kTextureBudget && EvictStalest()) {
+  EvictStalestUntilWithinBudget(frame - 1);
+}
+
+void Atlas::EvictUndrawn() { EvictStalestUntilWithinBudget(frame); }
+
+void Atlas::EvictStalestUntilWithinBudget(std::uint64_t keptFrom) {
+  while (Bytes() > kTextureBudget && EvictStalest(keptFrom)) {
   }
 }
 
-bool Atlas::EvictStalest() {
-  std::shared_ptr<Texture>* page = Stalest(pages, frame);
-  std::shared_ptr<Texture>* single = Stalest(singles, frame);
+bool Atlas::EvictStalest(std::uint64_t keptFrom) {
+  std::shared_ptr<Texture>* page = Stalest(pages, keptFrom);
+  std::shared_ptr<Texture>* single = Stalest(singles, keptFrom);
   if (!page && !single) return false;
   const bool isPage = page && (!single || (*page)->lastUsedFrame <= (*single)->lastUsedFrame);
   std::vector<std::shared_ptr<Texture>>& textures = isPage ? pages : singles;

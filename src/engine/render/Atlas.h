@@ -56,7 +56,12 @@ class Atlas {
   static void Fill(const Place& place, std::vector<std::uint32_t> pixels);
   /// Rasters made from now on go on that texture where it has room.
   void PlaceNear(const std::shared_ptr<Texture>& texture);
+  /// While over the budget, evicts what has gone unused for longest, keeping what the frame before drew, which the new
+  /// frame is likely to draw too.
   void NextFrame();
+  /// Once a frame's list is whole, and before the GPU takes its new art: while over the budget, evicts what the list
+  /// does not draw, so that the art of a screen left behind makes room for the next one's.
+  void EvictUndrawn();
   std::uint64_t Frame() const { return frame; }
   std::size_t Bytes() const;
 
@@ -69,8 +74,9 @@ class Atlas {
   Shelf& ShelfFor(int width, int height);
   /// Null if the page has no room.
   Shelf* ShelfOn(const std::shared_ptr<Texture>& page, int width, int height);
-  /// False if every texture was drawn in the frame before.
-  bool EvictStalest();
+  /// Of those last drawn before `keptFrom`; false if there are none.
+  bool EvictStalest(std::uint64_t keptFrom);
+  void EvictStalestUntilWithinBudget(std::uint64_t keptFrom);
 
   std::vector<std::shared_ptr<Texture>> pages;
   std::vector<std::shared_ptr<Texture>> singles;

@@ -107,8 +107,7 @@ std::vector<std::uint64_t> Damage::Fingerprint(const DrawList& list) {
       const Corners corners = CornersOf(list, batch, index);
       const PixelBox reach = Reach(corners, clip);
       if (reach.IsEmpty()) continue;
-      batchBox = {std::min(batchBox.left, reach.left), std::min(batchBox.top, reach.top),
-                  std::max(batchBox.right, reach.right), std::max(batchBox.bottom, reach.bottom)};
+      batchBox = batchBox.Join(reach);
       std::uint64_t hash = batchHash;
       for (const DrawList::Vertex* corner : corners) hash = Mix(hash, *corner);
       for (int row = reach.top / kTileSide; row <= (reach.bottom - 1) / kTileSide; ++row) {

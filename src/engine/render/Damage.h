@@ -22,7 +22,7 @@ IndexRange IndicesReaching(const DrawList& list, const DrawList::Batch& batch, c
 /// rasterised into a texture since it was last drawn counts as changed wherever that texture is drawn.
 class Damage {
  public:
-  static constexpr int kTileSide = 64;
+  static constexpr int kTileSide = 32;
 
   /// The areas to draw again, as few upright boxes. All of the target the first time and after a change of size.
   std::vector<DrawList::PixelBox> Update(const DrawList& list);

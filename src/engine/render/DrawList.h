@@ -66,6 +66,11 @@ class DrawList {
       return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
               std::min(bottom, other.bottom)};
     }
+    /// The least box that holds both.
+    PixelBox Join(const PixelBox& other) const {
+      return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+              std::max(bottom, other.bottom)};
+    }
   };
   /// One draw call. Its indices count from its first vertex.
   struct Batch {

@@ -206,13 +206,30 @@ Bitmap Gpu::DrawToBitmap(const DrawList& list) {
   return bitmap;
 }
 
+std::vector<DrawList::PixelBox> Gpu::DrawInPlace(const DrawList& list, int left, int bottom, bool isNewPlace) {
+  MakeRoom();
+  if (isNewPlace) {
+    ClearWindow();
+    damage.Forget();
+  }
+  std::vector<DrawList::PixelBox> areas = damage.Update(list);
+  if (!areas.empty()) DrawAreas(list, areas, 0, left, bottom);
+  return areas;
+}
+
 bool Gpu::DrawOnCanvas(const DrawList& list) {
-  PaintQueue::Settle();
+  MakeRoom();
   UseCanvasOf(list);
   const std::vector<DrawList::PixelBox> areas = damage.Update(list);
-  if (!areas.empty()) DrawAreas(list, areas);
-  ReleaseEvicted();
+  if (!areas.empty()) DrawAreas(list, areas, canvas.framebuffer, 0, 0);
   return !areas.empty();
+}
+
+/// The driver lets go of evicted textures before it makes the list's new ones.
+void Gpu::MakeRoom() {
+  PaintQueue::Settle();
+  Atlas::Shared().EvictUndrawn();
+  ReleaseEvicted();
 }
 
 void Gpu::UseCanvasOf(const DrawList& list) {
@@ -228,15 +245,16 @@ void Gpu::UseCanvasOf(const DrawList& list) {
 }
 
 /// Each area is cleared and all that reaches into it drawn again, under the batch's own clip.
-void Gpu::DrawAreas(const DrawList& list, const std::vector<DrawList::PixelBox>& areas) {
-  glBindFramebuffer(GL_FRAMEBUFFER, canvas.framebuffer);
-  glViewport(0, 0, list.Width(), list.Height());
+void Gpu::DrawAreas(const DrawList& list, const std::vector<DrawList::PixelBox>& areas, unsigned framebuffer, int left,
+                    int bottom) {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glViewport(left, bottom, list.Width(), list.Height());
   glUniform2f(targetSizeUniform, static_cast<float>(list.Width()), static_cast<float>(list.Height()));
   Upload(GL_ARRAY_BUFFER, list.Vertices());
   Upload(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
   glEnable(GL_SCISSOR_TEST);
   for (const DrawList::PixelBox& area : areas) {
-    ScissorTo(area, 0, 0, list.Height());
+    ScissorTo(area, left, bottom, list.Height());
     glClear(GL_COLOR_BUFFER_BIT);
     for (std::size_t index = 0; const DrawList::Batch& batch : list.Batches()) {
       const DrawList::PixelBox clip = batch.clip.Overlap(area).Overlap(damage.BatchReach()[index++]);
@@ -244,7 +262,7 @@ void Gpu::DrawAreas(const DrawList& list, const std::vector<DrawList::PixelBox>&
       // Only the triangles that reach the area, so that the driver takes no others in.
       const IndexRange range = IndicesReaching(list, batch, clip);
       if (range.first == range.end) continue;
-      ScissorTo(clip, 0, 0, list.Height());
+      ScissorTo(clip, left, bottom, list.Height());
       Bind(batch.texture);
       PointAttributesAt(batch.firstVertex);
       glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.end - range.first), GL_UNSIGNED_SHORT,
@@ -256,8 +274,7 @@ void Gpu::DrawAreas(const DrawList& list, const std::vector<DrawList::PixelBox>&
 
 /// Over a cleared window, since the letterbox's bars are not on the canvas.
 void Gpu::CopyCanvas(int left, int bottom) {
-  glDisable(GL_SCISSOR_TEST);
-  glClear(GL_COLOR_BUFFER_BIT);
+  ClearWindow();
   glViewport(left, bottom, canvas.width, canvas.height);
   canvas.left = left;
   canvas.bottom = bottom;
@@ -272,6 +289,12 @@ void Gpu::CopyCanvas(int left, int bottom) {
   EnableAttributes(std::size(kAttributes));
   glEnable(GL_BLEND);
   glUseProgram(program);
+}
+
+void Gpu::ClearWindow() {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDisable(GL_SCISSOR_TEST);
+  glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void Gpu::Bind(const std::shared_ptr<Texture>& texture) {

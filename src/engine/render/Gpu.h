@@ -30,6 +30,10 @@ class Gpu {
   /// last list is drawn again, on a canvas that keeps the rest, which is then copied to the window. False if nothing
   /// changed and the window still shows it all, unless `isLost`.
   bool Present(const DrawList& list, int left, int bottom, bool isLost);
+  /// Draws only what changed straight on the window's back buffer, for a window that shows parts of its back buffer
+  /// rather than swapping it, so that the rest stays as the last list left it. Gives the areas drawn, in the list's
+  /// pixels: all of the list, over a cleared window, the first time and whenever `isNewPlace`.
+  std::vector<DrawList::PixelBox> DrawInPlace(const DrawList& list, int left, int bottom, bool isNewPlace);
   /// Draws on the same canvas, and reads it back.
   Bitmap DrawToBitmap(const DrawList& list);
 
@@ -48,11 +52,17 @@ class Gpu {
 
   void Bind(const std::shared_ptr<Texture>& texture);
   void ReleaseEvicted();
+  /// Settles the new list's art, and evicts what it does not draw while the textures are over their budget.
+  void MakeRoom();
   /// True if anything was drawn.
   bool DrawOnCanvas(const DrawList& list);
   void UseCanvasOf(const DrawList& list);
-  void DrawAreas(const DrawList& list, const std::vector<DrawList::PixelBox>& areas);
+  /// On that framebuffer, with the list's bottom left corner at that pixel.
+  void DrawAreas(const DrawList& list, const std::vector<DrawList::PixelBox>& areas, unsigned framebuffer, int left,
+                 int bottom);
   void CopyCanvas(int left, int bottom);
+  /// All of the window, letterbox bars included.
+  void ClearWindow();
 
   void* context = nullptr;
   unsigned program = 0;

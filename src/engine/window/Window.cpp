@@ -20,6 +20,8 @@ constexpr float kAspect = kScreenWidth / kScreenHeight;
 constexpr float kFirstHeightShare = 0.9f;
 constexpr int kMinHeight = 480;
 constexpr int kIconSide = 128;
+/// Frames of one size before the window stops swapping and shows only what changed.
+constexpr int kFramesToSettle = 10;
 
 // Letters go by their place on the keyboard, so steering suits every layout.
 constexpr std::pair<SDL_Scancode, Key> kKeys[] = {
@@ -77,6 +79,12 @@ void FollowTyping() {
   Input::IsTyping() ? SDL_StartTextInput() : SDL_StopTextInput();
 }
 
+DrawList::PixelBox Bounds(const std::vector<DrawList::PixelBox>& areas) {
+  DrawList::PixelBox bounds = areas.front();
+  for (const DrawList::PixelBox& area : areas) bounds = bounds.Join(area);
+  return bounds;
+}
+
 }  // namespace
 
 Rect Letterbox(Vec2 windowSize) {
@@ -100,6 +108,7 @@ Window::Video::~Video() { SDL_Quit(); }
 Window::Window(const std::string& title, const Picture& icon)
     : window(OpenWindow(title), SDL_DestroyWindow), gpu(std::make_unique<Gpu>(window.get())) {
   SDL_GL_SetSwapInterval(1);
+  backBuffer = BackBufferCopy::OfCurrentWindow();
   SetIcon(icon);
 }
 
@@ -152,11 +161,35 @@ bool Window::Show(World& world) {
   list.Begin(RoundToInt(shown.Width()), RoundToInt(shown.Height()), shown.Height() / kScreenHeight);
   DrawWorld(world, list);
   // A software renderer spends most of a frame on filling pixels, so only what changed is drawn again.
-  if (!gpu->Present(list, RoundToInt(shown.min.x), height - RoundToInt(shown.max.y),
-                    std::exchange(isShownLost, false))) {
+  const int left = RoundToInt(shown.min.x);
+  const int bottom = height - RoundToInt(shown.max.y);
+  if (backBuffer) return ShowInPlace(left, bottom, width, height);
+  if (!gpu->Present(list, left, bottom, std::exchange(isShownLost, false))) return false;
+  SDL_GL_SwapWindow(window.get());
+  return true;
+}
+
+bool Window::ShowInPlace(int left, int bottom, int width, int height) {
+  if (std::exchange(backBufferSize, {width, height}) != std::pair{width, height}) framesOfThisSize = 0;
+  // The driver learns of a new size only as the window swaps, and a copy from a back buffer of another size than the
+  // window's fails, so the window swaps, drawing all every time, until its size has held for a while.
+  const bool isSettling = framesOfThisSize < kFramesToSettle;
+  const bool isSettled = framesOfThisSize == kFramesToSettle;
+  framesOfThisSize = std::min(framesOfThisSize + 1, kFramesToSettle + 1);
+  const std::vector<DrawList::PixelBox> areas = gpu->DrawInPlace(list, left, bottom, isSettling || isSettled);
+  if (isSettling) {
+    SDL_GL_SwapWindow(window.get());
+  } else if (std::exchange(isShownLost, false) || isSettled) {
+    // What the system lost is still on the back buffer.
+    backBuffer->Show(0, 0, width, height);
+  } else if (!areas.empty()) {
+    // In one piece, since each piece waits for the display, and copying a few more pixels costs far less.
+    const DrawList::PixelBox changed = Bounds(areas);
+    backBuffer->Show(left + changed.left, bottom + list.Height() - changed.bottom, changed.right - changed.left,
+                     changed.bottom - changed.top);
+  } else {
     return false;
   }
-  SDL_GL_SwapWindow(window.get());
   return true;
 }
 

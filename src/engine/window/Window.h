@@ -1,10 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/core/Math.h"
 #include "engine/render/DrawList.h"
+#include "engine/window/BackBufferCopy.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -41,11 +44,17 @@ class Window {
   void SetIcon(const Picture& icon);
   void Handle(const SDL_Event& event);
   Vec2 ToScreen(int x, int y) const;
+  /// The list drawn where it changed on the back buffer, and those areas shown. False if nothing was.
+  bool ShowInPlace(int left, int bottom, int width, int height);
 
   Video video;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
   std::unique_ptr<Gpu> gpu;
   DrawList list;
+  /// Where the window can show parts of its back buffer, which then is never swapped.
+  std::optional<BackBufferCopy> backBuffer;
+  std::pair<int, int> backBufferSize{0, 0};
+  int framesOfThisSize = 0;
   /// When the system has lost what the window showed, as when it was covered.
   bool isShownLost = false;
   bool wasClosed = false;

@@ -142,6 +142,28 @@ TEST_F(DrawListTest, MemoryStaysFlatAndEvictedArtComesBack) {
   EXPECT_THAT(RenderOffscreen(list).At(50, 50), LooksLike(kRed));
 }
 
+TEST_F(DrawListTest, AFrameOverTheBudgetEvictsTheArtOfTheFrameBeforeThatItDoesNotDraw) {
+  // Ten pictures of 9 MB each make a frame over the budget by themselves.
+  const Rect huge{{0, 0}, {1500, 1500}};
+  const auto drawTen = [&](std::string_view set) {
+    Begin();
+    for (int index = 0; index < 10; ++index) {
+      const std::string name = fmt::format("{} {}", set, index);
+      list.AddPicture(Svg(name, "viewBox='0 0 1 1'", "<rect width='1' height='1' fill='blue'/>"), {}, huge);
+    }
+    const Bitmap shot = RenderOffscreen(list);
+    std::vector<std::shared_ptr<Texture>> textures;
+    for (const DrawList::Batch& batch : list.Batches()) textures.push_back(batch.texture);
+    return std::pair{shot, textures};
+  };
+  const auto [firstShot, firstTextures] = drawTen("first");
+  const auto [secondShot, secondTextures] = drawTen("second");
+  EXPECT_TRUE(std::ranges::all_of(firstTextures, &Texture::isEvicted));
+  EXPECT_TRUE(std::ranges::none_of(secondTextures, &Texture::isEvicted));
+  EXPECT_LT(Atlas::Shared().Bytes(), 100u << 20);
+  EXPECT_THAT(secondShot.At(50, 50), LooksLike(kBlue));
+}
+
 TEST_F(DrawListTest, PicturesPaintedTogetherLandWhereTheyWereAskedFor) {
   constexpr int kSquares = 5;
   constexpr float kCell = static_cast<float>(kSide) / kSquares;
