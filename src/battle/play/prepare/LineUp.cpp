@@ -10,6 +10,7 @@
 #include "data/challenges/arena/UserModeArenaData.h"
 #include "data/heroes/UserHeroData.h"
 #include "data/items/ItemUtils.h"
+#include "data/maze_conquest/maze/ModeMazeData.h"
 #include "data/online/DBService.h"
 #include "data/vip/VipUtils.h"
 #include "foundation/DynamicValue.h"
@@ -40,7 +41,8 @@ int LineUp::AdventureSlotCount(GameMode mode, int stageId) {
 
 UserHeroList LineUp::Candidates(GameMode mode, FactionType faction) {
   const auto mayFight = [mode](const auto& hero) {
-    return (!hero->isRecruit() || hero->mode == mode) && hero->GetLevel() >= 1;
+    const bool isLevelled = mode != GameMode::Maze || hero->GetLevel() >= ModeMazeData::LEVEL_HERO_REQUIRE;
+    return (!hero->isRecruit() || hero->mode == mode) && isLevelled;
   };
   auto ranked = Mapped(Filtered(Roster().GetHeroByFaction(faction), mayFight), [](const auto& hero) {
     return std::pair(

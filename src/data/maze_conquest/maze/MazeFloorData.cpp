@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <numeric>
+#include <string_view>
 #include <utility>
 
 #include "data/campaign/CampaignUtils.h"
 #include "data/maze_conquest/maze/ModeMazeData.h"
 #include "engine/core/Lists.h"
 #include "engine/core/Random.h"
+#include "foundation/DebugCustom.h"
 
 namespace qm {
 namespace {
@@ -16,12 +18,19 @@ constexpr int kRewardFloorGate = 27;
 constexpr int kGrandChestFloor = 8;
 constexpr float kBagSpread = 0.2f;
 
-/// Lays blocks on random free places. Once the places have run out, further blocks are dropped.
+/// Lays blocks on places drawn from those still free. Once the places have run out, further blocks are dropped.
 class FloorBuilder {
  public:
-  FloorBuilder() : freePlaces(ModeMazeData::TOTAL_BLOCKS) {
-    std::iota(freePlaces.begin(), freePlaces.end(), 0);
+  FloorBuilder() : freePlaces(ModeMazeData::TOTAL_BLOCKS) { std::iota(freePlaces.begin(), freePlaces.end(), 0); }
+
+  /// Each draw shuffles the places left anew and takes the first of them.
+  std::vector<int> Pick(int count) {
+    if (count <= 0) return {};
     Random::Shuffle(freePlaces);
+    const auto taken = freePlaces.begin() + std::min(count, Count(freePlaces));
+    std::vector<int> picked(freePlaces.begin(), taken);
+    freePlaces.erase(freePlaces.begin(), taken);
+    return picked;
   }
 
   void PutAt(int index, MazeBlockType type, MazeBlockState state) {
@@ -29,31 +38,36 @@ class FloorBuilder {
     blocks[index] = {.index = index, .type = type, .state = state};
   }
 
-  void Put(int count, MazeBlockType type) {
-    constexpr MazeBlockType kInPlainSight[] = {MazeBlockType::Gate, MazeBlockType::Watcher, MazeBlockType::Gladiator};
-    const MazeBlockState state = Contains(kInPlainSight, type) ? MazeBlockState::Revealed : MazeBlockState::Unrevealed;
-    for (; count > 0 && !freePlaces.empty(); --count) PutAt(freePlaces.back(), type, state);
+  void Put(const std::vector<int>& places, MazeBlockType type, std::string_view logFormat) {
+    for (int index : places) PutLogged(index, type, logFormat);
   }
 
   /// Draws each block's kind among those that are `eligible` and still below their limit. False if none is.
   template <class Predicate>
-  bool PutAnyOf(int count, Predicate eligible) {
-    for (; count > 0 && !freePlaces.empty(); --count) {
+  bool PutAnyOf(int count, Predicate eligible, std::string_view logFormat) {
+    for (int index : Pick(count)) {
       const auto kinds = Filtered(ModeMazeData::Get().blocks,
                                   [&](const auto& kind) { return eligible(kind->type) && HasRoomFor(*kind); });
       if (kinds.empty()) return false;
-      Put(1, Random::Pick(kinds)->type);
+      PutLogged(index, Random::Pick(kinds)->type, logFormat);
     }
     return true;
   }
 
+  /// The places left become empty blocks.
   MazeBlocks Finish(MazeBlockState stateOfEmptyBlocks) {
-    std::ranges::sort(freePlaces);
-    while (!freePlaces.empty()) PutAt(freePlaces.front(), MazeBlockType::None, stateOfEmptyBlocks);
+    for (int index : std::vector(freePlaces)) PutAt(index, MazeBlockType::None, stateOfEmptyBlocks);
     return std::move(blocks);
   }
 
  private:
+  void PutLogged(int index, MazeBlockType type, std::string_view logFormat) {
+    constexpr MazeBlockType kInPlainSight[] = {MazeBlockType::Watcher, MazeBlockType::Gladiator};
+    const MazeBlockState state = Contains(kInPlainSight, type) ? MazeBlockState::Revealed : MazeBlockState::Unrevealed;
+    PutAt(index, type, state);
+    DebugCustom::Log(logFormat, index, type);
+  }
+
   bool HasRoomFor(const MazeBlockDetail& kind) const {
     const int placed = CountIf(blocks, [&](const auto& entry) { return entry.second.type == kind.type; });
     return kind.maxCountOnFloor == 0 || placed < kind.maxCountOnFloor;
@@ -63,29 +77,34 @@ class FloorBuilder {
   MazeBlocks blocks;
 };
 
+constexpr std::string_view kMonsterLog = "[Monster] index={0}, type={1}";
+
 }  // namespace
 
 std::optional<MazeBlocks> MazeFloorData::GenerateMaze() const {
+  DebugCustom::Log("[GenerateMaze] floorIndex={0}", floorIndex);
   FloorBuilder floor;
-  const bool hasGate = !ModeMazeData::Get().IsLastFloor(floorIndex);
-  if (type == MazeFloorType::Rewarded) {
-    if (hasGate) floor.PutAt(kRewardFloorGate, MazeBlockType::Gate, MazeBlockState::Revealed);
-    return floor.Finish(MazeBlockState::Revealed);
+  if (!ModeMazeData::Get().IsLastFloor(floorIndex)) {
+    const int gate = type == MazeFloorType::Rewarded ? kRewardFloorGate : floor.Pick(1).front();
+    floor.PutAt(gate, MazeBlockType::Gate, MazeBlockState::Revealed);
+    DebugCustom::Log("Gate={0}", gate);
   }
+  if (type == MazeFloorType::Rewarded) return floor.Finish(MazeBlockState::Revealed);
 
-  if (hasGate) floor.Put(1, MazeBlockType::Gate);
   const int normalMonsters = maxNormalMonsters >= 1 ? Random::Range(1, maxNormalMonsters + 1) : 0;
-  floor.Put(normalMonsters, MazeBlockType::NormalMonsters);
+  floor.Put(floor.Pick(normalMonsters), MazeBlockType::NormalMonsters, kMonsterLog);
   const auto mayHaunt = [this](MazeBlockType kind) {
     return IsSpecialMonster(kind) && (floorIndex > 0 || kind != MazeBlockType::Watcher);
   };
-  if (!floor.PutAnyOf(monsters - boss - normalMonsters, mayHaunt)) return std::nullopt;
-  floor.Put(boss, MazeBlockType::Boss);
-  if (!floor.PutAnyOf(items, IsUsableItem)) return std::nullopt;
-  floor.Put(temples, MazeBlockType::Temple);
-  floor.Put(recruits, MazeBlockType::Recruit);
-  floor.Put(goblins, MazeBlockType::Goblin);
-  floor.Put(bags, MazeBlockType::BagRewards);
+  if (!floor.PutAnyOf(monsters - boss - normalMonsters, mayHaunt, kMonsterLog)) return std::nullopt;
+  const std::vector<int> bosses = floor.Pick(boss);
+  if (!bosses.empty()) DebugCustom::Log("Boss={0}", ToJson(bosses).Dump());
+  floor.Put(bosses, MazeBlockType::Boss, kMonsterLog);
+  if (!floor.PutAnyOf(items, IsUsableItem, "[Item] index={0}, type={1}")) return std::nullopt;
+  for (const auto& [count, kind] :
+       {std::pair(temples, MazeBlockType::Temple), std::pair(recruits, MazeBlockType::Recruit),
+        std::pair(goblins, MazeBlockType::Goblin), std::pair(bags, MazeBlockType::BagRewards)})
+    floor.Put(floor.Pick(count), kind, "[Utility] index={0}, type={1}");
   return floor.Finish(MazeBlockState::Unrevealed);
 }
 

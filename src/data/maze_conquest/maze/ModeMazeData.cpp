@@ -14,6 +14,8 @@ REGISTER(ModeMazeData)
 std::string MazeBlockDetail::GetName() const { return Localize(Name); }
 
 std::string MazeBlockDetail::GetDescription() const {
+  constexpr int kMostValuesShown = 3;
+  if (values.empty() || Count(values) > kMostValuesShown) return Localize(description);
   const auto rates = Mapped(values, [](float value) { return FormatArgument(GameUtils::ToStringRate(value)); });
   return FormatList(Localize(description), rates);
 }

@@ -100,9 +100,12 @@ void UserModeMazeData::NextFloor() {
 
 void UserModeMazeData::CompleteMaze() {
   ++completedTimes;
-  if (relics && relics->CountRings() == kAllRings) ++fullRings;
+  if (relics && relics->CountRings() == kAllRings) {
+    ++fullRings;
+    DebugCustom::Log("FullRings={0}", fullRings);
+  }
   isDataChanged = true;
-  DebugCustom::Log("CompleteMaze={0}, FullRings={1}", completedTimes, fullRings);
+  DebugCustom::Log("CompleteMaze={0}", completedTimes);
 }
 
 void UserModeMazeData::OpenBlock(int index) {
@@ -204,6 +207,7 @@ void UserModeMazeData::PickRelic(int blockIndex, const RelicModelData& relic) {
   relics->AddRelic(relic);
   block->isPickedRelic = true;
   isDataChanged = true;
+  DebugCustom::Log("CurRelics={0}", ToJson(*relics).Dump());
 }
 
 std::vector<int> UserModeMazeData::GetAroundBlocks(int index, bool isAllDirection) {

@@ -1,3 +1,4 @@
+#include "data/challenges/SeasonCalendar.h"
 #include "data/heroes/UserHeroData.h"
 #include "data/maze_conquest/maze/ModeMazeData.h"
 #include "data/maze_conquest/maze/UserModeMazeData.h"
@@ -36,6 +37,15 @@ TEST_F(MazeTest, EveryFloorIsLaidOutAsItsRowSays) {
   }
 }
 
+TEST_F(MazeTest, ARewardedFloorBeforeTheLastHasItsGateAtTwentySevenAndNothingHidden) {
+  const MazeBlocks blocks = MazeFloorData{.type = MazeFloorType::Rewarded}.GenerateMaze().value();
+  ASSERT_EQ(Count(blocks), ModeMazeData::TOTAL_BLOCKS);
+  for (const auto& [index, block] : blocks) {
+    EXPECT_EQ(block.type, index == 27 ? MazeBlockType::Gate : MazeBlockType::None) << index;
+    EXPECT_EQ(block.state, MazeBlockState::Revealed) << index;
+  }
+}
+
 TEST_F(MazeTest, AnOverfullFloorDropsBlocksAndAnImpossibleOneFails) {
   const MazeBlocks full = MazeFloorData{.temples = 20, .bags = 20}.GenerateMaze().value();
   EXPECT_EQ(CountOf(full, MazeBlockType::BagRewards), 9);
@@ -59,12 +69,34 @@ TEST_F(MazeTest, ABossTakesHalfAndFallsWithItsLastUnit) {
   team.heroes.at("0").hpRemaining = 0.1f;
   Maze().DamageToBlock(1, 0.3f);
   EXPECT_EQ(team.heroes.at("0").hpRemaining, 0);
-  EXPECT_FLOAT_EQ(Maze().GenerateMonsterData(1)->heroes.at("1").hpRemaining, 0.85f);
+  // A team once made is handed back before the reference power is looked at.
+  SavePart<UserHeroData>().ReceiveNewHero(HeroID::Kenji, Rarity::Rare, "");
+  Maze().power = 0;
+  EXPECT_EQ(Maze().GenerateMonsterData(1), &team);
+  EXPECT_EQ(Maze().power, 0);
+  EXPECT_FLOAT_EQ(team.heroes.at("1").hpRemaining, 0.85f);
   EXPECT_EQ(Maze().monsterKills, 0);
   Maze().HealBlock(1, 0.5f);
+  EXPECT_EQ(team.heroes.at("1").hpRemaining, 1);
   Maze().DamageToBlock(1, 2);
   EXPECT_EQ(Maze().GetBlockData(1)->state, MazeBlockState::Completed);
   EXPECT_EQ(Maze().GetElimitedMonsters(MazeBlockType::Boss), 1);
+}
+
+TEST_F(MazeTest, ARunEndedWithThreeRingsIsNoFullSet) {
+  Maze().relics.emplace();
+  for (RelicID ring : {RelicID::RingOfPower_1, RelicID::RingOfPower_2, RelicID::RingOfPower_3})
+    Maze().relics->AddRelic({ring, ring == RelicID::RingOfPower_3 ? 2 : 1});
+  Maze().CompleteMaze();
+  EXPECT_EQ(Maze().completedTimes, 1);
+  EXPECT_EQ(Maze().fullRings, 0);
+}
+
+TEST_F(MazeTest, CyclesBeginOnTheFifthOfDecember2022AndEverySecondDayAfter) {
+  const SeasonCalendar cycles(ModeMazeData::START_DATE, ModeMazeData::DURATION_DAY);
+  EXPECT_EQ(cycles.StartAt(DateTime(2022, 12, 6, 23, 59)), DateTime(2022, 12, 5));
+  EXPECT_EQ(cycles.StartAt(DateTime(2022, 12, 7)), DateTime(2022, 12, 7));
+  EXPECT_EQ(cycles.IndexAt(DateTime(2022, 12, 9, 1)), 2);
 }
 
 TEST_F(MazeTest, ANewCycleClearsTheRunButNotTheLifetimeCounts) {
