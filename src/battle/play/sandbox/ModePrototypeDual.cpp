@@ -32,8 +32,8 @@ class ModePrototypeDual final : public BaseModeDual {
     DynamicValue::gameMode = type;
     btReplay->OnClick(this, [] { World::LoadScene(StaticValue::SCENE_PROTOTYPE_DUAL); });
     RelicBattleData relics;
-    for (const RelicModelData& entry : relics_A) relics.AddRelic(entry);
-    if (!relics_A.empty()) relic().SetData(relics);
+    for (const EditorRelicData& entry : relics_A) relics.AddRelic(entry.ToRelicData());
+    relic().SetData(relics);
     btStatistics->Hide();
     BaseModeDual::Initialize();
   }
@@ -85,7 +85,7 @@ class ModePrototypeDual final : public BaseModeDual {
   /// Fills each slot that says `None` with a random SR or SSR hero.
   bool fullTeam = false;
   std::vector<HeroID> heroTeamA, heroTeamB;
-  std::vector<RelicModelData> relics_A;
+  std::vector<EditorRelicData> relics_A;
   Ref<Button> btReplay;
   /// Hidden until the teams walk in.
   Ref<Node> btStatistics;

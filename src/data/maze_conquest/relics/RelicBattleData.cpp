@@ -5,6 +5,7 @@
 #include "data/GameData.h"
 #include "engine/core/Lists.h"
 #include "engine/core/Random.h"
+#include "foundation/DebugCustom.h"
 
 namespace qm {
 namespace {
@@ -29,7 +30,14 @@ float RelicBattleData::GetValue(RelicID relicId) const {
   const RelicData* relic = FindHeld(relicId);
   if (!relic) return 0;
   float best = 0;
-  for (const RelicModelData& record : acquiredRelics.at(relicId)) best = std::max(best, relic->GetValue(record.level));
+  for (const RelicModelData& record : acquiredRelics.at(relicId)) {
+    // A record of a level that the relic does not have spoils the whole answer, as the table no longer matches.
+    if (!HasIndex(relic->values, record.level - 1)) {
+      DebugCustom::LogError("[Relic] GetValue=level {0} of {1} is outside its values", record.level, relicId);
+      return 0;
+    }
+    best = std::max(best, relic->values[record.level - 1]);
+  }
   return best;
 }
 
@@ -52,18 +60,19 @@ std::vector<StatModifier> RelicBattleData::GetModifiers(const BaseUnit& unit) co
 
 std::vector<StatModifier> RelicBattleData::GetModifiers(const BaseUnit& unit, RelicID relicId) const {
   const RelicData* relic = FindHeld(relicId);
-  const int level = GetHighestRecord(relicId);
-  if (!relic || !HasIndex(relic->values, level - 1)) return {};
-  return relic->GetModifiers(unit, level);
+  return relic ? relic->GetModifiers(unit, GetHighestRecord(relicId)) : std::vector<StatModifier>();
 }
 
 Offer RelicBattleData::RandomRelics(int pool) const {
+  Offer offer;
   switch (pool) {
-    case 1: return RandomRelicPool_1();
-    case 2: return RandomRelicPool_2();
-    case 3: return RandomRelicPool_3();
-    default: return {};
+    case 1: offer = RandomRelicPool_1(); break;
+    case 2: offer = RandomRelicPool_2(); break;
+    case 3: offer = RandomRelicPool_3(); break;
+    default: break;
   }
+  DebugCustom::Log("[RandomRelic] Pool={0}, data={1}", pool, ToJson(offer).Dump());
+  return offer;
 }
 
 const RelicData* RelicBattleData::FindHeld(RelicID relicId) const {

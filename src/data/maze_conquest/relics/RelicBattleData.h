@@ -14,6 +14,15 @@ struct RelicModelData {
   FIELDS(id, level)
 };
 
+/// A relic that a developer battle hands its team A, as it is written in the scene.
+struct EditorRelicData {
+  int id = 0;
+  int level = 0;
+  FIELDS(id, level)
+
+  RelicModelData ToRelicData() const { return {RelicID{id}, level}; }
+};
+
 /// The relics of one maze run. A relic that is picked again keeps its earlier records, and the highest counts.
 struct RelicBattleData {
   OrderedMap<RelicID, std::vector<RelicModelData>> acquiredRelics;

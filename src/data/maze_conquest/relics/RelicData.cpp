@@ -19,16 +19,19 @@ std::string RelicData::GetName() const { return Localize(Name); }
 float RelicData::GetValue(int level) const { return level >= 1 && level <= Count(values) ? values[level - 1] : 0; }
 
 int RelicData::GetMinLevel() const {
+  if (minLevel > 0) return minLevel;
   for (int level = 1; level <= Count(values); ++level) {
-    if (GetValue(level) > 0) return level;
+    if (GetValue(level) > 0) return minLevel = level;
   }
   return 0;
 }
 
 int RelicData::GetMaxLevel() const {
-  int level = Count(values);
-  while (level > 0 && GetValue(level) <= 0) --level;
-  return level;
+  if (maxLevel > 0) return maxLevel;
+  for (int level = Count(values); level > 0; --level) {
+    if (GetValue(level) > 0) return maxLevel = level;
+  }
+  return 0;
 }
 
 std::string RelicData::GetDescription(int level) const {
@@ -37,14 +40,22 @@ std::string RelicData::GetDescription(int level) const {
 }
 
 void StaticRelicData::Load() {
-  LoadTable(PATH_RELIC_DATA, inventory);
-  std::erase_if(inventory, [](const auto& relic) { return relic->isLocked; });
-  LoadTable(PATH_RELIC_LEVEL_DATA, levels);
+  LoadRelics();
+  LoadLevels();
 }
 
+void StaticRelicData::LoadRelics() {
+  LoadTable(PATH_RELIC_DATA, inventory);
+  std::erase_if(inventory, [](const auto& relic) { return relic->isLocked; });
+}
+
+void StaticRelicData::LoadLevels() { LoadTable(PATH_RELIC_LEVEL_DATA, levels); }
+
 const RelicData* StaticRelicData::GetData(RelicID id) const {
+  if (const auto cached = cachedRelicData.find(id); cached != cachedRelicData.end()) return cached->second;
   const auto* relic = FindRow(inventory, &RelicData::id, id, "Relic data null=");
-  return relic ? relic->get() : nullptr;
+  if (!relic) return nullptr;
+  return cachedRelicData[id] = relic->get();
 }
 
 const RelicLevelData* StaticRelicData::GetLevelData(int level) const {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "battle/core/stats/StatModifier.h"
@@ -45,6 +46,11 @@ class RelicData : public Polymorphic {
   virtual std::vector<StatModifier> GetModifiers(const BaseUnit& /*unit*/, int /*relicLevel*/) const { return {}; }
 
   FIELDS(id, isLocked, pool, category, icon, Name, formatDescription, values)
+
+ private:
+  // Worked out on first use; 0 until then.
+  mutable int minLevel = 0;
+  mutable int maxLevel = 0;
 };
 
 struct RelicLevelData {
@@ -57,10 +63,16 @@ class StaticRelicData {
  public:
   std::vector<std::shared_ptr<const RelicData>> inventory;
   std::vector<RelicLevelData> levels;
+  /// Filled as kinds are looked up; a miss is not kept.
+  mutable std::unordered_map<RelicID, const RelicData*> cachedRelicData;
 
   void Load();
   const RelicData* GetData(RelicID id) const;
   const RelicLevelData* GetLevelData(int level) const;
+
+ private:
+  void LoadRelics();
+  void LoadLevels();
 };
 
 }  // namespace qm

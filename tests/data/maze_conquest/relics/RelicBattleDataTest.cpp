@@ -18,6 +18,8 @@ TEST_F(HeldRelicsTest, TheBestRecordCountsAndStrangeOnesCountForNothing) {
   EXPECT_EQ(held.GetValue(RelicID::SpellBook), StaticTable<StaticRelicData>().GetData(RelicID::SpellBook)->values[1]);
 
   held.AddRelic({RelicID::Charm, 1});
+  // A level beyond the table spoils the relic's earlier, sound records too.
+  held.AddRelic({RelicID::Vanguard, 1});
   held.AddRelic({RelicID::Vanguard, 9});
   held.AddRelic({RelicID{99}, 1});
   EXPECT_EQ(held.GetLevel(RelicID::Charm), 2);
