@@ -4,11 +4,13 @@
 
 #include "battle/core/unit/BaseHero.h"
 #include "battle/play/BaseMode.h"
+#include "battle/play/GameController.h"
 #include "battle/relics/RelicController.h"
 #include "data/GameData.h"
 #include "data/GameUtils.h"
 #include "data/maze_conquest/maze/UserModeMazeData.h"
 #include "engine/core/Lists.h"
+#include "foundation/DebugCustom.h"
 #include "foundation/Extensions.h"
 #include "foundation/localize/Localize.h"
 
@@ -55,6 +57,10 @@ class ValorRelic : public RelicKind {
 
  private:
   Modifiers Grant(const BaseUnit&, int level) const override {
+    if (!GameController::Exists() || !GameController::Instance().mode) {
+      DebugCustom::LogError("[Relic] {0} outside a battle", id);
+      return {};
+    }
     if (CurrentMode().type != GameMode::Maze) return {};
     const int kills = SavePart<UserModeMazeData>().monsterKills;
     return If(kills > 0,
@@ -106,7 +112,13 @@ Modifiers RelicKind::GetModifiers(const BaseUnit& unit, int relicLevel) const {
   return HasIndex(values, relicLevel - 1) ? Grant(unit, relicLevel) : Modifiers();
 }
 
-std::string RelicKind::GetDescription(int level) const { return HasIndex(values, level - 1) ? Describe(level) : ""; }
+std::string RelicKind::GetDescription(int level) const {
+  if (level < 1) {
+    DebugCustom::LogError("[Relic] Desc error={0}", id);
+    return {};
+  }
+  return level <= Count(values) ? Describe(level) : "";
+}
 
 // Relics that only change stats.
 

@@ -1,5 +1,7 @@
 #include "battle/relics/RelicController.h"
 
+#include <algorithm>
+
 #include "battle/core/effects/BuffController.h"
 #include "battle/core/effects/CrowdControlController.h"
 #include "battle/core/effects/DamageOverTimeController.h"
@@ -16,6 +18,7 @@
 #include "engine/core/Lists.h"
 #include "engine/core/Random.h"
 #include "engine/tween/Tween.h"
+#include "foundation/DebugCustom.h"
 #include "foundation/Extensions.h"
 #include "foundation/StaticValue.h"
 
@@ -77,7 +80,9 @@ void RelicController::Initialize(BaseMode& battle) {
     SetData(*SavePart<UserModeMazeData>().relics);
   if (Value(RelicID::WrathOfNature) > 0) PickWrathOfNatureTarget();
   if (Value(RelicID::Courage) > 0) PickCourageTargets();
-  ringOfPower = data ? data->CountRings() : 0;
+  if (!data) return;
+  ringOfPower = data->CountRings();
+  DebugCustom::Log("[Rings] Powers={0}, Ultimate={1}", ringOfPower, Value(RelicID::UltimateRing));
 }
 
 void RelicController::ResetValues() {
@@ -93,12 +98,14 @@ void RelicController::PickWrathOfNatureTarget() {
   const UnitList candidates =
       Filtered(mode->teamA(), [](BaseUnit* unit) { return unit->faction == FactionType::Nature; });
   if (!candidates.empty()) wrathOfNatureTarget = Random::Pick(candidates)->battleId;
+  DebugCustom::Log("[Wrath of Nature] target={0}", wrathOfNatureTarget);
 }
 
 void RelicController::PickCourageTargets() {
   for (BaseUnit* unit : mode->teamA()) {
     if (unit->hpPercent() >= Relic_36_Courage::HP_TRIGGER) courageTargets.push_back(unit->battleId);
   }
+  DebugCustom::Log("[Courage] target={0}", ToJson(courageTargets).Dump());
 }
 
 bool RelicController::IsReceivedBuff(RelicID relicId, int battleId) const {
@@ -131,6 +138,7 @@ void RelicController::ReloadTeamStats() {
 
 void RelicController::OnBeginBattle() {
   if (!data) return;
+  DebugCustom::Log("[Relic] OnBeginBattle");
   ScheduleBlessing();
   RefreshHeroes();
   if (mode->isDualMode()) HinderEnemyHeroes();
@@ -139,47 +147,68 @@ void RelicController::OnBeginBattle() {
 
 void RelicController::ScheduleBlessing() {
   const float share = Value(RelicID::Blessing);
-  if (share <= 0) return;
-  Delay(static_cast<float>(FindKind<Relic_14_Blessing>(RelicID::Blessing)->seconds), [this, share] {
+  const auto* blessing = FindKind<Relic_14_Blessing>(RelicID::Blessing);
+  if (share <= 0 || !blessing) return;
+  Delay(static_cast<float>(blessing->seconds), [this, share] {
     HeroList heroes = mode->GetAliveHeroes(TeamID::A);
     if (heroes.empty()) return;
     SortBy(heroes, [](BaseHero* hero) { return std::pair(hero->hpPercent(), hero->hp); });
-    heroes.front()->GetHeal(nullptr, share * heroes.front()->stats.maxHp);
+    const float heal = share * heroes.front()->stats.maxHp;
+    DebugCustom::Log("[Blessing] Heal={0}", heal);
+    heroes.front()->GetHeal(nullptr, heal);
   });
 }
 
 void RelicController::RefreshHeroes() {
-  const float energy = Value(RelicID::Inspiration);
-  for (BaseHero* hero : mode->GetAliveHeroes(TeamID::A)) {
-    hero->GetHeal(nullptr, Value(RelicID::Replenishment) * hero->stats.maxHp);
-    if (energy > 0) hero->AdjustEnergy(TruncateToInt(energy), true);
+  const HeroList heroes = mode->GetAliveHeroes(TeamID::A);
+  if (const float share = Value(RelicID::Replenishment); share > 0) {
+    for (BaseHero* hero : heroes) {
+      const float heal = share * hero->stats.maxHp;
+      DebugCustom::Log("[Replenishment] Heal {0} = {1}", hero->GetHierarchyName(), heal);
+      hero->GetHeal(nullptr, heal);
+    }
+  }
+  if (const int energy = TruncateToInt(Value(RelicID::Inspiration)); energy > 0) {
+    for (BaseHero* hero : heroes) {
+      DebugCustom::Log("[Inspiration] +Energy {0} = {1}", hero->GetHierarchyName(), energy);
+      hero->AdjustEnergy(energy, true);
+    }
   }
 }
 
 void RelicController::HinderEnemyHeroes() {
-  const float charmSeconds = Value(RelicID::Charm);
-  const float freezeShare = Value(RelicID::FreezingField);
-  for (BaseHero* hero : mode->GetAliveHeroes(TeamID::B)) {
-    if (charmSeconds > 0 && hero->isFrontline()) {
+  const HeroList enemies = mode->GetAliveHeroes(TeamID::B);
+  if (const float charmSeconds = Value(RelicID::Charm); charmSeconds > 0) {
+    for (BaseHero* hero : enemies) {
+      if (!hero->isFrontline()) continue;
       hero->ResetAction(true);
       hero->crowdController->TakeCC(SureControl(CrowdControlType::Charm, charmSeconds));
     }
-    if (freezeShare > 0) {
-      const float seconds = FindKind<Relic_43_FreezingField>(RelicID::FreezingField)->freezeDuration;
-      hero->crowdController->TakeCC(SureControl(CrowdControlType::Freeze, seconds, freezeShare * hero->stats.maxHp));
-    }
+  }
+  const float freezeShare = Value(RelicID::FreezingField);
+  const auto* freezingField = FindKind<Relic_43_FreezingField>(RelicID::FreezingField);
+  if (freezeShare <= 0 || !freezingField) return;
+  for (BaseHero* hero : enemies) {
+    hero->crowdController->TakeCC(
+        SureControl(CrowdControlType::Freeze, freezingField->freezeDuration, freezeShare * hero->stats.maxHp));
   }
 }
 
 void RelicController::OnEndGame() {
+  DebugCustom::Log("[Relic] OnEndGame");
+  const float share = Value(RelicID::LesserHeal);
+  if (!data || share <= 0) return;
   for (BaseHero* hero : mode->GetAliveHeroes(TeamID::A)) {
-    hero->GetHeal(nullptr, Value(RelicID::LesserHeal) * (1 - hero->hpPercent()) * hero->stats.maxHp);
+    const float heal = share * std::clamp(1 - hero->hpPercent(), 0.f, 1.f) * hero->stats.maxHp;
+    DebugCustom::Log("[LesserHeal] Heal {0} = {1}", hero->GetHierarchyName(), heal);
+    hero->GetHeal(nullptr, heal);
   }
 }
 
 // Second by second.
 
 Routine RelicController::RoutineBattleTimer() {
+  // The end of the battle is looked at before a pass strikes, so that no quake or meteor lands once it is decided.
   while (!mode->isEndMode) {
     if (Value(RelicID::Earthquake) > 0 && battleTimer == Relic_44_Earthquake::DELAY) CastEarthquake();
     if (Value(RelicID::Meteor) > 0 && battleTimer > 0 && battleTimer % Relic_45_Meteor::INTERVAL_DAMAGE == 0)
@@ -194,17 +223,15 @@ void RelicController::Regenerate(BaseUnit& unit) const {
   const float moonstone = Value(RelicID::Moonstone);
   const float sunstone = Value(RelicID::Sunstone);
   const float pairBonus = moonstone > 0 && sunstone > 0 ? 2 : 1;
-  if (unit.hpPercent() >= Relic_37_Sunstone::HP_TRIGGER) {
-    const int energy =
-        TruncateToInt(sunstone * pairBonus * StaticValue::ENERGY_CAPACITY * (1 + unit.stats.regenEnergyRate));
-    if (energy > 0) unit.AdjustEnergy(energy);
-  }
-  if (unit.hpPercent() >= Relic_38_Moonstone::HP_TRIGGER) {
-    unit.GetHeal(nullptr, moonstone * pairBonus * unit.stats.maxHp * (1 + unit.stats.regenHpRate), false, false, false);
-  }
+  if (unit.hpPercent() < Relic_38_Moonstone::HP_TRIGGER) return;
+  unit.GetHeal(nullptr, moonstone * pairBonus * unit.stats.maxHp * (1 + unit.stats.regenHpRate), false, false, false);
+  const int energy =
+      TruncateToInt(sunstone * pairBonus * StaticValue::ENERGY_CAPACITY * (1 + unit.stats.regenEnergyRate));
+  if (energy > 0) unit.AdjustEnergy(energy);
 }
 
 void RelicController::CastEarthquake() {
+  DebugCustom::Log("EARTHQUAKE");
   Node& earthquake = prefabEarth.InstantiateHidden();
   earthquake.ShowAt(mode->map->GetCenterPoint());
   Delay(kEarthquakeSeconds, [&earthquake] { earthquake.Destroy(); });
@@ -217,6 +244,7 @@ void RelicController::CastEarthquake() {
 }
 
 void RelicController::CastMeteor() {
+  DebugCustom::Log("METEOR");
   if (!objMeteor) objMeteor = &prefabMeteor.InstantiateHidden();
   const Vec2 end = mode->map->GetCenterPoint();
   objMeteor->ShowAt(CameraController::Instance().top->Position() + kMeteorStart);
@@ -252,6 +280,7 @@ void RelicController::ActiveManaFlow(BaseUnit& unit) {
 Routine RelicController::RoutineManaFlow(Ref<BaseUnit> unit, float energy) {
   // The relic hears of the ultimate before it is paid for, which would swallow the first grant.
   co_await EndOfFrame();
+  DebugCustom::Log("[ManaFlow] Begin={0}", unit ? unit->GetHierarchyName() : std::string());
   for (int second = 0; second < Relic_46_ManaFlow::DURATION && unit && !unit->isDead(); ++second) {
     unit->AdjustEnergy(TruncateToInt(energy / Relic_46_ManaFlow::DURATION), true);
     co_await Seconds(1);
@@ -261,8 +290,9 @@ Routine RelicController::RoutineManaFlow(Ref<BaseUnit> unit, float energy) {
 bool RelicController::ActiveAngelProtection(BaseUnit& unit) {
   if (Value(RelicID::AngelProtection) <= 0 || !unit.isTeamA() || Contains(angelProtectionActived, unit.battleId))
     return false;
-  angelProtectionActived.push_back(unit.battleId);
+  DebugCustom::Log("[AngelProtection] Begin={0}", unit.GetHierarchyName());
   unit.SetHp(1);
+  angelProtectionActived.push_back(unit.battleId);
   unit.shieldController->TakeShield(ShieldData{.caster = nullptr,
                                                .id = ShieldId::RelicAngelProtection,
                                                .type = ShieldType::Absorb,
