@@ -1,3 +1,4 @@
+#include "data/challenges/SeasonCalendar.h"
 #include "data/maze_conquest/conquest/ModeConquestData.h"
 #include "data/maze_conquest/conquest/UserModeConquestData.h"
 #include "support/FeatureTest.h"
@@ -31,6 +32,15 @@ TEST_F(ConquestTest, ACycleKeepsItsStagesAndAdsAndClearancesOutlastIt) {
   EXPECT_TRUE(Mode().GetLevelData(2)->IsUnlocked());
 }
 
+TEST_F(ConquestTest, TheFirstCycleRunsFromTheSixthToTheEighthOfDecember2022) {
+  const SeasonCalendar cycles(ModeConquestData::START_DATE, ModeConquestData::DURATION_DAY);
+  EXPECT_EQ(cycles.IndexAt(DateTime(2022, 12, 6)), 0);
+  EXPECT_EQ(cycles.IndexAt(DateTime(2022, 12, 7, 23, 59)), 0);
+  EXPECT_EQ(cycles.EndAt(DateTime(2022, 12, 7, 23, 59)), DateTime(2022, 12, 8));
+  EXPECT_EQ(cycles.IndexAt(DateTime(2022, 12, 8)), 1);
+  EXPECT_EQ(cycles.StartAt(DateTime(2022, 12, 9, 12)), DateTime(2022, 12, 8));
+}
+
 TEST_F(ConquestTest, TheBossStageAlwaysDrawsAMissionThatItAllows) {
   // The draw picks the category before it drops what the boss stage bars, so every category of the table must
   // keep a mission that the boss stage allows.
@@ -60,6 +70,11 @@ TEST_F(ConquestTest, ChapterEndsAddTheirShareOfGems) {
   EXPECT_TRUE(level.GetStageRewards(4, 4).empty());
   level.gems = 3;
   EXPECT_EQ(Count(level.GetStageRewards(4, 3)), 1);
+  // Halves go to the even neighbour: 2.5 gems are 2, and 3.5 are 4.
+  level.gems = 5;
+  EXPECT_EQ(level.GetStageRewards(14, 3).at(1).quantity, 2);
+  level.gems = 7;
+  EXPECT_EQ(level.GetStageRewards(14, 3).at(1).quantity, 4);
 }
 
 TEST_F(ConquestTest, MissionsJudgeTheBattle) {
