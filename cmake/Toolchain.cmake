@@ -18,8 +18,9 @@ add_link_options(LINKER:--push-state,--no-as-needed -lstdc++ -lm -lc -lcrypto -l
 
 find_program(CCACHE ccache)
 if(CCACHE)
-  set(CMAKE_CXX_COMPILER_LAUNCHER
-      env CCACHE_DEPEND=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+  # A header changed while a file compiles keeps that result out of the cache, which builds beside one another share;
+  # taking it would pair the new header with an object built from the old one.
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_DEPEND=1 CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
 endif()
 
 # Collects every .cpp file below the folders, so that adding one edits no list.
