@@ -15,6 +15,17 @@ add_link_options(-fuse-ld=mold)
 # which the program names them, and most of those lookups end in the C and C++ runtimes, OpenSSL, GLib or SQLite.
 # Named first, they are found first, which takes about a tenth off the instructions of starting the game.
 add_link_options(LINKER:--push-state,--no-as-needed -lstdc++ -lm -lc -lcrypto -lglib-2.0 -lsqlite3 LINKER:--pop-state)
+# The game's programs then name those of the libraries that they bring along which bind the most symbols of their own
+# at launch, as libraries built to bind at once do, in that order. One that is not found here is left to its place.
+set(quillmoor_early_libraries)
+foreach(file librsvg-2.so.2 libinstpatch-1.0.so.2 libgio-2.0.so.0 libasound.so.2 libcpp-httplib.so.0.11
+             libssl.so.3 libSDL2-2.0.so.0 libdb-5.3.so libfluidsynth.so.3 libdbus-1.so.3
+             libsystemd.so.0 libmount.so.1 libpulse.so.0 libreadline.so.8 libcairo.so.2)
+  find_library(early_${file} ${file})
+  if(early_${file})
+    string(APPEND quillmoor_early_libraries " ${early_${file}}")
+  endif()
+endforeach()
 
 find_program(CCACHE ccache)
 if(CCACHE)

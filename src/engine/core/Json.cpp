@@ -6,6 +6,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Errors.h"
@@ -26,7 +27,8 @@ class Parser {
 
   Json Parse() {
     SkipByteOrderMark();
-    Json root = Value(1);
+    Json root;
+    Value(root, 1);
     SkipSpace();
     if (at != end) Fail("there is more after the value");
     return root;
@@ -78,74 +80,75 @@ class Parser {
     if (text.size() > limits.longestText) Fail("a text is too long");
   }
 
-  Json Value(size_t depth) {
+  /// Fills `into`, which is null, in place: a list or an object is filled where it will stay.
+  void Value(Json& into, size_t depth) {
     SkipSpace();
     if (at == end) Fail("the text ends where a value should be");
     ReadOn();
     Count();
-    Json value = Scalar(depth);
-    if (value.Line() == 0) value.SetLine(line);
-    return value;
-  }
-
-  Json Scalar(size_t depth) {
+    const int startLine = line;
     switch (*at) {
-      case '{': return Object(depth);
-      case '[': return Array(depth);
-      case '"': {
-        std::string text = String();
-        Limit(text);
-        return text;
-      }
-      case 't': return Word("true", true);
-      case 'f': return Word("false", false);
-      case 'n': return Word("null", nullptr);
+      case '{': Object(into, depth); break;
+      case '[': List(into, depth); break;
+      case '"': into = String(); break;
+      case 't': into = Word("true", true); break;
+      case 'f': into = Word("false", false); break;
+      case 'n': into = Word("null", nullptr); break;
       default:
         if (*at != '-' && !IsDigit(*at)) Fail("a value should be here");
-        return Number();
+        into = Number();
     }
+    into.SetLine(startLine);
   }
 
-  Json Open(size_t depth, Json container) {
+  void Open(size_t depth) {
     if (depth > kDeepestNesting) Fail("nested too deeply");
-    container.SetLine(line);
     ++at;
     SkipSpace();
-    return container;
   }
 
-  Json Object(size_t depth) {
-    Json object = Open(depth, Json::MakeObject());
-    if (IsAt('}')) return Close(object);
-    for (Json::Members& members = object.AsObject();; SkipSpace()) {
-      if (!IsAt('"')) Fail("a key should be here");
-      ReadOn();
-      std::string key = String();
-      Limit(key);
-      SkipSpace();
-      Expect(':', "a colon should follow the key");
-      members.push_back({std::move(key), Value(depth + 1)});
-      SkipSpace();
-      if (IsAt('}')) return Close(object);
-      Expect(',', "a comma or the end of the object should be here");
+  /// The members of an object are gathered apart, one gathering for each depth, and moved into it once all are read,
+  /// which spares moving them as the object grows.
+  void Object(Json& into, size_t depth) {
+    Open(depth);
+    Json::Members& members = membersAt[depth];
+    members.clear();
+    if (!IsAt('}')) {
+      for (;; SkipSpace()) {
+        if (!IsAt('"')) Fail("a key should be here");
+        ReadOn();
+        members.push_back({String(), {}});
+        SkipSpace();
+        Expect(':', "a colon should follow the key");
+        Value(members.back().value, depth + 1);
+        SkipSpace();
+        if (IsAt('}')) break;
+        Expect(',', "a comma or the end of the object should be here");
+      }
     }
+    Close();
+    into = Json::MakeObject({std::make_move_iterator(members.begin()), std::make_move_iterator(members.end())});
   }
 
-  Json Array(size_t depth) {
-    Json array = Open(depth, Json::MakeArray());
-    if (IsAt(']')) return Close(array);
-    for (Json::Array& items = array.AsArray();; SkipSpace()) {
-      items.push_back(Value(depth + 1));
-      SkipSpace();
-      if (IsAt(']')) return Close(array);
-      Expect(',', "a comma or the end of the list should be here");
+  void List(Json& into, size_t depth) {
+    Open(depth);
+    Json::Array& items = itemsAt[depth];
+    items.clear();
+    if (!IsAt(']')) {
+      for (;; SkipSpace()) {
+        Value(items.emplace_back(), depth + 1);
+        SkipSpace();
+        if (IsAt(']')) break;
+        Expect(',', "a comma or the end of the list should be here");
+      }
     }
+    Close();
+    into = Json::MakeArray({std::make_move_iterator(items.begin()), std::make_move_iterator(items.end())});
   }
 
-  Json Close(Json& container) {
+  void Close() {
     ReadOn();
     ++at;
-    return std::move(container);
   }
 
   Json Word(std::string_view word, Json value) {
@@ -166,6 +169,7 @@ class Parser {
         text.append(plain, at);
         if (c == '"') {
           ++at;
+          Limit(text);
           return text;
         }
         Escape(text);
@@ -333,6 +337,8 @@ class Parser {
   size_t values = 0;
   int breaks = 0;
   int line = 1;
+  std::vector<Json::Members> membersAt = std::vector<Json::Members>(kDeepestNesting + 1);
+  std::vector<Json::Array> itemsAt = std::vector<Json::Array>(kDeepestNesting + 1);
 };
 
 class Writer {

@@ -64,7 +64,8 @@ Widget* Find(std::string_view path) {
 }
 
 bool Matches(const Node& node, std::string_view path) {
-  if (!path.ends_with(node.Name())) return false;
+  // A path names no node without a name.
+  if (node.Name().empty() || !path.ends_with(node.Name())) return false;
   std::vector<std::string_view> names = Split(path, "/");
   if (names.empty() || names.back() != node.Name()) return false;
   for (const Node* above = &node; above && !names.empty(); above = above->Parent()) {
