@@ -6,7 +6,7 @@
 #include "data/MasterInfo.h"
 #include "data/achievements/UserAchievementData.h"
 #include "data/campaign/CampaignUtils.h"
-#include "data/heroes/UserHeroData.h"
+#include "data/heroes/HeroRoster.h"
 #include "data/items/ItemData.h"
 #include "data/items/ItemUtils.h"
 #include "data/items/UserItemData.h"
@@ -142,8 +142,7 @@ class LobbyButton_Bag final : public LobbyButton {
     const auto makesAHero = [](const auto& fragments) {
       return fragments.second >= StaticValue::HERO_FRAGMENT_EXCHANGE;
     };
-    return AnyOf(SavePart<UserItemData>().consumables, canBeUsed) ||
-           AnyOf(SavePart<UserHeroData>().fragments, makesAHero);
+    return AnyOf(SavePart<UserItemData>().consumables, canBeUsed) || AnyOf(HeroRoster::GetFragments(), makesAHero);
   }
   void Click() override {
     LobbyButton::Click();

@@ -3,7 +3,7 @@
 #include "common/tutorial_guide/HandNavigation.h"
 #include "data/GameData.h"
 #include "data/campaign/CampaignUtils.h"
-#include "data/heroes/UserHeroData.h"
+#include "data/heroes/HeroRoster.h"
 #include "engine/ui/Button.h"
 
 namespace qm {
@@ -32,7 +32,7 @@ int LobbyFooterTab::stageUnlock() const {
 void LobbyFooterTab::CheckNotify() { objNotify->SetActive(!objLock->IsActiveSelf() && HasNews()); }
 
 bool LobbyFooterTab::HasNews() const {
-  if (index == LobbyTab::Hero) return SavePart<UserHeroData>().IsAnyHeroReadyToEvolve();
+  if (index == LobbyTab::Hero) return HeroRoster::IsAnyHeroReadyToEvolve();
   return index != LobbyTab::Campaign && LobbyManager::Instance().GetView(index).CheckNotify();
 }
 

@@ -2,7 +2,7 @@
 
 #include "data/GameData.h"
 #include "data/gears/StaticGearData.h"
-#include "data/heroes/UserHeroData.h"
+#include "data/heroes/HeroRoster.h"
 #include "data/units/StaticUnitData.h"
 #include "engine/core/Format.h"
 #include "engine/ui/Button.h"
@@ -35,7 +35,7 @@ void CellGear::Load(std::optional<CellGearData> gear, bool isClickable) {
 }
 
 void CellGear::SetEquippedHero(std::int64_t heroInventoryId, Callback<> onClickHero) {
-  const std::shared_ptr<UserHero> hero = SavePart<UserHeroData>().GetData(heroInventoryId);
+  const std::shared_ptr<UserHero> hero = HeroRoster::GetData(heroInventoryId);
   bgHeroEquipped->SetActive(hero != nullptr);
   if (!hero) return;
   clickHeroAction = std::move(onClickHero);

@@ -5,7 +5,7 @@
 #include "data/GameData.h"
 #include "data/campaign/CampaignUtils.h"
 #include "data/campaign/UserCampaignData.h"
-#include "data/heroes/UserHeroData.h"
+#include "data/heroes/HeroRoster.h"
 #include "data/items/ItemUtils.h"
 #include "data/profile/TutorialMarks.h"
 #include "foundation/DebugCustom.h"
@@ -77,17 +77,16 @@ void TutorialController::ValidateData() {
   using namespace CampaignUtils;
   using enum TutorialType;
   const int stage = CampaignUtils::GetCurrentStageId();
-  const UserHeroData& heroes = SavePart<UserHeroData>();
-  const bool hasLevelledUp = AnyOf(heroes.acquiredHeroes, [](const auto& hero) { return hero->level > 1; });
+  const bool hasLevelledUp = AnyOf(HeroRoster::GetAcquiredHeroes(), [](const auto& hero) { return hero->level > 1; });
   const bool isPastFirstStage = stage > DEFAULT_CAMPAIGN_STAGE_ID;
 
   MarkIf(isPastFirstStage, {Lobby_1, AutoSkill});
-  MarkIf(stage > TUTORIAL_STAGE_SECOND_HERO || (isPastFirstStage && heroes.acquiredHeroes.size() != 2),
+  MarkIf(stage > TUTORIAL_STAGE_SECOND_HERO || (isPastFirstStage && HeroRoster::GetAcquiredHeroes().size() != 2),
          {SecondHero, SwitchHero});
   MarkIf(stage > TUTORIAL_STAGE_UPGRADE_HEROES || hasLevelledUp,
          {LoseNavigationUpgradeHeroes, WinNavigationUpgradeHeroes, UpgradeHeroes});
   MarkIf(GetMapIndex(stage) > 0, {IdleRewards});
-  MarkIf(stage > STAGE_UNLOCK_TOWN || heroes.summonTotal >= 1, {Summon});
+  MarkIf(stage > STAGE_UNLOCK_TOWN || HeroRoster::GetSummonTotal() >= 1, {Summon});
   MarkIf(stage > GetStageUnlockMode(GameMode::WorldBoss), {UnlockChallenges, UnlockWorldBoss});
   MarkIf(HasMissed(GetStageUnlockMode(GameMode::Maze), ItemType::SCROLL_SUMMON_NORMAL, 10), {SummonX10AndUnlockMaze});
   MarkIf(HasMissed(TUTORIAL_STAGE_SOULSTONE, ItemType::HERO_SOULSTONE_ELITE, 60), {UseSoulstone});

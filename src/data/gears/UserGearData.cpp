@@ -5,7 +5,7 @@
 #include "data/GameConfig.h"
 #include "data/GameData.h"
 #include "data/gears/StaticGearData.h"
-#include "data/heroes/UserHeroData.h"
+#include "data/heroes/HeroRoster.h"
 #include "data/items/UserItemData.h"
 #include "engine/core/Lists.h"
 
@@ -23,7 +23,7 @@ bool IsUsable(const std::shared_ptr<UserGear>& gear) { return gear && gear->gear
 
 bool IsTooGoodForWearer(const UserGear& gear) {
   if (gear.equippedHeroId == UserGear::kNobody) return false;
-  const std::shared_ptr<UserHero> wearer = SavePart<UserHeroData>().GetData(gear.equippedHeroId);
+  const std::shared_ptr<UserHero> wearer = HeroRoster::GetData(gear.equippedHeroId);
   return wearer && wearer->GetLevel() < gear.gearData()->rarityData()->requireLevelEquip;
 }
 

@@ -6,7 +6,7 @@
 #include "data/campaign/CampaignUtils.h"
 #include "data/gears/StaticGearData.h"
 #include "data/gears/UserGearData.h"
-#include "data/heroes/UserHeroData.h"
+#include "data/heroes/HeroRoster.h"
 #include "data/items/ItemData.h"
 #include "data/items/UserItemData.h"
 #include "data/profile/PlayerProfile.h"
@@ -75,11 +75,10 @@ void ReceiveItem(const RewardData& item, std::string_view source, std::string_vi
     case EXP_ACCOUNT: return PlayerProfile::ReceiveExpAccount(count);
     case VIP_POINT: return PlayerProfile::ReceiveVipPoints(count);
     case HERO:
-      for (int i = 0; item.hero && i < count; ++i)
-        SavePart<UserHeroData>().ReceiveNewHero(item.hero->id, item.hero->rarity, source);
+      for (int i = 0; item.hero && i < count; ++i) HeroRoster::ReceiveNewHero(item.hero->id, item.hero->rarity, source);
       return;
     case HERO_FRAGMENTS:
-      if (item.heroFragment) SavePart<UserHeroData>().ReceiveFragments(item.heroFragment->id, count);
+      if (item.heroFragment) HeroRoster::ReceiveFragments(item.heroFragment->id, count);
       return;
     case GEAR:
       if (item.gear) SavePart<UserGearData>().ReceiveNewGear(item.gear->data);

@@ -4,7 +4,7 @@
 #include "data/GameData.h"
 #include "data/GameUtils.h"
 #include "data/campaign/CampaignUtils.h"
-#include "data/heroes/UserHeroData.h"
+#include "data/heroes/HeroRoster.h"
 #include "data/maze_conquest/conquest/ModeConquestData.h"
 #include "data/maze_conquest/conquest/UserModeConquestData.h"
 #include "engine/core/Lists.h"
@@ -26,7 +26,7 @@ constexpr float kFadeDown = 1;
 std::string Highlighted(const std::string& value) { return Format("<color=yellow>{0}</color>", value); }
 
 std::string ConfirmationText(const ConquestLevelData& level) {
-  const int teamPower = SavePart<UserHeroData>().GetHighestDualTeamPower();
+  const int teamPower = HeroRoster::GetHighestDualTeamPower();
   const bool isStrongEnough = level.power <= static_cast<float>(teamPower);
   return Localize("Once selected, the difficulty level cannot be changed before the mode will be refreshed.") + "\n\n" +
          Localize("Recommeded team power") + ": " +

@@ -8,7 +8,7 @@
 #include "common/tutorial_guide/TutorialController.h"
 #include "data/GameConfig.h"
 #include "data/GameData.h"
-#include "data/heroes/UserHeroData.h"
+#include "data/heroes/HeroRoster.h"
 #include "features/first_battle/EnemyTutorial.h"
 #include "features/first_battle/lesson_heroes/TutorialPupil.h"
 #include "foundation/DynamicValue.h"
@@ -50,7 +50,7 @@ void ModeTutorial::Initialize() {
                                         {HeroID::Bella, TutorialType::SkillBella},
                                         {HeroID::Lucius, TutorialType::SkillLucius, 5}};
   DynamicValue::gameMode = GameMode::Tutorial;
-  const HeroID starter = SavePart<UserHeroData>().starterHero;
+  const HeroID starter = HeroRoster::GetStarterHero();
   lesson = FindBy(kLessons, &Lesson::hero, starter);
   // A starter without a lesson goes straight to the lobby.
   const bool canTeach = GameConfig::Instance().enableTutorial && lesson && FindHeroTutorialPrefab(starter) &&
@@ -70,7 +70,7 @@ Prefab ModeTutorial::FindHeroTutorialPrefab(HeroID starter) const {
 
 void ModeTutorial::CreateTeamA() {
   heroKardel = &PlaceHero(guardPrefab, Snapshot(HeroID::Kardel), 1, guardPosition->Position(), true);
-  const HeroID starter = SavePart<UserHeroData>().starterHero;
+  const HeroID starter = HeroRoster::GetStarterHero();
   heroTutorial = &PlaceHero(FindHeroTutorialPrefab(starter), Snapshot(starter), 0,
                             map->heroBeginPositions.front()->Position(), true);
   SetControllingHero(heroTutorial->battleId, false);

@@ -1,6 +1,6 @@
 // The monsters' doings on the maze screen: their abilities as blocks are opened, and what follows a death in battle.
 #include "data/GameData.h"
-#include "data/heroes/UserHeroData.h"
+#include "data/heroes/HeroRoster.h"
 #include "data/maze_conquest/maze/ModeMazeData.h"
 #include "data/maze_conquest/maze/UserModeMazeData.h"
 #include "engine/core/Lists.h"
@@ -20,10 +20,10 @@ UserModeMazeData& Maze() { return SavePart<UserModeMazeData>(); }
 float ValueOf(MazeBlockType type, int position) { return ModeMazeData::Get().GetBlockValue(type, position); }
 
 void HurtEveryHero(float share) {
-  for (const auto& hero : SavePart<UserHeroData>().acquiredHeroes) {
+  for (const auto& hero : HeroRoster::GetAcquiredHeroes()) {
     hero->SetHpRemaining(GameMode::Maze, std::max(hero->GetHpRemaining(GameMode::Maze) - share, 0.0f));
   }
-  SavePart<UserHeroData>().isDataChanged = true;
+  HeroRoster::MarkDataChanged();
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The maze's helpers: the temple's blessings, the wandering recruits, the goblin merchant and the lost bags.
 #include "data/GameData.h"
-#include "data/heroes/UserHeroData.h"
+#include "data/heroes/HeroRoster.h"
 #include "data/items/ItemUtils.h"
 #include "data/maze_conquest/maze/MazeTemple.h"
 #include "data/maze_conquest/maze/UserModeMazeData.h"
@@ -41,7 +41,7 @@ void LMaze::ApplyBlessing(int blockIndex, int blessing) {
 void LMaze::RecruitHero(int blockIndex, int position) {
   const MazeBlockData* block = Maze().GetBlockData(blockIndex);
   if (!block || !HasIndex(block->assistHeroes, position)) return;
-  SavePart<UserHeroData>().Recruit(GameMode::Maze, block->assistHeroes[position]);
+  HeroRoster::Recruit(GameMode::Maze, block->assistHeroes[position]);
   CompleteUtility(blockIndex);
   UIManager::ShowToastMessage("A new hero has joined our team");
   AudioManager::PlaySfx(sfxRecruit);

@@ -7,7 +7,7 @@
 #include "battle/play/results/LWin.h"
 #include "common/LobbyNavigation.h"
 #include "data/GameData.h"
-#include "data/heroes/UserHeroData.h"
+#include "data/heroes/HeroRoster.h"
 #include "data/items/ItemUtils.h"
 #include "data/maze_conquest/maze/ModeMazeData.h"
 #include "data/maze_conquest/maze/UserModeMazeData.h"
@@ -90,11 +90,10 @@ void ModeMaze::OpenResult(bool isWin, const std::vector<RewardData>& rewards) {
 
 /// Hp and energy go back to the heroes; the fallen leave the maze team.
 void ModeMaze::SaveHeroes() const {
-  UserHeroData& roster = SavePart<UserHeroData>();
-  SaveTeamData team = roster.GetSavedTeam(GameMode::Maze);
+  SaveTeamData team = HeroRoster::GetSavedTeam(GameMode::Maze);
   std::vector<int> fallen;
   for (const auto& [slot, heroId] : team.heroes) {
-    const auto hero = roster.GetData(heroId);
+    const auto hero = HeroRoster::GetData(heroId);
     if (!hero) continue;
     const auto heroes = GetHeroes(TeamID::A);
     const auto unit = std::ranges::find_if(heroes, [slot](BaseHero* each) { return each->slotIndex == slot; });
@@ -107,10 +106,10 @@ void ModeMaze::SaveHeroes() const {
                      energy);
     if ((*unit)->hp <= 0) fallen.push_back(slot);
   }
-  roster.isDataChanged = true;
+  HeroRoster::MarkDataChanged();
   if (fallen.empty()) return;
   for (const int slot : fallen) team.heroes.erase(slot);
-  roster.SaveTeam(GameMode::Maze, team);
+  HeroRoster::SaveTeam(GameMode::Maze, team);
 }
 
 /// The monsters keep the wounds of a lost battle.

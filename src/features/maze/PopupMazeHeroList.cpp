@@ -5,7 +5,7 @@
 
 #include "common/cells/CellHero.h"
 #include "data/GameData.h"
-#include "data/heroes/UserHeroData.h"
+#include "data/heroes/HeroRoster.h"
 #include "engine/core/Lists.h"
 #include "engine/ui/ListView.h"
 
@@ -13,7 +13,7 @@ namespace qm {
 namespace {
 
 UserHeroList MazeHeroes() {
-  UserHeroList heroes = Filtered(SavePart<UserHeroData>().acquiredHeroes, [](const auto& hero) {
+  UserHeroList heroes = Filtered(HeroRoster::GetAcquiredHeroes(), [](const auto& hero) {
     return (!hero->isRecruit() || hero->mode == GameMode::Maze) && hero->GetLevel() > 0;
   });
   const auto rank = [](const auto& hero) {

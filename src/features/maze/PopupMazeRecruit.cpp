@@ -4,7 +4,7 @@
 
 #include "common/cells/CellHero.h"
 #include "data/GameData.h"
-#include "data/heroes/UserHeroData.h"
+#include "data/heroes/HeroRoster.h"
 #include "data/maze_conquest/maze/ModeMazeData.h"
 #include "data/maze_conquest/maze/UserModeMazeData.h"
 #include "engine/core/Lists.h"
@@ -23,7 +23,7 @@ constexpr int kReferenceHeroes = 3;
 /// The average combat power of the player's three strongest own heroes.
 float ReferencePower() {
   std::vector<float> powers =
-      Mapped(SavePart<UserHeroData>().GetOwnHeroes(), [](const auto& hero) { return hero->GetCombatPower(); });
+      Mapped(HeroRoster::GetOwnHeroes(), [](const auto& hero) { return hero->GetCombatPower(); });
   std::ranges::sort(powers, std::greater{});
   powers.resize(std::min<std::size_t>(powers.size(), kReferenceHeroes));
   if (powers.empty()) return 0;

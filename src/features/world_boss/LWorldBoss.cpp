@@ -8,7 +8,7 @@
 #include "data/GameData.h"
 #include "data/challenges/UserChallengeData.h"
 #include "data/challenges/world_boss/ModeWorldBossData.h"
-#include "data/heroes/UserHeroData.h"
+#include "data/heroes/HeroRoster.h"
 #include "data/online/DBService.h"
 #include "data/profile/PlayerProfile.h"
 #include "engine/core/Lists.h"
@@ -261,8 +261,7 @@ class LWorldBoss final : public BaseUI {
   void OpenPrepareBattle() {
     Close();
     DynamicValue::gameMode = GameMode::WorldBoss;
-    if (!SavePart<UserHeroData>().acquiredHeroes.empty())
-      return UIManager::OpenPrepareBattle(PrepareBattleMode::ADVENTURE);
+    if (!HeroRoster::GetAcquiredHeroes().empty()) return UIManager::OpenPrepareBattle(PrepareBattleMode::ADVENTURE);
     UIManager::FadeToLoadScene(StaticValue::SCENE_GAME);
   }
 

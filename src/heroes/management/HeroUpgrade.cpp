@@ -9,8 +9,8 @@
 #include "data/gears/StaticGearData.h"
 #include "data/gears/UserGear.h"
 #include "data/gears/UserGearData.h"
+#include "data/heroes/HeroRoster.h"
 #include "data/heroes/UserHero.h"
-#include "data/heroes/UserHeroData.h"
 #include "data/items/ItemUtils.h"
 #include "data/units/HeroData.h"
 #include "data/units/RarityData.h"
@@ -71,8 +71,7 @@ std::optional<TeamGate> GetClosedGate(const UserHero& hero) {
   if (hero.level < kFirstGatedLevel) return std::nullopt;
   const TeamGate gate{hero.level < kFullTeamGateLevel ? 3 : 5,
                       StaticUpgradeCostData::GetTeamLevelRequireUpgrade(hero.level + 1)};
-  const int count =
-      CountIf(SavePart<UserHeroData>().GetOwnHeroes(), [&](const auto& other) { return other->level >= gate.level; });
+  const int count = CountIf(HeroRoster::GetOwnHeroes(), [&](const auto& other) { return other->level >= gate.level; });
   return count < gate.heroCount ? std::optional(gate) : std::nullopt;
 }
 

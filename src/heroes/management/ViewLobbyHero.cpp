@@ -13,7 +13,7 @@
 #include "data/enums/ItemType.h"
 #include "data/enums/TutorialType.h"
 #include "data/enums/UnitTraits.h"
-#include "data/heroes/UserHeroData.h"
+#include "data/heroes/HeroRoster.h"
 #include "data/items/ItemUtils.h"
 #include "data/units/HeroData.h"
 #include "engine/ui/Button.h"
@@ -49,7 +49,7 @@ void HeroInventory::OnShow() {
 }
 
 UserHeroList HeroInventory::GetListedHeroes() const {
-  UserHeroList heroes = SavePart<UserHeroData>().GetHeroByFaction(factionFilter->curFaction);
+  UserHeroList heroes = HeroRoster::GetHeroByFaction(factionFilter->curFaction);
   if (!TutorialController::isActivating()) return HeroUpgrade::Ranked(heroes, false);
   // A lesson points at a cell, so the heroes must keep their places.
   SortBy(heroes, [](const auto& hero) { return hero->id; });
@@ -69,17 +69,16 @@ void HeroInventory::ReloadCells() {
 }
 
 void HeroInventory::ReloadSlots() {
-  const UserHeroData& roster = SavePart<UserHeroData>();
-  txHeroSlot->SetText(Format("{0}/{1}", Count(roster.GetOwnHeroes()), roster.GetSlotCapacity()));
+  txHeroSlot->SetText(Format("{0}/{1}", Count(HeroRoster::GetOwnHeroes()), HeroRoster::GetSlotCapacity()));
 }
 
 void HeroInventory::ClickBtPurchaseSlot() {
-  if (!SavePart<UserHeroData>().CanPurchaseSlots()) {
+  if (!HeroRoster::CanPurchaseSlots()) {
     return UIManager::ShowToastMessage(
         Format(Localize("You can only purchase hero slots {0} times"), LIMIT_PURCHASE_HERO_SLOT), false);
   }
-  const std::string price = GameUtils::Colored(
-      Format("{0} {1}", SavePart<UserHeroData>().GetCostSlots(), Localize("Gems")), GameConfig::Instance().colorBlue);
+  const std::string price = GameUtils::Colored(Format("{0} {1}", HeroRoster::GetCostSlots(), Localize("Gems")),
+                                               GameConfig::Instance().colorBlue);
   UIManager::ShowNotice(
       {.content = Format(Localize("Spend {0} to purchase {1} hero slots?"), price, SLOT_EXPAND_PER_PURCHASE),
        .isLocalizeContent = false,
@@ -88,10 +87,10 @@ void HeroInventory::ClickBtPurchaseSlot() {
 }
 
 void HeroInventory::PurchaseSlots() {
-  const int cost = SavePart<UserHeroData>().GetCostSlots();
+  const int cost = HeroRoster::GetCostSlots();
   if (ItemUtils::GetQuantityHave(ItemType::GEMS) < cost)
     return UIManager::ShowToastMessageError(MessageErrorType::NOT_ENOUGH_GEMS);
-  SavePart<UserHeroData>().PurchaseSlots();
+  HeroRoster::PurchaseSlots();
   ItemUtils::Consume(ItemType::GEMS, cost, "buy_hero_slot");
   ReloadSlots();
   UIManager::ShowToastMessage(MessageTemplateType::PURCHASE_SUCCESS);

@@ -8,7 +8,7 @@
 #include "data/gears/StaticGearData.h"
 #include "data/gears/UserGear.h"
 #include "data/gears/UserGearData.h"
-#include "data/heroes/UserHeroData.h"
+#include "data/heroes/HeroRoster.h"
 #include "data/items/ItemData.h"
 #include "data/items/ItemUtils.h"
 #include "data/items/UserItemData.h"
@@ -41,14 +41,14 @@ std::vector<RewardData> GetHeldItems() {
 }
 
 std::vector<RewardData> GetHeldFragments() {
-  auto fragments = Mapped(SavePart<UserHeroData>().fragments,
+  auto fragments = Mapped(HeroRoster::GetFragments(),
                           [](const auto& entry) { return RewardData::Fragments({entry.first}, entry.second); });
   SortBy(fragments, [](const RewardData& held) { return held.heroFragment->id; });
   return fragments;
 }
 
 void UseHeroFragment(HeroID id, int heroes) {
-  SavePart<UserHeroData>().ConsumeFragments(id, heroes * StaticValue::HERO_FRAGMENT_EXCHANGE);
+  HeroRoster::ConsumeFragments(id, heroes * StaticValue::HERO_FRAGMENT_EXCHANGE);
   if (const HeroData* hero = StaticTable<StaticUnitData>().GetHeroData(id)) {
     const Rarity rarity = hero->tier() == Tier::SSR ? Rarity::Elite : Rarity::Rare;
     ItemUtils::Receive(RewardData::Hero(id, rarity, heroes), true, true, "");
@@ -96,8 +96,7 @@ int BagUtils::GetCostOfUse(ItemType type) {
 bool BagUtils::HasRoomToUse(ItemType type, int uses) {
   const bool isHeroCard = type >= ItemType::CARD_RANDOM_SR_HUMAN && type <= ItemType::CARD_RANDOM_SSR_BEAST;
   if (!isHeroCard && type != ItemType::HERO_FRAGMENTS) return true;
-  const UserHeroData& heroes = SavePart<UserHeroData>();
-  return uses <= heroes.GetSlotCapacity() - Count(heroes.GetOwnHeroes());
+  return uses <= HeroRoster::GetSlotCapacity() - Count(HeroRoster::GetOwnHeroes());
 }
 
 void BagUtils::Use(const RewardData& held, int uses) {

@@ -1,7 +1,7 @@
 #include "common/widgets/Avatar.h"
 #include "data/GameData.h"
 #include "data/enums/HeroID.h"
-#include "data/heroes/UserHeroData.h"
+#include "data/heroes/HeroRoster.h"
 #include "data/profile/PlayerProfile.h"
 #include "data/units/HeroData.h"
 #include "data/units/StaticUnitData.h"
@@ -22,7 +22,7 @@ class ElementChangeAvatar final : public Component {
   void Load(const HeroData& hero, bool isSelected, Callback<> onClick) {
     clickAction = std::move(onClick);
     icHero->SetPicture(hero.avatarArt());
-    buttonComponent->interactable = Contains(SavePart<UserHeroData>().revealedHeroes, hero.id);
+    buttonComponent->interactable = HeroRoster::IsRevealedHero(hero.id);
     objLock->SetActive(!buttonComponent->interactable);
     objSelect->SetActive(isSelected);
   }

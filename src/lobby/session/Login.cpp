@@ -8,7 +8,7 @@
 #include "data/RemoteConfigManager.h"
 #include "data/UserData.h"
 #include "data/events/UserEventData.h"
-#include "data/heroes/UserHeroData.h"
+#include "data/heroes/HeroRoster.h"
 #include "data/items/ItemUtils.h"
 #include "data/online/DBService.h"
 #include "data/profile/PlayerProfile.h"
@@ -40,13 +40,13 @@ void HandleApiFailed() {
 
 void Login::StartWithHero(HeroID id) {
   PlayerProfile::ChangeAvatar(id);
-  SavePart<UserHeroData>().SetStarterHero(id);
+  HeroRoster::SetStarterHero(id);
   ItemUtils::Receive(RewardData::Hero(id, Rarity::Rare), false, false, "");
 }
 
 std::string_view Login::PrepareNextScene() {
   const GameConfig& config = GameConfig::Instance();
-  if (SavePart<UserHeroData>().starterHero != HeroID::None) return StaticValue::SCENE_LOBBY;
+  if (HeroRoster::GetStarterHero() != HeroID::None) return StaticValue::SCENE_LOBBY;
   if (config.enableTutorial && config.enableChooseHero) {
     DBService::Instance().Logout();
     return StaticValue::SCENE_STARTER_HERO;

@@ -9,7 +9,7 @@
 #include "data/MasterInfo.h"
 #include "data/campaign/StaticCampaignData.h"
 #include "data/campaign/UserCampaignData.h"
-#include "data/heroes/UserHeroData.h"
+#include "data/heroes/HeroRoster.h"
 #include "data/online/DBService.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -49,7 +49,7 @@ bool IsStageOnItsMap(int stageId) {
 /// The very first battle has nobody to choose from.
 void BeginBattleAlone(const UserHero& hero) {
   const SaveTeamData team{.heroes = {{0, hero.id}}};
-  SavePart<UserHeroData>().SaveTeam(GameMode::Campaign, team);
+  HeroRoster::SaveTeam(GameMode::Campaign, team);
   DynamicValue::teamA = std::make_shared<TeamData>(team, GameMode::Campaign);
   Campaign().Play();
   PostEvent(EventID::BeginBattle, GameMode::Campaign);
@@ -62,7 +62,7 @@ REGISTER(ViewLobbyCampaign)
 
 void ViewLobbyCampaign::BeginBattle() {
   DynamicValue::gameMode = GameMode::Campaign;
-  const UserHeroList& roster = SavePart<UserHeroData>().acquiredHeroes;
+  const UserHeroList& roster = HeroRoster::GetAcquiredHeroes();
   if (TutorialController::IsRunning(TutorialType::Lobby_1) && roster.size() == 1)
     return BeginBattleAlone(*roster.front());
   UIManager::OpenPrepareBattle(PrepareBattleMode::ADVENTURE);

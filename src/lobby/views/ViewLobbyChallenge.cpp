@@ -6,7 +6,7 @@
 #include "data/MasterInfo.h"
 #include "data/campaign/CampaignUtils.h"
 #include "data/challenges/arena/ModeArenaData.h"
-#include "data/heroes/UserHeroData.h"
+#include "data/heroes/HeroRoster.h"
 #include "data/maze_conquest/conquest/UserModeConquestData.h"
 #include "foundation/StaticValue.h"
 #include "foundation/ui/UIManager.h"
@@ -50,8 +50,7 @@ bool ViewLobbyChallenge::OpenMode(GameMode mode) {
 void ViewLobbyChallenge::OpenRaid() { Open(UIKey::RAID); }
 
 void ViewLobbyChallenge::BeginBattle() {
-  if (!SavePart<UserHeroData>().acquiredHeroes.empty())
-    return UIManager::OpenPrepareBattle(PrepareBattleMode::ADVENTURE);
+  if (!HeroRoster::GetAcquiredHeroes().empty()) return UIManager::OpenPrepareBattle(PrepareBattleMode::ADVENTURE);
   UIManager::ActiveShield(false);
   UIManager::FadeToLoadScene(StaticValue::SCENE_GAME);
 }

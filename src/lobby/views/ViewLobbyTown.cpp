@@ -6,7 +6,7 @@
 #include "data/MasterInfo.h"
 #include "data/bounty/UserBountyData.h"
 #include "data/campaign/CampaignUtils.h"
-#include "data/heroes/UserHeroData.h"
+#include "data/heroes/HeroRoster.h"
 #include "engine/ui/Button.h"
 #include "features/shop/summon/LTavern.h"
 #include "foundation/localize/Localize.h"
@@ -46,8 +46,7 @@ bool TownBuilding::Open() const {
     UIManager::ShowComingSoon();
   } else if (isLocked()) {
     UIManager::ShowToastMessageUnlock(StageUnlock());
-  } else if (id == TownBuildingID::FountainOfLife &&
-             Count(SavePart<UserHeroData>().GetOwnHeroes()) < kHeroesForFountain) {
+  } else if (id == TownBuildingID::FountainOfLife && Count(HeroRoster::GetOwnHeroes()) < kHeroesForFountain) {
     UIManager::ShowToastMessage(
         Localize("You need at least {0} heroes to active The Foutain of Life", kHeroesForFountain), false);
   } else {
@@ -65,7 +64,7 @@ bool TownBuilding::HasNews() const {
   switch (id) {
     case TownBuildingID::BountyQuest: return SavePart<UserBountyData>().IsNotify();
     case TownBuildingID::Tavern: return LTavern::IsNotify();
-    case TownBuildingID::Evolution: return SavePart<UserHeroData>().IsAnyHeroReadyToEvolve();
+    case TownBuildingID::Evolution: return HeroRoster::IsAnyHeroReadyToEvolve();
     default: return false;
   }
 }
@@ -73,8 +72,8 @@ bool TownBuilding::HasNews() const {
 void TownBuilding::OnClick() {
   TutorialController::Next();
   if (id == TownBuildingID::Evolution && HandNavigation::currentType == handType) {
-    if (SavePart<UserHeroData>().IsAvailableRewardGuide()) LEvolution::isGuideQuestNavigation = true;
-    SavePart<UserHeroData>().RewardGuide();
+    if (HeroRoster::IsAvailableRewardGuide()) LEvolution::isGuideQuestNavigation = true;
+    HeroRoster::RewardGuide();
   }
   HandNavigation::NextIf(handType);
   Open();

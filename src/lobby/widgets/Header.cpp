@@ -5,7 +5,7 @@
 #include "data/GameData.h"
 #include "data/UserData.h"
 #include "data/campaign/CampaignUtils.h"
-#include "data/heroes/UserHeroData.h"
+#include "data/heroes/HeroRoster.h"
 #include "data/profile/PlayerProfile.h"
 #include "data/vip/VipUtils.h"
 #include "engine/text/RichText.h"
@@ -55,7 +55,7 @@ void Header::Reload() {
 }
 
 void Header::LoadPower() {
-  const UserHeroList best = SavePart<UserHeroData>().GetTopLevelHeroes();
+  const UserHeroList best = HeroRoster::GetTopLevelHeroes();
   const float power = SumOf(best, [](const auto& hero) {
     return BattleHeroData(*hero).GetStats(GameData::userData->GetTeamModifiers()).GetCombatPower();
   });

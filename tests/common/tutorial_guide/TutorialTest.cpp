@@ -7,7 +7,7 @@
 #include "common/tutorial_guide/TutorialController.h"
 #include "data/GameConfig.h"
 #include "data/campaign/UserCampaignData.h"
-#include "data/heroes/UserHeroData.h"
+#include "data/heroes/HeroRoster.h"
 #include "data/items/ItemUtils.h"
 #include "data/items/RewardData.h"
 #include "data/profile/UserProfileData.h"
@@ -67,7 +67,7 @@ class TutorialTest : public FeatureTest {
 
   static void BringTheSecondHero() {
     Play("until \"repay you\"\ntap btBattle\ntap cell1\ntap ui_prepare_battle/btBattle\nwait 3");
-    EXPECT_EQ(SavePart<UserHeroData>().GetSavedTeam(GameMode::Campaign).heroes.size(), 2u);
+    EXPECT_EQ(HeroRoster::GetSavedTeam(GameMode::Campaign).heroes.size(), 2u);
   }
 
   static void LevelUpAsTaught() {
@@ -76,7 +76,7 @@ class TutorialTest : public FeatureTest {
     Play(
         "until \"that power\"\ntap ui_hero_info/btBack\nuntil \"campaign is waiting\"\ntap tabCampaign\nuntil "
         "campaign/btBattle");
-    EXPECT_EQ(SavePart<UserHeroData>().GetData(0)->level, 10);
+    EXPECT_EQ(HeroRoster::GetData(0)->level, 10);
     EXPECT_FALSE(TutorialController::isActivating());
   }
 };
@@ -240,7 +240,7 @@ TEST_F(TutorialTest, TheFirstSummonIsTaught) {
   Play(
       "tap ui_summon/btBack\nuntil ui_reveal_hero\ntap ui_reveal_hero/btBack\nuntil \"Come back\"\ntap "
       "ui_tavern/btBack");
-  EXPECT_EQ(SavePart<UserHeroData>().summonTotal, 1);
+  EXPECT_EQ(HeroRoster::GetSummonTotal(), 1);
   EXPECT_FALSE(TutorialController::isActivating());
 }
 

@@ -6,7 +6,7 @@
 #include "data/campaign/StaticCampaignData.h"
 #include "data/campaign/UserCampaignData.h"
 #include "data/gears/UserGearData.h"
-#include "data/heroes/UserHeroData.h"
+#include "data/heroes/HeroRoster.h"
 #include "data/items/ItemUtils.h"
 #include "data/units/StaticUnitData.h"
 #include "data/units/StaticUpgradeCostData.h"
@@ -81,7 +81,7 @@ TEST_F(CampaignUtilsTest, StageRewardsSupplyWhatTheTutorialsAssume) {
     while (progress.stageId < stageId) Win();
   };
   winUntil(102);
-  EXPECT_EQ(Count(SavePart<UserHeroData>().acquiredHeroes), 1) << "the one beside the starter";
+  EXPECT_EQ(Count(HeroRoster::GetAcquiredHeroes()), 1) << "the one beside the starter";
   winUntil(103);
   EXPECT_GE(ItemUtils::GetQuantityHave(EXP_HERO), 5 * StaticTable<StaticUpgradeCostData>().GetExpToNextLevel(5));
   winUntil(201);

@@ -2,7 +2,7 @@
 
 #include "data/GameData.h"
 #include "data/gears/StaticGearData.h"
-#include "data/heroes/UserHeroData.h"
+#include "data/heroes/HeroRoster.h"
 #include "support/GameTest.h"
 
 namespace qm {
@@ -50,7 +50,7 @@ TEST_F(UserGearDataTest, FreedIdsAreUsedAgain) {
 
 TEST_F(UserGearDataTest, RepairsWearersOptionsAndCounters) {
   UserGear& tooGood = Add(GearID::MYTHIC_RING, 15);
-  SavePart<UserHeroData>().ReceiveNewHero(HeroID::Monk, Rarity::Rare, "")->ChangeGear(tooGood);
+  HeroRoster::ReceiveNewHero(HeroID::Monk, Rarity::Rare, "")->ChangeGear(tooGood);
   UserGear& forged = Add(GearID::ELITE_RING, 7);
   forged.subOpts.RaiseAtRandom(40);
   forged.equippedHeroId = 77;

@@ -5,7 +5,7 @@
 #include "data/campaign/CampaignUtils.h"
 #include "data/gears/StaticGearData.h"
 #include "data/gears/UserGearData.h"
-#include "data/heroes/UserHeroData.h"
+#include "data/heroes/HeroRoster.h"
 #include "data/items/ItemData.h"
 #include "data/items/UserItemData.h"
 #include "data/profile/UserProfileData.h"
@@ -50,7 +50,7 @@ TEST_F(ItemUtilsTest, LargeQuantitiesNeverWrap) {
   Consume(DUST, kHuge - 1, "test");
   EXPECT_EQ(GetQuantityHave(DUST), 1);
   EXPECT_EQ(GetQuantityHave(VIP_POINT), INT32_MAX);
-  EXPECT_EQ(save.Get<UserHeroData>().GetQuantityFragmentHave(HeroID::Kayn), INT32_MAX);
+  EXPECT_EQ(HeroRoster::GetQuantityFragmentHave(HeroID::Kayn), INT32_MAX);
   Receive(DUST, INT64_MAX, "test");
   EXPECT_EQ(GetQuantityHave(DUST), INT64_MAX);
   EXPECT_EQ(Use(TIME_MACHINE_GOLD_8, 1'000'000)[0].quantity, 1'000'000LL * CampaignUtils::GetIdleGold(8));
@@ -130,8 +130,8 @@ TEST_F(ItemUtilsTest, DrawsRandomRewardsOnceAndBooksWhatItShows) {
   }
   const HeroID drawn = booked[2].heroFragment->id;
   EXPECT_EQ(std::pair(TierOf(drawn), FactionOf(drawn)), std::pair(Tier::SSR, FactionType::Beast));
-  EXPECT_EQ(save.Get<UserHeroData>().GetQuantityFragmentHave(drawn), 9);
-  EXPECT_EQ(Count(save.Get<UserHeroData>().acquiredHeroes), 3);
+  EXPECT_EQ(HeroRoster::GetQuantityFragmentHave(drawn), 9);
+  EXPECT_EQ(Count(HeroRoster::GetAcquiredHeroes()), 3);
 }
 
 TEST_F(ItemUtilsTest, RewardsNameThemselves) {

@@ -3,7 +3,7 @@
 #include "battle/core/stats/TeamData.h"
 #include "battle/core/unit/BaseEnemy.h"
 #include "data/GameData.h"
-#include "data/heroes/UserHeroData.h"
+#include "data/heroes/HeroRoster.h"
 #include "data/maze_conquest/conquest/ModeConquestData.h"
 #include "data/maze_conquest/conquest/UserModeConquestData.h"
 #include "engine/scene/World.h"
@@ -28,7 +28,7 @@ class ModeConquestTest : public FeatureTest {
     Conquest().AddStage(ModeConquestData::Get().CreateStageData(index));
     ConquestStageProgression& stage = *Conquest().GetStageProgression(index);
     stage.missions = std::move(missions);
-    const auto hero = SavePart<UserHeroData>().ReceiveNewHero(HeroID::Kenji, Rarity::Legendary, "");
+    const auto hero = HeroRoster::ReceiveNewHero(HeroID::Kenji, Rarity::Legendary, "");
     SaveTeamData team;
     team.heroes[2] = hero->id;
     DynamicValue::gameMode = GameMode::Conquest;

@@ -1,4 +1,4 @@
-#include "data/heroes/UserHeroData.h"
+#include "data/heroes/HeroRoster.h"
 #include "data/maze_conquest/maze/ModeMazeData.h"
 #include "data/maze_conquest/maze/UserModeMazeData.h"
 #include "engine/ui/Interface.h"
@@ -213,7 +213,7 @@ TEST_F(MazeScreenTest, AMonsterInPlainSightGetsItsTeamWhenTheFloorIsShownAndOpen
 }
 
 TEST_F(MazeScreenTest, AWatcherHurtsEveryHeroOnEachSecondOpening) {
-  const auto hero = SavePart<UserHeroData>().ReceiveNewHero(HeroID::Kenji, Rarity::Rare, "");
+  const auto hero = HeroRoster::ReceiveNewHero(HeroID::Kenji, Rarity::Rare, "");
   LayFloor({{12, MazeBlockType::Watcher}});
   OpenMaze();
   const float gaze = ModeMazeData::Get().GetBlockValue(MazeBlockType::Watcher, 0);

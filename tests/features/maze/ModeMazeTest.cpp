@@ -4,7 +4,7 @@
 #include "battle/core/unit/BaseHero.h"
 #include "data/GameData.h"
 #include "data/UserData.h"
-#include "data/heroes/UserHeroData.h"
+#include "data/heroes/HeroRoster.h"
 #include "data/items/ItemUtils.h"
 #include "data/maze_conquest/maze/ModeMazeData.h"
 #include "data/maze_conquest/maze/UserModeMazeData.h"
@@ -28,16 +28,15 @@ class ModeMazeTest : public BattleTest {
     for (int place = 0; place < ModeMazeData::TOTAL_BLOCKS; ++place) Maze().blocks[place] = {.index = place};
     Maze().blocks[0] = {0, MazeBlockType::Gate, MazeBlockState::Revealed};
     Maze().blocks[kMonsterBlock] = {kMonsterBlock, MazeBlockType::NormalMonsters, MazeBlockState::Revealed};
-    hero = SavePart<UserHeroData>().ReceiveNewHero(HeroID::Kenji, Rarity::Legendary, "");
+    hero = HeroRoster::ReceiveNewHero(HeroID::Kenji, Rarity::Legendary, "");
     SaveTeamData team;
     team.heroes[2] = hero->id;
-    SavePart<UserHeroData>().SaveTeam(GameMode::Maze, team);
+    HeroRoster::SaveTeam(GameMode::Maze, team);
     Maze().power = 1000;
     const MazeMonsterData& monsters = *Maze().GenerateMonsterData(kMonsterBlock);
     DynamicValue::gameMode = GameMode::Maze;
     DynamicValue::lastChallengeMazeIndex = kMonsterBlock;
-    DynamicValue::teamA =
-        std::make_shared<TeamData>(SavePart<UserHeroData>().GetSavedTeam(GameMode::Maze), GameMode::Maze);
+    DynamicValue::teamA = std::make_shared<TeamData>(HeroRoster::GetSavedTeam(GameMode::Maze), GameMode::Maze);
     DynamicValue::teamB = std::make_shared<TeamData>(monsters.heroes);
   }
 
@@ -89,7 +88,7 @@ TEST_F(ModeMazeTest, AHeroWhoFallsLeavesTheMazeTeam) {
   Mode().EndGame(false);
   ASSERT_TRUE(RunUntil([] { return UIManager::IsOpen(UIKey::LOSE); }, 10));
   EXPECT_EQ(hero->GetHpRemaining(GameMode::Maze), 0);
-  EXPECT_TRUE(SavePart<UserHeroData>().GetSavedTeam(GameMode::Maze).heroes.empty());
+  EXPECT_TRUE(HeroRoster::GetSavedTeam(GameMode::Maze).heroes.empty());
 }
 
 TEST_F(ModeMazeTest, ACycleThatEndsBeforeTheBattleVoidsItsResultButTheResultStillShows) {

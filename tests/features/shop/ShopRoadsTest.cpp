@@ -1,7 +1,7 @@
 #include "data/GameConfig.h"
 #include "data/UserData.h"
 #include "data/campaign/UserCampaignData.h"
-#include "data/heroes/UserHeroData.h"
+#include "data/heroes/HeroRoster.h"
 #include "data/items/UserItemData.h"
 #include "data/profile/UserAdData.h"
 #include "data/profile/UserProfileData.h"
@@ -55,7 +55,7 @@ Holdings Held() {
   const UserItemData& items = SavePart<UserItemData>();
   Holdings held(items.consumables.begin(), items.consumables.end());
   held[VIP_POINT] = ItemUtils::GetQuantityHave(VIP_POINT);
-  held[HERO] = Count(SavePart<UserHeroData>().acquiredHeroes);
+  held[HERO] = Count(HeroRoster::GetAcquiredHeroes());
   return held;
 }
 

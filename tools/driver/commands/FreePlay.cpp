@@ -27,8 +27,8 @@
 #include "data/campaign/CampaignUtils.h"
 #include "data/campaign/StaticCampaignData.h"
 #include "data/campaign/UserCampaignData.h"
+#include "data/heroes/HeroRoster.h"
 #include "data/heroes/UserHero.h"
-#include "data/heroes/UserHeroData.h"
 #include "data/items/ItemUtils.h"
 #include "data/online/HeroDataModel.h"
 #include "data/profile/TutorialMarks.h"
@@ -69,7 +69,6 @@ constexpr int kLossesBeforeRest = 2;
 constexpr float kBattlePatience = 400;
 constexpr float kSceneSeconds = 1;
 
-UserHeroData& Roster() { return SavePart<UserHeroData>(); }
 UserCampaignData& Campaign() { return SavePart<UserCampaignData>(); }
 int64_t Have(ItemType type) { return ItemUtils::GetQuantityHave(type); }
 DateTime Now() { return Service<Clock>().UtcNow(); }
@@ -87,7 +86,7 @@ class FreePlayer {
   void Begin() {
     if (World::SceneName().empty()) Game::Current().Launch();
     driver.Run("until btTapToPlay 60", "freeplay");
-    Roster().RevealHero(starter, false);
+    HeroRoster::RevealHero(starter, false);
     Login::StartWithHero(starter);
     for (TutorialType type : EnumValues<TutorialType>()) {
       if (type != TutorialType::None) TutorialMarks::SetCompleteTutorial(type);
@@ -215,7 +214,7 @@ class FreePlayer {
 
   /// Retires the weakest Common heroes outside the team until so many more fit; false if they do not.
   bool MakeRoom(int heroes) {
-    const int excess = Count(Roster().GetOwnHeroes()) + heroes - Roster().GetSlotCapacity();
+    const int excess = Count(HeroRoster::GetOwnHeroes()) + heroes - HeroRoster::GetSlotCapacity();
     if (excess <= 0) return true;
     UserHeroList spare = Filtered(Spare(), [](const auto& hero) { return hero->rarity == Rarity::Common; });
     if (Count(spare) < excess) return false;
@@ -255,7 +254,7 @@ class FreePlayer {
   /// The five strongest of different kinds, those who fight at close range first. A rarer hero, who can rise further,
   /// comes before a stronger one.
   static UserHeroList Strongest() {
-    UserHeroList ranked = HeroUpgrade::Ranked(Roster().GetOwnHeroes(), false);
+    UserHeroList ranked = HeroUpgrade::Ranked(HeroRoster::GetOwnHeroes(), false);
     SortByDescending(ranked, [](const auto& hero) { return std::pair(hero->rarity, hero->GetCombatPower()); });
     UserHeroList team;
     for (const auto& hero : ranked) {
@@ -269,7 +268,7 @@ class FreePlayer {
   /// The heroes outside the team, weakest first.
   static UserHeroList Spare() {
     const UserHeroList team = Strongest();
-    UserHeroList spare = Filtered(Roster().GetOwnHeroes(), [&](const auto& hero) { return !Contains(team, hero); });
+    UserHeroList spare = Filtered(HeroRoster::GetOwnHeroes(), [&](const auto& hero) { return !Contains(team, hero); });
     SortBy(spare, [](const auto& hero) { return std::pair(hero->level, hero->GetCombatPower()); });
     return spare;
   }
@@ -333,7 +332,7 @@ class FreePlayer {
         "day {:>2}  stage {:>5}  power {:>5}  levels {:>3}-{:<3}  heroes {:>3}  gold {:>5}  exp {:>5}  dust {:>5}  "
         "gems {:>5}  battles {:>2} ({:.0f} min)\n",
         day, CampaignUtils::GetStageNameId(stageId), Abbreviated(static_cast<int64_t>(power)), lowest, highest,
-        Count(Roster().GetOwnHeroes()), Abbreviated(Have(ItemType::GOLD)), Abbreviated(Have(ItemType::EXP_HERO)),
+        Count(HeroRoster::GetOwnHeroes()), Abbreviated(Have(ItemType::GOLD)), Abbreviated(Have(ItemType::EXP_HERO)),
         Abbreviated(Have(ItemType::DUST)), Have(ItemType::GEMS), battles, battleSeconds / 60);
     battles = 0;
     battleSeconds = 0;

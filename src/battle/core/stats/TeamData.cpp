@@ -4,7 +4,7 @@
 #include <array>
 
 #include "data/GameData.h"
-#include "data/heroes/UserHeroData.h"
+#include "data/heroes/HeroRoster.h"
 #include "data/online/HeroDataModel.h"
 #include "data/units/StaticUnitData.h"
 #include "engine/core/Lists.h"
@@ -30,7 +30,7 @@ std::span<const StatModifier> DarkBonuses(const TeamData& team) {
 
 TeamData::TeamData(const SaveTeamData& savedTeamData, GameMode gameMode) : isTeamA(true) {
   for (const auto& [index, heroId] : savedTeamData.heroes) {
-    const std::shared_ptr<UserHero> hero = SavePart<UserHeroData>().GetData(heroId);
+    const std::shared_ptr<UserHero> hero = HeroRoster::GetData(heroId);
     if (!hero || !IsSlot(index)) continue;
     BattleHeroData snapshot(*hero);
     snapshot.hpRemaining = hero->GetHpRemaining(gameMode);

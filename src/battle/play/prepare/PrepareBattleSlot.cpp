@@ -2,7 +2,7 @@
 
 #include "battle/core/stats/BattleHeroData.h"
 #include "data/GameData.h"
-#include "data/heroes/UserHeroData.h"
+#include "data/heroes/HeroRoster.h"
 #include "engine/particles/ParticleEffect.h"
 #include "foundation/DynamicValue.h"
 
@@ -14,7 +14,7 @@ void PrepareBattleSlot::SetUserHero(std::optional<int64_t> heroId, HeroLobbyType
                                     Callback<int64_t> clickAction) {
   if (heroModel && heroModel->idInventory == heroId && heroModel->GetNode().Parent() == heroPosition) return;
   if (heroModel) std::exchange(heroModel, nullptr)->Store();
-  const std::shared_ptr<UserHero> hero = heroId ? SavePart<UserHeroData>().GetData(*heroId) : nullptr;
+  const std::shared_ptr<UserHero> hero = heroId ? HeroRoster::GetData(*heroId) : nullptr;
   if (!hero) return;
   heroModel = &HeroLobby::Place(hero->sourceId, modelType, heroPosition, std::move(clickAction), true, hero->skinId);
   heroModel->SetInfo(hero->GetLevel(), hero->rarity, DynamicValue::gameMode == GameMode::Conquest);

@@ -5,7 +5,7 @@
 #include "battle/core/unit/BaseHero.h"
 #include "data/GameData.h"
 #include "data/campaign/CampaignUtils.h"
-#include "data/heroes/UserHeroData.h"
+#include "data/heroes/HeroRoster.h"
 #include "data/units/PrefabUtils.h"
 #include "data/units/StaticUnitData.h"
 #include "foundation/DynamicValue.h"
@@ -30,12 +30,12 @@ std::vector<HeroID> ShowcaseHeroes() {
 }
 
 std::vector<HeroID> HeroesOnShow() {
-  UserHeroData& roster = SavePart<UserHeroData>();
   std::vector<HeroID> team;
-  for (const auto& [slot, id] : roster.GetSavedTeam(GameMode::Campaign).heroes)
-    team.push_back(roster.GetData(id)->sourceId);
+  for (const auto& [slot, id] : HeroRoster::GetSavedTeam(GameMode::Campaign).heroes)
+    team.push_back(HeroRoster::GetData(id)->sourceId);
   if (!team.empty()) return team;
-  return roster.acquiredHeroes.empty() ? ShowcaseHeroes() : std::vector{Random::Pick(roster.acquiredHeroes)->sourceId};
+  return HeroRoster::GetAcquiredHeroes().empty() ? ShowcaseHeroes()
+                                                 : std::vector{Random::Pick(HeroRoster::GetAcquiredHeroes())->sourceId};
 }
 
 }  // namespace

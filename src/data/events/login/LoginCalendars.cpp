@@ -2,7 +2,7 @@
 
 #include "data/GameData.h"
 #include "data/Tables.h"
-#include "data/heroes/UserHeroData.h"
+#include "data/heroes/HeroRoster.h"
 #include "data/profile/UserProfileData.h"
 #include "engine/core/Lists.h"
 
@@ -13,7 +13,7 @@ RewardData Login30DayData::GetRewards(bool isFree) const {
   if (SavePart<UserProfileData>().loginMonthIndex >= 1 || firstMonthReward.type == ItemType::NONE) return freeRewards;
   RewardData reward = firstMonthReward;
   if (reward.type == ItemType::HERO && (!reward.hero || reward.hero->id == HeroID::None))
-    reward.hero = {SavePart<UserHeroData>().starterHero, Rarity::Elite};
+    reward.hero = {HeroRoster::GetStarterHero(), Rarity::Elite};
   return reward;
 }
 

@@ -3,7 +3,7 @@
 #include "battle/core/stats/TeamData.h"
 #include "data/GameData.h"
 #include "data/GameUtils.h"
-#include "data/heroes/UserHeroData.h"
+#include "data/heroes/HeroRoster.h"
 #include "data/maze_conquest/labyrinth/ModeLabyrinthData.h"
 #include "engine/core/Lists.h"
 #include "foundation/DebugCustom.h"
@@ -39,7 +39,7 @@ void UserModeLabyrinthData::GenerateNewLabyrinth() {
 
 std::optional<LabyrinthMonsterData> UserModeLabyrinthData::GenerateMonsterData(int index) {
   if (auto existing = GetMonsterData(index)) return existing;
-  if (power <= 0) power = static_cast<float>(SavePart<UserHeroData>().GetHighestDualTeamPower());
+  if (power <= 0) power = static_cast<float>(HeroRoster::GetHighestDualTeamPower());
   isDataChanged = true;
   const LabyrinthFloorData* floor = GetFloorData();
   const LabyrinthStageData* stage = ModeLabyrinthData::Get().GetStageData(stageIndex);

@@ -6,7 +6,7 @@
 #include "data/GameData.h"
 #include "data/GameUtils.h"
 #include "data/campaign/CampaignUtils.h"
-#include "data/heroes/UserHeroData.h"
+#include "data/heroes/HeroRoster.h"
 #include "data/maze_conquest/maze/ModeMazeData.h"
 #include "data/maze_conquest/maze/UserModeMazeData.h"
 #include "data/units/StaticUnitData.h"
@@ -35,7 +35,7 @@ int GoblinLevelOf(int heroLevel) {
 
 int HighestHeroLevel() {
   int highest = 0;
-  for (const auto& hero : SavePart<UserHeroData>().acquiredHeroes) highest = std::max(highest, hero->GetLevel());
+  for (const auto& hero : HeroRoster::GetAcquiredHeroes()) highest = std::max(highest, hero->GetLevel());
   return highest;
 }
 

@@ -4,7 +4,7 @@
 
 #include "data/GameData.h"
 #include "data/GameUtils.h"
-#include "data/heroes/UserHeroData.h"
+#include "data/heroes/HeroRoster.h"
 #include "data/maze_conquest/maze/ModeMazeData.h"
 #include "data/units/HeroData.h"
 #include "engine/core/Lists.h"
@@ -20,12 +20,12 @@ float HpOf(const UserHero& hero) { return hero.GetHpRemaining(GameMode::Maze); }
 float TempleValue(int position) { return ModeMazeData::Get().GetBlockValue(MazeBlockType::Temple, position); }
 
 UserHeroList AliveHeroes() {
-  return Filtered(SavePart<UserHeroData>().acquiredHeroes, [](const auto& hero) { return HpOf(*hero) > 0; });
+  return Filtered(HeroRoster::GetAcquiredHeroes(), [](const auto& hero) { return HpOf(*hero) > 0; });
 }
 
 /// The fallen, strongest first; with none fallen, the most wounded, strongest first among equals.
 std::string Revive() {
-  UserHeroList heroes = SavePart<UserHeroData>().acquiredHeroes;
+  UserHeroList heroes = HeroRoster::GetAcquiredHeroes();
   UserHeroList fallen = Filtered(heroes, [](const auto& hero) { return HpOf(*hero) <= 0; });
   const bool isReviving = !fallen.empty();
   UserHeroList& candidates = isReviving ? fallen : heroes;
@@ -65,7 +65,7 @@ std::string MazeTemple::ApplyBlessing(MazeTempleBlessing blessing) {
     case MazeTempleBlessing::Heal: message = Heal(); break;
     case MazeTempleBlessing::Energy: message = RestoreEnergy(); break;
   }
-  SavePart<UserHeroData>().isDataChanged = true;
+  HeroRoster::MarkDataChanged();
   return message;
 }
 

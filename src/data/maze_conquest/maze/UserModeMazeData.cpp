@@ -7,7 +7,7 @@
 #include "data/GameData.h"
 #include "data/GameUtils.h"
 #include "data/challenges/SeasonCalendar.h"
-#include "data/heroes/UserHeroData.h"
+#include "data/heroes/HeroRoster.h"
 #include "data/maze_conquest/maze/ModeMazeData.h"
 #include "engine/core/Lists.h"
 #include "engine/core/Random.h"
@@ -51,13 +51,12 @@ void UserModeMazeData::Reset() {
   relics.reset();
   isDataChanged = true;
 
-  UserHeroData& heroes = SavePart<UserHeroData>();
-  heroes.RemoveRecruitHeroes(GameMode::Maze);
-  for (const auto& hero : heroes.acquiredHeroes) {
+  HeroRoster::RemoveRecruitHeroes(GameMode::Maze);
+  for (const auto& hero : HeroRoster::GetAcquiredHeroes()) {
     hero->hp.erase(GameMode::Maze);
     hero->energy.erase(GameMode::Maze);
   }
-  heroes.isDataChanged = true;
+  HeroRoster::MarkDataChanged();
 }
 
 DateTime UserModeMazeData::GetDayStart() { return kCycles.StartAt(TimeManager::GetTimeNow()); }
@@ -131,7 +130,7 @@ MazeMonsterData* UserModeMazeData::GetMonsterData(int index) {
 MazeMonsterData* UserModeMazeData::GenerateMonsterData(int index) {
   isDataChanged = true;
   if (MazeMonsterData* existing = GetMonsterData(index)) return existing;
-  if (power <= 0) power = static_cast<float>(SavePart<UserHeroData>().GetHighestDualTeamPower());
+  if (power <= 0) power = static_cast<float>(HeroRoster::GetHighestDualTeamPower());
   MazeBlockData* block = GetBlockData(index);
   const MazeFloorData* floor = GetFloorData();
   if (!block || !floor) return nullptr;

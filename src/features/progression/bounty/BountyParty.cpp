@@ -7,21 +7,19 @@
 
 #include "data/GameData.h"
 #include "data/bounty/UserBountyData.h"
-#include "data/heroes/UserHeroData.h"
+#include "data/heroes/HeroRoster.h"
 #include "data/units/FactionData.h"
 #include "engine/core/Lists.h"
 
 namespace qm {
 namespace {
 
-UserHeroData& Roster() { return SavePart<UserHeroData>(); }
-
 bool IsRareEnough(const UserHero& hero, const UserBounty& quest) {
   return hero.rarity >= quest.rarityData()->GetConvertedRarity();
 }
 
 UserHeroList GetAutoFillCandidates() {
-  UserHeroList heroes = Filtered(Roster().GetOwnHeroes(), [](const auto& hero) { return !hero->IsDoingBounty(); });
+  UserHeroList heroes = Filtered(HeroRoster::GetOwnHeroes(), [](const auto& hero) { return !hero->IsDoingBounty(); });
   const std::vector<HeroID> kinds = Mapped(heroes, &UserHero::sourceId);
   SortBy(heroes, [&](const auto& hero) { return std::pair(-std::ranges::count(kinds, hero->sourceId), hero->rarity); });
   return heroes;
@@ -33,7 +31,7 @@ bool BountyParty::Check::IsMet() const { return hasRarity && !Contains(hasFactio
 
 UserHeroList BountyParty::GetListedHeroes(FactionType faction) {
   UserHeroList heroes =
-      Filtered(Roster().GetHeroByFaction(faction), [](const auto& hero) { return !hero->isRecruit(); });
+      Filtered(HeroRoster::GetHeroByFaction(faction), [](const auto& hero) { return !hero->isRecruit(); });
   SortByDescending(heroes, [](const auto& hero) {
     return std::tuple(hero->GetLevel(), !hero->isSharedLevel, hero->rarity, hero->sourceId);
   });
@@ -44,7 +42,7 @@ BountyParty::Check BountyParty::CheckRequirements(const UserBounty& quest, const
   Check check;
   OrderedMap<FactionType, int> unused;
   for (const std::int64_t id : heroIds) {
-    const auto hero = Roster().GetData(id);
+    const auto hero = HeroRoster::GetData(id);
     if (!hero) continue;
     check.matchedRarity += IsRareEnough(*hero, quest);
     ++unused[hero->factionData()->type];

@@ -6,7 +6,7 @@
 #include "common/widgets/FactionFilter.h"
 #include "data/GameData.h"
 #include "data/bounty/UserBountyData.h"
-#include "data/heroes/UserHeroData.h"
+#include "data/heroes/HeroRoster.h"
 #include "data/units/FactionData.h"
 #include "data/units/RarityData.h"
 #include "data/units/StaticUnitData.h"
@@ -40,7 +40,7 @@ void CellBountyDispatch::Reset() {
 
 void CellBountyDispatch::AddHero(std::int64_t id) {
   heroId = id;
-  if (const auto hero = SavePart<UserHeroData>().GetData(id)) cellHero->Load(CellHeroData(hero));
+  if (const auto hero = HeroRoster::GetData(id)) cellHero->Load(CellHeroData(hero));
 }
 
 void PopupBountyDispatch::OnCreate() {

@@ -5,7 +5,7 @@
 #include "common/tutorial_guide/HandNavigation.h"
 #include "common/tutorial_guide/TutorialController.h"
 #include "data/GameData.h"
-#include "data/heroes/UserHeroData.h"
+#include "data/heroes/HeroRoster.h"
 #include "data/items/ItemUtils.h"
 #include "data/profile/UserAdData.h"
 #include "data/shop/SummonUtils.h"
@@ -45,8 +45,7 @@ REGISTER(BannerSummonFaction)
 REGISTER(BannerSummonAd)
 
 bool BaseBannerSummon::IsEnoughHeroSlots(int summons) {
-  const UserHeroData& roster = SavePart<UserHeroData>();
-  if (Count(roster.GetOwnHeroes()) + summons <= roster.GetSlotCapacity()) return true;
+  if (Count(HeroRoster::GetOwnHeroes()) + summons <= HeroRoster::GetSlotCapacity()) return true;
   UIManager::ShowNotice({.content = "Your hero slots are full!",
                          .popupType = PopupNoticeType::YesNo,
                          .labelYes = "Retire Heroes",

@@ -4,7 +4,7 @@
 #include "common/tutorial_guide/TutorialController.h"
 #include "data/GameData.h"
 #include "data/MasterInfo.h"
-#include "data/heroes/UserHeroData.h"
+#include "data/heroes/HeroRoster.h"
 #include "data/items/ItemData.h"
 #include "data/items/ItemUtils.h"
 #include "data/shop/SummonUtils.h"
@@ -80,7 +80,7 @@ Routine LTavern::CountDown() {
 }
 
 void LTavern::CheckAccumulate() {
-  const int summons = SavePart<UserHeroData>().summonAccumulation;
+  const int summons = HeroRoster::GetSummonAccumulation();
   const int earned = summons / SUMMON_ACCUMULATE_GUARANTEE;
   txAccumulate->SetText(Format("{0}/{1}", summons, SUMMON_ACCUMULATE_GUARANTEE));
   imgAccumulate->SetFill(summons, SUMMON_ACCUMULATE_GUARANTEE);
@@ -93,7 +93,7 @@ void LTavern::ClickBtClaimAccumulateRewards() {
   const RewardData reward = SummonUtils::GetAccumulationReward();
   if (reward.quantity == 0) return;
   ItemUtils::Receive(reward, true, true, "summon_accumulate");
-  SavePart<UserHeroData>().ResetSummonAccumulation();
+  HeroRoster::ResetSummonAccumulation();
   CheckAccumulate();
 }
 

@@ -5,8 +5,8 @@
 #include "data/enums/ItemType.h"
 #include "data/enums/Rarity.h"
 #include "data/enums/UnitTraits.h"
+#include "data/heroes/HeroRoster.h"
 #include "data/heroes/UserHero.h"
-#include "data/heroes/UserHeroData.h"
 #include "data/items/ItemUtils.h"
 #include "data/units/HeroData.h"
 #include "data/units/RarityData.h"
@@ -49,8 +49,8 @@ std::vector<RewardData> GetRetireRewards(const UserHeroList& heroes) {
 
 void Retire(const UserHeroList& heroes) {
   ItemUtils::Receive(GetRetireRewards(heroes), true, true, "hero_retire");
-  SavePart<UserHeroData>().RemoveHeroes(Mapped(heroes, [](const auto& hero) { return hero->id; }), "hero_retire");
-  SavePart<UserHeroData>().AccumulateRetireHeroes(Count(heroes));
+  HeroRoster::RemoveHeroes(Mapped(heroes, [](const auto& hero) { return hero->id; }), "hero_retire");
+  HeroRoster::AccumulateRetireHeroes(Count(heroes));
   PostEvent(EventID::RetireHero);
 }
 
@@ -82,7 +82,7 @@ std::vector<RewardData> GetReverseRewards(const UserHero& hero) {
 void Reverse(const UserHero& hero) {
   constexpr std::string_view kSource = "hero_reverve";
   const std::vector<RewardData> rewards = GetReverseRewards(hero);
-  SavePart<UserHeroData>().RemoveHero(hero.id, kSource);
+  HeroRoster::RemoveHero(hero.id, kSource);
   ItemUtils::Consume(ItemType::GEMS, kReverseGems, kSource);
   ItemUtils::Receive(rewards, true, true, kSource);
 }

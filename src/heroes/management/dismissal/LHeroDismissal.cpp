@@ -8,8 +8,8 @@
 #include "data/enums/Rarity.h"
 #include "data/enums/UnitTraits.h"
 #include "data/gears/UserGear.h"
+#include "data/heroes/HeroRoster.h"
 #include "data/heroes/UserHero.h"
-#include "data/heroes/UserHeroData.h"
 #include "data/items/ItemUtils.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
@@ -41,7 +41,7 @@ void ViewDismissal::OnShow() {
 }
 
 void ViewDismissal::ReloadCells() {
-  candidates = GetCandidates(Filtered(SavePart<UserHeroData>().GetHeroByFaction(factionFilter->curFaction),
+  candidates = GetCandidates(Filtered(HeroRoster::GetHeroByFaction(factionFilter->curFaction),
                                       [](const auto& hero) { return !hero->isRecruit(); }));
   scroller->Show<CellHero>(this, candidates.size(), [this](CellHero& cell, int index) {
     CellHeroData data(candidates[index]);
@@ -98,8 +98,8 @@ void ViewDismissalRetire::OnCreate() {
   ViewDismissal::OnCreate();
   btSelectAll->OnClick(this, [this] { Select(candidates); });
   btDeselect->OnClick(this, [this] { Select({}); });
-  toggleAutoRetire->SetOnWithoutNotify(SavePart<UserHeroData>().isAutoRetire);
-  toggleAutoRetire->OnChanged(this, [](bool isOn) { SavePart<UserHeroData>().ToggleAutoRetire(isOn); });
+  toggleAutoRetire->SetOnWithoutNotify(HeroRoster::IsAutoRetire());
+  toggleAutoRetire->OnChanged(this, [](bool isOn) { HeroRoster::ToggleAutoRetire(isOn); });
 }
 
 UserHeroList ViewDismissalRetire::GetCandidates(const UserHeroList& ownHeroes) const {
@@ -123,7 +123,7 @@ void ViewDismissalRetire::Select(UserHeroList heroes) {
 void ViewDismissalReset::OnShow() {
   ViewDismissal::OnShow();
   const std::optional<int64_t> id = std::exchange(selectingHeroId.Get(), std::nullopt);
-  if (const auto hero = id ? SavePart<UserHeroData>().GetData(*id) : nullptr) OnClickCellHero(hero);
+  if (const auto hero = id ? HeroRoster::GetData(*id) : nullptr) OnClickCellHero(hero);
 }
 
 UserHeroList ViewDismissalReset::GetCandidates(const UserHeroList& ownHeroes) const {

@@ -8,8 +8,8 @@
 #include "data/enums/HandNavigationType.h"
 #include "data/enums/HeroID.h"
 #include "data/enums/UnitTraits.h"
+#include "data/heroes/HeroRoster.h"
 #include "data/heroes/UserHero.h"
-#include "data/heroes/UserHeroData.h"
 #include "data/items/RewardData.h"
 #include "data/units/HeroData.h"
 #include "data/units/RarityData.h"
@@ -37,8 +37,6 @@ constexpr float kEmptySlotAlpha = 0.5f;
 constexpr std::array kGuidedCells{HandNavigationType::EvolutionHeroMain, HandNavigationType::EvolutionHeroFood_1,
                                   HandNavigationType::EvolutionHeroFood_2};
 
-UserHeroData& Roster() { return SavePart<UserHeroData>(); }
-
 }  // namespace
 
 REGISTER(LEvolution)
@@ -60,7 +58,7 @@ void LEvolution::OnCreate() {
 void LEvolution::OnShow() {
   ListenWhileShown(EventID::HandNavigation, this, &LEvolution::OnNextHandNavigation);
   ReloadCells();
-  SetMainHero(navigationHeroId ? Roster().GetData(*navigationHeroId) : nullptr);
+  SetMainHero(navigationHeroId ? HeroRoster::GetData(*navigationHeroId) : nullptr);
 }
 
 void LEvolution::Back() {
@@ -70,16 +68,17 @@ void LEvolution::Back() {
 void LEvolution::Close() {
   BaseUI::Close();
   const std::optional<int64_t> heroId = std::exchange(navigationHeroId.Get(), std::nullopt);
-  if (!heroId || !Roster().IsAcquiredHero(*heroId)) return;
+  if (!heroId || !HeroRoster::IsAcquiredHero(*heroId)) return;
   PostEvent(EventID::OpenLobbyTab, LobbyTab::Hero);
   UIManager::LoadUI<LHeroInfo>(UIKey::HERO_INFO)->OpenUserHero(*heroId);
 }
 
 void LEvolution::ReloadCells() {
-  filterHeroes = Filtered(Roster().GetHeroByFaction(factionFilter->curFaction),
+  filterHeroes = Filtered(HeroRoster::GetHeroByFaction(factionFilter->curFaction),
                           [](const auto& hero) { return !hero->isRecruit() && hero->GetNextEvolutionRequirement(); });
   if (isGuideQuestNavigation) {
-    SortBy(filterHeroes, [](const auto& hero) { return std::pair(hero->sourceId != Roster().starterHero, hero->id); });
+    SortBy(filterHeroes,
+           [](const auto& hero) { return std::pair(hero->sourceId != HeroRoster::GetStarterHero(), hero->id); });
   } else {
     SortByDescending(filterHeroes, [](const auto& hero) {
       return std::tuple(hero->IsReadyToEvolve(), hero->rarity, hero->sourceId);
@@ -165,7 +164,7 @@ void LEvolution::Refresh() {
       cell.Hide();
     }
   }
-  btAuto->SetActive(AnyOf(Roster().GetOwnHeroes(), &UserHero::CanAutoFuse));
+  btAuto->SetActive(AnyOf(HeroRoster::GetOwnHeroes(), &UserHero::CanAutoFuse));
   // Until every copy is placed a tap does nothing, so the button says so by its colour.
   Extensions::Active(*btEvolve, !Contains(food, nullptr));
   scroller->Refresh();

@@ -1,7 +1,7 @@
 #include "heroes/management/gallery/CardHeroGallery.h"
 
 #include "data/GameData.h"
-#include "data/heroes/UserHeroData.h"
+#include "data/heroes/HeroRoster.h"
 #include "data/units/FactionData.h"
 #include "data/units/HeroData.h"
 #include "data/units/StaticUnitData.h"
@@ -46,8 +46,6 @@ void CardHeroGallery::Highlight(bool isOn) {
   GetNode().SetLocalScale(isOn ? kHighlightScale : 1);
 }
 
-void CardHeroGallery::CheckAcquire() {
-  objNotAcquired->SetActive(!Contains(SavePart<UserHeroData>().revealedHeroes, data->id));
-}
+void CardHeroGallery::CheckAcquire() { objNotAcquired->SetActive(!HeroRoster::IsRevealedHero(data->id)); }
 
 }  // namespace qm

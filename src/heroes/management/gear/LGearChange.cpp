@@ -8,8 +8,8 @@
 #include "data/gears/StaticGearData.h"
 #include "data/gears/UserGear.h"
 #include "data/gears/UserGearData.h"
+#include "data/heroes/HeroRoster.h"
 #include "data/heroes/UserHero.h"
-#include "data/heroes/UserHeroData.h"
 #include "data/units/RarityData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
@@ -75,7 +75,7 @@ void LGearChange::OnCreate() {
 }
 
 void LGearChange::Open(int64_t heroId, GearSlotType slotType) {
-  const std::shared_ptr<UserHero> hero = SavePart<UserHeroData>().GetData(heroId);
+  const std::shared_ptr<UserHero> hero = HeroRoster::GetData(heroId);
   auto gears = Filtered(SavePart<UserGearData>().acquiredGears, [&](const auto& gear) {
     return hero && gear->equippedHeroId != heroId && HeroUpgrade::Suits(*gear, *hero, slotType);
   });

@@ -11,8 +11,8 @@
 #include "data/enums/Rarity.h"
 #include "data/gears/StaticGearData.h"
 #include "data/gears/UserGear.h"
+#include "data/heroes/HeroRoster.h"
 #include "data/heroes/UserHero.h"
-#include "data/heroes/UserHeroData.h"
 #include "data/units/HeroData.h"
 #include "data/units/StaticUnitData.h"
 #include "engine/particles/ParticleEffect.h"
@@ -72,7 +72,7 @@ void LHeroInfo::OnCreate() {
   for (int slot = 0; slot < Count(gearElements); ++slot)
     gearElements[slot]->Init(static_cast<GearSlotType>(slot), {this, &LHeroInfo::ClickGearElement});
   HandNavigation::Offer(HandNavigationType::GearAutoEquip, btAutoEquip);
-  sortedAcquiredHeroes = HeroUpgrade::Ranked(SavePart<UserHeroData>().acquiredHeroes, true);
+  sortedAcquiredHeroes = HeroUpgrade::Ranked(HeroRoster::GetAcquiredHeroes(), true);
 }
 
 void LHeroInfo::OnShow() {
@@ -80,7 +80,7 @@ void LHeroInfo::OnShow() {
   ListenWhileShown(EventID::HandNavigation, this, &LHeroInfo::OnNextHandNavigation);
   for (const EventID event : {EventID::ChangeGear, EventID::EnhanceGear, EventID::UnequipGear})
     ListenWhileShown(event, this, &LHeroInfo::OnInfoChanged);
-  SavePart<UserHeroData>().OrderAcquiredHeroes();
+  HeroRoster::OrderAcquiredHeroes();
 }
 
 void LHeroInfo::OnHide() { PostEvent(EventID::CloseHeroInfo); }
@@ -91,7 +91,7 @@ void LHeroInfo::Back() {
 }
 
 void LHeroInfo::OpenUserHero(int64_t inventoryId) {
-  userHeroData = SavePart<UserHeroData>().GetData(inventoryId);
+  userHeroData = HeroRoster::GetData(inventoryId);
   if (!userHeroData) return Close();
   Open(InfoType::Acquired, BattleHeroData(*userHeroData));
 }

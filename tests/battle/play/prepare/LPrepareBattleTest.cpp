@@ -3,7 +3,7 @@
 #include "battle/play/prepare/LFactionBonus.h"
 #include "data/GameData.h"
 #include "data/campaign/UserCampaignData.h"
-#include "data/heroes/UserHeroData.h"
+#include "data/heroes/HeroRoster.h"
 #include "driver/Driver.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
@@ -51,16 +51,15 @@ TEST_F(LPrepareBattleTest, TheBackRowAndTheBonusOpenWithTheFourthMapAndEachKindO
 
 TEST_F(LPrepareBattleTest, TheFrontOfTheCampaignFillsFromTheBackHeroListedFirst) {
   Driver().Run("newgame");
-  UserHeroData& roster = SavePart<UserHeroData>();
   SaveTeamData team;
   for (const auto& [slot, kind] :
        {std::pair(0, HeroID::Kenji), {2, HeroID::Bella}, {4, HeroID::Monk}, {3, HeroID::Lucius}})
-    team.heroes[slot] = roster.ReceiveNewHero(kind, Rarity::Rare, "")->id;
-  roster.SaveTeam(GameMode::Campaign, team);
+    team.heroes[slot] = HeroRoster::ReceiveNewHero(kind, Rarity::Rare, "")->id;
+  HeroRoster::SaveTeam(GameMode::Campaign, team);
 
   Open(401, CampaignMode::Standard);
   Driver().Run("tap ui_prepare_battle/btBattle");
-  const SaveTeamData saved = roster.GetSavedTeam(GameMode::Campaign);
+  const SaveTeamData saved = HeroRoster::GetSavedTeam(GameMode::Campaign);
   EXPECT_EQ(*saved.heroes.Find(1), *team.heroes.Find(4));
   EXPECT_EQ(*saved.heroes.Find(3), *team.heroes.Find(3));
   EXPECT_FALSE(saved.heroes.Find(4));
@@ -68,7 +67,7 @@ TEST_F(LPrepareBattleTest, TheFrontOfTheCampaignFillsFromTheBackHeroListedFirst)
 
 TEST_F(LPrepareBattleTest, BattleClicksOnlyOnceTheTeamHasAHeroAndAnEmptyTeamHearsTheErrorAlone) {
   Driver().Run("newgame");
-  SavePart<UserHeroData>().SaveTeam(GameMode::Campaign, SaveTeamData());
+  HeroRoster::SaveTeam(GameMode::Campaign, SaveTeamData());
   Open(110, CampaignMode::Standard);
   const auto started = [](std::string_view clip) {
     return std::ranges::count(AudioManager::Instance().mixBuffer, AudioManager::GetSfxClip(clip));

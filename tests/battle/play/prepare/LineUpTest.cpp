@@ -3,7 +3,7 @@
 #include "data/enums/GameMode.h"
 #include "data/enums/HeroID.h"
 #include "data/enums/Rarity.h"
-#include "data/heroes/UserHeroData.h"
+#include "data/heroes/HeroRoster.h"
 #include "support/GameTest.h"
 
 namespace qm {
@@ -11,9 +11,8 @@ namespace qm {
 class LineUpTest : public GameTest {};
 
 TEST_F(LineUpTest, EditingABorrowedTeamLeavesTheCampaignsAlone) {
-  UserHeroData& roster = SavePart<UserHeroData>();
   LineUp campaign(GameMode::Campaign, 3);
-  campaign.Add(roster.ReceiveNewHero(HeroID::Kenji, Rarity::Rare, "")->id);
+  campaign.Add(HeroRoster::ReceiveNewHero(HeroID::Kenji, Rarity::Rare, "")->id);
   campaign.Save();
 
   LineUp raid(GameMode::Gold, 3, true);
