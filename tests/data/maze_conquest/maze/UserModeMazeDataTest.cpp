@@ -52,6 +52,17 @@ TEST_F(MazeTest, AnOverfullFloorDropsBlocksAndAnImpossibleOneFails) {
   EXPECT_FALSE(MazeFloorData{.items = 9}.GenerateMaze());
 }
 
+TEST_F(MazeTest, ABlockDescriptionFillsInOneToThreeValuesAsSharesAndOtherwiseStandsAsWritten) {
+  MazeBlockDetail detail;
+  detail.description = "Strikes for {0}.";
+  for (const auto& [values, text] :
+       {std::pair(std::vector<float>{}, "Strikes for {0}."), std::pair(std::vector<float>{0.3f}, "Strikes for 30%."),
+        std::pair(std::vector<float>{0.1f, 0.2f, 0.3f, 0.4f}, "Strikes for {0}.")}) {
+    detail.values = values;
+    EXPECT_EQ(detail.GetDescription(), text) << Count(values);
+  }
+}
+
 TEST_F(MazeTest, AnAwakeMonsterWithinReachBarsItsNeighbours) {
   EXPECT_EQ(UserModeMazeData::GetAroundBlocks(0, true), (std::vector{5, 6, 1}));
   EXPECT_EQ(UserModeMazeData::GetAroundBlocks(29, false), (std::vector{24, 28}));
