@@ -104,7 +104,10 @@ void CampaignBoss::Throw(HitBoxDamage& weapon, Vec2 from, Vec2 travel, float sec
 }
 
 const BaseUnit* CampaignBoss::AimThroughFarthest(Vec2 from, Vec2& point) const {
-  const BaseUnit* victim = FarthestEnemy();
+  return AimThrough(FarthestEnemy(), from, point);
+}
+
+const BaseUnit* CampaignBoss::AimThrough(const BaseUnit* victim, Vec2 from, Vec2& point) {
   if (victim) point = from + Normalized(victim->BodyCenter() - from) * kThrowDistance;
   return victim;
 }
@@ -151,6 +154,7 @@ Routine CampaignBoss::Roam(float radius, float headroom, float seconds, std::fun
     do {
       co_await NextPhysicsStep();
       eachStep();
+      // A step stops on the way point rather than passes it, so that a fast boss still comes within reach of it.
       rigid->MovePosition(MoveTowards(Position(), *goal, 2 * stats.moveSpeed * Time::FixedDelta()));
     } while (goesOn() && SqrDistance(Position(), *goal) > 0.01f);
   }

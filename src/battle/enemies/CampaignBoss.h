@@ -68,6 +68,8 @@ class CampaignBoss : public BaseBoss {
   /// Sets `point` a throw's length from `from` through the farthest enemy, and gives that enemy; with nobody it gives
   /// null and leaves `point` as it was.
   const BaseUnit* AimThroughFarthest(Vec2 from, Vec2& point) const;
+  /// Sets `point` a throw's length from `from` through the middle of the victim's body, if there is a victim.
+  static const BaseUnit* AimThrough(const BaseUnit* victim, Vec2 from, Vec2& point);
   /// From the fire point, through the farthest enemy.
   bool ThrowAtFarthest(HitBoxDamage& weapon, float seconds);
   /// From the middle of the body, turned by so many degrees from the farthest enemy.

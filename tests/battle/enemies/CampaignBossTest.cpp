@@ -4,6 +4,7 @@
 #include "battle/core/map/CameraController.h"
 #include "battle/core/map/CameraShake.h"
 #include "battle/core/presentation/HealthBar.h"
+#include "battle/core/skills/HitBoxDamage.h"
 #include "battle/core/unit/BaseBoss.h"
 #include "battle/core/unit/BaseHero.h"
 #include "engine/particles/ParticleEffect.h"
@@ -201,6 +202,62 @@ TEST_F(BossSkillTest, CamelAimsItsKungfuWhereItsTargetStoodAsItBegan) {
   hero.SetPosition(hero.Position() + Vec2{0, 2});
   ASSERT_TRUE(RunUntil([&] { return area.IsActive(); }, 2));
   EXPECT_NEAR(std::remainder(area.Rotation() - aim, 360.f), 0, 0.5f);
+}
+
+TEST_F(BossSkillTest, VulturesFeathersFlyAsOneFanFifteenUnitsInASecondTowardTheFarthestEnemy) {
+  AddStandingHero({-0.8f, 0});
+  BaseHero& farthest = AddStandingHero({-2, -0.5f});
+  BaseBoss& vulture = AddBoss(1063);
+  RunFor(0.2f);
+  const Node& group = *vulture.GetNode().Parent()->Find("groupFeather");
+  const std::vector<HitBoxDamage*> feathers = group.GetAllInChildren<HitBoxDamage>();
+  ASSERT_EQ(feathers.size(), 3u);
+  vulture.CastSkill(0);
+  ASSERT_TRUE(RunUntil([&] { return group.IsActive(); }, 2));
+  const Vec2 from = vulture.BodyCenter();
+  const Vec2 aim = Normalized(farthest.BodyCenter() - from);
+  std::vector<Vec2> starts;
+  for (const HitBoxDamage* feather : feathers) starts.push_back(feather->Position());
+  RunFor(0.5f);
+  const Vec2 travel = group.Position() - from;
+  EXPECT_NEAR(Normalized(travel).x, aim.x, 0.01f);
+  EXPECT_NEAR(Normalized(travel).y, aim.y, 0.01f);
+  const Vec2 firstsTravel = feathers[0]->Position() - starts[0];
+  for (size_t index = 1; index < feathers.size(); ++index) {
+    SCOPED_TRACE(index);
+    EXPECT_NEAR(Distance(feathers[index]->Position() - starts[index], firstsTravel), 0, 0.01f);
+  }
+  ASSERT_TRUE(RunUntil([&] { return !group.IsActive(); }, 1));
+  EXPECT_NEAR(Distance(group.Position(), from), 15, 0.05f);
+}
+
+TEST_F(BossSkillTest, DogThrowsItsBagThroughTheEnemyWhoStandsFarthestFromItsFeet) {
+  BaseHero& level = AddStandingHero({-3, 0});
+  BaseHero& raised = AddStandingHero({-3, 0});
+  BaseBoss& dog = AddBoss(1083);
+  // Raised so that the two bodies' middles are as far from the dog's, while the raised hero's feet are farther.
+  const float heightOfMiddles = (dog.BodyCenter() - dog.Position()).y - (level.BodyCenter() - level.Position()).y;
+  raised.SetPosition(At({-3, heightOfMiddles}));
+  ASSERT_TRUE(RunUntil([&] { return dog.target; }, 2));
+  const Node& bag = *dog.GetNode().Find("bag");
+  const Vec2 aim = Normalized(raised.BodyCenter() - dog.firePoint->Position());
+  dog.CastSkill(0);
+  const Vec2 flight = FlightOf(bag);
+  EXPECT_NEAR(flight.x, aim.x, 0.01f);
+  EXPECT_NEAR(flight.y, aim.y, 0.01f);
+}
+
+TEST_F(BossSkillTest, SkeletonKingsSkullLeavesFromHisHandTurnedToTheSpotItFallsOn) {
+  const BaseHero& hero = AddStandingHero({-2, -0.5f});
+  BaseBoss& king = AddBoss(1082);
+  ASSERT_TRUE(RunUntil([&] { return king.target; }, 2));
+  const Node& hand = *king.GetNode().Find("skullPoint");
+  const Node& skull = *king.GetNode().Parent()->Find("objSkull");
+  const Vec2 spot = hero.Position();
+  king.CastSkill(1);
+  ASSERT_TRUE(RunUntil([&] { return skull.IsActive(); }, 2));
+  EXPECT_NEAR(std::remainder(skull.Rotation() - AngleOf(spot - hand.Position()), 360.f), 0, 0.5f);
+  EXPECT_LT(Distance(skull.Position(), hand.Position()), 0.5f);
 }
 
 struct DiveOfABoss {

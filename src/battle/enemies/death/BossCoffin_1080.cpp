@@ -50,6 +50,8 @@ class BossCoffin_1080 final : public CampaignBoss {
     if (++activeBombs < totalBombs) Delay(0.5f, [this] { WarningBomb(); });
   }
 
+  /// Each bomb bursts where it was aimed. One area and one aim for all bombs would burst a bomb that lands after the
+  /// next warning has begun at that warning's place, away from where it fell.
   void Burst(Vec2 point) {
     FxController::Instance().SpawnFx(fxBombGround, point);
     Strike(combat.EnemiesInCircle(point, bombRadius), SkillHit(3, DamageType::Magical));
@@ -64,27 +66,32 @@ class BossCoffin_1080 final : public CampaignBoss {
   }
 
   Routine RoutineSmoke() {
-    const int ticks = RoundToInt(durationSmoke / kSmokeInterval);
+    const AttackData tick =
+        SkillHit(totalDamageSmoke, DamageType::Magical).Split(RoundToInt(durationSmoke / kSmokeInterval));
     hitBoxSmoke->Active();
     fxSmoke->Play();
     PlaySfxAudioManager(sfxSmoke);
-    for (int tick = 0; tick < ticks; ++tick) {
+    for (float timer = 0; timer < durationSmoke;) {
       co_await Seconds(kSmokeInterval);
-      hitBoxSmoke->ApplyDamage(SkillHit(totalDamageSmoke, DamageType::Magical).Split(ticks));
+      timer += kSmokeInterval;
+      hitBoxSmoke->ApplyDamage(tick);
     }
     fxSmoke->Stop();
     hitBoxSmoke->Deactive();
   }
 
+  /// With nobody left to run at, the coffin stays off the screen: the battle is over.
   Routine RunAway() {
     ActiveHpAndCollider(false);
     animationController->PlayAnimSkill(2, true);
     co_await RunTo({BehindTheView(), Position().y});
-    AimAtRandomEnemy();
-    SetPosition({Position().x, skillPoint.y});
-    GameController::Instance().ShowWarningArea_Rectangle(skillPoint + Vec2(0, 0.75f), 1.5f, 1);
+    const BaseUnit* victim = RandomUnit(GetAliveEnemies());
+    if (!victim) co_return;
+    SetPosition({Position().x, victim->Position().y});
+    GameController::Instance().ShowWarningArea_Rectangle(victim->Position() + Vec2(0, 0.75f), 1.5f, 1);
     co_await Seconds(1);
 
+    if (GetAliveEnemies().empty()) co_return;
     Carry(*hitboxFlame, fxFire);
     PlaySfxAudioManager(sfxFire);
     co_await RunTo({BehindTheView(), Position().y});

@@ -21,9 +21,10 @@ class BossDog_1083 final : public CampaignBoss {
   }
 
  private:
-  /// The bag flies where the farthest enemy stood as the throw began; with nobody, where the last one flew.
+  /// The bag flies through the enemy who stood farthest from the dog's feet as the throw began; with nobody, where the
+  /// last one flew.
   void CalculateBagPoint() {
-    AimThroughFarthest(firePoint->Position(), skillPoint);
+    AimThrough(FarthestFrom(Position(), GetAliveEnemies()), firePoint->Position(), skillPoint);
     Face(skillPoint);
     animationController->PlayAnimSkill(0);
   }

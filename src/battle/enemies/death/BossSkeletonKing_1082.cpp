@@ -14,6 +14,7 @@ class BossSkeletonKing_1082 final : public CampaignBoss {
     OnEvent(eventSkull, &BossSkeletonKing_1082::FireSkull);
     OnEvent(eventPrison, &BossSkeletonKing_1082::BonePrison);
     EndSkillAfter({0, 1, 2});
+    Detach(fxSlam);
     Detach(fxSkullExplode);
     Detach(fxPrison);
     Detach(objSkull);
@@ -21,7 +22,7 @@ class BossSkeletonKing_1082 final : public CampaignBoss {
 
  private:
   void ReleaseSkill() override {
-    fxSlam->Play();
+    fxSlam->PlayAt(firePoint->Position());
     Land(*hitBoxSlam, SkillHit(2.5f).WithDebuff(Slowed()), sfxSlam);
   }
 
@@ -38,8 +39,10 @@ class BossSkeletonKing_1082 final : public CampaignBoss {
 
   void FireSkull() {
     PlaySfx(sfxSkull);
-    objSkull->ShowAt(firePoint->Position());
-    Tween::Move(objSkull, skillPoint, Distance(objSkull->Position(), skillPoint) * 0.15f).OnComplete(this, [this] {
+    objSkull->SetPosition(skullPoint->Position());
+    Extensions::FaceRightAxisToPoint(*objSkull, skillPoint);
+    objSkull->Show();
+    Tween::Move(objSkull, skillPoint, Distance(skullPoint->Position(), skillPoint) * 0.15f).OnComplete(this, [this] {
       fxSkullExplode->PlayAt(objSkull->Position());
       objSkull->Hide();
       Land(*hitBoxSkull, SkillHit(2.5f, DamageType::Magical).WithDot(Burning(3)), sfxSkullExplode);
@@ -63,11 +66,13 @@ class BossSkeletonKing_1082 final : public CampaignBoss {
   float cooldownSlam = 8, cooldownSkull = 10, cooldownPrison = 13;
   std::string eventSkull = "skull", eventPrison = "prison";
   Ref<HitBoxDamage> hitBoxSlam, hitBoxSkull, hitBoxPrison;
+  /// Where the skull leaves from.
+  Ref<Node> skullPoint;
   Ref<Node> objSkull;
   Ref<ParticleEffect> fxSlam, fxSkullExplode, fxPrison;
   Sound sfxSlam, sfxSkull, sfxSkullExplode, sfxPrison;
   FIELDS(cooldownSlam, cooldownSkull, cooldownPrison, eventSkull, eventPrison, hitBoxSlam, hitBoxSkull, hitBoxPrison,
-         objSkull, fxSlam, fxSkullExplode, fxPrison, sfxSlam, sfxSkull, sfxSkullExplode, sfxPrison)
+         skullPoint, objSkull, fxSlam, fxSkullExplode, fxPrison, sfxSlam, sfxSkull, sfxSkullExplode, sfxPrison)
 };
 
 REGISTER(BossSkeletonKing_1082)

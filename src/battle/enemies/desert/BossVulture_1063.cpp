@@ -6,9 +6,9 @@ namespace qm {
 namespace {
 
 constexpr int kMostEggs = 3;
-constexpr float kFeatherSpread = 8;
 
-/// Lies where it was dropped and bursts when its clip says so, whatever has become of the vulture.
+/// Lies where it was dropped and bursts when its clip says so, whatever has become of the vulture. Each egg has an
+/// area of its own, so two eggs that burst together both hurt; a laid egg is dropped once its clip ends.
 class BossVultureEgg final : public Component {
  public:
   void Active(BaseUnit& boss, Vec2 position, Sound sfxExplode) {
@@ -36,6 +36,8 @@ class BossVultureEgg final : public Component {
 /// Shoots feathers, drops eggs that burst as she circles, and stoops on the thickest crowd.
 class BossVulture_1063 final : public CampaignBoss {
  public:
+  /// The family readies the skills 3 s after renewal; a boss is renewed in the step in which it is first shown and
+  /// created, and never again, so that is also 3 s after its creation.
   void OnCreate() override {
     CampaignBoss::OnCreate();
     AddSkill(cooldownFeather, Play(0));
@@ -46,13 +48,26 @@ class BossVulture_1063 final : public CampaignBoss {
     OnEvent(eventStrike, &BossVulture_1063::ApplyDamageStrike);
     EndSkillAfter({0});
     EndSkillAfter(animStrike);
+    Detach(groupFeather);
+    Detach(fxStrikeGround);
   }
 
  private:
+  /// The feathers fly as one group, 15 units in a second from the middle of the body toward the farthest enemy.
   void ReleaseSkill() override {
-    if (!FarthestEnemy()) return;
-    for (int index = 0; index < Count(feathers); ++index)
-      Fling(*feathers[index], kFeatherSpread * static_cast<float>(index - Count(feathers) / 2));
+    const BaseUnit* victim = FarthestEnemy();
+    if (!victim) return;
+    Node& group = *groupFeather;
+    group.Show();
+    group.SetPosition(BodyCenter());
+    Extensions::FaceUpAxisToPoint(group, victim->BodyCenter());
+    for (HitBoxDamage* feather : feathers) feather->Active();
+    const Vec2 up = Rotated({0, 1}, group.Rotation());
+    Tween::Move(group, group.Position() + up * kThrowDistance, 1).OnComplete(&group, [this] {
+      groupFeather->Hide();
+      for (HitBoxDamage* feather : feathers) feather->Deactive();
+    });
+    Face(victim->Position());
     PlaySfx(sfxFeather);
   }
 
@@ -85,7 +100,7 @@ class BossVulture_1063 final : public CampaignBoss {
   }
 
   void ApplyDamageStrike() {
-    fxStrikeGround->Play();
+    fxStrikeGround->PlayAt(skillPoint);
     Land(*hitBoxStrike, SkillHit(2.5f), sfxStrike);
     ActiveHpAndCollider(true);
     SetReadyIn(actionSkill, cooldownStrike);
@@ -98,12 +113,13 @@ class BossVulture_1063 final : public CampaignBoss {
   float flyDuration = 4;
   std::string animStrike = "strike", eventStrike = "strike";
   Prefab eggPrefab;
+  Ref<Node> groupFeather;
   std::vector<Ref<HitBoxDamage>> feathers;
   Ref<HitBoxDamage> hitBoxStrike;
   Ref<ParticleEffect> fxStrikeGround;
   Sound sfxFeather, sfxEggExplode, sfxStrike;
-  FIELDS(cooldownFeather, cooldownFlyEgg, cooldownStrike, flyDuration, animStrike, eventStrike, eggPrefab, feathers,
-         hitBoxStrike, fxStrikeGround, sfxFeather, sfxEggExplode, sfxStrike)
+  FIELDS(cooldownFeather, cooldownFlyEgg, cooldownStrike, flyDuration, animStrike, eventStrike, eggPrefab, groupFeather,
+         feathers, hitBoxStrike, fxStrikeGround, sfxFeather, sfxEggExplode, sfxStrike)
 };
 
 REGISTER(BossVulture_1063)
