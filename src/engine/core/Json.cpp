@@ -30,6 +30,8 @@ class Parser {
     Json root;
     Value(root, 1);
     SkipSpace();
+    // Nothing may follow the value, not even after a zero byte: a document from outside cannot pass for the part of
+    // it before one.
     if (at != end) Fail("there is more after the value");
     return root;
   }
@@ -311,23 +313,28 @@ class Parser {
     return std::nullopt;
   }
 
-  /// Whether a number out of range is too large rather than too small, from the power of ten of its first digit.
+  /// Whether a number out of range is too large rather than too small, from the power of ten of its first digit. The
+  /// counts are exact for any text that fits in memory, however long its digits and its exponent.
   bool IsHuge(const char* start) const {
     const std::string_view digits(start, at);
     const size_t mark = std::min(digits.find_first_of("eE"), digits.size());
-    int power = 0;
-    std::string_view exponent = digits.substr(std::min(mark + 1, digits.size()));
-    const bool isNegative = !exponent.empty() && exponent.front() == '-';
-    if (!exponent.empty() && (exponent.front() == '-' || exponent.front() == '+')) exponent.remove_prefix(1);
-    for (char c : exponent) power = std::min(power * 10 + (c - '0'), 100000);
-    if (isNegative) power = -power;
-
     const std::string_view mantissa = digits.substr(0, mark);
     const std::string_view whole = mantissa.substr(0, mantissa.find('.'));
-    const size_t firstDigit = whole.find_first_not_of("-0");
-    if (firstDigit != std::string_view::npos) return power + static_cast<int>(whole.size() - firstDigit) > 0;
     const std::string_view fraction = mantissa.substr(std::min(whole.size() + 1, mantissa.size()));
-    return power - static_cast<int>(fraction.find_first_not_of('0')) > 0;
+    const size_t firstDigit = whole.find_first_not_of("-0");
+    const int64_t lead = firstDigit != std::string_view::npos ? static_cast<int64_t>(whole.size() - firstDigit)
+                                                              : -static_cast<int64_t>(fraction.find_first_not_of('0'));
+    return Exponent(digits.substr(std::min(mark + 1, digits.size()))) + lead > 0;
+  }
+
+  /// The exponent of a number, held short of any overflow far beyond the length of a text.
+  static int64_t Exponent(std::string_view exponent) {
+    constexpr int64_t kFarBeyond = int64_t{1} << 50;
+    const bool isNegative = !exponent.empty() && exponent.front() == '-';
+    if (!exponent.empty() && (exponent.front() == '-' || exponent.front() == '+')) exponent.remove_prefix(1);
+    int64_t power = 0;
+    for (char c : exponent) power = std::min(power * 10 + (c - '0'), kFarBeyond);
+    return isNegative ? -power : power;
   }
 
   const char* at;

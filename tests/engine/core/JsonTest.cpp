@@ -70,6 +70,7 @@ TEST(JsonTest, RefusesWhatTheStandardDoesNotAllowAndNamesTheLine) {
       {"\"\xF4\x90\x80\x80\"", 1},
       {"\xEF\xBB{}", 1},
       {"[1]\n\n x", 3},
+      {std::string("{}\0{\"more\": 1}", 14), 1},
       {std::string(65, '[') + std::string(65, ']'), 1},
   };
   for (const auto& [text, line] : kFaults) EXPECT_EQ(LineOfFault(text), line) << text;
@@ -83,6 +84,53 @@ TEST(JsonTest, TextFromOutsideIsHeldToItsLimits) {
   EXPECT_FALSE(Json::TryParse("[\"abcd\"]", limits));
   EXPECT_FALSE(Json::TryParse("{\"abcd\": 1}", limits));
   EXPECT_FALSE(Json::TryParse("{\"a\": 1} x"));
+}
+
+/// Lists and objects in turn, `depth` deep, around a zero.
+std::string Nested(int depth) {
+  std::string opening, closing;
+  for (int level = 0; level < depth; ++level) {
+    opening += level % 2 == 0 ? "[" : "{\"a\": ";
+    closing.insert(0, level % 2 == 0 ? "]" : "}");
+  }
+  return opening + "0" + closing;
+}
+
+/// A list, or with other brackets an object, of `count` copies of `item`.
+std::string Repeated(int count, std::string_view item, char opening = '[', char closing = ']') {
+  std::string text(1, opening);
+  for (int index = 0; index < count; ++index) text.append(index > 0 ? "," : "").append(item);
+  return text + closing;
+}
+
+TEST(JsonTest, LimitsHoldAgainstTextsMadeToSlipPastThem) {
+  const JsonLimits limits{.mostValues = 100'000, .longestText = 64};
+  const std::string longest(64, 'x');
+  std::string accented, escaped;
+  for (int index = 0; index < 32; ++index) accented += "\xC3\xA9", escaped += "\\u00e9";
+  const struct {
+    std::string text;
+    bool isRead;
+  } kCases[] = {
+      {Nested(64), true},
+      {Nested(65), false},
+      {"[" + Nested(63) + "," + Nested(63) + "]", true},
+      {"\"" + longest + "\"", true},
+      {"\"" + longest + "x\"", false},
+      {"{\"" + longest + "x\": 0}", false},
+      {"\"" + accented + "\"", true},
+      {"\"" + accented + "x\"", false},
+      {"\"" + escaped + "\"", true},
+      {"\"" + escaped + "x\"", false},
+      {Repeated(99'999, "0"), true},
+      {Repeated(100'000, "0"), false},
+      {Repeated(100'000, "[]"), false},
+      {Repeated(1'000'000, "0"), false},
+      {Repeated(99'999, "\"\": 0", '{', '}'), true},
+  };
+  for (const auto& [text, isRead] : kCases)
+    EXPECT_EQ(Json::TryParse(text, limits).has_value(), isRead) << text.substr(0, 80);
+  EXPECT_FALSE(Json::TryParse(Nested(65)));
 }
 
 }  // namespace
