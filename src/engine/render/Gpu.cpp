@@ -4,6 +4,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -144,6 +146,42 @@ GLuint CreateTexture(int width, int height, GLint filter = GL_LINEAR) {
   return name;
 }
 
+/// Blending and writing alpha go together, so that without blending the target keeps its alpha.
+void Blend(bool isOn) {
+  isOn ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, isOn);
+}
+
+/// True if the triangles are the two halves of one upright rectangle that holds all of `area`.
+bool IsQuadOver(const DrawList& list, const DrawList::Batch& batch, const IndexRange& range,
+                const DrawList::PixelBox& area) {
+  if (range.end - range.first != 6) return false;
+  const std::uint16_t* indices = &list.Indices()[batch.firstIndex + range.first];
+  const DrawList::Vertex* vertices = &list.Vertices()[batch.firstVertex];
+  Vec2 low = vertices[indices[0]].position, high = low;
+  for (int corner = 1; corner < 6; ++corner) {
+    const Vec2 point = vertices[indices[corner]].position;
+    low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+    high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+  }
+  if (low.x > area.left || low.y > area.top || high.x < area.right || high.y < area.bottom) return false;
+  // Each corner of each triangle is a corner of the rectangle, numbered round it; the two triangles share a diagonal
+  // and hold the other two corners, one each.
+  std::array<unsigned, 2> triangles{};
+  for (int corner = 0; corner < 6; ++corner) {
+    const Vec2 point = vertices[indices[corner]].position;
+    const bool isLeft = point.x == low.x, isTop = point.y == low.y;
+    if (!isLeft && point.x != high.x) return false;
+    if (!isTop && point.y != high.y) return false;
+    const int number = isTop ? (isLeft ? 0 : 1) : (isLeft ? 3 : 2);
+    triangles[corner / 3] |= 1u << number;
+  }
+  const unsigned shared = triangles[0] & triangles[1];
+  const bool isDiagonal = shared == 0b0101 || shared == 0b1010;
+  return isDiagonal && std::popcount(triangles[0]) == 3 && std::popcount(triangles[1]) == 3 &&
+         (triangles[0] | triangles[1]) == 0b1111;
+}
+
 Bitmap ReadTarget(int width, int height) {
   Bitmap bitmap{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
   std::uint32_t* pixels = bitmap.pixels.data();
@@ -240,11 +278,17 @@ void Gpu::UseCanvasOf(const DrawList& list) {
   glGenFramebuffers(1, &canvas.framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, canvas.framebuffer);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, canvas.texture, 0);
+  // Opaque from the start, as the areas drawn without blending leave its alpha as it is.
+  glDisable(GL_SCISSOR_TEST);
+  glClear(GL_COLOR_BUFFER_BIT);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   damage.Forget();
 }
 
-/// Each area is cleared and all that reaches into it drawn again, under the batch's own clip.
+/// Each area is cleared and all that reaches into it drawn again, under the batch's own clip. Where the first thing
+/// drawn in an area is an upright quad over all of it, the area is not cleared, and the quad is drawn without blending:
+/// over cleared black, blending would leave its colours as they are. The target's alpha, which was cleared to 1 when it
+/// was made and which blending keeps at 1, stays.
 void Gpu::DrawAreas(const DrawList& list, const std::vector<DrawList::PixelBox>& areas, unsigned framebuffer, int left,
                     int bottom) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -253,21 +297,30 @@ void Gpu::DrawAreas(const DrawList& list, const std::vector<DrawList::PixelBox>&
   Upload(GL_ARRAY_BUFFER, list.Vertices());
   Upload(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
   glEnable(GL_SCISSOR_TEST);
-  for (const DrawList::PixelBox& area : areas) {
+  const auto clearArea = [&](const DrawList::PixelBox& area) {
     ScissorTo(area, left, bottom, list.Height());
     glClear(GL_COLOR_BUFFER_BIT);
+  };
+  for (const DrawList::PixelBox& area : areas) {
+    bool isStarted = false;
     for (std::size_t index = 0; const DrawList::Batch& batch : list.Batches()) {
       const DrawList::PixelBox clip = batch.clip.Overlap(area).Overlap(damage.BatchReach()[index++]);
       if (clip.IsEmpty()) continue;
       // Only the triangles that reach the area, so that the driver takes no others in.
       const IndexRange range = IndicesReaching(list, batch, clip);
       if (range.first == range.end) continue;
+      const bool isFirst = !std::exchange(isStarted, true);
+      const bool paintsOver = isFirst && clip == area && IsQuadOver(list, batch, range, area);
+      if (isFirst && !paintsOver) clearArea(area);
       ScissorTo(clip, left, bottom, list.Height());
       Bind(batch.texture);
       PointAttributesAt(batch.firstVertex);
+      if (paintsOver) Blend(false);
       glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.end - range.first), GL_UNSIGNED_SHORT,
                      BufferOffset((batch.firstIndex + range.first) * sizeof(std::uint16_t)));
+      if (paintsOver) Blend(true);
     }
+    if (!isStarted) clearArea(area);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }

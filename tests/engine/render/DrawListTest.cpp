@@ -128,6 +128,17 @@ TEST_F(DrawListTest, WhatIsDrawnAgainOverTheLastFrameShowsTheNewListOnly) {
   }
 }
 
+TEST_F(DrawListTest, ATranslucentBackdropDrawnAgainShowsOverBlackAndLeavesTheTargetOpaque) {
+  Begin();
+  list.AddRect({}, kWhole, {.tint = Color::White()});
+  RenderOffscreen(list);
+  Begin();
+  list.AddRect({}, kWhole, {.tint = {1, 0, 0, 0.5f}});
+  const Bitmap shot = RenderOffscreen(list);
+  EXPECT_THAT(shot.At(50, 50), LooksLike(Color(0.5f, 0, 0, 1)));
+  EXPECT_EQ(shot.At(50, 50).a, 1);
+}
+
 TEST_F(DrawListTest, MemoryStaysFlatAndEvictedArtComesBack) {
   const Rect huge{{0, 0}, {1500, 1500}};
   std::vector<Picture> backdrops;
