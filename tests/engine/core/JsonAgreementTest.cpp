@@ -201,6 +201,11 @@ constexpr std::string_view kSeeds[] = {
     "[\n1\n,\n\"two\"\n,\ttrue\r\n]\n\n",
     "-1.5e-5",
     "\"\\ud800\\udc00\"",
+    "[\"\\uD83D\\u0041\", \"\\uD83D\", \"\xF0\x9F\x98\x80\xE2\x82\xAC\xF4\x8F\xBF\xBF\xEE\x80\x80\"]",
+    "\xEF\xBB\xBF\xEF\xBB\xBF{}",
+    " \t\r\n [1,\f2] \t\r\n ",
+    "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]"
+    "]]]]]]]]]]]]]]",
 };
 
 /// What the mutations put in: the characters that steer a reader, and pieces of escapes, numbers and UTF-8.
