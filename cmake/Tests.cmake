@@ -30,3 +30,8 @@ add_test(NAME CollectTextsTest COMMAND python3 ${PROJECT_SOURCE_DIR}/tests/tools
 
 add_test(NAME RealWindow COMMAND xvfb-run --auto-servernum --server-args "-screen 0 1280x1024x24"
          ${PROJECT_SOURCE_DIR}/tests/app/real-window.sh ${PROJECT_BINARY_DIR})
+
+# That test has the JSON library read every shipped file as a second opinion on the game's own reader; unoptimised,
+# the library alone takes most of a second there.
+set_source_files_properties(tests/engine/core/JsonAgreementTest.cpp
+                            PROPERTIES COMPILE_OPTIONS -O2 SKIP_PRECOMPILE_HEADERS ON)
