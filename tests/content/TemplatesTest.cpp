@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/scene/Prefab.h"
 #include "support/GameTest.h"
 
@@ -25,6 +27,32 @@ TEST_F(ContentTest, TheSweepNamesTheLineOfEachValueThatATemplateSetsAndWhetherIt
                              "Prefabs/Units/boss.xml:3 BossBear_1000.animIntro \"\" -> \"move\" (explained)",
                              "Prefabs/Units/boss.xml:4 HealthBar.maxSizeBar 0.7 -> 1.4",
                          }));
+}
+
+// The values that the game's rules give these classes; a template that sets another says why just before it.
+TEST_F(ContentTest, ATemplateThatFliesTurnsOrPoolsOtherwiseThanItsClassSaysWhy) {
+  const std::set<std::string> classFields = {
+      "BaseBullet.moveSpeed",
+      "TrailBullet.lifeTime",
+      "TrailBullet.isPooling",
+      "ParabolProjectile.height",
+      "ParabolProjectile.durationToMovePerUnit",
+      "HomingBullet.speedMin",
+      "HomingBullet.speedMax",
+      "HomingBullet.turnSpeed",
+      "HomingBullet.delayMaxSpeed",
+      "HomingBullet.delayBeforeChase",
+      "AutoRotate.speed",
+      "PingPongAlpha.alphaMin",
+      "PingPongAlpha.flashSpeed",
+  };
+  // Every unit has these, whatever its class.
+  const std::set<std::string> unitFields = {"bodyOffset", "volumeAttack", "isMoveIntro", "isMoveable", "isPooling"};
+  for (const TemplateFields::Setting& setting : TemplateFields::Sweep()) {
+    const bool isStated = classFields.contains(setting.className + "." + setting.field) ||
+                          (setting.file.starts_with("Prefabs/") && unitFields.contains(setting.field));
+    if (isStated && !setting.KeepsClassValue()) EXPECT_TRUE(setting.isExplained) << TemplateFields::Describe(setting);
+  }
 }
 
 }  // namespace
