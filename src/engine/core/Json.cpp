@@ -119,6 +119,7 @@ class Parser {
       for (;; SkipSpace()) {
         if (!IsAt('"')) Fail("a key should be here");
         ReadOn();
+        // A repeated key keeps its place beside the first, which is the one found; both are written back.
         members.push_back({String(), {}});
         SkipSpace();
         Expect(':', "a colon should follow the key");

@@ -32,6 +32,9 @@ TEST(JsonTest, ReadsEveryKindOfValueAndWritesItBack) {
   EXPECT_EQ(json["list"].Dump(), "[true,false,null,[]]");
   EXPECT_EQ(Json::Parse(json.Dump()), json);
   EXPECT_EQ(Json::Parse("1e-400").AsNumber(), 0);
+  const Json repeated = Json::Parse(R"({"a": 1, "a": 2})");
+  EXPECT_EQ(repeated["a"].AsInteger(), 1);
+  EXPECT_EQ(repeated.Dump(), R"({"a":1,"a":2})");
 }
 
 TEST(JsonTest, ValuesKnowTheirLines) {
