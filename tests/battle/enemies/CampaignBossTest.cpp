@@ -260,6 +260,20 @@ TEST_F(BossSkillTest, SkeletonKingsSkullLeavesFromHisHandTurnedToTheSpotItFallsO
   EXPECT_LT(Distance(skull.Position(), hand.Position()), 0.5f);
 }
 
+TEST_F(BossSkillTest, CoffinsSmokeStaysWhereItWasBreathedWhateverTheCoffinDoesNext) {
+  AddStandingHero({-0.8f, 0});
+  BaseBoss& coffin = AddBoss(1080);
+  RunFor(0.2f);
+  const Node& smoke = *coffin.GetNode().Find("hitBoxSmoke");
+  coffin.CastSkill(1);
+  ASSERT_TRUE(RunUntil([&] { return smoke.IsActive(); }, 2));
+  const Vec2 breathed = smoke.Position();
+  coffin.SetPosition(coffin.Position() + Vec2{3, 1});
+  RunFor(0.5f);
+  EXPECT_TRUE(smoke.IsActive());
+  EXPECT_LT(Distance(smoke.Position(), breathed), 0.01f);
+}
+
 struct DiveOfABoss {
   int boss;
   int skill;
