@@ -79,7 +79,7 @@ std::vector<Setting> Sweep() {
     if (!seen.emplace(attribute.file, attribute.value.Line(), attribute.name, written.className, value).second) return;
     settings.push_back({std::string(attribute.file), sources.LineOf(attribute), written.className,
                         std::string(written.field), written.classValue, written.templateValue,
-                        sources.HasLeadingComment(attribute)});
+                        sources.HasLeadingComment(attribute), written.replacesAnother});
   });
   for (const std::string& file : Instantiable()) {
     Prefab(file.substr(0, file.rfind('.'))).InstantiateHidden().Destroy();
@@ -89,9 +89,9 @@ std::vector<Setting> Sweep() {
 }
 
 std::string Describe(const Setting& setting) {
-  return fmt::format("{}:{} {}.{} {} -> {}{}", setting.file, setting.line, setting.className, setting.field,
-                     setting.classValue.Dump(), setting.templateValue.Dump(),
-                     setting.isExplained ? " (explained)" : "");
+  return fmt::format("{}:{} {}.{} {} -> {}{}{}", setting.file, setting.line, setting.className, setting.field,
+                     setting.classValue.Dump(), setting.templateValue.Dump(), setting.isExplained ? " (explained)" : "",
+                     setting.replacesAnother ? " (over another)" : "");
 }
 
 }  // namespace qm::TemplateFields

@@ -20,9 +20,12 @@ struct Setting {
   Json templateValue;
   /// An XML comment ends just before the element that writes it.
   bool isExplained = false;
+  /// It takes the place of a value that a used template, a parameter's fallback or the theme gives.
+  bool replacesAnother = false;
 
-  /// The template could leave it out.
   bool KeepsClassValue() const { return classValue == templateValue; }
+  /// The template could leave it out and nothing would change.
+  bool IsIdle() const { return KeepsClassValue() && !replacesAnother; }
 };
 
 /// Every XML file below the resource root that makes an instance on its own: not the clips, effects, rigs and theme,

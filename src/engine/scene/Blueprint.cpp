@@ -47,8 +47,9 @@ Attribute TakeRequired(Attributes& attributes, std::string_view name, const Mark
 
 void Override(Attributes& attributes, const Attributes& overrides) {
   for (const Attribute& attribute : overrides) {
-    Take(attributes, attribute.name);
+    const bool replaces = Take(attributes, attribute.name).has_value();
     attributes.push_back(attribute);
+    attributes.back().replacesAnother |= replaces;
   }
 }
 
@@ -179,7 +180,9 @@ class Expansion {
       const size_t equals = parameter.find('=');
       const std::string_view name = Trim(parameter.substr(0, equals));
       const std::string_view fallback = equals == std::string_view::npos ? "" : Trim(parameter.substr(equals + 1));
-      parameters.push_back(Take(given, name).value_or(MakeAttribute(name, fallback, declared->Place())));
+      std::optional<Attribute> value = Take(given, name);
+      if (value) value->replacesAnother = !fallback.empty();
+      parameters.push_back(value.value_or(MakeAttribute(name, fallback, declared->Place())));
     }
     // "$iconSize" must not be read as "$icon".
     SortByDescending(parameters, [](const Attribute& parameter) { return parameter.name.size(); });
@@ -205,6 +208,7 @@ class Expansion {
         if (text.find(placeholder) == std::string::npos) continue;
         attribute =
             MakeAttribute(attribute.name, ReplaceAll(text, placeholder, parameter.value.AsString()), parameter.Place());
+        attribute.replacesAnother = parameter.replacesAnother;
       }
     }
     return attributes;

@@ -22,6 +22,8 @@ struct Attribute {
   /// Always a text, which carries the line.
   Json value;
   std::string_view file;
+  /// It took the place of one that a used template or the theme gave.
+  bool replacesAnother = false;
 
   SourcePlace Place() const { return {file, value.Line()}; }
 };
@@ -59,6 +61,8 @@ struct FieldSetting {
   std::string_view field;
   const Json& classValue;
   const Json& templateValue;
+  /// The attribute took the place of another one for this field.
+  bool replacesAnother;
 };
 
 /// While one lives, each attribute that sets a value field of a component in a new instance is reported to it

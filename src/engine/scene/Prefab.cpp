@@ -144,7 +144,8 @@ class ElementBinder final : public FieldVisitor {
       const Json classValue = watch ? field.codec->write(field.address) : Json();
       Read(field, attribute->value, attribute->file, Naming::Written);
       if (watch) {
-        watch->Tell({*attribute, NameOfType(*part->type->type), name, classValue, field.codec->write(field.address)});
+        watch->Tell({*attribute, NameOfType(*part->type->type), name, classValue, field.codec->write(field.address),
+                     attribute->replacesAnother || (own && shared)});
       }
     } else if (field.codec->binding != Codec::Binding::None) {
       Json fieldName = name;

@@ -102,9 +102,9 @@ TEST_F(PrefabTest, NamesFileAndLineOfEachFault) {
 TEST_F(PrefabTest, TellsAWatchWhatEachAttributeSetsBesideTheClasssOwnValue) {
   std::vector<std::string> told;
   const FieldSettingWatch watch([&](const FieldSetting& setting) {
-    told.push_back(fmt::format("{}:{} {}.{} {} -> {}", setting.attribute.file, setting.attribute.value.Line(),
+    told.push_back(fmt::format("{}:{} {}.{} {} -> {}{}", setting.attribute.file, setting.attribute.value.Line(),
                                setting.className, setting.field, setting.classValue.Dump(),
-                               setting.templateValue.Dump()));
+                               setting.templateValue.Dump(), setting.replacesAnother ? " over another" : ""));
   });
   Prefab::Define("Lit", R"(<lamp watts="0" label="$label" params="label=lit"/>)");
   Prefab::Define("Watched", R"(<node component="Study" mood="Angry">
@@ -114,10 +114,10 @@ TEST_F(PrefabTest, TellsAWatchWhatEachAttributeSetsBesideTheClasssOwnValue) {
       .Instantiate();
 
   // The references that the study binds are not values, and are not told.
-  EXPECT_THAT(told,
-              testing::UnorderedElementsAre("Watched.xml:1 Study.mood 0 -> 10", "Lit.xml:1 Lamp.watts 0 -> 0",
-                                            "Lit.xml:1 Lamp.label \"\" -> \"lit\"", "Watched.xml:3 Lamp.watts 0 -> 60",
-                                            "Watched.xml:3 Lamp.label \"\" -> \"desk\""));
+  EXPECT_THAT(told, testing::UnorderedElementsAre("Watched.xml:1 Study.mood 0 -> 10", "Lit.xml:1 Lamp.watts 0 -> 0",
+                                                  "Lit.xml:1 Lamp.label \"\" -> \"lit\"",
+                                                  "Watched.xml:3 Lamp.watts 0 -> 60 over another",
+                                                  "Watched.xml:3 Lamp.label \"\" -> \"desk\" over another"));
 }
 
 }  // namespace

@@ -46,21 +46,20 @@ void Spawn(Driver& driver, const Arguments& arguments) {
   driver.Wait(kSettleSeconds);
 }
 
-/// The fields that templates set to another value than their class gives, then those that they set to the same value,
-/// each with a count; a text keeps only the lines that contain it.
+/// The fields that templates set to another value than their class gives, then those that they could leave out, each
+/// with a count; a text keeps only the lines that contain it.
 void Overrides(Driver& driver, const Arguments& arguments) {
   RequireLoadedGame();
   const std::string wanted = arguments.Count() > 0 ? arguments.Word(0) : "";
-  std::vector<std::string> differing, same;
+  std::vector<std::string> differing, idle;
   for (const TemplateFields::Setting& setting : TemplateFields::Sweep()) {
     std::string line = TemplateFields::Describe(setting);
-    if (line.find(wanted) != std::string::npos)
-      (setting.KeepsClassValue() ? same : differing).push_back(std::move(line));
+    if (line.find(wanted) != std::string::npos) (setting.IsIdle() ? idle : differing).push_back(std::move(line));
   }
-  driver.output << fmt::format("{} set another value than the class's:\n", differing.size());
+  driver.output << fmt::format("{} set another value than the class's, or its own over another:\n", differing.size());
   for (const std::string& line : differing) driver.output << "  " << line << '\n';
-  driver.output << fmt::format("{} set the class's own value:\n", same.size());
-  for (const std::string& line : same) driver.output << "  " << line << '\n';
+  driver.output << fmt::format("{} set the class's own value, and could leave it out:\n", idle.size());
+  for (const std::string& line : idle) driver.output << "  " << line << '\n';
   driver.Step();
 }
 
