@@ -274,6 +274,21 @@ TEST_F(BossSkillTest, CoffinsSmokeStaysWhereItWasBreathedWhateverTheCoffinDoesNe
   EXPECT_LT(Distance(smoke.Position(), breathed), 0.01f);
 }
 
+TEST_F(BossSkillTest, CoffinWalksBackFromItsChargeWithoutItsFlames) {
+  AddStandingHero({-0.8f, 0});
+  BaseBoss& coffin = AddBoss(1080);
+  RunFor(0.2f);
+  const Node& flame = *coffin.GetNode().Find("hitboxFlame");
+  const ParticleEffect& fire = *coffin.GetNode().Find("fxFire")->Get<ParticleEffect>();
+  coffin.CastSkill(2);
+  ASSERT_TRUE(RunUntil([&] { return flame.IsActive(); }, 4));
+  EXPECT_TRUE(fire.IsPlaying());
+  ASSERT_TRUE(RunUntil([&] { return !flame.IsActive(); }, 2));
+  RunFor(0.6f);
+  EXPECT_EQ(coffin.state, BattleState::Skill);
+  EXPECT_FALSE(fire.IsPlaying());
+}
+
 struct DiveOfABoss {
   int boss;
   int skill;

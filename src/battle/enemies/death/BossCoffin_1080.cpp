@@ -96,6 +96,7 @@ class BossCoffin_1080 final : public CampaignBoss {
     PlaySfxAudioManager(sfxFire);
     co_await RunTo({BehindTheView(), Position().y});
     hitboxFlame->Deactive();
+    fxFire->Stop();  // The flames are left behind, off the screen, as the coffin walks back.
     const Rect view = CameraController::Instance().GetView();
     const float middle = (Map().colliderTop->Position().y + Map().colliderBottom->Position().y) / 2;
     co_await RunTo(Map().ClampPointInMap({isFacingRight() ? view.max.x - 1.5f : view.min.x + 1.5f, middle}));
