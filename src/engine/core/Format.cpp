@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -50,9 +52,21 @@ struct Decimal {
     return {digits, static_cast<int>(digits.size()), number < 0};
   }
   static Decimal Of(double number, int significantDigits) {
-    const std::string text = fmt::format("{:.{}e}", std::abs(number), significantDigits - 1);
+    // As "d.ddddde-xx": the digits as they are rounded to that many, and the power of ten of the first.
+    std::array<char, 64> buffer{};
+    const char* end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::abs(number),
+                                    std::chars_format::scientific, significantDigits - 1)
+                          .ptr;
+    const std::string_view text(buffer.data(), end);
     const size_t exponent = text.find('e');
-    return {text.front() + text.substr(2, exponent - 2), std::stoi(text.substr(exponent + 1)) + 1, number < 0};
+    std::string digits(1, text.front());
+    digits.append(text.substr(2, exponent - 2));
+    std::string_view power = text.substr(exponent + 1);
+    const bool isPowerNegative = power.front() == '-';
+    power.remove_prefix(1);
+    int powerOfTen = 0;
+    std::from_chars(power.data(), power.data() + power.size(), powerOfTen);
+    return {std::move(digits), (isPowerNegative ? -powerOfTen : powerOfTen) + 1, number < 0};
   }
 
   void RoundTo(int decimals) {
@@ -79,11 +93,14 @@ std::string Write(Decimal number, const NumberStyle& style) {
   decimals.erase(decimals.find_last_not_of('0') + 1);
   const bool hasSign = number.isNegative && !(whole.empty() && decimals.empty());
 
-  whole = fmt::format("{:0>{}}", whole, style.wholeDigits);
-  decimals = fmt::format("{:0<{}}", decimals, style.leastDecimals);
+  whole.insert(0, std::max(style.wholeDigits - std::ssize(whole), ptrdiff_t{0}), '0');
+  decimals.append(std::max(style.leastDecimals - std::ssize(decimals), ptrdiff_t{0}), '0');
   for (int at = static_cast<int>(whole.size()) - 3; style.isGrouped && at > 0; at -= 3) whole.insert(at, ",");
-  return fmt::format("{}{}{}{}{}", hasSign ? "-" : "", whole, decimals.empty() ? "" : ".", decimals,
-                     style.isPercent ? "%" : "");
+  std::string text = hasSign ? "-" : "";
+  text += whole;
+  if (!decimals.empty()) text.append(1, '.').append(decimals);
+  if (style.isPercent) text += '%';
+  return text;
 }
 
 struct ArgumentWriter {
