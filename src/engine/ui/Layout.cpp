@@ -47,6 +47,12 @@ struct Pins {
   }
 };
 
+/// Where a pinned widget is pinned, across and down.
+std::pair<Pins, Pins> PinsOf(const Widget& widget) {
+  const auto orInset = [&](std::optional<float> edge) { return edge ? edge : widget.inset; };
+  return {{orInset(widget.left), orInset(widget.right)}, {orInset(widget.top), orInset(widget.bottom)}};
+}
+
 /// Takes `excess` from the longest of the chosen lengths first, so that a short label beside a long one stays whole.
 void TrimLongest(std::vector<float>& lengths, std::vector<size_t> chosen, const std::vector<float>& least,
                  float excess) {
@@ -71,8 +77,12 @@ void Layout::Enlist(Widget& root) {
 
 void Layout::Update() {
   if (isBusy) return;
-  for (const Ref<Widget>& root : std::exchange(pending, {})) {
-    if (root && root->IsActive() && !root->ParentWidget()) Update(*root);
+  const std::vector<Ref<Widget>> enlisted = std::exchange(pending, {});
+  // The roots first: laying one out lays out the widgets below it that were enlisted too.
+  for (const bool isRoot : {true, false}) {
+    for (const Ref<Widget>& widget : enlisted) {
+      if (widget && widget->IsActive() && (widget->ParentWidget() == nullptr) == isRoot) Update(*widget);
+    }
   }
 }
 
@@ -80,10 +90,20 @@ void Layout::Update(Widget& root) {
   if (isBusy) return;
   isBusy = true;
   const Vec2 screen{kScreenWidth, kScreenHeight};
+  const auto size = [&] {
+    if (root.ParentWidget()) return root.laidOutSize;
+    return root.Get<Canvas>() ? screen : Measure(root, screen);
+  };
   for (int pass = 0; pass < kMaxPasses && root.needsLayout; ++pass) {
-    Guarded([&] { Arrange(root, root.Get<Canvas>() ? screen : Measure(root, screen)); });
+    Guarded([&] { Arrange(root, size()); });
   }
   isBusy = false;
+}
+
+bool Layout::SizeIgnoresContent(const Widget& widget) {
+  if (!widget.IsPinned() || widget.Get<Canvas>()) return false;
+  const auto [across, down] = PinsOf(widget);
+  return across.Stretches() && down.Stretches();
 }
 
 size_t Layout::WorkCount() { return workCount; }
@@ -162,9 +182,7 @@ void Layout::PlacePinned(Widget& widget, const Widget& parent) {
   if (const Canvas* canvas = widget.Get<Canvas>(); canvas && canvas->coversScreen) {
     return Place(widget, ScreenArea(parent), parent);
   }
-  const auto orInset = [&](std::optional<float> edge) { return edge ? edge : widget.inset; };
-  const Pins across{orInset(widget.left), orInset(widget.right)};
-  const Pins down{orInset(widget.top), orInset(widget.bottom)};
+  const auto [across, down] = PinsOf(widget);
   const Vec2 outer = parent.laidOutSize;
   const Vec2 room{across.Room(outer.x), down.Room(outer.y)};
 

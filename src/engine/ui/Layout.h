@@ -14,11 +14,15 @@ class Layout final : public System {
  public:
   void Run(Phase phase) override;
 
+  /// A tree's root, or a widget that `SizeIgnoresContent`, to be laid out again from there.
   void Enlist(Widget& root);
   void Update();
   /// Does nothing while a layout is under way.
   void Update(Widget& root);
+  bool IsBusy() const { return isBusy; }
   static std::size_t WorkCount();
+  /// A widget pinned to all four sides of its parent: its size and place follow from the parent's alone.
+  static bool SizeIgnoresContent(const Widget& widget);
 
   /// The size that the widget would like, given that much room.
   static Vec2 Measure(Widget& widget, Vec2 room);

@@ -83,15 +83,26 @@ void Widget::Invalidate() {
   needsLayout = true;
   measurements.clear();
   if (Widget* parent = ParentWidget()) {
-    parent->Invalidate();
+    parent->InvalidateForChild();
   } else if (IsActive()) {
     World::Get<Layout>().Enlist(*this);
   }
 }
 
+// What changed inside a widget whose size and place do not follow from what it holds is laid out again from that
+// widget, which spares the widgets above it. Until it has been laid out, and during a layout, all are.
+void Widget::InvalidateForChild() {
+  Layout& layout = World::Get<Layout>();
+  if (needsLayout || layout.IsBusy() || !Layout::SizeIgnoresContent(*this)) return Invalidate();
+  needsLayout = true;
+  measurements.clear();
+  if (IsActive()) layout.Enlist(*this);
+}
+
 void Widget::UpdateLayout() {
   if (Widget* parent = ParentWidget()) {
     parent->UpdateLayout();
+    if (needsLayout && Layout::SizeIgnoresContent(*this)) World::Get<Layout>().Update(*this);
   } else if (needsLayout) {
     World::Get<Layout>().Update(*this);
   }

@@ -143,6 +143,8 @@ class Widget : public Component, public Opacity {
  private:
   friend class Layout;
 
+  void InvalidateForChild();
+
   struct Measurement {
     Vec2 room;
     Vec2 wanted;
