@@ -26,8 +26,8 @@ constexpr float kLineGap = 0.04f;
 constexpr int kLookAheadSamples = 6;
 /// Raising it clear of one text can bring it into another's way.
 constexpr int kPlacingPasses = 3;
-/// Far more than the rounding of a sideways place, so that a text passed over as too far away never was in the way.
-constexpr float kSidewaysMargin = 0.001f;
+/// Far more than the rounding of a place, so that a text passed over as too far away never was in the way.
+constexpr float kFlightMargin = 0.001f;
 
 }  // namespace
 
@@ -93,9 +93,12 @@ CombatText::Neighbour CombatText::AsNeighbour() { return {this, SettledSize(), S
 float CombatText::LowestStartClearOf(const Neighbour& mine, const Neighbour& other) const {
   const Vec2 room = (mine.size + other.size) / 2.f + Vec2(0, kLineGap);
   const CombatText& them = *other.text;
-  // Too far apart sideways at every moment of both flights: sideways each only strays by its travel.
-  const float widestStray = std::abs(travel.x) + std::abs(them.travel.x) + kSidewaysMargin;
-  if (std::abs(origin.x - them.origin.x) >= room.x + widestStray) return origin.y;
+  // Each text stays between its origin and the end of its travel; where those stretches lie too far apart on either
+  // axis, the two never meet.
+  const auto size = [](Vec2 span) { return Vec2(std::abs(span.x), std::abs(span.y)); };
+  const Vec2 apart = size(origin + travel / 2.f - (them.origin + them.travel / 2.f));
+  const Vec2 reach = room + (size(travel) + size(them.travel)) / 2.f + Vec2(kFlightMargin);
+  if (apart.x >= reach.x || apart.y >= reach.y) return origin.y;
 
   const float together = std::min(mine.secondsLegible, other.secondsLegible);
   float lowest = origin.y;
