@@ -8,7 +8,8 @@
 #   tools/bench/frame-cost.sh build/release/bin [other/bin ...]
 set -euo pipefail
 
-readonly kSettleSeconds=6 kMeasureSeconds=10
+# A busy machine may need longer for the game to reach the title: SETTLE_SECONDS=12 tools/bench/frame-cost.sh ...
+readonly kSettleSeconds=${SETTLE_SECONDS:-6} kMeasureSeconds=10
 # The window takes nine tenths of the screen's height.
 readonly kScreen=1200x2133x24
 
