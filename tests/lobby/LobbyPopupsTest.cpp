@@ -8,6 +8,7 @@
 #include "data/enums/HeroID.h"
 #include "data/enums/ItemType.h"
 #include "data/heroes/UserHeroData.h"
+#include "data/items/ItemData.h"
 #include "data/online/DBService.h"
 #include "data/profile/UserProfileData.h"
 #include "data/units/HeroData.h"
@@ -17,6 +18,7 @@
 #include "engine/core/Assets.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
 #include "foundation/AudioManager.h"
 #include "foundation/DynamicValue.h"
 #include "foundation/EventDispatcher.h"
@@ -226,6 +228,18 @@ TEST_F(LobbyPopupsTest, EachKindOfItemPaysAndIsSpentByWholeUses) {
     EXPECT_EQ(Have(row.pays) > paidBefore, row.pays != NONE);
     Play("tap btBack");
   }
+}
+
+TEST_F(LobbyPopupsTest, FlasksBeyondTwoBillionCanAllBeChosenAndUsed) {
+  constexpr std::int64_t flasks = 10'000'000'000;
+  Give(STAMINA_PACK, flasks);
+  const std::int64_t staminaBefore = Have(STAMINA);
+  TapInBag(STAMINA_PACK);
+  EXPECT_EQ(Interface::Find("ui_item_info/txQuantity")->GetNode().Get<Text>()->GetText(), "10B");
+  Play("tap btUse");
+  DismissRewards();
+  EXPECT_EQ(Have(STAMINA_PACK), 0);
+  EXPECT_EQ(Have(STAMINA) - staminaBefore, flasks * StaticTable<StaticItemData>().GetData(STAMINA_PACK)->value);
 }
 
 TEST_F(LobbyPopupsTest, FragmentsAndCardsNeedFreeHeroSlots) {

@@ -47,11 +47,11 @@ std::string ItemData::GetDescription() const {
   return value >= 1 ? Localize(description, value) : Localize(description);
 }
 
-int ItemData::CountUses(int consume) const { return useConsume > 0 ? consume / useConsume : 0; }
+std::int64_t ItemData::CountUses(std::int64_t consume) const { return useConsume > 0 ? consume / useConsume : 0; }
 
-std::vector<RewardData> ItemData::GetUseRewards(int consume) const {
+std::vector<RewardData> ItemData::GetUseRewards(std::int64_t consume) const {
   std::vector<RewardData> rewards;
-  if (type == STAMINA_PACK && useConsume > 0) rewards.emplace_back(STAMINA, std::int64_t{consume} * value);
+  if (type == STAMINA_PACK && useConsume > 0) rewards.emplace_back(STAMINA, consume * value);
   if (type == HERO_SOULSTONE_RARE || type == HERO_SOULSTONE_ELITE) {
     const bool isElite = type == HERO_SOULSTONE_ELITE;
     while (Count(rewards) < CountUses(consume)) {
@@ -61,7 +61,7 @@ std::vector<RewardData> ItemData::GetUseRewards(int consume) const {
   return rewards;
 }
 
-std::vector<RewardData> CardHeroRandomData::GetUseRewards(int consume) const {
+std::vector<RewardData> CardHeroRandomData::GetUseRewards(std::int64_t consume) const {
   std::vector<RewardData> heroes;
   while (Count(heroes) < CountUses(consume)) heroes.push_back(DrawHero(tier, faction));
   return heroes;
@@ -78,7 +78,7 @@ std::string TimeMachineData::GetName() const {
 
 std::string TimeMachineData::GetDescription() const { return Localize(description, value, label()); }
 
-std::vector<RewardData> TimeMachineData::GetUseRewards(int consume) const {
+std::vector<RewardData> TimeMachineData::GetUseRewards(std::int64_t consume) const {
   const TimeMachineKind* kind = FindTimeMachine(type);
   if (!kind) return {};
   std::vector<RewardData> rewards = ItemUtils::Identify(RewardData(kind->income, value));

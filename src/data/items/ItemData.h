@@ -25,10 +25,10 @@ class ItemData : public Polymorphic {
   virtual std::string GetName() const;
   virtual std::string GetDescription() const;
   /// What `consume` units turn into. The caller grants that and spends the units.
-  virtual std::vector<RewardData> GetUseRewards(int consume) const;
+  virtual std::vector<RewardData> GetUseRewards(std::int64_t consume) const;
 
  protected:
-  int CountUses(int consume) const;
+  std::int64_t CountUses(std::int64_t consume) const;
 };
 
 class CardHeroRandomData final : public ItemData {
@@ -37,7 +37,7 @@ class CardHeroRandomData final : public ItemData {
   FactionType faction = FactionType::None;
   FIELDS(tier, faction)
 
-  std::vector<RewardData> GetUseRewards(int consume) const override;
+  std::vector<RewardData> GetUseRewards(std::int64_t consume) const override;
 };
 
 /// The player picks one reward of the pool.
@@ -54,7 +54,7 @@ class TimeMachineData final : public ItemData {
  public:
   std::string GetName() const override;
   std::string GetDescription() const override;
-  std::vector<RewardData> GetUseRewards(int consume) const override;
+  std::vector<RewardData> GetUseRewards(std::int64_t consume) const override;
 
  private:
   std::string label() const;

@@ -14,6 +14,7 @@
 #include "data/items/UserItemData.h"
 #include "data/units/HeroData.h"
 #include "data/units/StaticUnitData.h"
+#include "engine/core/Math.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/EventID.h"
 #include "foundation/StaticValue.h"
@@ -47,8 +48,8 @@ std::vector<RewardData> GetHeldFragments() {
   return fragments;
 }
 
-void UseHeroFragment(HeroID id, int heroes) {
-  HeroRoster::ConsumeFragments(id, heroes * StaticValue::HERO_FRAGMENT_EXCHANGE);
+void UseHeroFragment(HeroID id, std::int64_t heroes) {
+  HeroRoster::ConsumeFragments(id, SaturateToInt(heroes * StaticValue::HERO_FRAGMENT_EXCHANGE));
   if (const HeroData* hero = StaticTable<StaticUnitData>().GetHeroData(id)) {
     const Rarity rarity = hero->tier() == Tier::SSR ? Rarity::Elite : Rarity::Rare;
     ItemUtils::Receive(RewardData::Hero(id, rarity, heroes), true, true, "");
@@ -56,8 +57,8 @@ void UseHeroFragment(HeroID id, int heroes) {
 }
 
 /// False, with nothing spent, if the item grants nothing.
-bool UseItem(const ItemData& item, int uses) {
-  const int consume = uses * item.useConsume;
+bool UseItem(const ItemData& item, std::int64_t uses) {
+  const std::int64_t consume = uses * item.useConsume;
   const std::vector<RewardData> rewards = item.GetUseRewards(consume);
   if (rewards.empty()) return false;
   ItemUtils::Receive(rewards, true, true, "use_item", ToString(item.type));
@@ -93,13 +94,13 @@ int BagUtils::GetCostOfUse(ItemType type) {
   return item ? item->useConsume : 0;
 }
 
-bool BagUtils::HasRoomToUse(ItemType type, int uses) {
+bool BagUtils::HasRoomToUse(ItemType type, std::int64_t uses) {
   const bool isHeroCard = type >= ItemType::CARD_RANDOM_SR_HUMAN && type <= ItemType::CARD_RANDOM_SSR_BEAST;
   if (!isHeroCard && type != ItemType::HERO_FRAGMENTS) return true;
   return uses <= HeroRoster::GetSlotCapacity() - Count(HeroRoster::GetOwnHeroes());
 }
 
-void BagUtils::Use(const RewardData& held, int uses) {
+void BagUtils::Use(const RewardData& held, std::int64_t uses) {
   if (held.heroFragment) {
     UseHeroFragment(held.heroFragment->id, uses);
   } else if (!UseItem(*FindItem(held.type), uses)) {

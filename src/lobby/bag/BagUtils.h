@@ -22,9 +22,9 @@ std::vector<CellBagData> GetGearCells();
 /// The units that one use takes; 0 for what is spent elsewhere.
 int GetCostOfUse(ItemType type);
 /// Only hero cards and fragments ask for free hero slots.
-bool HasRoomToUse(ItemType type, int uses);
+bool HasRoomToUse(ItemType type, std::int64_t uses);
 /// Grants what the item or the fragments turn into, and spends them.
-void Use(const RewardData& held, int uses);
+void Use(const RewardData& held, std::int64_t uses);
 /// Spends a card for each pick; `picks` counts them for each reward of the card's pool.
 void UseChoiceCards(ItemType card, const std::vector<int>& picks);
 

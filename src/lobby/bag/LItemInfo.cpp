@@ -68,14 +68,14 @@ void LItemInfo::Open(Ref<LBag> bag, const RewardData& held) {
   btUse->SetActive(IsUseable(held.type));
   const int cost = BagUtils::GetCostOfUse(held.type);
   groupUseInput->SetActive(cost > 0);
-  const int maxUse = cost > 0 ? SaturateToInt(held.quantity) / cost : 0;
+  const std::int64_t maxUse = cost > 0 ? held.quantity / cost : 0;
   groupUseInput->Load(maxUse, maxUse);
 }
 
 void LItemInfo::ClickBtUse() {
   if (!IsKnown(rwData.type)) return;
   if (BagUtils::GetCostOfUse(rwData.type) < 1) return LeadToItsUse();
-  const int uses = SaturateToInt(groupUseInput->Quantity());
+  const std::int64_t uses = groupUseInput->Quantity();
   if (uses < 1) return;
   if (rwData.type != ItemType::HERO_FRAGMENTS) TutorialController::Next();
   if (!BagUtils::HasRoomToUse(rwData.type, uses)) {
