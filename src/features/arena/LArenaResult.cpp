@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "battle/play/results/LWin.h"
 #include "common/LobbyNavigation.h"
 #include "common/cells/CellReward.h"
 #include "common/widgets/Avatar.h"
@@ -43,6 +44,7 @@ void LArenaResult::ShowSides(bool isWin, int myElo, int myNewElo, int oppElo, in
   if (opponent) avatarUserB->SetInfo(opponent->profile.avatarId, opponent->profile.level, false);
   txNameB->SetText(opponent ? opponent->profile.GetDisplayName() : "");
   txEloB->SetText(EloText(!isWin, oppElo, oppNewElo));
+  SetSortingOrder(RESULT_SORTING_ORDER);
   Show();
 }
 

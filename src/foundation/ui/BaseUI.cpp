@@ -1,5 +1,6 @@
 #include "foundation/ui/BaseUI.h"
 
+#include "engine/ui/Canvas.h"
 #include "foundation/ui/UIManager.h"
 
 namespace qm {
@@ -19,6 +20,10 @@ bool BaseUI::IsBackable() const { return IsActive(); }
 
 void BaseUI::ListenOnClose() {
   if (IsActive()) Close();
+}
+
+void BaseUI::SetSortingOrder(int order) {
+  if (Canvas* canvas = Get<Canvas>()) canvas->sortingOrder = order;
 }
 
 }  // namespace qm

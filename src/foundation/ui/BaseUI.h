@@ -23,6 +23,9 @@ class BaseUI : public Component {
   virtual void OnAnimationDone() {}
   /// A listener that closes the screen if it is shown.
   void ListenOnClose();
+  /// Sets the screen's canvas to an order of its own, over the one the stack gave it on opening; screens opened
+  /// later still stack above it.
+  void SetSortingOrder(int order);
 
   bool isOverlay = false;
   bool isLoadFromResources = false;  ///< Opened by key.

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "battle/play/results/LWin.h"
 #include "data/GameData.h"
 #include "data/UserData.h"
 #include "data/challenges/arena/ModeArenaData.h"
@@ -10,6 +11,7 @@
 #include "data/profile/PlayerProfile.h"
 #include "driver/Driver.h"
 #include "engine/text/RichText.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/Text.h"
 #include "foundation/DynamicValue.h"
@@ -70,6 +72,8 @@ TEST_F(ArenaOnlineTest, AnAttackMovesBothEloValuesRecordsItWithBothAndPaysTheFir
   EXPECT_EQ(StoredElo(defender.userId), 16);
   EXPECT_TRUE(IsTextShown("20(+20)"));
   EXPECT_TRUE(IsTextShown("16(-4)"));
+  EXPECT_EQ(Ref(Interface::Find("ui_arena_win"))->Get<Canvas>()->sortingOrder, RESULT_SORTING_ORDER)
+      << "not the stack's";
   EXPECT_EQ(ItemUtils::GetQuantityHave(ItemType::GEMS), gems + 30);
   EXPECT_EQ(ItemUtils::GetQuantityHave(ItemType::TOKEN_ARENA), 100 + arena.GetWinTokens(0));
   EXPECT_FALSE(Arena().isPlayingArena);

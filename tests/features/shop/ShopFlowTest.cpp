@@ -118,6 +118,13 @@ TEST_F(ShopFlowTest, EachPackPaysItsVipPointsAndOnlyItsFirstPurchaseDoubles) {
   }
 }
 
+TEST_F(ShopFlowTest, APacksVipBadgeShowsThePointsOfItsPriceNotItsCrystals) {
+  GameConfig::Instance().enableVip = true;
+  Play("open ui_shop_crystal");
+  // The 1980 pack sells at 29.99, whose tier pays 1880 points.
+  EXPECT_TRUE(IsTextShown("+1880"));
+}
+
 TEST_F(ShopFlowTest, TheStoreSheetNamesTheProductInThePlayersLanguage) {
   Play("language Russian\nopen ui_shop_crystal\ntap pack60");
   const std::string title = Localize(ProductDefine::CRYSTAL_60.title);

@@ -15,6 +15,7 @@
 #include "engine/animation/Skeleton.h"
 #include "engine/core/Json.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Interface.h"
 #include "foundation/DynamicValue.h"
 #include "foundation/StaticValue.h"
@@ -340,9 +341,9 @@ TEST_F(RaisingHeroesTest, AGrantAndItsCostRevealTheHeroOnce) {
   const auto types = Mapped(BagUtils::GetMiscCells(false), [](const auto& cell) { return cell.rwData.type; });
   Play(Format("open ui_bag\ntap ui_bag/cell{0}\ntap btUse", IndexOf(types, CARD_RANDOM_SR_BEAST)));
   // The new hero waits until the rewards are closed.
-  Play(
-      "until reward/btBackground\ntap reward/btBackground\nuntil ui_reveal_hero\nwait 2\ntap "
-      "ui_reveal_hero/btBack\nwait 2");
+  Play("until reward/btBackground\ntap reward/btBackground\nuntil ui_reveal_hero\nwait 2");
+  EXPECT_EQ(Ref(Interface::Find("ui_reveal_hero"))->Get<Canvas>()->sortingOrder, 100) << "above the stack";
+  Play("tap ui_reveal_hero/btBack\nwait 2");
   EXPECT_FALSE(UIManager::IsOpen(UIKey::REVEAL_HERO));
   EXPECT_FALSE(IsTextShown("New hero!"));
   EXPECT_TRUE(DynamicValue::revealHeroes->empty());

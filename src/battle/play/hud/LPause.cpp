@@ -67,6 +67,7 @@ class LPause final : public BaseUI {
     if (ItemUtils::GetQuantityHave(ItemType::STAMINA) < ReplayCost()) {
       return UIManager::ShowToastMessageError(MessageErrorType::NOT_ENOUGH_STAMINA);
     }
+    AudioManager::PlaySfxClick();
     BaseUI::Close();
     CurrentMode().Replay();
   }

@@ -5,7 +5,6 @@
 #include "common/tutorial_guide/TutorialController.h"
 #include "data/campaign/CampaignUtils.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "foundation/AudioManager.h"
 #include "foundation/DynamicValue.h"
 #include "foundation/StaticValue.h"
@@ -48,7 +47,7 @@ class LLose final : public BaseUI {
     const bool givesAdvice = !IsCampaign() || stageId >= CampaignUtils::STAGE_UNLOCK_TOWN;
     btNavigationLevelUp->interactable = givesAdvice || isTeaching;  // The lesson waits for this button.
     btNavigationEvolve->interactable = btNavigationSummon->interactable = givesAdvice;
-    Delay(EndOfFrame(), [this] { Get<Canvas>()->sortingOrder = RESULT_SORTING_ORDER; });
+    Delay(EndOfFrame(), [this] { SetSortingOrder(RESULT_SORTING_ORDER); });
     AudioManager::StopMusic();
     AudioManager::PlaySfx(sfxLose);
   }

@@ -13,7 +13,6 @@
 #include "data/items/ItemUtils.h"
 #include "data/profile/PlayerProfile.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "foundation/AudioManager.h"
@@ -71,7 +70,7 @@ void LWin::Open(std::vector<RewardData> granted) {
   scrollRect->SetActive(!rewards.empty());
   scrollRect->Show<CellReward>(this, rewards.size(),
                                [this](CellReward& cell, int index) { cell.Load(rewards[index], false); });
-  Get<Canvas>()->sortingOrder = RESULT_SORTING_ORDER;
+  SetSortingOrder(RESULT_SORTING_ORDER);
   if (DynamicValue::gameMode != GameMode::Tutorial && !TrackerController::ShowLevelUp(1))
     TrackerController::ShowInterstitialAdEndBattle();
 }
@@ -152,9 +151,10 @@ void LWin::ClickBtHome() {
 
 void LWin::ClickBtNext() {
   if (!HasEnoughStamina()) return UIManager::ShowToastMessageError(MessageErrorType::NOT_ENOUGH_STAMINA);
+  AudioManager::PlaySfxClick();
   DynamicValue::lastPlayedCampaignStage = CampaignUtils::GetCurrentStageId();
   LogButtonClick("next");
-  Replay();
+  UIManager::FadeToLoadScene(StaticValue::SCENE_GAME, {this, &LWin::Close});
 }
 
 void LWin::ClickBtRetry() {
@@ -166,6 +166,11 @@ void LWin::ClickBtRetry() {
                          .yesCallback = {this, &LWin::Replay}});
 }
 
-void LWin::Replay() { UIManager::FadeToLoadScene(StaticValue::SCENE_GAME, {this, &LWin::Close}); }
+void LWin::Replay() {
+  UIManager::FadeToLoadScene(StaticValue::SCENE_GAME, {this, [this] {
+                                                         AudioManager::PlaySfxClick();
+                                                         Close();
+                                                       }});
+}
 
 }  // namespace qm

@@ -18,6 +18,8 @@ namespace {
 
 constexpr float kRevealSeconds = 1.1f;
 constexpr float kSecondsToNextHero = 0.1f;
+/// Above every layer the screen stack piles up.
+constexpr int kRevealSortingOrder = 100;
 
 Rarity BadgeOf(Tier tier) {
   return tier == Tier::R ? Rarity::Common : tier == Tier::SR ? Rarity::Rare : Rarity::Legendary;
@@ -43,6 +45,7 @@ void LRevealHero::Open(HeroID hero) {
   showcase->Load(*heroData, HeroLobbyType::RevealHero);
   showcase->ShowRarity(BadgeOf(heroData->tier()));
   skills->Load(*heroData, heroLevel);
+  SetSortingOrder(kRevealSortingOrder);
   objHand->SetActive(id == HeroID::Bella);
 }
 

@@ -16,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/Toggle.h"
+#include "foundation/AudioManager.h"
 #include "foundation/DynamicValue.h"
 #include "foundation/ui/UIManager.h"
 #include "support/BattleTest.h"
@@ -238,6 +239,28 @@ TEST_F(ModeCampaignTest, AReplayStartsTheStageAfreshAndFreeOfCharge) {
   RunFor(3.5f);
   EXPECT_EQ(Mode().battleTimer, 1);
   EXPECT_EQ(Have(ItemType::STAMINA), stamina);
+}
+
+TEST_F(ModeCampaignTest, ATapRefusedForWantOfStaminaSoundsTheErrorAlone) {
+  const std::vector<Sound>& started = AudioManager::Instance().mixBuffer;
+  const auto refuses = [&](std::string_view button) {
+    ItemUtils::Consume(ItemType::STAMINA, Have(ItemType::STAMINA), "");
+    RunFor(0.2f);
+    Driver().Run(Format("tap {0}", button));
+    EXPECT_EQ(ToastText(), "Not enough stamina") << button;
+    EXPECT_EQ(std::ranges::count(started, AudioManager::GetSfxClip("sfx_click")), 0) << button;
+    EXPECT_EQ(std::ranges::count(started, AudioManager::GetSfxClip("sfx_error")), 1) << button;
+  };
+  Enter(205);
+  Driver().Run("until btPause\ntap btPause");
+  refuses("btReplay");
+
+  Enter(205);
+  const Ref<LWin> popup = UIManager::LoadUI<LWin>(UIKey::WIN, {.isBackable = false});
+  popup->Open({});
+  refuses("btNext");
+  popup->GetNode().Find("btRetry")->Show();  // as after a raid with no free entry left
+  refuses("btRetry");
 }
 
 TEST_F(ModeCampaignTest, TheBackKeyPausesAndResumesWhenItIsLetGo) {
