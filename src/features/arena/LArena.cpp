@@ -169,8 +169,8 @@ void LArena::GetLocalPlayerData() {
   if (LocalEntry()) ShowOwnRow(*LocalEntry(), -1);
   if (!Online().isLoggedIn()) return groupNoteLinkAccount->Show();
   Online().CheckBlocked({this, [this](bool isAnswered, bool isBlocked) {
-                           if (!isAnswered)
-                             return UIManager::ShowToastMessageError(MessageErrorType::NETWORK_CONNECTION_FAILED);
+                           // Unanswered, the arena stays as it is: the leaderboard usable, no battle offered.
+                           if (!isAnswered) return;
                            if (isBlocked) return Close();
                            UIManager::ShowWaiting(true);
                            Online().GetPlayerArenaData(Online().GetUserId(), ModeArenaData::GetCurrentSeason(),
@@ -180,7 +180,7 @@ void LArena::GetLocalPlayerData() {
 
 void LArena::OnPlayerArenaData(bool success, const std::string& json) {
   UIManager::ShowWaiting(false);
-  if (!success) return UIManager::ShowToastMessageError(MessageErrorType::NETWORK_CONNECTION_FAILED);
+  if (!success) return;
   if (json.empty()) return LoadLastSeasonElo();
   std::optional<PlayerArenaData> entry = TryFromJsonText<PlayerArenaData>(json);
   if (!entry || entry->userId.empty()) return SaveNewArenaData(0);

@@ -100,7 +100,7 @@ TEST_F(ArenaOnlineTest, AnAttackMovesBothEloValuesRecordsItWithBothAndPaysTheFir
   EXPECT_NE(Interface::Find("objDefLose"), nullptr);
 }
 
-TEST_F(ArenaOnlineTest, WithoutAnAccountOrAServerThePlayerIsToldWhyAndLosesNothing) {
+TEST_F(ArenaOnlineTest, WithoutAnAccountOrAServerThePlayerLosesNothingAndIsOfferedNoBattle) {
   devices.emplace_back();
   options.dataFolder = devices.back().Path();
   Restart();
@@ -110,8 +110,9 @@ TEST_F(ArenaOnlineTest, WithoutAnAccountOrAServerThePlayerIsToldWhyAndLosesNothi
   NewPlayer("cara", 50);
   const std::string before = GameData::userData->Serialize().Dump();
   server.Kill();
-  Driver().Run("open ui_arena\nuntil \"Unable to connect. Please check your network connection.\"");
+  Driver().Run("open ui_arena\nuntil noteNoData\nwait 1");
   EXPECT_EQ(Interface::Find("ui_arena/btBattle"), nullptr);
+  EXPECT_FALSE(IsTextShown("Unable to connect")) << "an unanswered check leaves the arena as it is";
   EXPECT_EQ(DynamicValue::localPlayerArenaData.Get(), nullptr);
   EXPECT_EQ(GameData::userData->Serialize().Dump(), before);
 }
