@@ -166,6 +166,20 @@ TEST_F(UserDataTest, AHeroThatTheTablesLackIsDroppedButItsTextIsKept) {
   EXPECT_EQ(Store().GetString("key_user_heroes_unreadable"), text);
 }
 
+TEST_F(UserDataTest, ASaveLoadedOnTheDayItWasWrittenHasNothingToWriteBack) {
+  const auto expectNothingToWrite = [](std::string_view save) {
+    for (int index = 0; index < Count(SavePartKinds()); ++index) {
+      EXPECT_FALSE(CurrentSavePart(index).isDataChanged) << save << ": " << SavePartKinds()[index].name;
+    }
+  };
+  Save().Save(true);
+  Reload();
+  expectNothingToWrite("new");
+  PlayALittle();
+  Reload();
+  expectNothingToWrite("played");
+}
+
 TEST_F(UserDataTest, SavesAtMostOnceASecondAndNeverWhileSigningOut) {
   const auto storedAds = [] { return Json::Parse(Store().GetString("key_user_ads"))["totalSpin"].AsInteger(); };
   Save().Get<UserAdData>().WatchAdSpin();

@@ -15,7 +15,7 @@ OrderedMap<GameMode, BaseModeChallengeProgression*> UserChallengeData::Progressi
 }
 
 void UserChallengeData::ValidateData() {
-  if (worldBoss.bestScore != 0) return;
+  if (worldBoss.bestScore != 0 || worldBoss.weekScore == 0) return;
   worldBoss.bestScore = worldBoss.weekScore;
   isDataChanged = true;
 }

@@ -36,6 +36,13 @@ const StaticUnitData& Units() { return StaticTable<StaticUnitData>(); }
 
 bool IsUsable(const std::shared_ptr<UserHero>& hero) { return hero && hero->sourceData() && hero->rarityData(); }
 
+/// Common for an empty roster.
+Rarity HighestRarityOf(const UserHeroList& heroes) {
+  Rarity highest = Rarity::Common;
+  for (const auto& hero : heroes) highest = std::max(highest, hero->rarity);
+  return highest;
+}
+
 /// A stable sort that ranks each hero only once, since a rank can be costly.
 template <class Rank>
 UserHeroList BestFirst(const UserHeroList& heroes, Rank rank) {
@@ -63,9 +70,9 @@ void UserHeroData::ValidateData() {
   }
   for (const auto& hero : acquiredHeroes) RevealHero(hero->sourceId, /*showReveal=*/false);
 
-  if (totalAcquiredHeroes == 0) AccumulateAcquiredHeroes(Count(acquiredHeroes));
-  if (highestRarity == Rarity::Common) {
-    for (const auto& hero : acquiredHeroes) highestRarity = std::max(highestRarity, hero->rarity);
+  if (totalAcquiredHeroes == 0 && !acquiredHeroes.empty()) AccumulateAcquiredHeroes(Count(acquiredHeroes));
+  if (const Rarity held = HighestRarityOf(acquiredHeroes); highestRarity == Rarity::Common && held != highestRarity) {
+    highestRarity = held;
     isDataChanged = true;
   }
 }
