@@ -192,16 +192,19 @@ TEST_F(BossSkillTest, WolfLeapsWithoutTurningToWhereItLands) {
   EXPECT_TRUE(RunUntil([&] { return Distance(wolf.Position(), behind.Position()) < 0.1f; }, 3));
 }
 
-TEST_F(BossSkillTest, CamelAimsItsKungfuWhereItsTargetStoodAsItBegan) {
+// The area keeps the aim it took as the kung-fu began; the slash turns to where the target stands as it opens.
+TEST_F(BossSkillTest, CamelAimsItsKungfuWhereItsTargetStoodAsItBeganAndItsSlashWhereItStandsNow) {
   BaseHero& hero = AddStandingHero({-0.8f, 0});
   BaseBoss& camel = AddBoss(1060);
   ASSERT_TRUE(RunUntil([&] { return camel.target; }, 2));
   const Node& area = *camel.GetNode().Find("hitBoxKungfu");
+  const Node& slash = *camel.GetNode().Find("fxSlash");
   const float aim = AngleOf(hero.Position() - area.Position());
   camel.CastSkill(1);
   hero.SetPosition(hero.Position() + Vec2{0, 2});
   ASSERT_TRUE(RunUntil([&] { return area.IsActive(); }, 2));
   EXPECT_NEAR(std::remainder(area.Rotation() - aim, 360.f), 0, 0.5f);
+  EXPECT_NEAR(std::remainder(slash.Rotation() - AngleOf(hero.Position() - slash.Position()), 360.f), 0, 0.5f);
 }
 
 TEST_F(BossSkillTest, VulturesFeathersFlyAsOneFanFifteenUnitsInASecondTowardTheFarthestEnemy) {

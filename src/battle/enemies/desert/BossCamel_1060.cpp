@@ -40,13 +40,14 @@ class BossCamel_1060 final : public CampaignBoss {
   }
 
   /// The first slash only opens the area, and the `totalKungfuHits`-th closes it. The slash effect rides inside the
-  /// area, so it points where the area points.
+  /// area, and turns to where the target stands as it opens.
   void Kungfu() {
     hitBoxKungfu->ApplyDamage(SkillHit(totalKungfuDamage).Split(totalKungfuHits), impactAttack);
     PlaySfxAttack();
     PlaySfx(sfxKungfu);
     if (++kungfuHits == 1) {
       Carry(*hitBoxKungfu, fxSlash);
+      if (target) Extensions::FaceRightAxisToPoint(fxSlash->GetNode(), target->Position());
       Shake();
     } else if (kungfuHits >= totalKungfuHits) {
       fxSlash->Stop();
