@@ -306,7 +306,7 @@ TEST(JsonAgreementTest, MutatedTextsAreTakenAndRefusedAsTheLibraryDoes) {
   }
   for (const std::string_view seed : kSeeds) ExpectAgreement(seed);
   Mutator mutator;
-  for (int round = 0; round < 2500; ++round) {
+  for (int round = 0; round < 3000; ++round) {
     const bool fromSmallSeed = round % 4 != 0;
     const std::string& seed = seeds[fromSmallSeed ? mutator.Below(std::size(kSeeds)) : mutator.Below(seeds.size())];
     ExpectAgreement(mutator.Mutate(seed));
