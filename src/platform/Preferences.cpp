@@ -43,9 +43,12 @@ void Preferences::DeleteKey(std::string_view key) {
 }
 
 bool Preferences::Flush() {
-  hasFailedFlush = HasPendingChanges() && !Store(pending);
-  if (!hasFailedFlush) pending.clear();
-  return !hasFailedFlush;
+  if (!HasPendingChanges()) return true;
+  hasFailedFlush = !Store(pending);
+  if (hasFailedFlush) return false;
+  pending.clear();
+  ++storedFlushes;
+  return true;
 }
 
 }  // namespace qm

@@ -29,6 +29,8 @@ class Preferences {
   bool Flush();
   bool HasPendingChanges() const { return !pending.empty(); }
   bool HasFailedFlush() const { return hasFailedFlush; }
+  /// How many flushes have stored changes: each is one write of the save file.
+  int StoredFlushes() const { return storedFlushes; }
 
  protected:
   /// A key without a value is to be deleted.
@@ -41,6 +43,7 @@ class Preferences {
  private:
   Changes pending;
   bool hasFailedFlush = false;
+  int storedFlushes = 0;
 };
 
 }  // namespace qm

@@ -11,6 +11,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value TEXT NOT NULL)";
+
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
 Statement Prepare(sqlite3* database, const char* sql) {
@@ -67,8 +70,13 @@ int SqlitePreferences::OpenAndRead(const fs::path& file) {
   database.reset(opened);
   if (result != SQLITE_OK) return result;
 
-  result = Execute("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
-  if (result != SQLITE_OK) return result;
+  // A new file gets its table with its first flush, so that a launch that stores nothing writes nothing.
+  const Statement table = Prepare(opened, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'preferences'");
+  if (!table) return sqlite3_errcode(opened);
+  result = sqlite3_step(table.get());
+  if (result == SQLITE_DONE) return SQLITE_OK;
+  if (result != SQLITE_ROW) return result;
+  hasTable = true;
 
   const Statement rows = Prepare(opened, "SELECT key, value FROM preferences");
   if (!rows) return sqlite3_errcode(opened);
@@ -77,9 +85,12 @@ int SqlitePreferences::OpenAndRead(const fs::path& file) {
 }
 
 bool SqlitePreferences::Store(const Changes& changes) {
-  bool isStored = Execute("BEGIN IMMEDIATE") == SQLITE_OK;
+  bool isStored = Execute("BEGIN IMMEDIATE") == SQLITE_OK && (hasTable || Execute(kCreateTable) == SQLITE_OK);
   for (const auto& [key, value] : changes) isStored = isStored && StoreOne(key, value);
-  if (isStored && Execute("COMMIT") == SQLITE_OK) return true;
+  if (isStored && Execute("COMMIT") == SQLITE_OK) {
+    hasTable = true;
+    return true;
+  }
 
   if (!HasFailedFlush()) fmt::print(stderr, "The game could not be saved: {}.\n", sqlite3_errmsg(database.get()));
   Execute("ROLLBACK");

@@ -33,6 +33,7 @@ class SqlitePreferences final : public Preferences {
 
   std::unique_ptr<sqlite3, Closer> database;
   std::optional<std::filesystem::path> setAsideFile;
+  bool hasTable = false;
 };
 
 }  // namespace qm

@@ -32,6 +32,26 @@ TEST_F(SqlitePreferencesTest, KeepsWhatWasFlushedAndNothingElse) {
   EXPECT_EQ(preferences.GetInt("unflushed", 7), 7);
 }
 
+TEST_F(SqlitePreferencesTest, ANewFileIsFirstWrittenByAFlushThatStoresSomething) {
+  {
+    SqlitePreferences preferences(file);
+    EXPECT_TRUE(preferences.Flush());
+    EXPECT_EQ(preferences.StoredFlushes(), 0);
+    EXPECT_EQ(std::filesystem::file_size(file), 0u);
+  }
+  {
+    SqlitePreferences killedBeforeItsFirstSave(file);
+    EXPECT_FALSE(killedBeforeItsFirstSave.HasKey("gold"));
+    EXPECT_FALSE(killedBeforeItsFirstSave.SetAsideFile());
+    killedBeforeItsFirstSave.SetInt("gold", 5);
+    killedBeforeItsFirstSave.SetInt("gold", 5);
+    EXPECT_TRUE(killedBeforeItsFirstSave.Flush());
+    EXPECT_TRUE(killedBeforeItsFirstSave.Flush());
+    EXPECT_EQ(killedBeforeItsFirstSave.StoredFlushes(), 1);
+  }
+  EXPECT_EQ(SqlitePreferences(file).GetInt("gold"), 5);
+}
+
 TEST_F(SqlitePreferencesTest, AFailedWriteIsReportedAndGoesOutWithTheNextFlush) {
   SqlitePreferences preferences(file);
   const std::filesystem::path journalBlocker = file.string() + "-journal";
