@@ -1,10 +1,9 @@
-#include "data/GameData.h"
-#include "data/UserData.h"
-#include "data/campaign/UserCampaignData.h"
-#include "data/heroes/UserHeroData.h"
+#include "data/enums/GameMode.h"
 #include "driver/Driver.h"
+#include "engine/core/Json.h"
 #include "platform/Preferences.h"
 #include "platform/Service.h"
+#include "platform/SqlitePreferences.h"
 #include "support/GameTest.h"
 
 namespace qm {
@@ -20,7 +19,7 @@ class SaveWritesTest : public GameTest {
   }
 };
 
-TEST_F(SaveWritesTest, ALostCampaignBattleWritesOnceAsItBeginsAndThatWriteSurvivesARestart) {
+TEST_F(SaveWritesTest, ALostCampaignBattleWritesOnceAsItBeginsAndThatWriteIsOnTheDisk) {
   const int writesBefore = SaveWrites();
   // The starter hero alone loses at 10-1, and a lost battle changes nothing in the save.
   Driver().Run(
@@ -28,10 +27,13 @@ TEST_F(SaveWritesTest, ALostCampaignBattleWritesOnceAsItBeginsAndThatWriteSurviv
       "tap btHome\nuntil btBattle 30\nwait 3");
   EXPECT_EQ(SaveWrites() - writesBefore, 1) << "the team, the day's count of battles and the daily quests";
 
-  Restart();
-  EXPECT_EQ(SavePart<UserCampaignData>().dailyPlayed, 1);
-  EXPECT_EQ(SavePart<UserCampaignData>().stageId, 1001);
-  EXPECT_EQ(SavePart<UserHeroData>().GetSavedTeam(GameMode::Campaign).heroes.size(), 1u);
+  // What a kill would leave: the file as it stands, read beside the running game, which saves again when it closes.
+  const SqlitePreferences stored(dataFolder.Path() / "save.db");
+  const Json campaign = Json::Parse(stored.GetString("key_user_campaign"));
+  EXPECT_EQ(campaign["dailyPlayed"], Json(1));
+  EXPECT_EQ(campaign["stageId"], Json(1001));
+  const Json teams = Json::Parse(stored.GetString("key_user_heroes"))["savedTeams"];
+  EXPECT_EQ(teams[std::to_string(static_cast<int>(GameMode::Campaign))].Dump(), R"({"heroes":{"0":0}})");
 }
 
 }  // namespace
