@@ -120,6 +120,7 @@ void Driver::RunLine(std::string_view line) {
 
 void Driver::Step() {
   Game::Current().Step(FrameSeconds());
+  if (showFrame) showFrame();
   FailOnErrorReports();
 }
 

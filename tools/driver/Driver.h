@@ -92,6 +92,8 @@ class Driver {
   std::ostream& output;
   /// Closes the game and opens it again on the same data; set by whoever owns the game.
   std::function<void()> restart;
+  /// After each frame, as a window shows it; none without a window.
+  std::function<void()> showFrame;
 
  private:
   void RunLine(std::string_view line);

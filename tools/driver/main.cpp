@@ -3,8 +3,10 @@
 #include <iostream>
 
 #include "driver/Driver.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Memory.h"
+#include "engine/window/Window.h"
 #include "foundation/Game.h"
 #include "platform/Clock.h"
 #include "support/TemporaryFolder.h"
@@ -12,11 +14,25 @@
 namespace qm {
 namespace {
 
+/// The window and the sound card, opened as the game opens them, for a script played in a window.
+struct Screen {
+  Window window{"Quillmoor", Picture::Load("App/icon")};
+  AudioDevice audio;
+
+  void Show(World& world) {
+    window.PollEvents();
+    if (window.WasClosed()) throw StepError("the window was closed");
+    window.Show(world);
+  }
+};
+
 void Play(GameOptions options, const std::string& scriptPath) {
   std::ifstream file;
   if (scriptPath != "-") file.open(scriptPath);
   if (!file) throw std::runtime_error("The script " + scriptPath + " cannot be read.");
 
+  std::optional<Screen> screen;
+  if (options.hasWindow) screen.emplace();
   std::optional<Game> game(options);
   game->Launch();
   Driver driver;
@@ -24,6 +40,7 @@ void Play(GameOptions options, const std::string& scriptPath) {
     options.startTime = Service<Clock>().UtcNow();
     game.emplace(options).Launch();
   };
+  if (screen) driver.showFrame = [&] { screen->Show(game->GetWorld()); };
   driver.Run(file.is_open() ? file : std::cin, scriptPath);
   game.reset();
   if (!TakeErrorReports().empty()) throw std::runtime_error("The engine reported an error while the game closed.");
@@ -39,11 +56,14 @@ int main(int argc, char** argv) {
   std::string startTime = "2025-03-12T12:00:00Z";
   std::string script;
 
-  CLI::App app("Plays Quillmoor without a window, one command a line.", "quillmoor-drive");
+  CLI::App app("Plays Quillmoor, without a window unless asked, one command a line.", "quillmoor-drive");
   app.add_option("--data-dir", options.dataFolder, "Where the save lives; a temporary folder if left out");
   app.add_option("--seed", options.seed, "Of the game's random source");
   app.add_option("--time", startTime, "At which the clock starts, in ISO 8601")->capture_default_str();
   app.add_option("--server", options.serverUrl, "Such as http://localhost:8080");
+  app.add_flag("--window", options.hasWindow,
+               "Show every frame in a window and open the sound card, as the game does; frames still come as fast as "
+               "the processor allows");
   app.add_option("script", script, "A file of commands, or - for the standard input")->required();
   app.footer("Commands:\n" + qm::Driver::Help());
   CLI11_PARSE(app, argc, argv);
