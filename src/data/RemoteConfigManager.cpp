@@ -13,6 +13,8 @@
 namespace qm {
 namespace {
 
+// The service also carries keys for the other phone platform (its update, save and review versions, ads and event
+// times); a desktop build reads none of them, so they have no constants here.
 constexpr std::string_view ADMINS = "admins";
 constexpr std::string_view TESTERS = "testers";
 constexpr std::string_view EXCEPTIONAL_USERS = "exceptional_users";

@@ -11,6 +11,7 @@
 #include "data/shop/UserPurchaseData.h"
 #include "data/vip/VipUtils.h"
 #include "engine/core/Lists.h"
+#include "foundation/DebugCustom.h"
 #include "foundation/DynamicValue.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/Extensions.h"
@@ -69,6 +70,7 @@ void UserProfileData::RefreshNewDay() {
   lastDayLogin = ToMiliseconds(TimeManager::GetTimeNow().Date());
   if (isClaimedLoginReward) AdvanceLoginCalendar();
   isShowedRateToday = false;
+  DebugCustom::Log("FirstDay={0} | LastDay={1} | MonthIndex={2}", firstTimeLogin, lastDayLogin, loginMonthIndex);
 }
 
 void UserProfileData::AdvanceLoginCalendar() {

@@ -4,13 +4,17 @@
 
 #include "data/GameData.h"
 #include "data/campaign/CampaignUtils.h"
+#include "foundation/DebugCustom.h"
 
 namespace qm {
 
 REGISTER_SAVE_PART(UserSettingData, 110, "settings", "key_user_settings", "load_settings_error")
 
 void UserSettingData::ValidateData() {
-  if (speedX2 && CampaignUtils::GetCurrentStageId() < CampaignUtils::STAGE_UNLOCK_SPEED_X2) ToggleSpeedX2(false);
+  const int stageId = CampaignUtils::GetCurrentStageId();
+  if (!speedX2 || stageId >= CampaignUtils::STAGE_UNLOCK_SPEED_X2) return;
+  ToggleSpeedX2(false);
+  DebugCustom::Log("campaign={0}, speedX2={1}", stageId, speedX2);
 }
 
 void UserSettingData::ChangeCameraType() {

@@ -10,7 +10,6 @@ namespace qm {
 namespace {
 
 constexpr float kBackEndTimeoutSeconds = 3;
-constexpr float kOpenSiteTimeoutSeconds = 10;
 
 DateTime MondayOf(DateTime date) { return date.Date().AddDays(-((ToInt(date.Weekday()) + 6) % 7)); }
 
@@ -90,7 +89,8 @@ void TimeManager::AskOpenSite(Callback<bool> callback) {
   const auto readAnswer = [this, callback](HttpResponse response) {
     Finish(response.IsSuccess() ? DateTime::ParseHttpDate(response.headers["date"]) : std::nullopt, callback);
   };
-  Service<Http>().Send({.url = urlOpen, .timeoutSeconds = kOpenSiteTimeoutSeconds}, {this, readAnswer});
+  // The open site gets no limit of its own: the transport's usual one applies.
+  Service<Http>().Send({.url = urlOpen}, {this, readAnswer});
 }
 
 void TimeManager::Finish(std::optional<DateTime> answer, const Callback<bool>& callback) {

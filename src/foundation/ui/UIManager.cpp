@@ -26,6 +26,20 @@ constexpr float kShieldSeconds = 10;
 /// So near to either end, a fade counts as having reached it.
 constexpr float kFadeMargin = 0.05f;
 
+int SortingOrderOf(const BaseUI& screen) {
+  const Canvas* canvas = screen.Get<Canvas>();
+  return canvas ? canvas->sortingOrder : 0;
+}
+
+/// The overlay drawn in front of the others; of two at one order, the one opened first.
+BaseUI* FrontOverlay(const std::vector<Ref<BaseUI>>& open) {
+  BaseUI* front = nullptr;
+  for (BaseUI* screen : open) {
+    if (screen->isOverlay && (!front || SortingOrderOf(*screen) > SortingOrderOf(*front))) front = screen;
+  }
+  return front;
+}
+
 }  // namespace
 
 Ref<BaseUI> UIManager::LoadUI(std::string_view key, ScreenOptions options) {
@@ -80,8 +94,9 @@ void UIManager::Back() {
   if (manager.tooltips->IsActive()) return manager.tooltips->Close();
 
   const std::vector<Ref<BaseUI>>& open = manager.OpenScreens();
-  if (std::ranges::any_of(open, [](BaseUI* screen) { return screen->isOverlay; })) {
-    if (open.back()->isOverlay) open.back()->Back();
+  if (BaseUI* overlay = FrontOverlay(open)) {
+    // An overlay that another is drawn over waits for that one to go.
+    if (overlay == open.back()) overlay->Back();
   } else if (manager.notice->IsBackable()) {
     manager.notice->Back();
   } else if (manager.reward->IsBackable()) {

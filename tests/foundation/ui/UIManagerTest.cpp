@@ -72,6 +72,19 @@ TEST_F(UIManagerTest, TheBackKeyClosesOneThingAtATimeFromTheFront) {
   EXPECT_TRUE(result->IsActive());
 }
 
+TEST_F(UIManagerTest, TheBackKeyWaitsWhileAnOverlayIsDrawnOverTheTopOne) {
+  const Ref<BaseUI> lower = UIManager::LoadUI("a", {.isOverlay = true});
+  const Ref<BaseUI> top = UIManager::LoadUI("b", {.isOverlay = true});
+  lower->SetSortingOrder(OrderOf(top) + 1);
+  UIManager::Back();
+  EXPECT_TRUE(lower->IsActive() && top->IsActive()) << "the top of the stack is not the overlay in front";
+
+  lower->SetSortingOrder(OrderOf(top) - 1);
+  UIManager::Back();
+  EXPECT_TRUE(lower->IsActive());
+  EXPECT_FALSE(top->IsActive());
+}
+
 TEST_F(UIManagerTest, AnEarlierReleaseDoesNotDropALaterShield) {
   const Ref<BaseUI> screen = UIManager::LoadUI("a");
   UIManager::ActiveShield(true, 1);
