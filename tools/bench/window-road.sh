@@ -8,7 +8,8 @@
 #   tools/bench/window-road.sh build/release/bin [other/bin ...] [battles]
 set -euo pipefail
 
-readonly kRoad=$(dirname "$0")/memory-road.play
+kRoad=$(dirname "$0")/memory-road.play
+readonly kRoad
 # The window takes nine tenths of the screen's height.
 readonly kScreen=1200x2133x24
 readonly kTitleSeconds=6
