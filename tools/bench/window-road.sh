@@ -2,9 +2,9 @@
 # The window game's memory on the road of tools/bench/memory-road.play and on: at 1080 x 1920 under a virtual display
 # with software OpenGL, the driver plays in a real window (--window), which shows every frame as the game does, though
 # as fast as the processor allows. Prints the resident size at the title, after twenty screens of a late game, and after
-# each campaign battle, which run at the game's double speed; and at the end the most that the game took and how long
-# the road took. Give one or more builds' bin folders to compare them in one run, and the number of battles (10 if
-# left out):
+# each campaign battle, which run at the game's double speed (each also on the error output as it comes); and at the
+# end the most that the game took and how long the road took. Give one or more builds' bin folders to compare them in
+# one run, and the number of battles (10 if left out):
 #   tools/bench/window-road.sh build/release/bin [other/bin ...] [battles]
 set -euo pipefail
 
@@ -16,6 +16,7 @@ readonly kTitleSeconds=6
 readonly kMoreScreens=(ui_tavern ui_summon ui_store ui_vip ui_settings ui_arena ui_shop_crystal ui_login_7_day)
 # From the first chapter whose battles offer the double speed.
 readonly kChapters=(3 4 5 6 7 8 9 10)
+readonly kStaminaPerBattle=8
 
 resident_mb() { awk -v field="$2" '$1 == field {print int($2 / 1024)}' "/proc/$1/status"; }
 
@@ -27,8 +28,10 @@ screens() {
 
 battle() {
   local chapter=${kChapters[$(($1 % ${#kChapters[@]}))]}
-  # Offers that the lobby shows in the way are closed.
-  printf '%s\n' "stage ${chapter}01" 'dismiss btBack' 'dismiss btClose' 'dismiss btBack' 'wait 1' 'tap btBattle'
+  # A won battle costs stamina, which the save has for thirty battles: what the last one cost is given back, or
+  # else the lobby would ask to buy more in place of the battle. Offers that the lobby shows in the way are closed.
+  printf '%s\n' "give STAMINA $kStaminaPerBattle" "stage ${chapter}01" 'dismiss btBack' 'dismiss btClose' 'dismiss btBack' \
+    'wait 1' 'tap btBattle'
   # The team chosen for the first battle is kept for the next, and so is the double speed. The offers and the rating
   # that a won battle may bring are closed.
   if (($1 == 0)); then echo 'tap scroller/cell0'; fi
@@ -51,7 +54,10 @@ measure() {
   # The driver answers once all before it has been played.
   settle() {
     echo 'get /campaign/stageId' >&3
-    read -r _ <&4
+    if ! read -r _ <&4; then
+      echo "$bin: the driver stopped after ${#sizes[@]} battles" >&2
+      return 1
+    fi
     resident_mb "$pid" VmRSS:
   }
   echo "wait $kTitleSeconds" >&3
@@ -61,6 +67,7 @@ measure() {
   for ((done = 0; done < battles; ++done)); do
     battle "$done" >&3
     sizes+=("$(settle)")
+    echo "battle $((done + 1)): ${sizes[-1]} MB" >&2
   done
   local peak
   peak=$(resident_mb "$pid" VmHWM:)
