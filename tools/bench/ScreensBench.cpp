@@ -6,6 +6,7 @@
 #include "driver/Driver.h"
 #include "driver/Sight.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/PaintQueue.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Interface.h"
@@ -22,12 +23,13 @@ constexpr float kFrame = 1.0f / 60;
 
 void EnterLateLobby() { Driver().Run("newgame\nlategame\nwait 1"); }
 
-/// A frame up to its finished draw list.
+/// A frame up to its finished draw list, its art painted.
 void RunFrame(Game& game) {
   static DrawList list;
   game.Step(kFrame);
   list.Begin(kScreenWidth, kScreenHeight, 1);
   DrawWorld(game.GetWorld(), list);
+  PaintQueue::Settle();
 }
 
 double MillisecondsFor(Game& game) {

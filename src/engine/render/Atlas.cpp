@@ -114,9 +114,11 @@ void Atlas::NextFrame() {
 void Atlas::EvictUndrawn() { EvictStalestUntilWithinBudget(frame); }
 
 void Atlas::EvictStalestUntilWithinBudget(std::uint64_t keptFrom) {
-  while (Bytes() > kTextureBudget && EvictStalest(keptFrom)) {
+  while (IsOverBudget() && EvictStalest(keptFrom)) {
   }
 }
+
+bool Atlas::IsOverBudget() const { return Bytes() > kTextureBudget; }
 
 bool Atlas::EvictStalest(std::uint64_t keptFrom) {
   std::shared_ptr<Texture>* page = Stalest(pages, keptFrom);

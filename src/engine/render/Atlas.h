@@ -62,6 +62,8 @@ class Atlas {
   /// Once a frame's list is whole, and before the GPU takes its new art: while over the budget, evicts what the list
   /// does not draw, so that the art of a screen left behind makes room for the next one's.
   void EvictUndrawn();
+  /// True while the textures take more than their budget, until what the frame does not draw has been evicted.
+  bool IsOverBudget() const;
   std::uint64_t Frame() const { return frame; }
   std::size_t Bytes() const;
 

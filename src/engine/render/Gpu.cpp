@@ -263,11 +263,11 @@ bool Gpu::DrawOnCanvas(const DrawList& list) {
   return !areas.empty();
 }
 
-/// The driver lets go of evicted textures before it makes the list's new ones.
+/// The driver lets go of evicted textures before the list's new art is painted and before it makes the new textures.
 void Gpu::MakeRoom() {
-  PaintQueue::Settle();
   Atlas::Shared().EvictUndrawn();
   ReleaseEvicted();
+  PaintQueue::Settle();
 }
 
 void Gpu::UseCanvasOf(const DrawList& list) {

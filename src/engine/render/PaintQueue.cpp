@@ -10,6 +10,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/render/Artwork.h"
+#include "engine/render/SvgArtwork.h"
 
 namespace qm::PaintQueue {
 namespace {
@@ -48,29 +49,42 @@ class Painters {
   Painters(const Painters&) = delete;
   Painters& operator=(const Painters&) = delete;
 
-  void Add(std::unique_ptr<Job> job) {
-    {
-      const std::scoped_lock lock(mutex);
-      waiting.push_back(job.get());
-    }
+  void Add(std::unique_ptr<Job> job, bool startsAtOnce) {
     jobs.push_back(std::move(job));
-    wake.notify_one();
+    if (startsAtOnce) StartHeld();
   }
 
   void Settle() {
-    if (jobs.empty()) return;
+    if (!jobs.empty()) PaintAndStore();
+    SvgArtwork::ReleaseParsedDocuments();
+  }
+
+ private:
+  void PaintAndStore() {
+    StartHeld();
     while (Job* job = Take()) Run(*job);
     {
       std::unique_lock lock(mutex);
       done.wait(lock, [this] { return std::ranges::all_of(jobs, [](const auto& job) { return job->isDone; }); });
     }
+    started = 0;
     for (const std::unique_ptr<Job>& job : std::exchange(jobs, {})) {
       for (const std::string& error : job->errors) qm::ReportError(error);
       Atlas::Fill(job->place, std::move(job->pixels));
     }
   }
 
- private:
+  /// Hands the painters the jobs that have not been handed to them yet.
+  void StartHeld() {
+    if (started == jobs.size()) return;
+    {
+      const std::scoped_lock lock(mutex);
+      for (std::size_t index = started; index < jobs.size(); ++index) waiting.push_back(jobs[index].get());
+    }
+    started = jobs.size();
+    wake.notify_all();
+  }
+
   Job* Take() {
     const std::scoped_lock lock(mutex);
     if (waiting.empty()) return nullptr;
@@ -103,6 +117,8 @@ class Painters {
 
   /// Touched by the main thread only, in the order asked for.
   std::vector<std::unique_ptr<Job>> jobs;
+  /// Jobs before this one have been handed to the painters.
+  std::size_t started = 0;
   std::mutex mutex;
   std::deque<Job*> waiting;
   std::condition_variable_any wake;
@@ -124,7 +140,7 @@ void Add(std::shared_ptr<const Artwork> artwork, const Rect& area, int width, in
   job->width = width;
   job->height = height;
   job->place = place;
-  Shared().Add(std::move(job));
+  Shared().Add(std::move(job), !Atlas::Shared().IsOverBudget());
 }
 
 void Settle() { Shared().Settle(); }

@@ -13,11 +13,14 @@ class Artwork;
 /// Paints rasters on a few threads of its own while the frame is put together. Where each raster lies is settled on the
 /// main thread when it is asked for, and `Settle` hands the pixels to their textures in the order in which they were
 /// asked for, so what is drawn never depends on the threads. Only art that paints without shared state may be queued.
+/// Once the textures are over their budget, what is added waits for `Settle`, so that its pixels are not painted
+/// beside the textures that the frame is about to let go of.
 namespace PaintQueue {
 
 /// Paints `area` of the art over `width` by `height` pixels, into `place` with its border.
 void Add(std::shared_ptr<const Artwork> artwork, const Rect& area, int width, int height, const Atlas::Place& place);
-/// Waits for all that was added and stores it. Called before a frame is finished, drawn or begun.
+/// Paints what waits, waits for all that was added, and stores it. Called before a frame is drawn or begun, and
+/// after the textures that it does not draw have been let go of.
 void Settle();
 /// Reported at once on the main thread; on a painting thread kept until its raster is settled.
 void ReportError(std::string message);

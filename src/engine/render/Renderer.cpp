@@ -5,7 +5,6 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/PaintQueue.h"
 #include "engine/scene/World.h"
 
 namespace qm {
@@ -69,7 +68,6 @@ void DrawWorld(World& world, DrawList& list) {
   queue.Collect(world.SceneRoot());
   queue.Collect(world.PersistentRoot());
   queue.Draw(list);
-  PaintQueue::Settle();
 }
 
 }  // namespace qm

@@ -150,9 +150,32 @@ void CollectPivots(const pugi::xml_node& parent, Attributes& pivotsById) {
   }
 }
 
+/// The documents that hold parsed handles which no painter is using.
+class IdleDocuments {
+ public:
+  void Add(std::weak_ptr<SvgArtwork::Document> document) {
+    const std::scoped_lock lock(mutex);
+    documents.push_back(std::move(document));
+  }
+
+  std::vector<std::weak_ptr<SvgArtwork::Document>> TakeAll() {
+    const std::scoped_lock lock(mutex);
+    return std::exchange(documents, {});
+  }
+
+ private:
+  std::mutex mutex;
+  std::vector<std::weak_ptr<SvgArtwork::Document>> documents;
+};
+
+IdleDocuments& Idle() {
+  static IdleDocuments documents;
+  return documents;
+}
+
 }  // namespace
 
-struct SvgArtwork::Document {
+struct SvgArtwork::Document : std::enable_shared_from_this<Document> {
   Document(std::string documentName, std::string svg, std::string path)
       : name(std::move(documentName)), text(std::move(svg)), file(std::move(path)) {
     pugi::xml_document xml;
@@ -187,9 +210,7 @@ struct SvgArtwork::Document {
 
   Document(const Document&) = delete;
   Document& operator=(const Document&) = delete;
-  ~Document() {
-    for (RsvgHandle* handle : idleHandles) g_object_unref(handle);
-  }
+  ~Document() { ReleaseIdleHandles(); }
 
   /// A handle for one thread until it is given back, since a handle may not be shared. Null if the painter rejects
   /// the document.
@@ -216,7 +237,13 @@ struct SvgArtwork::Document {
   void GiveBack(RsvgHandle* handle) {
     if (!handle) return;
     const std::scoped_lock lock(mutex);
+    if (idleHandles.empty()) Idle().Add(weak_from_this());
     idleHandles.push_back(handle);
+  }
+
+  void ReleaseIdleHandles() {
+    const std::scoped_lock lock(mutex);
+    for (RsvgHandle* handle : std::exchange(idleHandles, {})) g_object_unref(handle);
   }
 
   void Report(GError* error) const {
@@ -266,6 +293,12 @@ class BorrowedHandle {
 };
 
 }  // namespace
+
+void SvgArtwork::ReleaseParsedDocuments() {
+  for (const std::weak_ptr<Document>& known : Idle().TakeAll()) {
+    if (const std::shared_ptr<Document> document = known.lock()) document->ReleaseIdleHandles();
+  }
+}
 
 SvgArtwork::SvgArtwork(std::string pictureName, std::string svg, std::string file)
     : document(std::make_shared<Document>(pictureName, std::move(svg), std::move(file))) {

@@ -22,6 +22,10 @@ class SvgArtwork final : public Artwork {
   SvgArtwork(std::string name, std::string svg, const Rect& viewBox);
   SvgArtwork(std::shared_ptr<Document> document, std::string groupId);
 
+  /// Lets go of the parsed documents that no painter is using, which take far more memory than their text. Called
+  /// whenever the frame's art has been painted; a document is parsed again when more of it is painted or measured.
+  static void ReleaseParsedDocuments();
+
   void PaintOn(Cairo* cairo) const override;
   bool PaintsOnAnyThread() const override { return true; }
   Rect Ink() const override;

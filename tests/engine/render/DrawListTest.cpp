@@ -1,11 +1,13 @@
 #include "engine/render/DrawList.h"
 
+#include <atomic>
 #include <optional>
 
 #include <fmt/format.h>
 
 #include "engine/core/Assets.h"
 #include "engine/core/Errors.h"
+#include "engine/render/Artwork.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Screenshot.h"
 
@@ -35,6 +37,27 @@ Picture Flag() {
              "<rect x='10' y='10' width='20' height='10' fill='red'/>"
              "<g id='patch' data-pivot='20,20'><rect x='20' y='20' width='10' height='10' fill='blue'/></g>");
 }
+
+/// Paints a picture, and counts how many of the textures that it watches had been evicted by then.
+class WatchfulArtwork final : public Artwork {
+ public:
+  WatchfulArtwork(const Picture& picture, std::vector<std::shared_ptr<Texture>> textures)
+      : painted(picture), watched(std::move(textures)) {
+    size = picture.Size();
+  }
+
+  void PaintOn(Cairo* cairo) const override {
+    evictedWhenPainted = std::ranges::count_if(watched, &Texture::isEvicted);
+    painted.Art()->PaintOn(cairo);
+  }
+  bool PaintsOnAnyThread() const override { return true; }
+
+  mutable std::atomic<std::ptrdiff_t> evictedWhenPainted = -1;
+
+ private:
+  Picture painted;
+  std::vector<std::shared_ptr<Texture>> watched;
+};
 
 class DrawListTest : public testing::Test {
  protected:
@@ -173,6 +196,35 @@ TEST_F(DrawListTest, AFrameOverTheBudgetEvictsTheArtOfTheFrameBeforeThatItDoesNo
   EXPECT_TRUE(std::ranges::none_of(secondTextures, &Texture::isEvicted));
   EXPECT_LT(Atlas::Shared().Bytes(), 100u << 20);
   EXPECT_THAT(secondShot.At(50, 50), LooksLike(kBlue));
+}
+
+TEST_F(DrawListTest, AFrameOverTheBudgetPaintsItsNewArtOnlyOnceTheArtThatItDoesNotDrawIsEvicted) {
+  const Rect huge{{0, 0}, {1500, 1500}};
+  std::vector<std::shared_ptr<Texture>> before;
+  for (int index = 0; index < 10; ++index) {
+    list.AddPicture(Svg(fmt::format("before {}", index), "viewBox='0 0 1 1'", "<rect width='1' height='1'/>"), {},
+                    huge);
+    before.push_back(list.Batches().back().texture);
+  }
+  RenderOffscreen(list);
+  Begin();
+  const auto watchful = std::make_shared<WatchfulArtwork>(
+      Svg("after", "viewBox='0 0 1 1'", "<rect width='1' height='1' fill='red'/>"), before);
+  list.AddPicture(Picture(watchful), {}, huge);
+  EXPECT_THAT(RenderOffscreen(list).At(50, 50), LooksLike(kRed));
+  EXPECT_GT(watchful->evictedWhenPainted, 0);
+  EXPECT_EQ(watchful->evictedWhenPainted, std::ranges::count_if(before, &Texture::isEvicted));
+}
+
+TEST_F(DrawListTest, ADocumentPaintsAgainWholeAndInPartsAfterItsParsedFormIsLetGoOf) {
+  const Picture flag = Flag();
+  list.AddPicture(flag.Group("patch"), Transform2D::FromPose({50, 50}, 0, {2, 2}));
+  EXPECT_THAT(RenderOffscreen(list).At(52, 52), LooksLike(kBlue));
+  Begin();
+  list.AddPicture(flag, {}, kWhole);
+  const Bitmap whole = RenderOffscreen(list);
+  EXPECT_THAT(whole.At(25, 25), LooksLike(kRed));
+  EXPECT_THAT(whole.At(75, 75), LooksLike(kBlue));
 }
 
 TEST_F(DrawListTest, PicturesPaintedTogetherLandWhereTheyWereAskedFor) {
