@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <span>
 
 #include "engine/render/Atlas.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 using PixelBox = DrawList::PixelBox;
 
-constexpr std::uint64_t kEmptyTile = 0xcbf29ce484222325;
+constexpr std::uint64_t kHashStart = 0xcbf29ce484222325;
 
 std::uint64_t Mix(std::uint64_t hash, std::uint64_t value) {
   hash = (hash ^ value) * 0x100000001b3;
@@ -66,13 +67,20 @@ PixelBox Reach(const Corners& corners, const PixelBox& clip) {
           inClip(std::ceil(right), clip.left, clip.right), inClip(std::ceil(bottom), clip.top, clip.bottom)};
 }
 
+/// Triangles are stored three indices each, so a triangle's number in the list is a third of its first index's.
+std::size_t TriangleNumber(const DrawList::Batch& batch, std::size_t index) { return (batch.firstIndex + index) / 3; }
+
 }  // namespace
 
-IndexRange IndicesReaching(const DrawList& list, const DrawList::Batch& batch, const PixelBox& area) {
+IndexRange IndicesReaching(const DrawList& list, const DrawList::Batch& batch, const PixelBox& area,
+                           std::size_t fromTriangle, std::size_t toTriangle) {
   const PixelBox clip = batch.clip.Overlap(area);
   IndexRange range{batch.indexCount, 0};
   if (clip.IsEmpty()) return {};
-  for (std::size_t index = 0; index + 2 < batch.indexCount; index += 3) {
+  const std::size_t first = TriangleNumber(batch, 0);
+  const std::size_t from = fromTriangle > first ? 3 * (fromTriangle - first) : 0;
+  const std::size_t to = toTriangle > first ? std::min(batch.indexCount, 3 * (toTriangle - first)) : 0;
+  for (std::size_t index = from; index + 2 < to; index += 3) {
     if (Reach(CornersOf(list, batch, index), clip).IsEmpty()) continue;
     range.first = std::min(range.first, index);
     range.end = index + 3;
@@ -80,28 +88,45 @@ IndexRange IndicesReaching(const DrawList& list, const DrawList::Batch& batch, c
   return range.first < range.end ? range : IndexRange{};
 }
 
-std::vector<PixelBox> Damage::Update(const DrawList& list) {
+void Damage::Forget() {
+  last = {};
+  keptLayers.clear();
+}
+
+std::vector<Damage::Area> Damage::Update(const DrawList& list) {
   ++updates;
-  const bool isNewTarget = signatures.empty() || list.Width() != width || list.Height() != height;
+  const bool isNewTarget = last.starts.empty() || list.Width() != width || list.Height() != height;
   width = list.Width();
   height = list.Height();
   columns = (width + kTileSide - 1) / kTileSide;
   rows = (height + kTileSide - 1) / kTileSide;
-  std::vector<std::uint64_t> now = Fingerprint(list);
-  std::vector<PixelBox> changed = isNewTarget ? std::vector<PixelBox>{{0, 0, width, height}} : ChangedAreas(now);
-  signatures = std::move(now);
+  Layers now = LayersOf(list);
+  std::vector<Area> changed;
+  if (isNewTarget) {
+    keptLayers.assign(static_cast<std::size_t>(columns) * rows, 0);
+    changed.push_back({{0, 0, width, height}});
+  } else {
+    std::vector<Plan> plans(keptLayers.size());
+    for (std::size_t tile = 0; tile < plans.size(); ++tile) plans[tile] = PlanTile(tile, now);
+    changed = ChangedAreas(plans);
+  }
+  last = std::move(now);
   return changed;
 }
 
-std::vector<std::uint64_t> Damage::Fingerprint(const DrawList& list) {
-  std::vector<std::uint64_t> tiles(static_cast<std::size_t>(columns) * rows, kEmptyTile);
+Damage::Layers Damage::LayersOf(const DrawList& list) {
+  struct Reaching {
+    PixelBox tiles;
+    Layer layer;
+  };
+  std::vector<Reaching> triangles;
   batchReach.clear();
   for (const DrawList::Batch& batch : list.Batches()) {
     PixelBox& batchBox = batchReach.emplace_back(PixelBox{width, height, 0, 0});
     const PixelBox clip = batch.clip.Overlap({0, 0, width, height});
     if (clip.IsEmpty()) continue;
     const bool isFreshArt = !batch.texture->pendingPatches.empty();
-    std::uint64_t batchHash = Mix(Mix(kEmptyTile, std::uint64_t(std::uintptr_t(batch.texture.get()))), clip);
+    std::uint64_t batchHash = Mix(Mix(kHashStart, std::uint64_t(std::uintptr_t(batch.texture.get()))), clip);
     if (isFreshArt) batchHash = Mix(batchHash, updates);
     for (std::size_t index = 0; index + 2 < batch.indexCount; index += 3) {
       const Corners corners = CornersOf(list, batch, index);
@@ -110,40 +135,74 @@ std::vector<std::uint64_t> Damage::Fingerprint(const DrawList& list) {
       batchBox = batchBox.Join(reach);
       std::uint64_t hash = batchHash;
       for (const DrawList::Vertex* corner : corners) hash = Mix(hash, *corner);
-      for (int row = reach.top / kTileSide; row <= (reach.bottom - 1) / kTileSide; ++row) {
-        for (int column = reach.left / kTileSide; column <= (reach.right - 1) / kTileSide; ++column) {
-          std::uint64_t& tile = tiles[static_cast<std::size_t>(row) * columns + column];
-          tile = Mix(tile, hash);
-        }
-      }
+      const PixelBox tiles{reach.left / kTileSide, reach.top / kTileSide, (reach.right - 1) / kTileSide + 1,
+                           (reach.bottom - 1) / kTileSide + 1};
+      triangles.push_back({tiles, {static_cast<std::uint32_t>(TriangleNumber(batch, index)), hash}});
     }
   }
-  return tiles;
+  const auto forEachTile = [&](const PixelBox& tiles, auto&& visit) {
+    for (int row = tiles.top; row < tiles.bottom; ++row) {
+      for (int column = tiles.left; column < tiles.right; ++column)
+        visit(static_cast<std::size_t>(row) * columns + column);
+    }
+  };
+  Layers layers;
+  layers.starts.assign(static_cast<std::size_t>(columns) * rows + 1, 0);
+  for (const Reaching& triangle : triangles)
+    forEachTile(triangle.tiles, [&](std::size_t tile) { ++layers.starts[tile + 1]; });
+  for (std::size_t tile = 1; tile < layers.starts.size(); ++tile) layers.starts[tile] += layers.starts[tile - 1];
+  layers.layers.resize(layers.starts.back());
+  std::vector<std::size_t> filled(layers.starts.begin(), layers.starts.end() - 1);
+  for (const Reaching& triangle : triangles) {
+    forEachTile(triangle.tiles, [&](std::size_t tile) { layers.layers[filled[tile]++] = triangle.layer; });
+  }
+  return layers;
 }
 
-/// Runs of changed tiles in each row, and those of the same columns in the rows below joined to them.
-std::vector<PixelBox> Damage::ChangedAreas(const std::vector<std::uint64_t>& now) const {
-  std::vector<PixelBox> areas;
+/// A tile's layers that were the same in the last frame as they are now, from the back, are kept on the underlay, to
+/// be copied rather than drawn whenever something above them changes. Those that have changed are not used.
+Damage::Plan Damage::PlanTile(std::size_t tile, const Layers& now) {
+  const auto layersOf = [tile](const Layers& layers) {
+    return std::span(layers.layers).subspan(layers.starts[tile], layers.starts[tile + 1] - layers.starts[tile]);
+  };
+  const auto nowLayers = layersOf(now), lastLayers = layersOf(last);
+  const auto fingerprint = [](const Layer& layer) { return layer.fingerprint; };
+  const std::size_t unchanged = static_cast<std::size_t>(
+      std::ranges::mismatch(nowLayers, lastLayers, {}, fingerprint, fingerprint).in1 - nowLayers.begin());
+  if (unchanged == nowLayers.size() && unchanged == lastLayers.size()) return {};
+  std::size_t& kept = keptLayers[tile];
+  const std::size_t stillKept = kept <= unchanged ? kept : 0;
+  kept = unchanged;
+  return {true, kept == 0 ? 0 : nowLayers[kept - 1].triangle + std::size_t{1}, kept > stillKept};
+}
+
+/// Runs of changed tiles with the same plan in each row, and those of the same columns in the rows below joined to
+/// them.
+std::vector<Damage::Area> Damage::ChangedAreas(const std::vector<Plan>& plans) const {
+  std::vector<Area> areas;
   std::vector<std::size_t> openAreas;
   for (int row = 0; row < rows; ++row) {
     std::vector<std::size_t> stillOpen;
+    const auto planAt = [&](int column) { return plans[static_cast<std::size_t>(row) * columns + column]; };
     for (int column = 0; column < columns;) {
-      const auto isChanged = [&](int at) {
-        const std::size_t tile = static_cast<std::size_t>(row) * columns + at;
-        return now[tile] != signatures[tile];
-      };
-      if (!isChanged(column)) {
+      const Plan plan = planAt(column);
+      if (!plan.isChanged) {
         ++column;
         continue;
       }
       const int first = column;
-      while (column < columns && isChanged(column)) ++column;
-      const PixelBox run{first * kTileSide, row * kTileSide, std::min(column * kTileSide, width),
-                         std::min((row + 1) * kTileSide, height)};
-      const auto above = std::ranges::find_if(
-          openAreas, [&](std::size_t area) { return areas[area].left == run.left && areas[area].right == run.right; });
+      while (column < columns && planAt(column) == plan) ++column;
+      const Area run{{first * kTileSide, row * kTileSide, std::min(column * kTileSide, width),
+                      std::min((row + 1) * kTileSide, height)},
+                     plan.kept,
+                     plan.isKeptAnew};
+      const auto above = std::ranges::find_if(openAreas, [&](std::size_t area) {
+        const Area& open = areas[area];
+        return open.box.left == run.box.left && open.box.right == run.box.right && open.kept == run.kept &&
+               open.isKeptAnew == run.isKeptAnew;
+      });
       if (above != openAreas.end()) {
-        areas[*above].bottom = run.bottom;
+        areas[*above].box.bottom = run.box.bottom;
         stillOpen.push_back(*above);
       } else {
         stillOpen.push_back(areas.size());

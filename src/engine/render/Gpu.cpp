@@ -7,6 +7,7 @@
 #include <array>
 #include <bit>
 #include <cstddef>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -32,7 +33,7 @@ constexpr const char* kVertexShader = R"(
   })";
 
 // Textures hold Cairo's premultiplied pixels, blue first.
-constexpr const char* kFragmentShader = R"(
+constexpr const char* kPaintingFragmentShader = R"(
   precision highp float;
   uniform sampler2D art;
   varying vec4 color, fill;
@@ -43,6 +44,15 @@ constexpr const char* kFragmentShader = R"(
     float lightness = dot(shaded.rgb, vec3(0.299, 0.587, 0.114));
     gl_FragColor = vec4(mix(shaded.rgb, vec3(lightness), uvGrey.z), shaded.a);
   })";
+
+// The same for triangles with no fill and no grey, which are most: a software renderer takes a while longer for each
+// pixel that the painting shader shades, while the colours come out the same.
+constexpr const char* kPlainFragmentShader = R"(
+  precision highp float;
+  uniform sampler2D art;
+  varying vec4 color;
+  varying vec3 uvGrey;
+  void main() { gl_FragColor = texture2D(art, uvGrey.xy).bgra * color; })";
 
 // Copies the canvas to the window as it is: the texture was drawn by OpenGL, so red comes first.
 constexpr const char* kCopyVertexShader = R"(
@@ -85,17 +95,28 @@ void AttachShader(GLuint program, GLenum kind, const char* source) {
   glDeleteShader(shader);
 }
 
-GLuint BuildProgram() {
+Gpu::Shader BuildShader(const char* fragmentShader) {
   const GLuint program = glCreateProgram();
   AttachShader(program, GL_VERTEX_SHADER, kVertexShader);
-  AttachShader(program, GL_FRAGMENT_SHADER, kFragmentShader);
+  AttachShader(program, GL_FRAGMENT_SHADER, fragmentShader);
   for (GLuint index = 0; const Attribute& attribute : kAttributes)
     glBindAttribLocation(program, index++, attribute.name);
   glLinkProgram(program);
   GLint linked = GL_FALSE;
   glGetProgramiv(program, GL_LINK_STATUS, &linked);
   if (!linked) throw std::runtime_error("The graphics driver cannot run the game's shader.");
-  return program;
+  return {program, glGetUniformLocation(program, "targetSize")};
+}
+
+/// True if no vertex of the triangles has a fill or a grey.
+bool IsPlain(const DrawList& list, const DrawList::Batch& batch, const IndexRange& range) {
+  const std::uint16_t* indices = &list.Indices()[batch.firstIndex];
+  const DrawList::Vertex* vertices = &list.Vertices()[batch.firstVertex];
+  for (std::size_t index = range.first; index < range.end; ++index) {
+    const DrawList::Vertex& vertex = vertices[indices[index]];
+    if (vertex.fill[3] != 0 || vertex.grey != 0) return false;
+  }
+  return true;
 }
 
 GLuint BuildCopyProgram() {
@@ -208,11 +229,11 @@ void Gpu::RequestContext() {
 
 Gpu::Gpu(SDL_Window* window) : context(SDL_GL_CreateContext(window)) {
   if (!context) throw std::runtime_error(std::string("OpenGL ES 2 is not available (") + SDL_GetError() + ").");
-  program = BuildProgram();
+  painting = BuildShader(kPaintingFragmentShader);
+  plain = BuildShader(kPlainFragmentShader);
   copyProgram = BuildCopyProgram();
-  glUseProgram(program);
+  Use(painting);
   EnableAttributes(std::size(kAttributes));
-  targetSizeUniform = glGetUniformLocation(program, "targetSize");
   GLuint buffers[3];
   glGenBuffers(3, buffers);
   vertexBuffer = buffers[0];
@@ -246,19 +267,23 @@ Bitmap Gpu::DrawToBitmap(const DrawList& list) {
 
 std::vector<DrawList::PixelBox> Gpu::DrawInPlace(const DrawList& list, int left, int bottom, bool isNewPlace) {
   MakeRoom();
+  UseUnderlayOf(list);
   if (isNewPlace) {
     ClearWindow();
     damage.Forget();
   }
-  std::vector<DrawList::PixelBox> areas = damage.Update(list);
+  const std::vector<Damage::Area> areas = damage.Update(list);
   if (!areas.empty()) DrawAreas(list, areas, 0, left, bottom);
-  return areas;
+  std::vector<DrawList::PixelBox> boxes;
+  for (const Damage::Area& area : areas) boxes.push_back(area.box);
+  return boxes;
 }
 
 bool Gpu::DrawOnCanvas(const DrawList& list) {
   MakeRoom();
   UseCanvasOf(list);
-  const std::vector<DrawList::PixelBox> areas = damage.Update(list);
+  UseUnderlayOf(list);
+  const std::vector<Damage::Area> areas = damage.Update(list);
   if (!areas.empty()) DrawAreas(list, areas, canvas.framebuffer, 0, 0);
   return !areas.empty();
 }
@@ -270,59 +295,116 @@ void Gpu::MakeRoom() {
   PaintQueue::Settle();
 }
 
-void Gpu::UseCanvasOf(const DrawList& list) {
-  if (canvas.width == list.Width() && canvas.height == list.Height()) return;
-  glDeleteFramebuffers(1, &canvas.framebuffer);
-  glDeleteTextures(1, &canvas.texture);
-  canvas = {CreateTexture(list.Width(), list.Height(), GL_NEAREST), 0, list.Width(), list.Height(), -1, -1};
-  glGenFramebuffers(1, &canvas.framebuffer);
-  glBindFramebuffer(GL_FRAMEBUFFER, canvas.framebuffer);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, canvas.texture, 0);
-  // Opaque from the start, as the areas drawn without blending leave its alpha as it is.
+/// The areas drawn without blending leave the target's alpha as it is, so it is opaque from the start.
+void Gpu::Canvas::Remake(const DrawList& list) {
+  glDeleteFramebuffers(1, &framebuffer);
+  glDeleteTextures(1, &texture);
+  *this = {CreateTexture(list.Width(), list.Height(), GL_NEAREST), 0, list.Width(), list.Height(), -1, -1};
+  glGenFramebuffers(1, &framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
   glDisable(GL_SCISSOR_TEST);
   glClear(GL_COLOR_BUFFER_BIT);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void Gpu::UseCanvasOf(const DrawList& list) {
+  if (canvas.width == list.Width() && canvas.height == list.Height()) return;
+  canvas.Remake(list);
   damage.Forget();
 }
 
-/// Each area is cleared and all that reaches into it drawn again, under the batch's own clip. Where the first thing
-/// drawn in an area is an upright quad over all of it, the area is not cleared, and the quad is drawn without blending:
-/// over cleared black, blending would leave its colours as they are. The target's alpha, which was cleared to 1 when it
-/// was made and which blending keeps at 1, stays.
-void Gpu::DrawAreas(const DrawList& list, const std::vector<DrawList::PixelBox>& areas, unsigned framebuffer, int left,
+void Gpu::UseUnderlayOf(const DrawList& list) {
+  if (underlay.width == list.Width() && underlay.height == list.Height()) return;
+  underlay.Remake(list);
+  damage.Forget();
+}
+
+void Gpu::Copying(auto&& draw) {
+  glUseProgram(copyProgram);
+  glDisable(GL_BLEND);
+  EnableAttributes(1);
+  glBindBuffer(GL_ARRAY_BUFFER, cornerBuffer);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, BufferOffset(0));
+  draw();
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+  EnableAttributes(std::size(kAttributes));
+  glEnable(GL_BLEND);
+  glUseProgram(inUse->program);
+}
+
+void Gpu::Use(const Shader& shader) {
+  if (inUse != &shader) glUseProgram(shader.program);
+  inUse = &shader;
+}
+
+/// What is kept of each area is drawn on the underlay where it is new, then copied, and the rest drawn over it; an
+/// area with nothing kept is drawn whole. Each goes to one framebuffer after the other, since the driver finishes all
+/// it was given whenever the framebuffer changes.
+void Gpu::DrawAreas(const DrawList& list, const std::vector<Damage::Area>& areas, unsigned framebuffer, int left,
                     int bottom) {
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  glViewport(left, bottom, list.Width(), list.Height());
-  glUniform2f(targetSizeUniform, static_cast<float>(list.Width()), static_cast<float>(list.Height()));
   Upload(GL_ARRAY_BUFFER, list.Vertices());
   Upload(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
   glEnable(GL_SCISSOR_TEST);
-  const auto clearArea = [&](const DrawList::PixelBox& area) {
-    ScissorTo(area, left, bottom, list.Height());
-    glClear(GL_COLOR_BUFFER_BIT);
-  };
-  for (const DrawList::PixelBox& area : areas) {
-    bool isStarted = false;
-    for (std::size_t index = 0; const DrawList::Batch& batch : list.Batches()) {
-      const DrawList::PixelBox clip = batch.clip.Overlap(area).Overlap(damage.BatchReach()[index++]);
-      if (clip.IsEmpty()) continue;
-      // Only the triangles that reach the area, so that the driver takes no others in.
-      const IndexRange range = IndicesReaching(list, batch, clip);
-      if (range.first == range.end) continue;
-      const bool isFirst = !std::exchange(isStarted, true);
-      const bool paintsOver = isFirst && clip == area && IsQuadOver(list, batch, range, area);
-      if (isFirst && !paintsOver) clearArea(area);
-      ScissorTo(clip, left, bottom, list.Height());
-      Bind(batch.texture);
-      PointAttributesAt(batch.firstVertex);
-      if (paintsOver) Blend(false);
-      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.end - range.first), GL_UNSIGNED_SHORT,
-                     BufferOffset((batch.firstIndex + range.first) * sizeof(std::uint16_t)));
-      if (paintsOver) Blend(true);
+  for (const Shader* shader : {&plain, &painting}) {
+    Use(*shader);
+    glUniform2f(shader->targetSizeUniform, static_cast<float>(list.Width()), static_cast<float>(list.Height()));
+  }
+  if (std::ranges::any_of(areas, &Damage::Area::isKeptAnew)) {
+    glBindFramebuffer(GL_FRAMEBUFFER, underlay.framebuffer);
+    glViewport(0, 0, list.Width(), list.Height());
+    for (const Damage::Area& area : areas) {
+      if (area.isKeptAnew) DrawLayers(list, area.box, 0, area.kept, 0, 0, false);
     }
-    if (!isStarted) clearArea(area);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glViewport(left, bottom, list.Width(), list.Height());
+  if (std::ranges::any_of(areas, [](const Damage::Area& area) { return area.kept > 0; })) {
+    Copying([&] {
+      glBindTexture(GL_TEXTURE_2D, underlay.texture);
+      for (const Damage::Area& area : areas) {
+        if (area.kept == 0) continue;
+        ScissorTo(area.box, left, bottom, list.Height());
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+      }
+    });
+  }
+  for (const Damage::Area& area : areas) {
+    DrawLayers(list, area.box, area.kept, std::numeric_limits<std::size_t>::max(), left, bottom, area.kept > 0);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+/// All that reaches into the box is drawn under the batch's own clip. Where the first thing drawn in a box that is not
+/// over what was kept is an upright quad over all of it, the box is not cleared, and the quad is drawn without
+/// blending: over cleared black, blending would leave its colours as they are. The target's alpha, which was cleared to
+/// 1 when it was made and which blending keeps at 1, stays.
+void Gpu::DrawLayers(const DrawList& list, const DrawList::PixelBox& box, std::size_t fromTriangle,
+                     std::size_t toTriangle, int left, int bottom, bool isOverKept) {
+  const auto clearBox = [&] {
+    ScissorTo(box, left, bottom, list.Height());
+    glClear(GL_COLOR_BUFFER_BIT);
+  };
+  bool isStarted = isOverKept;
+  for (std::size_t index = 0; const DrawList::Batch& batch : list.Batches()) {
+    const DrawList::PixelBox clip = batch.clip.Overlap(box).Overlap(damage.BatchReach()[index++]);
+    if (clip.IsEmpty()) continue;
+    // Only the triangles that reach the box, so that the driver takes no others in.
+    const IndexRange range = IndicesReaching(list, batch, clip, fromTriangle, toTriangle);
+    if (range.first == range.end) continue;
+    const bool isFirst = !std::exchange(isStarted, true);
+    const bool paintsOver = isFirst && clip == box && IsQuadOver(list, batch, range, box);
+    if (isFirst && !paintsOver) clearBox();
+    ScissorTo(clip, left, bottom, list.Height());
+    Bind(batch.texture);
+    Use(IsPlain(list, batch, range) ? plain : painting);
+    PointAttributesAt(batch.firstVertex);
+    if (paintsOver) Blend(false);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.end - range.first), GL_UNSIGNED_SHORT,
+                   BufferOffset((batch.firstIndex + range.first) * sizeof(std::uint16_t)));
+    if (paintsOver) Blend(true);
+  }
+  if (!isStarted) clearBox();
 }
 
 /// Over a cleared window, since the letterbox's bars are not on the canvas.
@@ -331,17 +413,10 @@ void Gpu::CopyCanvas(int left, int bottom) {
   glViewport(left, bottom, canvas.width, canvas.height);
   canvas.left = left;
   canvas.bottom = bottom;
-  glUseProgram(copyProgram);
-  glDisable(GL_BLEND);
-  EnableAttributes(1);
-  glBindBuffer(GL_ARRAY_BUFFER, cornerBuffer);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, BufferOffset(0));
-  glBindTexture(GL_TEXTURE_2D, canvas.texture);
-  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-  EnableAttributes(std::size(kAttributes));
-  glEnable(GL_BLEND);
-  glUseProgram(program);
+  Copying([&] {
+    glBindTexture(GL_TEXTURE_2D, canvas.texture);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  });
 }
 
 void Gpu::ClearWindow() {

@@ -13,10 +13,15 @@ class DrawList;
 struct Bitmap;
 struct Texture;
 
-/// The OpenGL ES 2 context of a window, with the one shader that draws everything. A process has at most one, since
+/// The OpenGL ES 2 context of a window, with the shaders that draw everything. A process has at most one, since
 /// the atlas hands its pixels over only once.
 class Gpu {
  public:
+  struct Shader {
+    unsigned program = 0;
+    int targetSizeUniform = 0;
+  };
+
   /// To be called before the window is made.
   static void RequestContext();
 
@@ -48,6 +53,9 @@ class Gpu {
     unsigned texture = 0, framebuffer = 0;
     int width = 0, height = 0;
     int left = -1, bottom = -1;
+
+    /// As large as the list, opaque black.
+    void Remake(const DrawList& list);
   };
 
   void Bind(const std::shared_ptr<Texture>& texture);
@@ -57,21 +65,32 @@ class Gpu {
   /// True if anything was drawn.
   bool DrawOnCanvas(const DrawList& list);
   void UseCanvasOf(const DrawList& list);
+  void UseUnderlayOf(const DrawList& list);
   /// On that framebuffer, with the list's bottom left corner at that pixel.
-  void DrawAreas(const DrawList& list, const std::vector<DrawList::PixelBox>& areas, unsigned framebuffer, int left,
+  void DrawAreas(const DrawList& list, const std::vector<Damage::Area>& areas, unsigned framebuffer, int left,
                  int bottom);
+  /// The triangles numbered from `fromTriangle` up to `toTriangle` that reach into the box, on the framebuffer bound.
+  /// Unless `isOverKept`, the box is cleared first, or painted over by the first of them.
+  void DrawLayers(const DrawList& list, const DrawList::PixelBox& box, std::size_t fromTriangle, std::size_t toTriangle,
+                  int left, int bottom, bool isOverKept);
+  /// Draws on the framebuffer bound with the copying shader, with no blending, while it runs.
+  void Copying(auto&& draw);
+  void Use(const Shader& shader);
   void CopyCanvas(int left, int bottom);
   /// All of the window, letterbox bars included.
   void ClearWindow();
 
   void* context = nullptr;
-  unsigned program = 0;
-  int targetSizeUniform = 0;
+  /// The painting shader, and a plain one for what has no fill and no grey.
+  Shader painting, plain;
+  const Shader* inUse = nullptr;
   std::vector<Resident> residents;
   unsigned copyProgram = 0;
   unsigned cornerBuffer = 0;
   unsigned vertexBuffer = 0, indexBuffer = 0;
   Canvas canvas;
+  /// What lies under the first thing that changed, wherever something did (`Damage`).
+  Canvas underlay;
   Damage damage;
 };
 

@@ -151,6 +151,27 @@ TEST_F(DrawListTest, WhatIsDrawnAgainOverTheLastFrameShowsTheNewListOnly) {
   }
 }
 
+TEST_F(DrawListTest, FramesDrawnOverWhatWasKeptComeOutAsIfDrawnWhole) {
+  // Translucent layers under and over a square that moves, so that a layer drawn twice or left out would show.
+  const auto frame = [&](int step) {
+    Begin();
+    list.AddRect({}, kWhole, {.tint = {1, 0, 0, 0.8f}});
+    list.AddRect({}, {{10, 10}, {90, 90}}, {.tint = step < 3 ? Color(0, 0, 1, 0.5f) : Color(0, 1, 0, 0.5f)});
+    list.AddRect({}, Rect::FromSize({10.5f + 7 * step, 40}, {20, 20}), {.tint = {1, 1, 1, 0.5f}});
+    list.AddRect({}, {{0, 0}, {60, 60}}, {.tint = {0, 0.3f, 0.3f, 0.3f}});
+  };
+  Bitmap stepByStep;
+  for (int step = 0; step < 6; ++step) {
+    frame(step);
+    stepByStep = RenderOffscreen(list);
+  }
+  list.Begin(kSide / 2, kSide / 2, 0.5f);
+  RenderOffscreen(list);
+  frame(5);
+  const Bitmap whole = RenderOffscreen(list);
+  EXPECT_EQ(stepByStep.pixels, whole.pixels);
+}
+
 TEST_F(DrawListTest, ATranslucentBackdropDrawnAgainShowsOverBlackAndLeavesTheTargetOpaque) {
   Begin();
   list.AddRect({}, kWhole, {.tint = Color::White()});
