@@ -46,8 +46,9 @@ void ReportFirstFrame() {
 void Play(GameOptions options, bool reportsFirstFrame) {
   RequireAssets();
   if (options.dataFolder.empty()) options.dataFolder = DefaultDataFolder();
-  Window window("Quillmoor", Picture::Load("App/icon"));
+  // Before the window, which loads the graphics driver meanwhile: the sound card's libraries are loaded first.
   const AudioDevice audio;
+  Window window("Quillmoor", Picture::Load("App/icon"));
   Game game(std::move(options));
   game.Launch();
 

@@ -16,8 +16,8 @@ namespace {
 
 /// The window and the sound card, opened as the game opens them, for a script played in a window.
 struct Screen {
-  Window window{"Quillmoor", Picture::Load("App/icon")};
   AudioDevice audio;
+  Window window{"Quillmoor", Picture::Load("App/icon")};
 
   void Show(World& world) {
     window.PollEvents();

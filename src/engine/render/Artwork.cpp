@@ -100,8 +100,16 @@ const Raster& Artwork::Rasterise(const Rect& area, int width, int height) const 
 }
 
 void Artwork::PaintInto(std::uint32_t* pixels, int width, int height, int stride, const Rect& area) const {
-  cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels),
-                                                                 CAIRO_FORMAT_ARGB32, width, height, stride * 4);
+  PaintRowsInto(pixels, width, height, stride, area, 0, height);
+}
+
+void Artwork::PaintRowsInto(std::uint32_t* pixels, int width, int height, int stride, const Rect& area, int firstRow,
+                            int endRow) const {
+  cairo_surface_t* surface =
+      cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels + std::ptrdiff_t{stride} * firstRow),
+                                          CAIRO_FORMAT_ARGB32, width, endRow - firstRow, stride * 4);
+  // The surface holds only these rows, so that the layers that the art paints on are no larger.
+  cairo_surface_set_device_offset(surface, 0, -firstRow);
   cairo_t* cairo = cairo_create(surface);
   Frame(cairo, width, height, area);
   PaintOn(cairo);

@@ -25,6 +25,8 @@ class Artwork : public std::enable_shared_from_this<Artwork> {
   /// threads; the art must then be owned by a `shared_ptr`. Other art is recorded as shapes on the main thread, and
   /// the painting threads play the shapes back.
   virtual bool PaintsOnAnyThread() const { return false; }
+  /// True if, besides, several threads may paint parts of it at once.
+  virtual bool PaintsOnThreadsAtOnce() const { return false; }
   /// The part that has paint on it.
   virtual Rect Ink() const { return {{0, 0}, size}; }
   virtual Picture Group(std::string_view /*id*/) const { return {}; }
@@ -32,6 +34,10 @@ class Artwork : public std::enable_shared_from_this<Artwork> {
 
   /// Paints `area` over that many pixels, whose rows lie `stride` pixels apart.
   void PaintInto(std::uint32_t* pixels, int width, int height, int stride, const Rect& area) const;
+  /// Paints only the rows from `firstRow` up to `endRow` of what `PaintInto` paints, leaving the others as they are, so
+  /// that several threads can share one raster. Shapes fall on the same pixels; gradients may differ by a step or two.
+  void PaintRowsInto(std::uint32_t* pixels, int width, int height, int stride, const Rect& area, int firstRow,
+                     int endRow) const;
   /// A raster that looks sharp at that many pixels a unit. Near sizes share one, so art may pulse and grow freely.
   const Raster& RasterFor(Vec2 scale) const;
   /// A raster of just that many pixels a unit.

@@ -227,7 +227,7 @@ void Gpu::RequestContext() {
   }
 }
 
-Gpu::Gpu(SDL_Window* window) : context(SDL_GL_CreateContext(window)) {
+Gpu::Gpu(SDL_Window* shownIn) : window(shownIn), context(SDL_GL_CreateContext(window)) {
   if (!context) throw std::runtime_error(std::string("OpenGL ES 2 is not available (") + SDL_GetError() + ").");
   painting = BuildShader(kPaintingFragmentShader);
   plain = BuildShader(kPlainFragmentShader);
@@ -249,6 +249,14 @@ Gpu::Gpu(SDL_Window* window) : context(SDL_GL_CreateContext(window)) {
 }
 
 Gpu::~Gpu() { SDL_GL_DeleteContext(context); }
+
+void Gpu::LetGo() { SDL_GL_MakeCurrent(window, nullptr); }
+
+void Gpu::TakeOn() {
+  if (SDL_GL_MakeCurrent(window, context) != 0) {
+    throw std::runtime_error(std::string("OpenGL ES 2 is not available (") + SDL_GetError() + ").");
+  }
+}
 
 bool Gpu::Present(const DrawList& list, int left, int bottom, bool isLost) {
   const bool isChanged = DrawOnCanvas(list);

@@ -25,11 +25,16 @@ class Gpu {
   /// To be called before the window is made.
   static void RequestContext();
 
-  /// Throws if the machine has no OpenGL.
+  /// Throws if the machine has no OpenGL. The context is current on this thread.
   explicit Gpu(SDL_Window* window);
   ~Gpu();
   Gpu(const Gpu&) = delete;
   Gpu& operator=(const Gpu&) = delete;
+
+  /// A context is current on one thread at a time: the thread that has it lets go, and then the one that draws takes it
+  /// on.
+  void LetGo();
+  void TakeOn();
 
   /// Shows the list in the window with its bottom left corner at that pixel, over black. Only what changed since the
   /// last list is drawn again, on a canvas that keeps the rest, which is then copied to the window. False if nothing
@@ -80,6 +85,7 @@ class Gpu {
   /// All of the window, letterbox bars included.
   void ClearWindow();
 
+  SDL_Window* window;
   void* context = nullptr;
   /// The painting shader, and a plain one for what has no fill and no grey.
   Shader painting, plain;

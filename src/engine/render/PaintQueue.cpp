@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <deque>
 #include <mutex>
+#include <optional>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -17,6 +19,17 @@ namespace {
 
 /// Painting threads besides the main one, which paints too while it waits.
 constexpr unsigned kMostPainters = 4;
+/// A raster of art that several threads may paint at once is cut into bands of rows of about this many pixels, so
+/// that a large backdrop is not left to one thread while the others wait. The cut depends on the raster alone, so the
+/// pixels do not depend on the machine.
+constexpr std::int64_t kBandPixels = 1 << 18;
+
+/// Rows `firstRow` up to `endRow` of a job's raster.
+struct Band {
+  int firstRow = 0, endRow = 0;
+  std::vector<std::string> errors;
+  bool isDone = false;
+};
 
 struct Job {
   std::shared_ptr<const Artwork> artwork;
@@ -24,19 +37,52 @@ struct Job {
   int width = 0, height = 0;
   Atlas::Place place;
   std::vector<std::uint32_t> pixels;
-  std::vector<std::string> errors;
-  bool isDone = false;
+  /// Whichever band starts first makes the raster, with its border, for all of them.
+  std::once_flag isMade;
+  std::vector<Band> bands;
 };
 
-/// The errors of the job that this thread paints, if it is a painting thread.
+struct Piece {
+  Job* job;
+  Band* band;
+};
+
+/// The errors of the band that this thread paints, if it is a painting thread.
 thread_local std::vector<std::string>* jobErrors = nullptr;
 
-void Paint(Job& job) {
+std::vector<Band> BandsOf(const Artwork& artwork, int width, int height) {
+  const std::int64_t pixels = std::int64_t{width} * height;
+  const int count =
+      artwork.PaintsOnThreadsAtOnce() ? static_cast<int>(std::clamp<std::int64_t>(pixels / kBandPixels, 1, height)) : 1;
+  std::vector<Band> bands(count);
+  for (int index = 0; index < count; ++index) {
+    bands[index].firstRow = height * index / count;
+    bands[index].endRow = height * (index + 1) / count;
+  }
+  return bands;
+}
+
+void Paint(Job& job, Band& band) {
   const int stride = job.width + 2;
-  job.pixels.assign(static_cast<std::size_t>(stride) * (job.height + 2), 0);
-  jobErrors = &job.errors;
-  job.artwork->PaintInto(&job.pixels[stride + 1], job.width, job.height, stride, job.area);
+  std::call_once(job.isMade, [&] { job.pixels.assign(static_cast<std::size_t>(stride) * (job.height + 2), 0); });
+  jobErrors = &band.errors;
+  job.artwork->PaintRowsInto(&job.pixels[stride + 1], job.width, job.height, stride, job.area, band.firstRow,
+                             band.endRow);
   jobErrors = nullptr;
+}
+
+bool IsDone(const std::unique_ptr<Job>& job) {
+  return std::ranges::all_of(job->bands, [](const Band& band) { return band.isDone; });
+}
+
+/// Each band may meet the same fault in the art, which is told once.
+void ReportErrorsOf(const Job& job) {
+  std::set<std::string> told;
+  for (const Band& band : job.bands) {
+    for (const std::string& error : band.errors) {
+      if (told.insert(error).second) qm::ReportError(error);
+    }
+  }
 }
 
 class Painters {
@@ -62,14 +108,14 @@ class Painters {
  private:
   void PaintAndStore() {
     StartHeld();
-    while (Job* job = Take()) Run(*job);
+    while (const std::optional<Piece> piece = Take()) Run(*piece);
     {
       std::unique_lock lock(mutex);
-      done.wait(lock, [this] { return std::ranges::all_of(jobs, [](const auto& job) { return job->isDone; }); });
+      done.wait(lock, [this] { return std::ranges::all_of(jobs, IsDone); });
     }
     started = 0;
     for (const std::unique_ptr<Job>& job : std::exchange(jobs, {})) {
-      for (const std::string& error : job->errors) qm::ReportError(error);
+      ReportErrorsOf(*job);
       Atlas::Fill(job->place, std::move(job->pixels));
     }
   }
@@ -79,39 +125,41 @@ class Painters {
     if (started == jobs.size()) return;
     {
       const std::scoped_lock lock(mutex);
-      for (std::size_t index = started; index < jobs.size(); ++index) waiting.push_back(jobs[index].get());
+      for (std::size_t index = started; index < jobs.size(); ++index) {
+        for (Band& band : jobs[index]->bands) waiting.push_back({jobs[index].get(), &band});
+      }
     }
     started = jobs.size();
     wake.notify_all();
   }
 
-  Job* Take() {
+  std::optional<Piece> Take() {
     const std::scoped_lock lock(mutex);
-    if (waiting.empty()) return nullptr;
-    Job* job = waiting.front();
+    if (waiting.empty()) return std::nullopt;
+    const Piece piece = waiting.front();
     waiting.pop_front();
-    return job;
+    return piece;
   }
 
-  void Run(Job& job) {
-    Paint(job);
+  void Run(const Piece& piece) {
+    Paint(*piece.job, *piece.band);
     {
       const std::scoped_lock lock(mutex);
-      job.isDone = true;
+      piece.band->isDone = true;
     }
     done.notify_all();
   }
 
   void Work(const std::stop_token& stop) {
     while (true) {
-      Job* job = nullptr;
+      std::optional<Piece> piece;
       {
         std::unique_lock lock(mutex);
         if (!wake.wait(lock, stop, [this] { return !waiting.empty(); })) return;
-        job = waiting.front();
+        piece = waiting.front();
         waiting.pop_front();
       }
-      Run(*job);
+      Run(*piece);
     }
   }
 
@@ -120,7 +168,7 @@ class Painters {
   /// Jobs before this one have been handed to the painters.
   std::size_t started = 0;
   std::mutex mutex;
-  std::deque<Job*> waiting;
+  std::deque<Piece> waiting;
   std::condition_variable_any wake;
   std::condition_variable done;
   std::vector<std::jthread> threads;
@@ -135,6 +183,7 @@ Painters& Shared() {
 
 void Add(std::shared_ptr<const Artwork> artwork, const Rect& area, int width, int height, const Atlas::Place& place) {
   auto job = std::make_unique<Job>();
+  job->bands = BandsOf(*artwork, width, height);
   job->artwork = std::move(artwork);
   job->area = area;
   job->width = width;

@@ -53,6 +53,7 @@ class CroppedArtwork final : public Artwork {
   }
 
   bool PaintsOnAnyThread() const override { return whole.Art()->PaintsOnAnyThread(); }
+  bool PaintsOnThreadsAtOnce() const override { return whole.Art()->PaintsOnThreadsAtOnce(); }
 
  private:
   Picture whole;

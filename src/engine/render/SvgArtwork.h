@@ -28,6 +28,8 @@ class SvgArtwork final : public Artwork {
 
   void PaintOn(Cairo* cairo) const override;
   bool PaintsOnAnyThread() const override { return true; }
+  /// Each thread borrows a handle of its own.
+  bool PaintsOnThreadsAtOnce() const override { return true; }
   Rect Ink() const override;
   Picture Group(std::string_view id) const override;
   std::optional<Rect> NamedArea(std::string_view key) const override;

@@ -3,14 +3,15 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <stdexcept>
 #include <utility>
 
 #include "engine/input/Input.h"
 #include "engine/render/Gpu.h"
+#include "engine/render/PaintQueue.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Screenshot.h"
 
 namespace qm {
 namespace {
@@ -46,16 +47,28 @@ constexpr std::pair<SDL_Scancode, Key> kKeys[] = {
 
 int WidthFor(int height) { return RoundToInt(height * kAspect); }
 
-SDL_Window* OpenWindow(const std::string& title) {
+std::pair<int, int> FirstSize() {
   SDL_Rect desktop{0, 0, 0, static_cast<int>(kScreenHeight)};
   SDL_GetDisplayUsableBounds(0, &desktop);
   const int height = std::max(kMinHeight, RoundToInt(desktop.h * kFirstHeightShare));
+  return {WidthFor(height), height};
+}
+
+SDL_Window* OpenWindow(const std::string& title, std::pair<int, int> size) {
   Gpu::RequestContext();
-  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WidthFor(height),
-                                        height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_Window* window =
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.first, size.second,
+                       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) throw std::runtime_error(std::string("The window cannot be opened (") + SDL_GetError() + ").");
   SDL_SetWindowMinimumSize(window, WidthFor(kMinHeight), kMinHeight);
   return window;
+}
+
+void SetIcon(SDL_Window* window, Bitmap& icon) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
+                                                            icon.width * 4, SDL_PIXELFORMAT_ARGB8888);
+  SDL_SetWindowIcon(window, surface);
+  SDL_FreeSurface(surface);
 }
 
 void FeedPaste() {
@@ -106,23 +119,40 @@ Window::Video::Video() {
 Window::Video::~Video() { SDL_Quit(); }
 
 Window::Window(const std::string& title, const Picture& icon)
-    : window(OpenWindow(title), SDL_DestroyWindow), gpu(std::make_unique<Gpu>(window.get())) {
-  SDL_GL_SetSwapInterval(1);
-  backBuffer = BackBufferCopy::OfCurrentWindow();
-  SetIcon(icon);
-}
+    : openingSize(FirstSize()),
+      icon(Bitmap::Of(icon, kIconSide, kIconSide)),
+      opening(std::async(std::launch::async, Make, title, openingSize)) {}
 
 Window::~Window() = default;
 
-void Window::SetIcon(const Picture& icon) {
-  Bitmap bitmap = Bitmap::Of(icon, kIconSide, kIconSide);
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), kIconSide, kIconSide, 32,
-                                                            kIconSide * 4, SDL_PIXELFORMAT_ARGB8888);
-  SDL_SetWindowIcon(window.get(), surface);
-  SDL_FreeSurface(surface);
+Window::Made Window::Make(const std::string& title, Size size) {
+  Made made{SdlWindow(OpenWindow(title, size), SDL_DestroyWindow), nullptr};
+  made.gpu = std::make_unique<Gpu>(made.window.get());
+  SDL_GL_SetSwapInterval(1);
+  made.gpu->LetGo();
+  return made;
+}
+
+bool Window::IsOpen() {
+  if (opening.valid() && opening.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+  FinishOpening();
+  return true;
+}
+
+void Window::FinishOpening() {
+  if (!opening.valid()) return;
+  Made made = opening.get();
+  window = std::move(made.window);
+  gpu = std::move(made.gpu);
+  gpu->TakeOn();
+  backBuffer = BackBufferCopy::OfCurrentWindow();
+  SetIcon(window.get(), icon);
+  icon = {};
 }
 
 void Window::PollEvents() {
+  // The display is not to be spoken to from two threads at once.
+  if (!IsOpen()) return;
   FollowTyping();
   for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
 }
@@ -153,13 +183,19 @@ Vec2 Window::ToScreen(int x, int y) const {
 }
 
 bool Window::Show(World& world) {
+  std::optional<Size> laidOut;
+  if (!IsOpen()) {
+    LayOut(world, openingSize);
+    laidOut = openingSize;
+    PaintQueue::Settle();
+    FinishOpening();
+  }
   if (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) return false;
   int width = 0, height = 0;
   SDL_GL_GetDrawableSize(window.get(), &width, &height);
   const Rect shown = Letterbox(Vec2(width, height));
   if (shown.IsEmpty()) return false;
-  list.Begin(RoundToInt(shown.Width()), RoundToInt(shown.Height()), shown.Height() / kScreenHeight);
-  DrawWorld(world, list);
+  if (laidOut != Size{width, height}) LayOut(world, {width, height});
   // A software renderer spends most of a frame on filling pixels, so only what changed is drawn again.
   const int left = RoundToInt(shown.min.x);
   const int bottom = height - RoundToInt(shown.max.y);
@@ -167,6 +203,12 @@ bool Window::Show(World& world) {
   if (!gpu->Present(list, left, bottom, std::exchange(isShownLost, false))) return false;
   SDL_GL_SwapWindow(window.get());
   return true;
+}
+
+void Window::LayOut(World& world, Size drawable) {
+  const Rect shown = Letterbox(Vec2(drawable.first, drawable.second));
+  list.Begin(RoundToInt(shown.Width()), RoundToInt(shown.Height()), shown.Height() / kScreenHeight);
+  DrawWorld(world, list);
 }
 
 bool Window::ShowInPlace(int left, int bottom, int width, int height) {

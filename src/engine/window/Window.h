@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Screenshot.h"
 #include "engine/window/BackBufferCopy.h"
 
 struct SDL_Window;
@@ -21,9 +23,13 @@ class World;
 Rect Letterbox(Vec2 windowSize);
 
 /// The game's window: it shows the world and feeds `Input`. Touches arrive as the pointer too.
+///
+/// Making the window loads the graphics driver, which takes longer than anything else before the first frame, so it is
+/// made on a thread of its own while the game loads; the first frame is laid out, and its art painted, meanwhile.
 class Window {
  public:
-  /// Throws `std::runtime_error` with a sentence for the player if there is no display or no OpenGL.
+  /// Throws `std::runtime_error` with a sentence for the player if there is no display. A machine without OpenGL
+  /// throws as well, from the first call that needs the window.
   Window(const std::string& title, const Picture& icon);
   ~Window();
   Window(const Window&) = delete;
@@ -41,14 +47,35 @@ class Window {
     ~Video();
   };
 
-  void SetIcon(const Picture& icon);
+  using SdlWindow = std::unique_ptr<SDL_Window, void (*)(SDL_Window*)>;
+  /// In pixels.
+  using Size = std::pair<int, int>;
+
+  /// What the thread that makes the window hands over, with the context let go so that another thread can take it.
+  struct Made {
+    SdlWindow window;
+    std::unique_ptr<Gpu> gpu;
+  };
+  static Made Make(const std::string& title, Size size);
+
+  /// True once the window is made; the first time, this thread takes it over.
+  bool IsOpen();
+  /// Waits for the window and takes it over, if that is still to do.
+  void FinishOpening();
+  void LayOut(World& world, Size drawable);
   void Handle(const SDL_Event& event);
   Vec2 ToScreen(int x, int y) const;
   /// The list drawn where it changed on the back buffer, and those areas shown. False if nothing was.
   bool ShowInPlace(int left, int bottom, int width, int height);
 
   Video video;
-  std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
+  /// The size asked for, at which the first frame is laid out while the window is being made.
+  Size openingSize;
+  /// Painted before the window is made, since painting a first picture loads parts of the system's libraries, and a
+  /// library is not loaded while another one is.
+  Bitmap icon;
+  std::future<Made> opening;
+  SdlWindow window{nullptr, nullptr};
   std::unique_ptr<Gpu> gpu;
   DrawList list;
   /// Where the window can show parts of its back buffer, which then is never swapped.

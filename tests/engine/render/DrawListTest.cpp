@@ -248,6 +248,56 @@ TEST_F(DrawListTest, ADocumentPaintsAgainWholeAndInPartsAfterItsParsedFormIsLetG
   EXPECT_THAT(whole.At(75, 75), LooksLike(kBlue));
 }
 
+TEST_F(DrawListTest, ArtPaintedInBandsOfRowsHasTheShapesOfArtPaintedWholeAndStaysInItsRows) {
+  // Edges that fall between pixels, across every cut below.
+  const Picture art = Svg("slants", "viewBox='0 0 40 30'",
+                          "<path d='M3 1 L37 4 L20 29 Z' fill='red'/>"
+                          "<circle cx='20' cy='15' r='9.3' fill='none' stroke='blue' stroke-width='1.7'/>");
+  constexpr int kWidth = 97, kHeight = 73;
+  constexpr std::uint32_t kUntouched = 0x12345678;
+  const Rect area{{0, 0}, {40, 30}};
+  std::vector<std::uint32_t> whole(kWidth * kHeight);
+  art.Art()->PaintInto(whole.data(), kWidth, kHeight, kWidth, area);
+  for (const std::vector<int>& cuts : std::vector<std::vector<int>>{{0, 1, 73}, {0, 24, 25, 49, 73}, {0, 36, 72, 73}}) {
+    std::vector<std::uint32_t> banded(whole.size());
+    for (std::size_t band = 0; band + 1 < cuts.size(); ++band) {
+      art.Art()->PaintRowsInto(banded.data(), kWidth, kHeight, kWidth, area, cuts[band], cuts[band + 1]);
+    }
+    EXPECT_EQ(banded, whole) << "cut into " << cuts.size() - 1;
+  }
+  std::vector<std::uint32_t> oneBand(whole.size(), kUntouched);
+  art.Art()->PaintRowsInto(oneBand.data(), kWidth, kHeight, kWidth, area, 24, 49);
+  for (int row = 0; row < kHeight; ++row) {
+    const auto first = oneBand.begin() + row * kWidth;
+    const bool isUntouched =
+        std::all_of(first, first + kWidth, [](std::uint32_t pixel) { return pixel == kUntouched; });
+    EXPECT_EQ(isUntouched, row < 24 || row >= 49) << "row " << row;
+  }
+}
+
+TEST_F(DrawListTest, ALargePictureComesOutWholeFromItsBands) {
+  constexpr int kSideOfLarge = 1000;
+  constexpr int kStripes = 100;
+  std::string stripes;
+  for (int stripe = 0; stripe < kStripes; ++stripe) {
+    stripes += fmt::format("<rect y='{}' width='1' height='1' fill='{}'/>", stripe, stripe % 2 ? "blue" : "red");
+  }
+  list.Begin(kSideOfLarge, kSideOfLarge, 1);
+  list.SetView({{1, 0}, {0, -1}, {0, kSideOfLarge}});
+  list.AddPicture(Svg("stripes", fmt::format("viewBox='0 0 1 {}'", kStripes), stripes), {},
+                  Rect{{0, 0}, {kSideOfLarge, kSideOfLarge}});
+  const Bitmap shot = RenderOffscreen(list);
+  constexpr int kRows = kSideOfLarge / kStripes;
+  std::vector<int> wrongRows;
+  for (int row = 0; row < kSideOfLarge; ++row) {
+    if (row % kRows == 0 || row % kRows == kRows - 1) continue;  // The edges between stripes may blend.
+    const Color wanted = (row / kRows) % 2 ? kBlue : kRed;
+    const Color shown = shot.At(kSideOfLarge / 2, row);
+    if (std::abs(shown.r - wanted.r) + std::abs(shown.b - wanted.b) > 0.03f) wrongRows.push_back(row);
+  }
+  EXPECT_THAT(wrongRows, testing::IsEmpty());
+}
+
 TEST_F(DrawListTest, PicturesPaintedTogetherLandWhereTheyWereAskedFor) {
   constexpr int kSquares = 5;
   constexpr float kCell = static_cast<float>(kSide) / kSquares;
