@@ -43,6 +43,12 @@ void ReportFirstFrame() {
   std::fflush(stdout);
 }
 
+void AfterFirstFrame(bool reportsFirstFrame) {
+  if (reportsFirstFrame) ReportFirstFrame();
+  // The launch paints faster when it reuses the large blocks that it frees; from here on they go back to the system.
+  ReturnLargeBlocksWhenFreed();
+}
+
 void Play(GameOptions options, bool reportsFirstFrame) {
   RequireAssets();
   if (options.dataFolder.empty()) options.dataFolder = DefaultDataFolder();
@@ -53,10 +59,11 @@ void Play(GameOptions options, bool reportsFirstFrame) {
   game.Launch();
 
   FramePacer pacer;
+  bool isFirstFrame = true;
   for (float seconds = 0; !window.WasClosed() && !game.IsQuitting();) {
     window.PollEvents();
     game.Step(seconds);
-    if (window.Show(game.GetWorld()) && std::exchange(reportsFirstFrame, false)) ReportFirstFrame();
+    if (window.Show(game.GetWorld()) && std::exchange(isFirstFrame, false)) AfterFirstFrame(reportsFirstFrame);
     seconds = pacer.WaitForFrame(Time::TargetFrameRate());
   }
 }
@@ -65,7 +72,6 @@ void Play(GameOptions options, bool reportsFirstFrame) {
 }  // namespace qm
 
 int main(int argc, char** argv) {
-  qm::ReturnLargeBlocksWhenFreed();
   qm::GameOptions options{.hasWindow = true};
   CLI::App app("Quillmoor, a hero-collector role-playing game.", "quillmoor");
   app.set_version_flag("--version", "Quillmoor " QUILLMOOR_VERSION);

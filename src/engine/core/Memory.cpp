@@ -15,6 +15,8 @@ constexpr int kLargeBlockBytes = 128 * 1024;
 void ReturnLargeBlocksWhenFreed() {
 #if defined(__GLIBC__)
   mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+  mallopt(M_TRIM_THRESHOLD, kLargeBlockBytes);
+  malloc_trim(0);
 #endif
 }
 
