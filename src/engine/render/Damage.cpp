@@ -120,6 +120,7 @@ Damage::Layers Damage::LayersOf(const DrawList& list) {
     Layer layer;
   };
   std::vector<Reaching> triangles;
+  std::vector<PixelBox> reaches;
   batchReach.clear();
   for (const DrawList::Batch& batch : list.Batches()) {
     PixelBox& batchBox = batchReach.emplace_back(PixelBox{width, height, 0, 0});
@@ -138,6 +139,8 @@ Damage::Layers Damage::LayersOf(const DrawList& list) {
       const PixelBox tiles{reach.left / kTileSide, reach.top / kTileSide, (reach.right - 1) / kTileSide + 1,
                            (reach.bottom - 1) / kTileSide + 1};
       triangles.push_back({tiles, {static_cast<std::uint32_t>(TriangleNumber(batch, index)), hash}});
+      reaches.resize(TriangleNumber(batch, index) + 1);
+      reaches.back() = reach;
     }
   }
   const auto forEachTile = [&](const PixelBox& tiles, auto&& visit) {
@@ -146,7 +149,7 @@ Damage::Layers Damage::LayersOf(const DrawList& list) {
         visit(static_cast<std::size_t>(row) * columns + column);
     }
   };
-  Layers layers;
+  Layers layers{.reaches = std::move(reaches)};
   layers.starts.assign(static_cast<std::size_t>(columns) * rows + 1, 0);
   for (const Reaching& triangle : triangles)
     forEachTile(triangle.tiles, [&](std::size_t tile) { ++layers.starts[tile + 1]; });
@@ -159,8 +162,15 @@ Damage::Layers Damage::LayersOf(const DrawList& list) {
   return layers;
 }
 
+PixelBox Damage::TileBox(std::size_t tile) const {
+  const int column = static_cast<int>(tile % columns), row = static_cast<int>(tile / columns);
+  return {column * kTileSide, row * kTileSide, std::min((column + 1) * kTileSide, width),
+          std::min((row + 1) * kTileSide, height)};
+}
+
 /// A tile's layers that were the same in the last frame as they are now, from the back, are kept on the underlay, to
-/// be copied rather than drawn whenever something above them changes. Those that have changed are not used.
+/// be copied rather than drawn whenever something above them changes. Those that have changed are not used. Only
+/// where the layers from the first change up reach, in either frame, can a pixel of the tile have changed.
 Damage::Plan Damage::PlanTile(std::size_t tile, const Layers& now) {
   const auto layersOf = [tile](const Layers& layers) {
     return std::span(layers.layers).subspan(layers.starts[tile], layers.starts[tile + 1] - layers.starts[tile]);
@@ -170,43 +180,52 @@ Damage::Plan Damage::PlanTile(std::size_t tile, const Layers& now) {
   const std::size_t unchanged = static_cast<std::size_t>(
       std::ranges::mismatch(nowLayers, lastLayers, {}, fingerprint, fingerprint).in1 - nowLayers.begin());
   if (unchanged == nowLayers.size() && unchanged == lastLayers.size()) return {};
+  PixelBox changes{width, height, 0, 0};
+  const auto joinFromTheChange = [&](std::span<const Layer> layers, const Layers& frame) {
+    for (const Layer& layer : layers.subspan(unchanged)) changes = changes.Join(frame.reaches[layer.triangle]);
+  };
+  joinFromTheChange(nowLayers, now);
+  joinFromTheChange(lastLayers, last);
   std::size_t& kept = keptLayers[tile];
   const std::size_t stillKept = kept <= unchanged ? kept : 0;
   kept = unchanged;
-  return {true, kept == 0 ? 0 : nowLayers[kept - 1].triangle + std::size_t{1}, kept > stillKept};
+  return {true, kept == 0 ? 0 : nowLayers[kept - 1].triangle + std::size_t{1}, kept > stillKept,
+          changes.Overlap(TileBox(tile))};
 }
 
 /// Runs of changed tiles with the same plan in each row, and those of the same columns in the rows below joined to
-/// them.
+/// them. Each is drawn where its tiles' pixels may have changed.
 std::vector<Damage::Area> Damage::ChangedAreas(const std::vector<Plan>& plans) const {
   std::vector<Area> areas;
   std::vector<std::size_t> openAreas;
   for (int row = 0; row < rows; ++row) {
     std::vector<std::size_t> stillOpen;
-    const auto planAt = [&](int column) { return plans[static_cast<std::size_t>(row) * columns + column]; };
+    const auto planAt = [&](int column) -> const Plan& {
+      return plans[static_cast<std::size_t>(row) * columns + column];
+    };
     for (int column = 0; column < columns;) {
-      const Plan plan = planAt(column);
+      const Plan& plan = planAt(column);
       if (!plan.isChanged) {
         ++column;
         continue;
       }
+      PixelBox changes = plan.changes;
       const int first = column;
-      while (column < columns && planAt(column) == plan) ++column;
-      const Area run{{first * kTileSide, row * kTileSide, std::min(column * kTileSide, width),
-                      std::min((row + 1) * kTileSide, height)},
-                     plan.kept,
-                     plan.isKeptAnew};
+      for (; column < columns && planAt(column).IsAlike(plan); ++column) changes = changes.Join(planAt(column).changes);
+      const PixelBox tiles{first * kTileSide, row * kTileSide, std::min(column * kTileSide, width),
+                           std::min((row + 1) * kTileSide, height)};
       const auto above = std::ranges::find_if(openAreas, [&](std::size_t area) {
         const Area& open = areas[area];
-        return open.box.left == run.box.left && open.box.right == run.box.right && open.kept == run.kept &&
-               open.isKeptAnew == run.isKeptAnew;
+        return open.tiles.left == tiles.left && open.tiles.right == tiles.right && open.kept == plan.kept &&
+               open.isKeptAnew == plan.isKeptAnew;
       });
       if (above != openAreas.end()) {
-        areas[*above].box.bottom = run.box.bottom;
+        areas[*above].tiles.bottom = tiles.bottom;
+        areas[*above].box = areas[*above].box.Join(changes);
         stillOpen.push_back(*above);
       } else {
         stillOpen.push_back(areas.size());
-        areas.push_back(run);
+        areas.push_back({changes, plan.kept, plan.isKeptAnew, tiles});
       }
     }
     openAreas = std::move(stillOpen);

@@ -30,12 +30,14 @@ class Damage {
  public:
   static constexpr int kTileSide = 32;
 
-  /// Pixels to draw again. What the list's triangles numbered below `kept` paint there is on the underlay, to be
-  /// copied, and only the rest drawn; if `isKeptAnew`, those triangles are to be drawn on the underlay first.
+  /// Pixels to draw again, in `box`. What the list's triangles numbered below `kept` paint there is on the underlay,
+  /// to be copied, and only the rest drawn; if `isKeptAnew`, those triangles are to be drawn on the underlay first,
+  /// over all of the `tiles` that the box lies in.
   struct Area {
     DrawList::PixelBox box;
     std::size_t kept = 0;
     bool isKeptAnew = false;
+    DrawList::PixelBox tiles = box;
     bool operator==(const Area&) const = default;
   };
 
@@ -54,21 +56,28 @@ class Damage {
     std::uint64_t fingerprint;
     bool operator==(const Layer&) const = default;
   };
-  /// Each tile's layers, back to front: those of tile `t` run from `starts[t]` up to `starts[t + 1]`.
+  /// Each tile's layers, back to front: those of tile `t` run from `starts[t]` up to `starts[t + 1]`. With the pixels
+  /// that each triangle can touch, by its number.
   struct Layers {
     std::vector<std::size_t> starts;
     std::vector<Layer> layers;
+    std::vector<DrawList::PixelBox> reaches;
   };
-  /// What is to be done in one tile: keep its first `kept` triangles on the underlay, and draw the rest.
+  /// What is to be done in one tile: keep its triangles numbered below `kept` on the underlay, and draw the rest
+  /// where the tile's pixels may have changed.
   struct Plan {
     bool isChanged = false;
     std::size_t kept = 0;
     bool isKeptAnew = false;
-    bool operator==(const Plan&) const = default;
+    DrawList::PixelBox changes;
+    bool IsAlike(const Plan& other) const {
+      return isChanged == other.isChanged && kept == other.kept && isKeptAnew == other.isKeptAnew;
+    }
   };
 
   Layers LayersOf(const DrawList& list);
   Plan PlanTile(std::size_t tile, const Layers& now);
+  DrawList::PixelBox TileBox(std::size_t tile) const;
   std::vector<Area> ChangedAreas(const std::vector<Plan>& plans) const;
 
   int width = 0, height = 0, columns = 0, rows = 0;

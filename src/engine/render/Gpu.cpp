@@ -362,7 +362,7 @@ void Gpu::DrawAreas(const DrawList& list, const std::vector<Damage::Area>& areas
     glBindFramebuffer(GL_FRAMEBUFFER, underlay.framebuffer);
     glViewport(0, 0, list.Width(), list.Height());
     for (const Damage::Area& area : areas) {
-      if (area.isKeptAnew) DrawLayers(list, area.box, 0, area.kept, 0, 0, false);
+      if (area.isKeptAnew) DrawLayers(list, area.tiles, 0, area.kept, 0, 0, false);
     }
   }
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);

@@ -26,7 +26,7 @@ const DrawList& Frame(DrawList& list, Vec2 square, Color squareColor = Color::Wh
 
 int Pixels(const std::vector<Area>& areas) {
   int pixels = 0;
-  for (const auto& [box, kept, isKeptAnew] : areas) pixels += (box.right - box.left) * (box.bottom - box.top);
+  for (const Area& area : areas) pixels += (area.box.right - area.box.left) * (area.box.bottom - area.box.top);
   return pixels;
 }
 
@@ -71,6 +71,13 @@ TEST(ScreenDamageTest, OnlyTheTilesWhereSomethingChangedAreDrawnAgain) {
     EXPECT_LE(Pixels(areas), 4 * kTile * kTile) << name;
     EXPECT_FALSE(Covers(areas, {600, 50})) << name;
   }
+}
+
+TEST(ScreenDamageTest, InATileOnlyWhereTheChangeReachesIsDrawnAgain) {
+  Damage damage;
+  DrawList list;
+  damage.Update(Frame(list, {100, 100}));
+  EXPECT_EQ(Pixels(damage.Update(Frame(list, {101, 100}))), 11 * 10);
 }
 
 TEST(ScreenDamageTest, FreshArtIsDrawnAgainWhereverItsTextureIsUsed) {
