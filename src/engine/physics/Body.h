@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 
@@ -19,7 +21,8 @@ class Body final : public Component {
   FIELDS(wallDistance, isStoppedByWalls)
 
  private:
-  float Reach(Vec2 from, int axis, float target) const;
+  /// How far along one axis it gets from `from` towards `target` among the walls, widened by its distance.
+  static float Reach(const std::vector<Rect>& walls, Vec2 from, int axis, float target);
 };
 
 }  // namespace qm

@@ -38,16 +38,20 @@ void Collider::OnDestroy() {
   if (layer == ColliderLayer::Unit) World::Get<PhysicsSystem>().Withdraw(*this);
 }
 
-bool Collider::ShapeKey::IsSameAs(const ShapeKey& other) const {
-  static_assert(sizeof(ShapeKey) == sizeof(Transform2D) + sizeof(ColliderShape) + 2 * sizeof(Vec2) + 2 * sizeof(float),
-                "a key without gaps between its members");
-  return std::memcmp(this, &other, sizeof(ShapeKey)) == 0;
+// Against the collider's own members, one by one: a key made to compare would lie in pieces on the stack, and a load
+// across them would wait for each to be stored.
+bool Collider::ShapeKey::Matches(const Collider& collider, uint32_t stamp) const {
+  const auto same = [](const auto& first, const auto& second) {
+    return std::memcmp(&first, &second, sizeof(first)) == 0;
+  };
+  return transformStamp == stamp && shape == collider.shape && same(offset, collider.offset) &&
+         same(radius, collider.radius) && same(size, collider.size) && same(angle, collider.angle);
 }
 
 const Shape& Collider::WorldShape() const {
-  const ShapeKey key{GetNode().WorldTransform(), shape, offset, radius, size, angle};
-  if (!shapeKey || !shapeKey->IsSameAs(key)) {
-    shapeKey = key;
+  const uint32_t stamp = GetNode().TransformStamp();
+  if (!shapeKey || !shapeKey->Matches(*this, stamp)) {
+    shapeKey = ShapeKey{stamp, shape, offset, radius, size, angle};
     worldShape = MakeShape();
   }
   return worldShape;
@@ -65,10 +69,14 @@ Shape Collider::MakeShape() const {
   }
 }
 
-Shape Collider::ShapeCoveredThisStep() {
+void Collider::CoverThisStep() {
   const Vec2 travel = Position() - lastStepPosition.value_or(Position());
   lastStepPosition = Position();
-  return travel == Vec2(0) || Length(travel) > kLongestSweep ? WorldShape() : WorldShape().Swept(travel);
+  if (travel == Vec2(0) || Length(travel) > kLongestSweep) {
+    covered = WorldShape();
+  } else {
+    WorldShape().Sweep(travel, covered);
+  }
 }
 
 void Collider::ReportClosedContacts() {
@@ -78,7 +86,7 @@ void Collider::ReportClosedContacts() {
 }
 
 void Collider::UpdateContacts(const std::vector<Ref<Collider>>& units) {
-  const Shape covered = ShapeCoveredThisStep();
+  CoverThisStep();
   const int closingsBefore = closings;
   const auto isTouching = [&](const Collider& unit) { return unit.IsShown() && covered.Overlaps(unit.WorldShape()); };
 

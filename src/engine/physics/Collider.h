@@ -51,12 +51,12 @@ class Collider final : public Component {
     int closings;
   };
 
-  /// All that the world shape is made from. Keys are told apart by their bytes, which is quicker than comparing each
-  /// number, and makes a shape again at worst where the numbers are equal yet written differently, as 0 and -0.
+  /// All that the world shape is made from: the node's transform by its stamp. Numbers are told apart by their bytes,
+  /// which makes a shape again at worst where they are equal yet written differently, as 0 and -0.
   struct ShapeKey {
-    bool IsSameAs(const ShapeKey& other) const;
+    bool Matches(const Collider& collider, uint32_t stamp) const;
 
-    Transform2D transform;
+    uint32_t transformStamp;
     ColliderShape shape;
     Vec2 offset;
     float radius;
@@ -65,7 +65,8 @@ class Collider final : public Component {
   };
 
   Shape MakeShape() const;
-  Shape ShapeCoveredThisStep();
+  /// Into `covered`, whose room is kept from step to step.
+  void CoverThisStep();
   void ReportClosedContacts();
   void UpdateContacts(const std::vector<Ref<Collider>>& units);
   void Forget(Collider& other);
@@ -77,6 +78,8 @@ class Collider final : public Component {
   bool isListed = false;
   mutable std::optional<ShapeKey> shapeKey;
   mutable Shape worldShape;
+  /// What the area swept over in this step, as its contacts are updated.
+  Shape covered;
 
   FIELDS(layer, shape, offset, radius, size, angle)
 };

@@ -84,9 +84,12 @@ const std::vector<Vec2>& ArcOf(float degrees) {
 }  // namespace
 
 Shape::Shape(std::vector<Vec2> hull, float radius)
-    : points(std::move(hull)), radius(radius), bounds{points.at(0), points.at(0)} {
+    : points(std::move(hull)), radius(radius), bounds(BoundsOf(points, radius)) {}
+
+Rect Shape::BoundsOf(const std::vector<Vec2>& points, float radius) {
+  Rect bounds{points.at(0), points.at(0)};
   for (const Vec2& point : points) bounds = bounds.Union({point, point});
-  bounds = bounds.Expanded(radius);
+  return bounds.Expanded(radius);
 }
 
 Shape Shape::Circle(Vec2 center, float radius) { return Shape({center}, radius); }
@@ -127,12 +130,12 @@ std::optional<bool> Shape::PlainlyOverlaps(const Shape& other, float reach) cons
   return *gap < reach;
 }
 
-Shape Shape::Swept(Vec2 travel) const {
-  std::vector<Vec2> both;
-  both.reserve(2 * points.size());
-  both.assign(points.begin(), points.end());
-  for (const Vec2& point : points) both.push_back(point - travel);
-  return Shape(std::move(both), radius);
+void Shape::Sweep(Vec2 travel, Shape& swept) const {
+  swept.points.assign(points.begin(), points.end());
+  for (const Vec2& point : points) swept.points.push_back(point - travel);
+  swept.radius = radius;
+  swept.bounds = BoundsOf(swept.points, radius);
+  swept.isOutline = false;
 }
 
 }  // namespace qm

@@ -20,10 +20,11 @@ class Shape {
 
   const Rect& Bounds() const { return bounds; }
   bool Overlaps(const Shape& other) const;
-  /// All that the shape covered on its way here along `travel`.
-  Shape Swept(Vec2 travel) const;
+  /// All that the shape covered on its way here along `travel`, into another shape whose room is reused.
+  void Sweep(Vec2 travel, Shape& swept) const;
 
  private:
+  static Rect BoundsOf(const std::vector<Vec2>& points, float radius);
   std::optional<bool> PlainlyOverlaps(const Shape& other, float reach) const;
 
   std::vector<Vec2> points;

@@ -13,7 +13,10 @@ Routine RunAfter(Wait wait, std::function<void()> action) {
 
 }  // namespace
 
-Component::~Component() { StopAllRoutines(); }
+Component::~Component() {
+  StopAllRoutines();
+  if (World::Exists()) World::Current().NoteHidden(*this);
+}
 
 void Component::SetEnabled(bool isOn) {
   isEnabled = isOn;
@@ -30,7 +33,11 @@ void Component::CatchUpWithNode() {
   // A node that switches itself while it is being created gets its show hook only once creation is over.
   if (isCreating || isShown == (node->IsActive() && isEnabled)) return;
   isShown = !isShown;
-  if (isShown) World::Current().Enlist(*this);
+  if (isShown) {
+    World::Current().Enlist(*this);
+  } else {
+    World::Current().NoteHidden(*this);
+  }
   Call(isShown ? &Component::OnShow : &Component::OnHide);
 }
 

@@ -12,6 +12,26 @@ namespace {
 
 float Quotient(float dividend, float divisor) { return divisor == 0 ? dividend : dividend / divisor; }
 
+/// Lists of components whose room is kept, since activity changes many times a frame; a hook may change it again
+/// while a list is in use, and then takes another.
+std::vector<std::vector<Ref<Component>>>& SpareComponentLists() {
+  [[clang::no_destroy]] static std::vector<std::vector<Ref<Component>>> spares;
+  return spares;
+}
+
+std::vector<Ref<Component>> TakeComponentList() {
+  std::vector<std::vector<Ref<Component>>>& spares = SpareComponentLists();
+  if (spares.empty()) return {};
+  std::vector<Ref<Component>> list = std::move(spares.back());
+  spares.pop_back();
+  return list;
+}
+
+void GiveBackComponentList(std::vector<Ref<Component>> list) {
+  list.clear();
+  SpareComponentLists().push_back(std::move(list));
+}
+
 }  // namespace
 
 Node::Node(std::string name) : name(std::move(name)) {}
@@ -151,9 +171,10 @@ void Node::ShowAt(Vec2 position) {
 
 void Node::RefreshActivity() {
   // The whole subtree changes before any hook runs, so that a parent's hook finds its children as they will be.
-  std::vector<Ref<Component>> changed;
+  std::vector<Ref<Component>> changed = TakeComponentList();
   SpreadActivity(changed);
   for (const Ref<Component>& component : changed) component->CatchUpWithNode();
+  GiveBackComponentList(std::move(changed));
 }
 
 void Node::SpreadActivity(std::vector<Ref<Component>>& changed) {
@@ -210,6 +231,7 @@ void Node::RefreshTransform() const {
   const Transform2D local = Transform2D::FromPose(localPosition, localRotation, localScale);
   worldTransform = parent ? parent->WorldTransform() * local : local;
   isTransformStale = false;
+  ++transformStamp;
 }
 
 Component& Node::Attach(std::unique_ptr<Component> component) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -90,6 +91,12 @@ class Node final : public Object {
     if (isTransformStale) RefreshTransform();
     return worldTransform;
   }
+  /// Moves on whenever the world transform is worked out again, so a copy of something made from it can tell whether
+  /// it may still hold without comparing the transform itself.
+  uint32_t TransformStamp() const {
+    if (isTransformStale) RefreshTransform();
+    return transformStamp;
+  }
   Vec2 ToWorld(Vec2 localPoint) const { return WorldTransform().Apply(localPoint); }
   Vec2 ToLocal(Vec2 worldPoint) const { return WorldTransform().Inverse().Apply(worldPoint); }
 
@@ -167,6 +174,7 @@ class Node final : public Object {
   float localRotation = 0;
   float localDepth = 0;
   mutable Transform2D worldTransform;
+  mutable uint32_t transformStamp = 0;
   mutable bool isTransformStale = true;
   bool isActiveSelf = false;
   bool isActive = false;

@@ -1,5 +1,7 @@
 #include "engine/scene/Scheduler.h"
 
+#include <utility>
+
 #include "engine/core/Lists.h"
 
 namespace qm {
@@ -10,15 +12,25 @@ constexpr double kTimeTolerance = 1e-5;
 
 int64_t physicsStepsBegun = 0;
 
+/// How many routines wait for each kind, stopped ones too until they go, so that a round which none waits for is
+/// skipped; and how many have stopped since the stopped ones were last let go.
+int waitingFor[4] = {};
+int stoppedSinceLetGo = 0;
+
+int& WaitingFor(Wait::Kind kind) { return waitingFor[static_cast<int>(kind)]; }
+
 }  // namespace
 
 RunningRoutine::RunningRoutine(Routine routine)
     : outermost(std::make_unique<Routine>(std::move(routine))), chain{outermost->coroutine} {
   chain.back().promise().running = this;
+  ++WaitingFor(waitKind);
 }
 
+RunningRoutine::~RunningRoutine() { --WaitingFor(waitKind); }
+
 void RunningRoutine::Stop() {
-  isStopped = true;
+  if (!std::exchange(isStopped, true)) ++stoppedSinceLetGo;
   if (isExecuting) return;
   chain.clear();
   outermost.reset();
@@ -52,6 +64,8 @@ bool RunningRoutine::IsDue(Wait::Kind kind) const {
 }
 
 void RunningRoutine::WaitFor(Wait wait) {
+  --WaitingFor(waitKind);
+  ++WaitingFor(wait.kind);
   waitKind = wait.kind;
   waitFrame = Time::Frame();
   waitPhysicsStep = physicsStepsBegun;
@@ -74,6 +88,12 @@ void RunningRoutine::RethrowFrom(const Routine& finished) {
 void Scheduler::BeginPhysicsStep() { ++physicsStepsBegun; }
 
 void Scheduler::ResumeDue(Wait::Kind kind) {
+  if (kind == Wait::Kind::GameTime || WaitingFor(kind) > 0) ResumeEachDue(kind);
+  if (kind == Wait::Kind::EndOfFrame && std::exchange(stoppedSinceLetGo, 0) > 0)
+    std::erase_if(routines, [](const auto& routine) { return !routine->IsRunning(); });
+}
+
+void Scheduler::ResumeEachDue(Wait::Kind kind) {
   // Chosen first, so that a routine which begins to wait during this round is left for the next. The list is kept
   // between rounds; a round begun by a routine of this one makes a list of its own.
   std::vector<RunningRoutine*> due = std::move(spareDue);
@@ -85,8 +105,6 @@ void Scheduler::ResumeDue(Wait::Kind kind) {
     if (routine->IsRunning()) routine->Resume();
   }
   spareDue = std::move(due);
-  if (kind == Wait::Kind::EndOfFrame)
-    std::erase_if(routines, [](const auto& routine) { return !routine->IsRunning(); });
 }
 
 }  // namespace qm

@@ -12,6 +12,9 @@ namespace qm {
 class RunningRoutine {
  public:
   explicit RunningRoutine(Routine routine);
+  RunningRoutine(const RunningRoutine&) = delete;
+  RunningRoutine& operator=(const RunningRoutine&) = delete;
+  ~RunningRoutine();
 
   bool IsRunning() const { return !isStopped; }
   void Stop();
@@ -48,6 +51,8 @@ class Scheduler final : public System {
   static void BeginPhysicsStep();
 
  private:
+  void ResumeEachDue(Wait::Kind kind);
+
   std::vector<std::shared_ptr<RunningRoutine>> routines;
   std::vector<RunningRoutine*> spareDue;
 };

@@ -14,9 +14,9 @@ constexpr float kLongestFrame = 1.f / 3;
 constexpr float kShortestFixedStep = 0.0001f;
 constexpr double kFixedStepTolerance = 1e-6;
 
-World* current = nullptr;
-
 }  // namespace
+
+World* World::current = nullptr;
 
 Time::State Time::state;
 
@@ -45,12 +45,7 @@ World::~World() {
   current = nullptr;
 }
 
-bool World::Exists() { return current != nullptr; }
-
-World& World::Current() {
-  if (!current) throw std::logic_error("There is no world.");
-  return *current;
-}
+void World::ThrowNoWorld() { throw std::logic_error("There is no world."); }
 
 size_t World::NextSystemIndex() {
   static size_t next = 0;
@@ -129,15 +124,23 @@ void World::RunFirstFrames() {
   }
 }
 
+void World::NoteHidden(const Component& component) {
+  for (int hook = 0; hook < Component::kRecurringHookCount; ++hook) {
+    if (component.isListed[hook]) mayListHidden[hook] = true;
+  }
+}
+
 void World::RunHook(Component::RecurringHook hook, void (Component::*function)()) {
   RunFirstFrames();
   std::vector<Ref<Component>>& list = listeners[hook];
-  std::erase_if(list, [hook](Component* component) {
-    if (component && !component->isShown) component->isListed[hook] = false;
-    return !component || !component->isShown;
-  });
+  if (std::exchange(mayListHidden[hook], false)) {
+    std::erase_if(list, [hook](Component* component) {
+      if (component && !component->isShown) component->isListed[hook] = false;
+      return !component || !component->isShown;
+    });
+  }
   for (size_t index = 0, count = list.size(); index < count; ++index) {
-    if (Component* component = list[index]; component->isShown) component->Call(function);
+    if (Component* component = list[index]; component && component->isShown) component->Call(function);
   }
 }
 

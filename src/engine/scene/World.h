@@ -36,8 +36,11 @@ class World {
   World& operator=(const World&) = delete;
   ~World();
 
-  static bool Exists();
-  static World& Current();
+  static bool Exists() { return current != nullptr; }
+  static World& Current() {
+    if (!current) ThrowNoWorld();
+    return *current;
+  }
 
   template <class T>
   static T& Get() {
@@ -80,6 +83,7 @@ class World {
   friend class Node;
   friend class Component;
 
+  [[noreturn]] static void ThrowNoWorld();
   static size_t NextSystemIndex();
   System* FindSystem(size_t index) const { return index < systemsByIndex.size() ? systemsByIndex[index] : nullptr; }
   System& AddSystem(size_t index, std::unique_ptr<System> system);
@@ -89,10 +93,14 @@ class World {
   void RunSystems(Phase phase);
   void RunFirstFrames();
   void RunHook(Component::RecurringHook hook, void (Component::*function)());
+  /// A component that leaves the shown is dropped from its hooks' lists at their next run.
+  void NoteHidden(const Component& component);
   void RunFixedSteps();
   void DestroyDoomed();
   static void Empty(Node& root);
   void SwitchScene();
+
+  static World* current;
 
   std::unique_ptr<Node> sceneRoot;
   std::unique_ptr<Node> persistentRoot;
@@ -103,6 +111,8 @@ class World {
   std::vector<System*> systemsByIndex;
   std::vector<Ref<Component>> awaitingFirstFrame;
   std::vector<Ref<Component>> listeners[Component::kRecurringHookCount];
+  /// Whether a component of the list has been hidden or has gone since the list was last swept.
+  bool mayListHidden[Component::kRecurringHookCount] = {};
   std::vector<Ref<Node>> doomed;
   std::vector<Callback<>> posted;
   double fixedTimeOwed = 0;

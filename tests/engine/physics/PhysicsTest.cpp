@@ -107,6 +107,20 @@ TEST_F(PhysicsTest, ShapesFollowTheirNode) {
   }
 }
 
+TEST_F(PhysicsTest, AShapeIsMadeAgainWhenAParentMovesOrItsOwnNumbersChange) {
+  Collider& unit = MakeUnit("unit", {2, 0});
+  Node& holder = Node::Create("holder");
+  Collider& area = Make(R"(radius="0.5")");
+  area.GetNode().SetParent(&holder);
+  EXPECT_THAT(Physics::Overlap(area.WorldShape()), IsEmpty());
+  holder.SetPosition({1.8f, 0});
+  EXPECT_THAT(Physics::Overlap(area.WorldShape()), ElementsAre(&unit));
+  area.radius = 0.05f;
+  EXPECT_THAT(Physics::Overlap(area.WorldShape()), IsEmpty());
+  holder.SetLocalScale(4);
+  EXPECT_THAT(Physics::Overlap(area.WorldShape()), ElementsAre(&unit));
+}
+
 TEST(ShapeTest, APointMeetsABoxWithinItsReachHoweverTheBoxIsTurned) {
   const Rect box = Rect::FromCenter({0, 0}, {2, 1});
   const struct {

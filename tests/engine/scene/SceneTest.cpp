@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "engine/scene/Prefab.h"
 #include "engine/scene/World.h"
 
@@ -56,6 +58,16 @@ struct Worker final : Component {
   int count = 0;
 };
 
+/// Notes its name in each frame, after an errand if it has one.
+struct Caller final : Component {
+  void OnFrame() override {
+    diary.push_back(Name());
+    if (errand) errand();
+  }
+
+  std::function<void()> errand;
+};
+
 class SceneTest : public testing::Test {
  protected:
   /// The world of an earlier test notes its teardown here too.
@@ -101,6 +113,33 @@ TEST_F(SceneTest, RecurringHooksRunOnlyWhileShownAndFixedStepsFollowGameTime) {
   EXPECT_EQ(worker.firstFrames, 1);
   EXPECT_EQ(worker.frames, 120);
   EXPECT_EQ(worker.fixedSteps, 50);
+}
+
+TEST_F(SceneTest, AFrameHookSkipsWhatIsHiddenAndKeepsItsOrderUnlessAFrameFindsItHidden) {
+  Caller& a = Node::Create("a").Add<Caller>();
+  Caller& b = Node::Create("b").Add<Caller>();
+  Caller& c = Node::Create("c").Add<Caller>();
+  const auto frame = [this] {
+    diary.clear();
+    world.Step(0.01f);
+    return TakeDiary();
+  };
+  EXPECT_THAT(frame(), ElementsAre("a", "b", "c"));
+
+  a.errand = [&] { b.Hide(); };
+  EXPECT_THAT(frame(), ElementsAre("a", "c"));
+  a.errand = nullptr;
+  b.Show();
+  EXPECT_THAT(frame(), ElementsAre("a", "b", "c"));
+
+  b.Hide();
+  EXPECT_THAT(frame(), ElementsAre("a", "c"));
+  b.Show();
+  EXPECT_THAT(frame(), ElementsAre("a", "c", "b"));
+
+  c.GetNode().Destroy();
+  EXPECT_THAT(frame(), ElementsAre("a", "c", "b"));
+  EXPECT_THAT(frame(), ElementsAre("a", "b"));
 }
 
 TEST_F(SceneTest, ReparentingKeepsTheWorldPoseAlsoUnderAMirror) {

@@ -1,6 +1,6 @@
 #include "driver/battle/Skirmish.h"
 
-#include <map>
+#include <unordered_map>
 
 #include "battle/core/PoolingController.h"
 #include "battle/core/input/SkillInput.h"
@@ -42,8 +42,8 @@ class SkirmishRules {
  public:
   virtual void Begin() = 0;
 
-  /// By battle id.
-  std::map<int, Fighter> fighters;
+  /// By battle id. Every unit of a long skirmish stays here, so it is looked up by hash rather than down a tree.
+  std::unordered_map<int, Fighter> fighters;
 
  protected:
   ~SkirmishRules() = default;
