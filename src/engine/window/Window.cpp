@@ -130,6 +130,8 @@ Window::Made Window::Make(const std::string& title, Size size) {
   made.gpu = std::make_unique<Gpu>(made.window.get());
   SDL_GL_SetSwapInterval(1);
   made.gpu->LetGo();
+  // SDL keeps data for each thread that calls it, which a thread that SDL did not start must let go of itself.
+  SDL_TLSCleanup();
   return made;
 }
 
