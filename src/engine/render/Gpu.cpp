@@ -54,7 +54,8 @@ constexpr const char* kPlainFragmentShader = R"(
   varying vec3 uvGrey;
   void main() { gl_FragColor = texture2D(art, uvGrey.xy).bgra * color; })";
 
-// Copies the canvas to the window as it is: the texture was drawn by OpenGL, so red comes first.
+// Copies the canvas to the window, or the underlay to the target, as it is: the texture was drawn by OpenGL, so red
+// comes first.
 constexpr const char* kCopyVertexShader = R"(
   attribute vec2 cornerIn;
   varying vec2 uv;
