@@ -86,9 +86,13 @@ const std::vector<Vec2>& ArcOf(float degrees) {
 Shape::Shape(std::vector<Vec2> hull, float radius)
     : points(std::move(hull)), radius(radius), bounds(BoundsOf(points, radius)) {}
 
+// As `Rect::Union` with each point, written out here since shapes are made many times in every step.
 Rect Shape::BoundsOf(const std::vector<Vec2>& points, float radius) {
   Rect bounds{points.at(0), points.at(0)};
-  for (const Vec2& point : points) bounds = bounds.Union({point, point});
+  for (const Vec2& point : points) {
+    bounds.min = {std::min(bounds.min.x, point.x), std::min(bounds.min.y, point.y)};
+    bounds.max = {std::max(bounds.max.x, point.x), std::max(bounds.max.y, point.y)};
+  }
   return bounds.Expanded(radius);
 }
 

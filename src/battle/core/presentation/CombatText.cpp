@@ -90,15 +90,24 @@ float CombatText::SecondsLegible() const { return std::max(0.f, motion.seconds *
 
 CombatText::Neighbour CombatText::AsNeighbour() { return {this, SettledSize(), SecondsLegible()}; }
 
-float CombatText::LowestStartClearOf(const Neighbour& mine, const Neighbour& other) const {
-  const Vec2 room = (mine.size + other.size) / 2.f + Vec2(0, kLineGap);
+Vec2 CombatText::Room(const Neighbour& mine, const Neighbour& other) {
+  return (mine.size + other.size) / 2.f + Vec2(0, kLineGap);
+}
+
+// Each text stays between its origin and the end of its travel; where those stretches lie too far apart on either
+// axis, the two never meet.
+glm::bvec2 CombatText::MayMeetAlong(const Neighbour& mine, const Neighbour& other) const {
   const CombatText& them = *other.text;
-  // Each text stays between its origin and the end of its travel; where those stretches lie too far apart on either
-  // axis, the two never meet.
   const auto size = [](Vec2 span) { return Vec2(std::abs(span.x), std::abs(span.y)); };
   const Vec2 apart = size(origin + travel / 2.f - (them.origin + them.travel / 2.f));
-  const Vec2 reach = room + (size(travel) + size(them.travel)) / 2.f + Vec2(kFlightMargin);
-  if (apart.x >= reach.x || apart.y >= reach.y) return origin.y;
+  const Vec2 reach = Room(mine, other) + (size(travel) + size(them.travel)) / 2.f + Vec2(kFlightMargin);
+  return {apart.x < reach.x, apart.y < reach.y};
+}
+
+float CombatText::LowestStartClearOf(const Neighbour& mine, const Neighbour& other) const {
+  const Vec2 room = Room(mine, other);
+  const CombatText& them = *other.text;
+  if (const glm::bvec2 mayMeet = MayMeetAlong(mine, other); !mayMeet.x || !mayMeet.y) return origin.y;
 
   const float together = std::min(mine.secondsLegible, other.secondsLegible);
   float lowest = origin.y;
@@ -114,9 +123,11 @@ float CombatText::LowestStartClearOf(const Neighbour& mine, const Neighbour& oth
 
 std::vector<CombatText::Neighbour> CombatText::OthersFloating() const {
   std::vector<Neighbour> others;
+  // Most of them rest in the pool, switched off: those are passed over before their components are searched.
   for (const auto& sibling : GetNode().Parent()->Children()) {
+    if (!sibling->IsActiveSelf()) continue;
     CombatText* other = sibling->Get<CombatText>();
-    if (other && other != this && other->IsActiveSelf()) others.push_back(other->AsNeighbour());
+    if (other && other != this) others.push_back(other->AsNeighbour());
   }
   return others;
 }
@@ -125,18 +136,23 @@ void CombatText::StartClearOfOthers() {
   const float spot = origin.y;
   const Neighbour mine = AsNeighbour();
   std::vector<Neighbour> others = OthersFloating();
+  // Only the start's height changes here, so those too far aside to meet it stay so, and are not asked again.
+  std::vector<Neighbour> inItsWay;
+  std::ranges::copy_if(others, std::back_inserter(inItsWay),
+                       [&](const Neighbour& other) { return MayMeetAlong(mine, other).x; });
   while (true) {
     origin.y = spot;
     for (int pass = 0; pass < kPlacingPasses; ++pass) {
-      for (const Neighbour& other : others) origin.y = LowestStartClearOf(mine, other);
+      for (const Neighbour& other : inItsWay) origin.y = LowestStartClearOf(mine, other);
     }
     if (origin.y - spot <= kHighestStart) break;
-    RetireOldestOf(mine, others);
+    const CombatText* retired = RetireOldestOf(mine, others);
+    std::erase_if(inItsWay, [retired](const Neighbour& other) { return other.text == retired; });
   }
   Pose();
 }
 
-void CombatText::RetireOldestOf(const Neighbour& mine, std::vector<Neighbour>& others) {
+CombatText* CombatText::RetireOldestOf(const Neighbour& mine, std::vector<Neighbour>& others) {
   std::vector<Neighbour> inItsColumn;
   std::ranges::copy_if(others, std::back_inserter(inItsColumn), [&](const Neighbour& other) {
     return std::abs(origin.x - other.text->GetNode().LocalPosition().x) < (mine.size + other.size).x / 2;
@@ -145,6 +161,7 @@ void CombatText::RetireOldestOf(const Neighbour& mine, std::vector<Neighbour>& o
   CombatText* oldest = std::ranges::max_element(inItsColumn.empty() ? others : inItsColumn, {}, byAge)->text;
   oldest->Deactive();
   std::erase_if(others, [oldest](const Neighbour& other) { return other.text == oldest; });
+  return oldest;
 }
 
 void CombatText::OnFrame() {

@@ -63,11 +63,15 @@ class CombatText final : public Component {
   };
 
   Neighbour AsNeighbour();
+  /// The room that the two lines need between their middles.
+  static Vec2 Room(const Neighbour& mine, const Neighbour& other);
+  /// Along each axis, whether their flights come near enough to meet.
+  glm::bvec2 MayMeetAlong(const Neighbour& mine, const Neighbour& other) const;
   /// The lowest start, from where it stands now, at which it keeps out of that text's way.
   float LowestStartClearOf(const Neighbour& mine, const Neighbour& other) const;
   std::vector<Neighbour> OthersFloating() const;
-  /// Of those above or below it, else of all.
-  void RetireOldestOf(const Neighbour& mine, std::vector<Neighbour>& others);
+  /// Of those above or below it, else of all; gives the one retired.
+  CombatText* RetireOldestOf(const Neighbour& mine, std::vector<Neighbour>& others);
   /// Its line as it settles: a pop is over in a moment.
   Vec2 SettledSize();
   Vec2 PlaceAt(float atAge) const;
