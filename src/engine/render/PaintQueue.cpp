@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Errors.h"
+#include "engine/core/Memory.h"
 #include "engine/render/Artwork.h"
 #include "engine/render/SvgArtwork.h"
 
@@ -23,6 +24,9 @@ constexpr unsigned kMostPainters = 4;
 /// that a large backdrop is not left to one thread while the others wait. The cut depends on the raster alone, so the
 /// pixels do not depend on the machine.
 constexpr std::int64_t kBandPixels = 1 << 18;
+/// Painting this much, as a screen that opens does, leaves the painting threads' memory full of freed pieces of the
+/// documents that they parsed, which the C library would keep. A frame that only adds a few texts does not.
+constexpr std::int64_t kPixelsWorthGivingBack = 1 << 20;
 
 /// Rows `firstRow` up to `endRow` of a job's raster.
 struct Band {
@@ -101,12 +105,24 @@ class Painters {
   }
 
   void Settle() {
-    if (!jobs.empty()) PaintAndStore();
+    const std::int64_t painted = jobs.empty() ? 0 : PaintAndStore();
     SvgArtwork::ReleaseParsedDocuments();
+    if (painted >= kPixelsWorthGivingBack) GiveBackFreedMemory();
   }
 
  private:
-  void PaintAndStore() {
+  /// On a painting thread, so that the frame does not wait for it.
+  void GiveBackFreedMemory() {
+    if (threads.empty()) return ReturnFreedMemory();
+    {
+      const std::scoped_lock lock(mutex);
+      isGivingBackWanted = true;
+    }
+    wake.notify_one();
+  }
+
+  /// Gives the pixels that it painted.
+  std::int64_t PaintAndStore() {
     StartHeld();
     while (const std::optional<Piece> piece = Take()) Run(*piece);
     {
@@ -114,10 +130,13 @@ class Painters {
       done.wait(lock, [this] { return std::ranges::all_of(jobs, IsDone); });
     }
     started = 0;
+    std::int64_t painted = 0;
     for (const std::unique_ptr<Job>& job : std::exchange(jobs, {})) {
       ReportErrorsOf(*job);
+      painted += std::int64_t{job->width} * job->height;
       Atlas::Fill(job->place, std::move(job->pixels));
     }
+    return painted;
   }
 
   /// Hands the painters the jobs that have not been handed to them yet.
@@ -152,14 +171,19 @@ class Painters {
 
   void Work(const std::stop_token& stop) {
     while (true) {
-      std::optional<Piece> piece;
-      {
-        std::unique_lock lock(mutex);
-        if (!wake.wait(lock, stop, [this] { return !waiting.empty(); })) return;
-        piece = waiting.front();
-        waiting.pop_front();
+      std::unique_lock lock(mutex);
+      if (!wake.wait(lock, stop, [this] { return !waiting.empty() || isGivingBackWanted; })) return;
+      // Painting comes first.
+      if (waiting.empty()) {
+        isGivingBackWanted = false;
+        lock.unlock();
+        ReturnFreedMemory();
+        continue;
       }
-      Run(*piece);
+      const Piece piece = waiting.front();
+      waiting.pop_front();
+      lock.unlock();
+      Run(piece);
     }
   }
 
@@ -169,6 +193,7 @@ class Painters {
   std::size_t started = 0;
   std::mutex mutex;
   std::deque<Piece> waiting;
+  bool isGivingBackWanted = false;
   std::condition_variable_any wake;
   std::condition_variable done;
   std::vector<std::jthread> threads;
