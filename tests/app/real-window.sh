@@ -38,6 +38,13 @@ mv "$folder/installed/share" "$folder/away"
 expect_refusal "files are missing" "$game"
 mv "$folder/away" "$folder/installed/share"
 
+# The driver's window is made while its game launches, as the game's is; a screenshot taken at once speaks to the
+# display too, so it must wait until the window is made. A clash shows only now and then, hence a few tries.
+for ((try = 0; try < 4; ++try)); do
+  printf 'shot %s\n' "$folder/shot.png" | timeout 60 "$1/bin/quillmoor-drive" --window - > /dev/null 2> "$folder/errors" ||
+    fail "the driver could not take a screenshot in its window at once"
+done
+
 "$game" 2> "$folder/errors" &
 pid=$!
 until window=$(xdotool search --onlyvisible --name '^Quillmoor$'); do

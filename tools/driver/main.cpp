@@ -40,7 +40,12 @@ void Play(GameOptions options, const std::string& scriptPath) {
     options.startTime = Service<Clock>().UtcNow();
     game.emplace(options).Launch();
   };
-  if (screen) driver.showFrame = [&] { screen->Show(game->GetWorld()); };
+  if (screen) {
+    driver.showFrame = [&] { screen->Show(game->GetWorld()); };
+    // The window is made while the game launches, and nothing else may speak to the display meanwhile: a screenshot
+    // opens a window of its own. Showing the first frame waits for the window, as the game's first frame does.
+    driver.showFrame();
+  }
   driver.Run(file.is_open() ? file : std::cin, scriptPath);
   game.reset();
   if (!TakeErrorReports().empty()) throw std::runtime_error("The engine reported an error while the game closed.");
