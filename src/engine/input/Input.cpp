@@ -12,6 +12,7 @@ InputSystem& Events() { return World::Get<InputSystem>(); }
 Vec2 PointerPosition() { return Events().state.pointer; }
 bool IsPointerDown() { return Events().state.isPointerDown; }
 bool IsHeld(Key key) { return Events().state.heldKeys.contains(key); }
+bool IsAnyKeyHeld() { return !Events().state.heldKeys.empty(); }
 bool WasPointerPressed() { return Events().state.wasPointerPressed; }
 bool WasPointerReleased() { return Events().state.wasPointerReleased; }
 bool WasPressed(Key key) { return Events().state.pressedKeys.contains(key); }

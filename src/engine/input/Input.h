@@ -17,6 +17,7 @@ namespace Input {
 Vec2 PointerPosition();
 bool IsPointerDown();
 bool IsHeld(Key key);
+bool IsAnyKeyHeld();
 
 /// These are true for one frame.
 bool WasPointerPressed();

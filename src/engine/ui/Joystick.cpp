@@ -12,7 +12,9 @@ float KeyAxis(Key less, Key alsoLess, Key more, Key alsoMore) {
   return (Input::IsHeld(more) || Input::IsHeld(alsoMore)) - (Input::IsHeld(less) || Input::IsHeld(alsoLess));
 }
 
+// Most frames hold no key, and then the eight keys are not asked one by one.
 Vec2 KeyDirection() {
+  if (!Input::IsAnyKeyHeld()) return Vec2(0);
   return Normalized({KeyAxis(Key::A, Key::Left, Key::D, Key::Right), KeyAxis(Key::S, Key::Down, Key::W, Key::Up)});
 }
 
