@@ -15,12 +15,24 @@ constexpr float kMaxMagnification = 1.06f;
 constexpr float kMaxReduction = 1.9f;
 /// Anything shown smaller is drawn from a raster of this many pixels.
 constexpr float kMinSide = 16;
+/// Tiles are at most this many pixels a side.
+constexpr int kTileSide = 512;
 
 bool Serves(float have, float wanted) { return have * kMaxMagnification >= wanted && have <= wanted * kMaxReduction; }
 
 float LimitScale(float scale, float length) { return std::clamp(scale, kMinSide / length, Atlas::kMaxSide / length); }
 
 int PixelsFor(float length) { return std::clamp(static_cast<int>(std::ceil(length - 0.01f)), 1, Atlas::kMaxSide); }
+
+bool IsPainted(const Raster& raster) { return raster.texture && !raster.texture->isEvicted; }
+
+/// Where `count` tiles of about the same size divide so many pixels.
+std::vector<int> TileEdges(int pixels) {
+  const int count = (pixels + kTileSide - 1) / kTileSide;
+  std::vector<int> edges;
+  for (int index = 0; index <= count; ++index) edges.push_back(pixels * index / count);
+  return edges;
+}
 
 /// Makes `area` fill the target of that many pixels.
 void Frame(cairo_t* cairo, int width, int height, const Rect& area) {
@@ -64,24 +76,89 @@ const Raster& Artwork::RasterFor(Vec2 scale) const {
   scale = {LimitScale(scale.x, ink.Width()), LimitScale(scale.y, ink.Height())};
   const Raster* best = nullptr;
   for (const Raster& raster : rasters) {
-    if (raster.texture->isEvicted || !Serves(raster.scale.x, scale.x) || !Serves(raster.scale.y, scale.y)) continue;
+    if (!IsPainted(raster) || !Serves(raster.scale.x, scale.x) || !Serves(raster.scale.y, scale.y)) continue;
     if (!best || raster.scale.x < best->scale.x) best = &raster;
   }
   if (best) return *best;
 
   // Most art is shown at one size, which it gets exactly. Art that comes back at another is likely to change further.
-  std::erase_if(rasters, [](const Raster& raster) { return raster.texture->isEvicted; });
-  if (!rasters.empty()) scale = {NextScaleStep(scale.x), NextScaleStep(scale.y)};
-  return Rasterise(ink, PixelsFor(ink.Width() * scale.x), PixelsFor(ink.Height() * scale.y));
+  std::erase_if(rasters, [](const Raster& raster) { return !IsPainted(raster); });
+  scale = NewRasterScale(scale, rasters.empty());
+  return Rasterise(ink, RoundToInt(ink.Width() * scale.x), RoundToInt(ink.Height() * scale.y));
+}
+
+Vec2 Artwork::NewRasterScale(Vec2 scale, bool isFirst) const {
+  const Rect ink = Ink();
+  scale = {LimitScale(scale.x, ink.Width()), LimitScale(scale.y, ink.Height())};
+  if (!isFirst) scale = {NextScaleStep(scale.x), NextScaleStep(scale.y)};
+  return Vec2(PixelsFor(ink.Width() * scale.x), PixelsFor(ink.Height() * scale.y)) / ink.Size();
+}
+
+bool Artwork::IsLargerThan(Vec2 scale, int width, int height) const {
+  const Vec2 size = Ink().Size() * NewRasterScale(scale, true);
+  return size.x > width + 0.5f || size.y > height + 0.5f;
+}
+
+Artwork::Tiling& Artwork::TilingFor(Vec2 scale) const {
+  const Rect ink = Ink();
+  scale = {LimitScale(scale.x, ink.Width()), LimitScale(scale.y, ink.Height())};
+  Tiling* best = nullptr;
+  for (Tiling& tiling : tilings) {
+    if (!Serves(tiling.scale.x, scale.x) || !Serves(tiling.scale.y, scale.y)) continue;
+    if (!best || tiling.scale.x < best->scale.x) best = &tiling;
+  }
+  if (best) return *best;
+  std::erase_if(tilings, [](const Tiling& tiling) {
+    return std::ranges::none_of(tiling.tiles, [](const Tile& tile) { return IsPainted(tile.raster); });
+  });
+  return tilings.emplace_back(CutIntoTiles(NewRasterScale(scale, tilings.empty())));
+}
+
+Artwork::Tiling Artwork::CutIntoTiles(Vec2 scale) const {
+  const Rect ink = Ink();
+  const Vec2 pixels = ink.Size() * scale;
+  const std::vector<int> columns = TileEdges(RoundToInt(pixels.x));
+  const std::vector<int> rows = TileEdges(RoundToInt(pixels.y));
+  // Neighbours compute their shared edge alike, so their quads meet without a gap.
+  const Vec2 unit = ink.Size() / pixels;
+  const auto corner = [&](int x, int y) { return ink.min + Vec2(x, y) * unit; };
+  Tiling tiling{scale, {}};
+  for (std::size_t row = 0; row + 1 < rows.size(); ++row) {
+    for (std::size_t column = 0; column + 1 < columns.size(); ++column) {
+      const int left = columns[column], right = columns[column + 1], top = rows[row], bottom = rows[row + 1];
+      const Vec2 leading(column > 0, row > 0);
+      const Vec2 trailing(column + 2 < columns.size(), row + 2 < rows.size());
+      Tile& tile = tiling.tiles.emplace_back();
+      tile.area = {corner(left, top), corner(right, bottom)};
+      tile.paintedArea = {corner(left - leading.x, top - leading.y), corner(right + trailing.x, bottom + trailing.y)};
+      tile.width = right - left + RoundToInt(leading.x + trailing.x);
+      tile.height = bottom - top + RoundToInt(leading.y + trailing.y);
+      tile.leadingBorder = leading;
+      tile.trailingBorder = trailing;
+    }
+  }
+  return tiling;
+}
+
+const Raster& Artwork::TileRaster(Tile& tile) const {
+  if (IsPainted(tile.raster)) return tile.raster;
+  tile.raster = PaintRaster(tile.paintedArea, tile.width, tile.height, true);
+  // Only the tile's own pixels show; those of its neighbours are there to be filtered with them.
+  const Texture& texture = *tile.raster.texture;
+  const Vec2 textureSize(texture.width, texture.height);
+  tile.raster.uv = {(Vec2(1) + tile.leadingBorder) / textureSize,
+                    (Vec2(1 + tile.width, 1 + tile.height) - tile.trailingBorder) / textureSize};
+  tile.raster.area = tile.area;
+  return tile.raster;
 }
 
 const Raster& Artwork::ExactRaster(float scale) const {
   const Rect ink = Ink();
   scale = std::min(scale, (Atlas::kMaxSide - 2) / std::max(ink.Width(), ink.Height()));
   for (const Raster& raster : rasters) {
-    if (!raster.texture->isEvicted && std::abs(raster.scale.x / scale - 1) < 0.001f) return raster;
+    if (IsPainted(raster) && std::abs(raster.scale.x / scale - 1) < 0.001f) return raster;
   }
-  std::erase_if(rasters, [](const Raster& raster) { return raster.texture->isEvicted; });
+  std::erase_if(rasters, [](const Raster& raster) { return !IsPainted(raster); });
   const int width = PixelsFor(ink.Width() * scale) + 1;
   const int height = PixelsFor(ink.Height() * scale) + 1;
   const Vec2 corner{std::floor(ink.min.x * scale), std::floor(ink.min.y * scale)};
@@ -89,8 +166,14 @@ const Raster& Artwork::ExactRaster(float scale) const {
 }
 
 const Raster& Artwork::Rasterise(const Rect& area, int width, int height) const {
+  return rasters.emplace_back(PaintRaster(area, width, height, false));
+}
+
+Raster Artwork::PaintRaster(const Rect& area, int width, int height, bool isAlone) const {
+  Atlas& atlas = Atlas::Shared();
   Atlas::Place place;
-  Raster& raster = rasters.emplace_back(Atlas::Shared().Reserve(width + 2, height + 2, place));
+  Raster raster =
+      isAlone ? atlas.ReserveAlone(width + 2, height + 2, place) : atlas.Reserve(width + 2, height + 2, place);
   raster.area = area;
   raster.scale = Vec2(width, height) / area.Size();
   std::shared_ptr<const Artwork> painter = weak_from_this().lock();

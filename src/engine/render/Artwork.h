@@ -43,6 +43,29 @@ class Artwork : public std::enable_shared_from_this<Artwork> {
   /// A raster of just that many pixels a unit.
   const Raster& ExactRaster(float scale) const;
 
+  /// Art shown larger than the view it is drawn in is cut into tiles, and each is painted only once it is seen. The
+  /// tiles lie on the pixels of the raster that `RasterFor` would make, and each holds its neighbours' edge pixels in
+  /// its border, so they join as that raster would.
+  struct Tile {
+    /// What it shows, in the art's units.
+    Rect area;
+    /// What is painted: `area` and, towards its neighbours, one pixel of theirs.
+    Rect paintedArea;
+    int width = 0, height = 0;
+    /// The neighbours' pixels on each side, in pixels.
+    Vec2 leadingBorder, trailingBorder;
+    Raster raster;
+  };
+  struct Tiling {
+    Vec2 scale;
+    std::vector<Tile> tiles;
+  };
+  /// True if the raster that `RasterFor` would make is wider or taller than that.
+  bool IsLargerThan(Vec2 scale, int width, int height) const;
+  Tiling& TilingFor(Vec2 scale) const;
+  /// Paints the tile if it has not been painted, or has been evicted.
+  const Raster& TileRaster(Tile& tile) const;
+
   std::string name;
   Vec2 size{0, 0};
   Vec2 pivot{0, 0};
@@ -50,8 +73,13 @@ class Artwork : public std::enable_shared_from_this<Artwork> {
 
  private:
   const Raster& Rasterise(const Rect& area, int width, int height) const;
+  Raster PaintRaster(const Rect& area, int width, int height, bool isAlone) const;
+  /// The scale that `RasterFor` gives a new raster, with the pixels that it then has.
+  Vec2 NewRasterScale(Vec2 scale, bool isFirst) const;
+  Tiling CutIntoTiles(Vec2 scale) const;
 
   mutable std::vector<Raster> rasters;
+  mutable std::vector<Tiling> tilings;
 };
 
 /// Rounds up to a power of the square root of 2.

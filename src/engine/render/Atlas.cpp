@@ -1,12 +1,13 @@
 #include "engine/render/Atlas.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace qm {
 namespace {
 
 /// For all textures together. What the frame before drew is kept even beyond it.
-constexpr std::size_t kTextureBudget = 80u << 20;
+constexpr std::size_t kTextureBudget = 48u << 20;
 constexpr int kMaxSharedArea = 400 * 400;
 constexpr int kMaxSharedHeight = 512;
 constexpr int kShelfStep = 8;
@@ -51,20 +52,26 @@ Atlas& Atlas::Shared() {
 }
 
 Raster Atlas::Reserve(int width, int height, Place& place) {
-  place = {nullptr, 0, 0, width, height};
   if (width * height > kMaxSharedArea || width > kPageSize || height > kMaxSharedHeight) {
-    place.texture = singles.emplace_back(MakeTexture(width, height));
-  } else {
-    Shelf& shelf = ShelfFor(width, height);
-    place.texture = shelf.page;
-    place.x = shelf.usedWidth;
-    place.y = shelf.top;
-    shelf.usedWidth += width;
+    return ReserveAlone(width, height, place);
   }
+  Shelf& shelf = ShelfFor(width, height);
+  place = {shelf.page, shelf.usedWidth, shelf.top, width, height};
+  shelf.usedWidth += width;
+  return RasterAt(place);
+}
+
+Raster Atlas::ReserveAlone(int width, int height, Place& place) {
+  place = {singles.emplace_back(MakeTexture(width, height)), 0, 0, width, height};
+  return RasterAt(place);
+}
+
+Raster Atlas::RasterAt(const Place& place) {
   Raster raster;
   raster.texture = place.texture;
   const Vec2 textureSize(place.texture->width, place.texture->height);
-  raster.uv = Rect::FromSize(Vec2(place.x + 1, place.y + 1) / textureSize, Vec2(width - 2, height - 2) / textureSize);
+  raster.uv = Rect::FromSize(Vec2(place.x + 1, place.y + 1) / textureSize,
+                             Vec2(place.width - 2, place.height - 2) / textureSize);
   return raster;
 }
 
@@ -106,9 +113,29 @@ Atlas::Shelf* Atlas::ShelfOn(const std::shared_ptr<Texture>& page, int width, in
   return loose;
 }
 
+void Atlas::Draw(const Raster& raster) {
+  Texture& texture = *raster.texture;
+  if (texture.lastUsedFrame != frame) {
+    texture.lastUsedFrame = frame;
+    texture.drawnPixels = 0;
+  }
+  if (std::exchange(raster.drawnFrame, frame) == frame) return;
+  const Vec2 pixels = raster.uv.Size() * Vec2(texture.width, texture.height);
+  texture.drawnPixels += static_cast<std::size_t>(pixels.x * pixels.y);
+}
+
 void Atlas::NextFrame() {
   ++frame;
   EvictStalestUntilWithinBudget(frame - 1);
+  if (IsOverBudget()) EvictSparsestPage();
+}
+
+/// One page a frame at most, so that painting what it held again costs little. The newest page, which new art fills,
+/// is left alone.
+void Atlas::EvictSparsestPage() {
+  if (pages.size() < 2) return;
+  const auto sparsest = std::ranges::min_element(pages.begin(), pages.end() - 1, {}, &Texture::drawnPixels);
+  if ((*sparsest)->drawnPixels * 2 < BytesOf(**sparsest) / sizeof(std::uint32_t)) Evict(pages, sparsest);
 }
 
 void Atlas::EvictUndrawn() { EvictStalestUntilWithinBudget(frame); }
@@ -126,12 +153,16 @@ bool Atlas::EvictStalest(std::uint64_t keptFrom) {
   if (!page && !single) return false;
   const bool isPage = page && (!single || (*page)->lastUsedFrame <= (*single)->lastUsedFrame);
   std::vector<std::shared_ptr<Texture>>& textures = isPage ? pages : singles;
-  const auto stalest = textures.begin() + ((isPage ? page : single) - textures.data());
-  (*stalest)->isEvicted = true;
-  (*stalest)->pendingPatches.clear();
-  std::erase_if(shelves, [](const Shelf& shelf) { return shelf.page->isEvicted; });
-  textures.erase(stalest);
+  Evict(textures, textures.begin() + ((isPage ? page : single) - textures.data()));
   return true;
+}
+
+void Atlas::Evict(std::vector<std::shared_ptr<Texture>>& textures,
+                  std::vector<std::shared_ptr<Texture>>::iterator texture) {
+  (*texture)->isEvicted = true;
+  (*texture)->pendingPatches.clear();
+  std::erase_if(shelves, [](const Shelf& shelf) { return shelf.page->isEvicted; });
+  textures.erase(texture);
 }
 
 std::size_t Atlas::Bytes() const { return BytesOf(pages) + BytesOf(singles); }

@@ -20,6 +20,8 @@ struct Texture {
   int height = 0;
   std::vector<Patch> pendingPatches;
   std::uint64_t lastUsedFrame = 0;
+  /// Of its pixels, those that the rasters drawn in `lastUsedFrame` take.
+  std::size_t drawnPixels = 0;
   /// What lay in an evicted texture is rasterised anew when it is next drawn.
   bool isEvicted = false;
 };
@@ -32,13 +34,15 @@ struct Raster {
   Rect area;
   /// Pixels for each unit of the art.
   Vec2 scale;
+  /// The frame that last drew it.
+  mutable std::uint64_t drawnFrame = 0;
 };
 
 /// Finds room for rasters: small ones share pages, large ones get a texture each. Memory stays flat under one budget
 /// for all textures, because those that have gone unused for longest are evicted once they take more.
 class Atlas {
  public:
-  static constexpr int kPageSize = 2048;
+  static constexpr int kPageSize = 1024;
   static constexpr int kMaxSide = 4094;
 
   /// Room for a raster of that many pixels, its border included.
@@ -51,13 +55,18 @@ class Atlas {
 
   /// Finds room for a raster whose pixels come later, and gives its texture and place in it.
   Raster Reserve(int width, int height, Place& place);
+  /// The same on a texture of its own, which goes as soon as nothing draws it and the textures are over the budget.
+  Raster ReserveAlone(int width, int height, Place& place);
   /// Hands the pixels of a reserved place to its texture, unless that has been evicted meanwhile. `pixels` has a border
   /// of one pixel all round, which is filled here.
   static void Fill(const Place& place, std::vector<std::uint32_t> pixels);
   /// Rasters made from now on go on that texture where it has room.
   void PlaceNear(const std::shared_ptr<Texture>& texture);
+  /// Counts the raster as drawn in this frame.
+  void Draw(const Raster& raster);
   /// While over the budget, evicts what has gone unused for longest, keeping what the frame before drew, which the new
-  /// frame is likely to draw too.
+  /// frame is likely to draw too. If that is not enough, the shared page of which that frame drew least is evicted,
+  /// so that what it drew is painted again beside the rest, unless the frame drew half of it.
   void NextFrame();
   /// Once a frame's list is whole, and before the GPU takes its new art: while over the budget, evicts what the list
   /// does not draw, so that the art of a screen left behind makes room for the next one's.
@@ -73,11 +82,14 @@ class Atlas {
     int top = 0, height = 0, usedWidth = 0;
   };
 
+  static Raster RasterAt(const Place& place);
   Shelf& ShelfFor(int width, int height);
   /// Null if the page has no room.
   Shelf* ShelfOn(const std::shared_ptr<Texture>& page, int width, int height);
   /// Of those last drawn before `keptFrom`; false if there are none.
   bool EvictStalest(std::uint64_t keptFrom);
+  void EvictSparsestPage();
+  void Evict(std::vector<std::shared_ptr<Texture>>& textures, std::vector<std::shared_ptr<Texture>>::iterator texture);
   void EvictStalestUntilWithinBudget(std::uint64_t keptFrom);
 
   std::vector<std::shared_ptr<Texture>> pages;

@@ -106,8 +106,19 @@ void DrawList::AddPicture(const Picture& picture, const Transform2D& transform, 
   const Transform2D fromFrame = transform * FrameOnto(artwork.size, area);
   if (!Shows(fromFrame, artwork.Ink(), paint)) return;
   const Vec2 scale = paint.steadyScale > 0 ? PixelsPerUnit({}) * paint.steadyScale : PixelsPerUnit(fromFrame);
+  if (artwork.IsLargerThan(scale, width, height)) return AddTiles(artwork, fromFrame, scale, paint);
   const Raster& raster = artwork.RasterFor(scale);
   AddQuad(raster, raster.uv, state.toPixels * fromFrame, raster.area, paint);
+}
+
+/// Only the tiles in view are painted, so what lies out of view takes no memory.
+void DrawList::AddTiles(const Artwork& artwork, const Transform2D& fromFrame, Vec2 scale, const Paint& paint) {
+  const Transform2D toPixels = state.toPixels * fromFrame;
+  for (Artwork::Tile& tile : artwork.TilingFor(scale).tiles) {
+    if (!IsVisible(fromFrame, tile.area)) continue;
+    const Raster& raster = artwork.TileRaster(tile);
+    AddQuad(raster, raster.uv, toPixels, raster.area, paint);
+  }
 }
 
 void DrawList::AddSliced(const Picture& picture, const Transform2D& transform, const Rect& area, const Paint& paint,
@@ -177,12 +188,12 @@ DrawList::Vertex DrawList::Shade(const Paint& paint) const {
 
 /// Makes the last batch one that can take the shape, and gives the index that the shape's first vertex will have.
 std::uint16_t DrawList::Reserve(const Raster& raster, std::size_t vertexCount, std::size_t indexCount) {
+  Atlas::Shared().Draw(raster);
   const bool joins = !batches.empty() && batches.back().texture == raster.texture &&
                      batches.back().clip == state.clip &&
                      vertices.size() + vertexCount - batches.back().firstVertex <= kMaxBatchVertices;
   if (!joins) {
     batches.push_back({raster.texture, state.clip, vertices.size(), indices.size(), 0});
-    raster.texture->lastUsedFrame = Atlas::Shared().Frame();
     Atlas::Shared().PlaceNear(raster.texture);
   }
   batches.back().indexCount += indexCount;

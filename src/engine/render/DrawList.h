@@ -124,6 +124,7 @@ class DrawList {
   bool Shows(const Transform2D& transform, const Rect& area, const Paint& paint) const;
   std::uint16_t Reserve(const Raster& raster, std::size_t vertexCount, std::size_t indexCount);
   void AddQuad(const Raster& raster, const Rect& uv, const Transform2D& toPixels, const Rect& area, const Paint& paint);
+  void AddTiles(const Artwork& artwork, const Transform2D& fromFrame, Vec2 scale, const Paint& paint);
 
   int width = 0;
   int height = 0;

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <optional>
+#include <set>
 
 #include <fmt/format.h>
 
@@ -64,9 +65,9 @@ class DrawListTest : public testing::Test {
   DrawListTest() { Begin(); }
 
   /// One unit is one pixel, and y is up.
-  void Begin() {
-    list.Begin(kSide, kSide, 1);
-    list.SetView({{1, 0}, {0, -1}, {0, kSide}});
+  void Begin(int side = kSide) {
+    list.Begin(side, side, 1);
+    list.SetView({{1, 0}, {0, -1}, {0, static_cast<float>(side)}});
   }
 
   DrawList list;
@@ -184,24 +185,26 @@ TEST_F(DrawListTest, ATranslucentBackdropDrawnAgainShowsOverBlackAndLeavesTheTar
 }
 
 TEST_F(DrawListTest, MemoryStaysFlatAndEvictedArtComesBack) {
-  const Rect huge{{0, 0}, {1500, 1500}};
+  constexpr int kHuge = 1500;
+  const Rect huge{{0, 0}, {kHuge, kHuge}};
   std::vector<Picture> backdrops;
   for (int index = 0; index < 20; ++index) {
     backdrops.push_back(Svg(std::to_string(index), "viewBox='0 0 1 1'", "<rect width='1' height='1' fill='red'/>"));
-    Begin();
+    Begin(kHuge);
     list.AddPicture(backdrops.back(), {}, huge);
   }
   EXPECT_LT(Atlas::Shared().Bytes(), 100u << 20);
-  Begin();
+  Begin(kHuge);
   list.AddPicture(backdrops.front(), {}, huge);
   EXPECT_THAT(RenderOffscreen(list).At(50, 50), LooksLike(kRed));
 }
 
 TEST_F(DrawListTest, AFrameOverTheBudgetEvictsTheArtOfTheFrameBeforeThatItDoesNotDraw) {
   // Ten pictures of 9 MB each make a frame over the budget by themselves.
-  const Rect huge{{0, 0}, {1500, 1500}};
+  constexpr int kHuge = 1500;
+  const Rect huge{{0, 0}, {kHuge, kHuge}};
   const auto drawTen = [&](std::string_view set) {
-    Begin();
+    Begin(kHuge);
     for (int index = 0; index < 10; ++index) {
       const std::string name = fmt::format("{} {}", set, index);
       list.AddPicture(Svg(name, "viewBox='0 0 1 1'", "<rect width='1' height='1' fill='blue'/>"), {}, huge);
@@ -220,15 +223,17 @@ TEST_F(DrawListTest, AFrameOverTheBudgetEvictsTheArtOfTheFrameBeforeThatItDoesNo
 }
 
 TEST_F(DrawListTest, AFrameOverTheBudgetPaintsItsNewArtOnlyOnceTheArtThatItDoesNotDrawIsEvicted) {
-  const Rect huge{{0, 0}, {1500, 1500}};
+  constexpr int kHuge = 1500;
+  const Rect huge{{0, 0}, {kHuge, kHuge}};
   std::vector<std::shared_ptr<Texture>> before;
+  Begin(kHuge);
   for (int index = 0; index < 10; ++index) {
     list.AddPicture(Svg(fmt::format("before {}", index), "viewBox='0 0 1 1'", "<rect width='1' height='1'/>"), {},
                     huge);
     before.push_back(list.Batches().back().texture);
   }
   RenderOffscreen(list);
-  Begin();
+  Begin(kHuge);
   const auto watchful = std::make_shared<WatchfulArtwork>(
       Svg("after", "viewBox='0 0 1 1'", "<rect width='1' height='1' fill='red'/>"), before);
   list.AddPicture(Picture(watchful), {}, huge);
@@ -296,6 +301,118 @@ TEST_F(DrawListTest, ALargePictureComesOutWholeFromItsBands) {
     if (std::abs(shown.r - wanted.r) + std::abs(shown.b - wanted.b) > 0.03f) wrongRows.push_back(row);
   }
   EXPECT_THAT(wrongRows, testing::IsEmpty());
+}
+
+/// Stripes and circles that cross the lines between its tiles, over a gradient.
+Picture LargeArt(std::string_view name, int width, int height) {
+  const std::string size = fmt::format("viewBox='0 0 {} {}'", width, height);
+  return Svg(name, size,
+             "<linearGradient id='fade' x2='1' y2='1'><stop offset='0' stop-color='#208040'/>"
+             "<stop offset='1' stop-color='#f0e0a0'/></linearGradient>"
+             "<rect width='100%' height='100%' fill='url(#fade)'/>"
+             "<path d='M10 10L1190 1190M1190 10L10 1190' stroke='#402060' stroke-width='7'/>"
+             "<circle cx='400' cy='400' r='93.3' fill='#c03050' fill-opacity='0.6'/>"
+             "<circle cx='800' cy='610' r='211.7' fill='none' stroke='white' stroke-width='2.5'/>");
+}
+
+std::set<const Texture*> TexturesOf(const DrawList& list) {
+  std::set<const Texture*> textures;
+  for (const DrawList::Batch& batch : list.Batches()) textures.insert(batch.texture.get());
+  return textures;
+}
+
+TEST_F(DrawListTest, ArtLargerThanTheViewIsPaintedInTilesThatJoinAsTheWholeWould) {
+  constexpr int kArt = 1200, kMargin = 50;
+  const Picture art = LargeArt("joined", kArt, kArt);
+  // Half a pixel off, so that every pixel blends two texels, and those beside a tile's edge blend across it.
+  constexpr float kHalf = 0.5f;
+  Begin(kArt);
+  list.AddPicture(art, {}, Rect{{-kHalf, -kHalf}, {kArt - kHalf, kArt - kHalf}});
+  ASSERT_EQ(TexturesOf(list).size(), 1u);
+  const Bitmap whole = RenderOffscreen(list);
+
+  // The view is smaller than the art by a margin all round, so the art is cut; the lines between the tiles cross it.
+  Begin(kArt - 2 * kMargin);
+  list.AddPicture(art, {},
+                  Rect{{-kMargin - kHalf, -kMargin - kHalf}, {kArt - kMargin - kHalf, kArt - kMargin - kHalf}});
+  EXPECT_EQ(TexturesOf(list).size(), 9u);
+  const Bitmap tiled = RenderOffscreen(list);
+  // Painting a tile is not always exact to the level where a stroke's edge meets the corner of a tile, but a gap or a
+  // shifted tile would tell along a whole line.
+  int mostApart = 0, apartByMoreThanOne = 0;
+  for (int y = 0; y < tiled.height; ++y) {
+    for (int x = 0; x < tiled.width; ++x) {
+      const std::uint32_t ours = tiled.pixels[y * tiled.width + x];
+      const std::uint32_t wanted = whole.pixels[(y + kMargin) * whole.width + x + kMargin];
+      int apart = 0;
+      for (int shift = 0; shift < 32; shift += 8) {
+        apart = std::max(apart,
+                         std::abs(static_cast<int>(ours >> shift & 0xff) - static_cast<int>(wanted >> shift & 0xff)));
+      }
+      mostApart = std::max(mostApart, apart);
+      apartByMoreThanOne += apart > 1;
+    }
+  }
+  EXPECT_LE(mostApart, 8);
+  EXPECT_LT(apartByMoreThanOne, tiled.width * tiled.height / 10'000);
+}
+
+TEST_F(DrawListTest, OnlyTheTilesInViewArePainted) {
+  constexpr int kView = 400;
+  const Picture strip = LargeArt("strip", 4000, kView);
+  Begin(kView);
+  list.AddPicture(strip, {}, Rect{{0, 0}, {4000, kView}});
+  const std::set<const Texture*> textures = TexturesOf(list);
+  ASSERT_EQ(textures.size(), 1u);
+  EXPECT_LE((*textures.begin())->width, 512 + 3);
+  EXPECT_THAT(RenderOffscreen(list).At(kView / 2, 10), testing::Not(LooksLike(Color::Black())));
+
+  // Drawn further along, the next tile is painted and the first is left for the budget to take.
+  Begin(kView);
+  list.AddPicture(strip, {}, Rect{{-700, 0}, {3300, kView}});
+  const std::set<const Texture*> along = TexturesOf(list);
+  EXPECT_EQ(along.size(), 2u);
+  EXPECT_FALSE(along.contains(*textures.begin()));
+}
+
+TEST_F(DrawListTest, OverTheBudgetWhatAFrameDrawsOfSparsePagesIsPaintedAgainTogether) {
+  // Small pictures fill a few pages; then each frame draws one of every page beside a frame's worth of large ones.
+  constexpr int kHuge = 1500, kSmall = 120, kCount = 320;
+  std::vector<Picture> small;
+  Begin(kHuge);
+  for (int index = 0; index < kCount; ++index) {
+    small.push_back(
+        Svg(fmt::format("small {}", index), "viewBox='0 0 1 1'", "<rect width='1' height='1' fill='red'/>"));
+    list.AddPicture(small.back(), {}, Rect::FromSize({0, 0}, {kSmall, kSmall}));
+  }
+  RenderOffscreen(list);
+  std::set<const Texture*> pages = TexturesOf(list);
+  ASSERT_GE(pages.size(), 4u);
+
+  std::vector<Picture> huge;
+  for (int index = 0; index < 10; ++index) {
+    huge.push_back(Svg(fmt::format("huge {}", index), "viewBox='0 0 1 1'", "<rect width='1' height='1' fill='blue'/>"));
+  }
+  const auto drawFew = [&] {
+    Begin(kHuge);
+    for (const Picture& picture : huge) list.AddPicture(picture, {}, Rect{{0, 0}, {kHuge, kHuge}});
+    const std::size_t hugeBatches = list.Batches().size();
+    for (int index = 0; index < kCount; index += kCount / 8) {
+      list.AddPicture(small[index], {}, Rect::FromSize({0, 0}, {kSmall, kSmall}));
+    }
+    std::set<const Texture*> smallTextures;
+    for (std::size_t batch = hugeBatches; batch < list.Batches().size(); ++batch) {
+      smallTextures.insert(list.Batches()[batch].texture.get());
+    }
+    const Bitmap shot = RenderOffscreen(list);
+    EXPECT_THAT(shot.At(kSmall / 2, kHuge - kSmall / 2), LooksLike(kRed));
+    return smallTextures;
+  };
+  const std::size_t before = drawFew().size();
+  for (std::size_t frame = 0; frame < pages.size(); ++frame) drawFew();
+  const std::size_t after = drawFew().size();
+  EXPECT_GE(before, 4u);
+  EXPECT_LE(after, 2u);
 }
 
 TEST_F(DrawListTest, PicturesPaintedTogetherLandWhereTheyWereAskedFor) {
