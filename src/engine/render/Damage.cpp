@@ -72,15 +72,11 @@ std::size_t TriangleNumber(const DrawList::Batch& batch, std::size_t index) { re
 
 }  // namespace
 
-IndexRange IndicesReaching(const DrawList& list, const DrawList::Batch& batch, const PixelBox& area,
-                           std::size_t fromTriangle, std::size_t toTriangle) {
+IndexRange IndicesReaching(const DrawList& list, const DrawList::Batch& batch, const PixelBox& area) {
   const PixelBox clip = batch.clip.Overlap(area);
   IndexRange range{batch.indexCount, 0};
   if (clip.IsEmpty()) return {};
-  const std::size_t first = TriangleNumber(batch, 0);
-  const std::size_t from = fromTriangle > first ? 3 * (fromTriangle - first) : 0;
-  const std::size_t to = toTriangle > first ? std::min(batch.indexCount, 3 * (toTriangle - first)) : 0;
-  for (std::size_t index = from; index + 2 < to; index += 3) {
+  for (std::size_t index = 0; index + 2 < batch.indexCount; index += 3) {
     if (Reach(CornersOf(list, batch, index), clip).IsEmpty()) continue;
     range.first = std::min(range.first, index);
     range.end = index + 3;
@@ -88,12 +84,7 @@ IndexRange IndicesReaching(const DrawList& list, const DrawList::Batch& batch, c
   return range.first < range.end ? range : IndexRange{};
 }
 
-void Damage::Forget() {
-  last = {};
-  keptLayers.clear();
-}
-
-std::vector<Damage::Area> Damage::Update(const DrawList& list) {
+std::vector<PixelBox> Damage::Update(const DrawList& list) {
   ++updates;
   const bool isNewTarget = last.starts.empty() || list.Width() != width || list.Height() != height;
   width = list.Width();
@@ -101,14 +92,11 @@ std::vector<Damage::Area> Damage::Update(const DrawList& list) {
   columns = (width + kTileSide - 1) / kTileSide;
   rows = (height + kTileSide - 1) / kTileSide;
   Layers now = LayersOf(list);
-  std::vector<Area> changed;
-  if (isNewTarget) {
-    keptLayers.assign(static_cast<std::size_t>(columns) * rows, 0);
-    changed.push_back({{0, 0, width, height}});
-  } else {
-    std::vector<Plan> plans(keptLayers.size());
-    for (std::size_t tile = 0; tile < plans.size(); ++tile) plans[tile] = PlanTile(tile, now);
-    changed = ChangedAreas(plans);
+  std::vector<PixelBox> changed{{0, 0, width, height}};
+  if (!isNewTarget) {
+    std::vector<PixelBox> changes(static_cast<std::size_t>(columns) * rows);
+    for (std::size_t tile = 0; tile < changes.size(); ++tile) changes[tile] = ChangesIn(tile, now);
+    changed = ChangedAreas(changes);
   }
   last = std::move(now);
   return changed;
@@ -168,10 +156,8 @@ PixelBox Damage::TileBox(std::size_t tile) const {
           std::min((row + 1) * kTileSide, height)};
 }
 
-/// A tile's layers that were the same in the last frame as they are now, from the back, are kept on the underlay, to
-/// be copied rather than drawn whenever something above them changes. Those that have changed are not used. Only
-/// where the layers from the first change up reach, in either frame, can a pixel of the tile have changed.
-Damage::Plan Damage::PlanTile(std::size_t tile, const Layers& now) {
+/// Only where the layers from the first change up reach, in either frame, can a pixel of the tile have changed.
+PixelBox Damage::ChangesIn(std::size_t tile, const Layers& now) const {
   const auto layersOf = [tile](const Layers& layers) {
     return std::span(layers.layers).subspan(layers.starts[tile], layers.starts[tile + 1] - layers.starts[tile]);
   };
@@ -179,58 +165,55 @@ Damage::Plan Damage::PlanTile(std::size_t tile, const Layers& now) {
   const auto fingerprint = [](const Layer& layer) { return layer.fingerprint; };
   const std::size_t unchanged = static_cast<std::size_t>(
       std::ranges::mismatch(nowLayers, lastLayers, {}, fingerprint, fingerprint).in1 - nowLayers.begin());
-  if (unchanged == nowLayers.size() && unchanged == lastLayers.size()) return {};
   PixelBox changes{width, height, 0, 0};
   const auto joinFromTheChange = [&](std::span<const Layer> layers, const Layers& frame) {
     for (const Layer& layer : layers.subspan(unchanged)) changes = changes.Join(frame.reaches[layer.triangle]);
   };
   joinFromTheChange(nowLayers, now);
   joinFromTheChange(lastLayers, last);
-  std::size_t& kept = keptLayers[tile];
-  const std::size_t stillKept = kept <= unchanged ? kept : 0;
-  kept = unchanged;
-  return {true, kept == 0 ? 0 : nowLayers[kept - 1].triangle + std::size_t{1}, kept > stillKept,
-          changes.Overlap(TileBox(tile))};
+  return changes.Overlap(TileBox(tile));
 }
 
-/// Runs of changed tiles with the same plan in each row, and those of the same columns in the rows below joined to
-/// them. Each is drawn where its tiles' pixels may have changed.
-std::vector<Damage::Area> Damage::ChangedAreas(const std::vector<Plan>& plans) const {
+/// Runs of changed tiles in each row, and those of the same columns in the rows below joined to them. Each is drawn
+/// where its tiles' pixels may have changed.
+std::vector<PixelBox> Damage::ChangedAreas(const std::vector<PixelBox>& changes) const {
+  struct Area {
+    PixelBox tiles, box;
+  };
   std::vector<Area> areas;
   std::vector<std::size_t> openAreas;
   for (int row = 0; row < rows; ++row) {
     std::vector<std::size_t> stillOpen;
-    const auto planAt = [&](int column) -> const Plan& {
-      return plans[static_cast<std::size_t>(row) * columns + column];
+    const auto changesAt = [&](int column) -> const PixelBox& {
+      return changes[static_cast<std::size_t>(row) * columns + column];
     };
     for (int column = 0; column < columns;) {
-      const Plan& plan = planAt(column);
-      if (!plan.isChanged) {
+      if (changesAt(column).IsEmpty()) {
         ++column;
         continue;
       }
-      PixelBox changes = plan.changes;
+      PixelBox box = changesAt(column);
       const int first = column;
-      for (; column < columns && planAt(column).IsAlike(plan); ++column) changes = changes.Join(planAt(column).changes);
+      for (; column < columns && !changesAt(column).IsEmpty(); ++column) box = box.Join(changesAt(column));
       const PixelBox tiles{first * kTileSide, row * kTileSide, std::min(column * kTileSide, width),
                            std::min((row + 1) * kTileSide, height)};
       const auto above = std::ranges::find_if(openAreas, [&](std::size_t area) {
-        const Area& open = areas[area];
-        return open.tiles.left == tiles.left && open.tiles.right == tiles.right && open.kept == plan.kept &&
-               open.isKeptAnew == plan.isKeptAnew;
+        return areas[area].tiles.left == tiles.left && areas[area].tiles.right == tiles.right;
       });
       if (above != openAreas.end()) {
         areas[*above].tiles.bottom = tiles.bottom;
-        areas[*above].box = areas[*above].box.Join(changes);
+        areas[*above].box = areas[*above].box.Join(box);
         stillOpen.push_back(*above);
       } else {
         stillOpen.push_back(areas.size());
-        areas.push_back({changes, plan.kept, plan.isKeptAnew, tiles});
+        areas.push_back({tiles, box});
       }
     }
     openAreas = std::move(stillOpen);
   }
-  return areas;
+  std::vector<PixelBox> boxes;
+  for (const Area& area : areas) boxes.push_back(area.box);
+  return boxes;
 }
 
 }  // namespace qm

@@ -7,7 +7,6 @@
 #include <array>
 #include <bit>
 #include <cstddef>
-#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -54,8 +53,7 @@ constexpr const char* kPlainFragmentShader = R"(
   varying vec3 uvGrey;
   void main() { gl_FragColor = texture2D(art, uvGrey.xy).bgra * color; })";
 
-// Copies the canvas to the window, or the underlay to the target, as it is: the texture was drawn by OpenGL, so red
-// comes first.
+// Copies the canvas to the window as it is: the texture was drawn by OpenGL, so red comes first.
 constexpr const char* kCopyVertexShader = R"(
   attribute vec2 cornerIn;
   varying vec2 uv;
@@ -276,23 +274,19 @@ Bitmap Gpu::DrawToBitmap(const DrawList& list) {
 
 std::vector<DrawList::PixelBox> Gpu::DrawInPlace(const DrawList& list, int left, int bottom, bool isNewPlace) {
   MakeRoom();
-  UseUnderlayOf(list);
   if (isNewPlace) {
     ClearWindow();
     damage.Forget();
   }
-  const std::vector<Damage::Area> areas = damage.Update(list);
+  std::vector<DrawList::PixelBox> areas = damage.Update(list);
   if (!areas.empty()) DrawAreas(list, areas, 0, left, bottom);
-  std::vector<DrawList::PixelBox> boxes;
-  for (const Damage::Area& area : areas) boxes.push_back(area.box);
-  return boxes;
+  return areas;
 }
 
 bool Gpu::DrawOnCanvas(const DrawList& list) {
   MakeRoom();
   UseCanvasOf(list);
-  UseUnderlayOf(list);
-  const std::vector<Damage::Area> areas = damage.Update(list);
+  const std::vector<DrawList::PixelBox> areas = damage.Update(list);
   if (!areas.empty()) DrawAreas(list, areas, canvas.framebuffer, 0, 0);
   return !areas.empty();
 }
@@ -323,12 +317,6 @@ void Gpu::UseCanvasOf(const DrawList& list) {
   damage.Forget();
 }
 
-void Gpu::UseUnderlayOf(const DrawList& list) {
-  if (underlay.width == list.Width() && underlay.height == list.Height()) return;
-  underlay.Remake(list);
-  damage.Forget();
-}
-
 void Gpu::Copying(auto&& draw) {
   glUseProgram(copyProgram);
   glDisable(GL_BLEND);
@@ -347,59 +335,36 @@ void Gpu::Use(const Shader& shader) {
   inUse = &shader;
 }
 
-/// What is kept of each area is drawn on the underlay where it is new, then copied, and the rest drawn over it; an
-/// area with nothing kept is drawn whole. Each goes to one framebuffer after the other, since the driver finishes all
-/// it was given whenever the framebuffer changes.
-void Gpu::DrawAreas(const DrawList& list, const std::vector<Damage::Area>& areas, unsigned framebuffer, int left,
+void Gpu::DrawAreas(const DrawList& list, const std::vector<DrawList::PixelBox>& areas, unsigned framebuffer, int left,
                     int bottom) {
-  Upload(GL_ARRAY_BUFFER, list.Vertices());
-  Upload(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
-  glEnable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glViewport(left, bottom, list.Width(), list.Height());
   for (const Shader* shader : {&plain, &painting}) {
     Use(*shader);
     glUniform2f(shader->targetSizeUniform, static_cast<float>(list.Width()), static_cast<float>(list.Height()));
   }
-  if (std::ranges::any_of(areas, &Damage::Area::isKeptAnew)) {
-    glBindFramebuffer(GL_FRAMEBUFFER, underlay.framebuffer);
-    glViewport(0, 0, list.Width(), list.Height());
-    for (const Damage::Area& area : areas) {
-      if (area.isKeptAnew) DrawLayers(list, area.tiles, 0, area.kept, 0, 0, false);
-    }
-  }
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  glViewport(left, bottom, list.Width(), list.Height());
-  if (std::ranges::any_of(areas, [](const Damage::Area& area) { return area.kept > 0; })) {
-    Copying([&] {
-      glBindTexture(GL_TEXTURE_2D, underlay.texture);
-      for (const Damage::Area& area : areas) {
-        if (area.kept == 0) continue;
-        ScissorTo(area.box, left, bottom, list.Height());
-        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-      }
-    });
-  }
-  for (const Damage::Area& area : areas) {
-    DrawLayers(list, area.box, area.kept, std::numeric_limits<std::size_t>::max(), left, bottom, area.kept > 0);
-  }
+  Upload(GL_ARRAY_BUFFER, list.Vertices());
+  Upload(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
+  glEnable(GL_SCISSOR_TEST);
+  for (const DrawList::PixelBox& area : areas) DrawLayers(list, area, left, bottom);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-/// All that reaches into the box is drawn under the batch's own clip. Where the first thing drawn in a box that is not
-/// over what was kept is an upright quad over all of it, the box is not cleared, and the quad is drawn without
-/// blending: over cleared black, blending would leave its colours as they are. The target's alpha, which was cleared to
-/// 1 when it was made and which blending keeps at 1, stays.
-void Gpu::DrawLayers(const DrawList& list, const DrawList::PixelBox& box, std::size_t fromTriangle,
-                     std::size_t toTriangle, int left, int bottom, bool isOverKept) {
+/// The box is cleared and all that reaches into it drawn again, under the batch's own clip. Where the first thing drawn
+/// in the box is an upright quad over all of it, the box is not cleared, and the quad is drawn without blending: over
+/// cleared black, blending would leave its colours as they are. The target's alpha, which was cleared to 1 when it was
+/// made and which blending keeps at 1, stays.
+void Gpu::DrawLayers(const DrawList& list, const DrawList::PixelBox& box, int left, int bottom) {
   const auto clearBox = [&] {
     ScissorTo(box, left, bottom, list.Height());
     glClear(GL_COLOR_BUFFER_BIT);
   };
-  bool isStarted = isOverKept;
+  bool isStarted = false;
   for (std::size_t index = 0; const DrawList::Batch& batch : list.Batches()) {
     const DrawList::PixelBox clip = batch.clip.Overlap(box).Overlap(damage.BatchReach()[index++]);
     if (clip.IsEmpty()) continue;
     // Only the triangles that reach the box, so that the driver takes no others in.
-    const IndexRange range = IndicesReaching(list, batch, clip, fromTriangle, toTriangle);
+    const IndexRange range = IndicesReaching(list, batch, clip);
     if (range.first == range.end) continue;
     const bool isFirst = !std::exchange(isStarted, true);
     const bool paintsOver = isFirst && clip == box && IsQuadOver(list, batch, range, box);

@@ -70,14 +70,11 @@ class Gpu {
   /// True if anything was drawn.
   bool DrawOnCanvas(const DrawList& list);
   void UseCanvasOf(const DrawList& list);
-  void UseUnderlayOf(const DrawList& list);
   /// On that framebuffer, with the list's bottom left corner at that pixel.
-  void DrawAreas(const DrawList& list, const std::vector<Damage::Area>& areas, unsigned framebuffer, int left,
+  void DrawAreas(const DrawList& list, const std::vector<DrawList::PixelBox>& areas, unsigned framebuffer, int left,
                  int bottom);
-  /// The triangles numbered from `fromTriangle` up to `toTriangle` that reach into the box, on the framebuffer bound.
-  /// Unless `isOverKept`, the box is cleared first, or painted over by the first of them.
-  void DrawLayers(const DrawList& list, const DrawList::PixelBox& box, std::size_t fromTriangle, std::size_t toTriangle,
-                  int left, int bottom, bool isOverKept);
+  /// All that reaches into the box, on the framebuffer bound.
+  void DrawLayers(const DrawList& list, const DrawList::PixelBox& box, int left, int bottom);
   /// Draws on the framebuffer bound with the copying shader, with no blending, while it runs.
   void Copying(auto&& draw);
   void Use(const Shader& shader);
@@ -95,8 +92,6 @@ class Gpu {
   unsigned cornerBuffer = 0;
   unsigned vertexBuffer = 0, indexBuffer = 0;
   Canvas canvas;
-  /// What lies under the first thing that changed, wherever something did (`Damage`).
-  Canvas underlay;
   Damage damage;
 };
 

@@ -152,7 +152,7 @@ TEST_F(DrawListTest, WhatIsDrawnAgainOverTheLastFrameShowsTheNewListOnly) {
   }
 }
 
-TEST_F(DrawListTest, FramesDrawnOverWhatWasKeptComeOutAsIfDrawnWhole) {
+TEST_F(DrawListTest, FramesDrawnAgainWhereTheyChangedComeOutAsIfDrawnWhole) {
   // Translucent layers under and over a square that moves, so that a layer drawn twice or left out would show.
   const auto frame = [&](int step) {
     Begin();
