@@ -42,7 +42,7 @@ struct Raster {
 /// for all textures, because those that have gone unused for longest are evicted once they take more.
 class Atlas {
  public:
-  static constexpr int kPageSize = 1024;
+  static constexpr int kPageSize = 2048;
   static constexpr int kMaxSide = 4094;
 
   /// Room for a raster of that many pixels, its border included.

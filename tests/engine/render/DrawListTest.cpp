@@ -377,7 +377,7 @@ TEST_F(DrawListTest, OnlyTheTilesInViewArePainted) {
 
 TEST_F(DrawListTest, OverTheBudgetWhatAFrameDrawsOfSparsePagesIsPaintedAgainTogether) {
   // Small pictures fill a few pages; then each frame draws one of every page beside a frame's worth of large ones.
-  constexpr int kHuge = 1500, kSmall = 120, kCount = 320;
+  constexpr int kHuge = 1500, kSmall = 250, kCount = 320;
   std::vector<Picture> small;
   Begin(kHuge);
   for (int index = 0; index < kCount; ++index) {
