@@ -86,6 +86,11 @@ constexpr Attribute kAttributes[] = {
 
 const void* BufferOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
+/// What the player is told when the machine gives the game no OpenGL ES 2 context, with the driver's reason.
+std::runtime_error NoOpenGl() {
+  return std::runtime_error(std::string("OpenGL ES 2 is not available (") + SDL_GetError() + ").");
+}
+
 void AttachShader(GLuint program, GLenum kind, const char* source) {
   const GLuint shader = glCreateShader(kind);
   glShaderSource(shader, 1, &source, nullptr);
@@ -227,7 +232,7 @@ void Gpu::RequestContext() {
 }
 
 Gpu::Gpu(SDL_Window* shownIn) : window(shownIn), context(SDL_GL_CreateContext(window)) {
-  if (!context) throw std::runtime_error(std::string("OpenGL ES 2 is not available (") + SDL_GetError() + ").");
+  if (!context) throw NoOpenGl();
   painting = BuildShader(kPaintingFragmentShader);
   plain = BuildShader(kPlainFragmentShader);
   copyProgram = BuildCopyProgram();
@@ -252,9 +257,7 @@ Gpu::~Gpu() { SDL_GL_DeleteContext(context); }
 void Gpu::LetGo() { SDL_GL_MakeCurrent(window, nullptr); }
 
 void Gpu::TakeOn() {
-  if (SDL_GL_MakeCurrent(window, context) != 0) {
-    throw std::runtime_error(std::string("OpenGL ES 2 is not available (") + SDL_GetError() + ").");
-  }
+  if (SDL_GL_MakeCurrent(window, context) != 0) throw NoOpenGl();
 }
 
 bool Gpu::Present(const DrawList& list, int left, int bottom, bool isLost) {
