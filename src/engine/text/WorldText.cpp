@@ -1,6 +1,7 @@
 #include "engine/text/WorldText.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 #include "engine/render/DrawList.h"
@@ -45,9 +46,19 @@ struct WorldText::Glyph {
 };
 
 const WorldText::Glyph& WorldText::GlyphFor(std::string_view letters) {
+  // Damage numbers ask for the same few digits again and again, so a single letter is kept by its code as well as by
+  // name. A map's entries stay where they are, so the pointers hold.
+  static std::array<const Glyph*, 128> singles{};
+  const auto code = static_cast<unsigned char>(letters.empty() ? 0 : letters.front());
+  const bool isSingle = letters.size() == 1 && code < singles.size();
+  if (isSingle && singles[code]) return *singles[code];
   static std::map<std::string, Glyph, std::less<>> glyphs;
-  if (const auto known = glyphs.find(letters); known != glyphs.end()) return known->second;
-  return glyphs[std::string(letters)] = {ShapeWhite(letters, kOutline, kLip), ShapeWhite(letters, 0, 0)};
+  auto known = glyphs.find(letters);
+  if (known == glyphs.end()) {
+    known = glyphs.emplace(letters, Glyph{ShapeWhite(letters, kOutline, kLip), ShapeWhite(letters, 0, 0)}).first;
+  }
+  if (isSingle) singles[code] = &known->second;
+  return known->second;
 }
 
 void WorldText::Arrange() {
