@@ -1,5 +1,8 @@
 #include "battle/core/unit/BaseHero.h"
 
+#include <typeinfo>
+#include <unordered_map>
+
 #include "battle/core/map/CameraController.h"
 #include "battle/core/presentation/HealthBar.h"
 #include "battle/core/unit/BaseEnemy.h"
@@ -32,9 +35,26 @@ constexpr float kFollowGap = 0.5f;
 
 bool IsLobby() { return CurrentMode().type == GameMode::Lobby; }
 
+enum class UnitKind { Enemy, Hero, Other };
+
+/// Follows from a unit's class alone. A resting hero asks it of every unit in the battle, so it is kept for each class
+/// rather than cast for again.
+UnitKind KindOf(const BaseUnit& unit) {
+  static std::unordered_map<const std::type_info*, UnitKind> kinds;
+  const std::type_info* type = &typeid(unit);
+  auto known = kinds.find(type);
+  if (known == kinds.end()) {
+    const bool isEnemy = dynamic_cast<const BaseEnemy*>(&unit) != nullptr;
+    const bool isHero = !isEnemy && dynamic_cast<const BaseHero*>(&unit) != nullptr;
+    known = kinds.emplace(type, isEnemy ? UnitKind::Enemy : isHero ? UnitKind::Hero : UnitKind::Other).first;
+  }
+  return known->second;
+}
+
 bool TakesUpRoom(const BaseUnit* unit) {
-  const auto* enemy = dynamic_cast<const BaseEnemy*>(unit);
-  const bool isBig = enemy ? enemy->type == EnemyType::BigBoss : dynamic_cast<const BaseHero*>(unit) != nullptr;
+  const UnitKind kind = KindOf(*unit);
+  const bool isBig = kind == UnitKind::Enemy ? static_cast<const BaseEnemy*>(unit)->type == EnemyType::BigBoss
+                                             : kind == UnitKind::Hero;
   return isBig && unit->isTargetable();
 }
 
