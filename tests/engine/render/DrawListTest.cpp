@@ -362,9 +362,10 @@ TEST_F(DrawListTest, OnlyTheTilesInViewArePainted) {
   const Picture strip = LargeArt("strip", 4000, kView);
   Begin(kView);
   list.AddPicture(strip, {}, Rect{{0, 0}, {4000, kView}});
-  const std::set<const Texture*> textures = TexturesOf(list);
-  ASSERT_EQ(textures.size(), 1u);
-  EXPECT_LE((*textures.begin())->width, 512 + 3);
+  ASSERT_EQ(TexturesOf(list).size(), 1u);
+  // Held, so that a tile painted later cannot be given the address of this one once the budget has let it go.
+  const std::shared_ptr<Texture> firstTile = list.Batches().front().texture;
+  EXPECT_LE(firstTile->width, 512 + 3);
   EXPECT_THAT(RenderOffscreen(list).At(kView / 2, 10), testing::Not(LooksLike(Color::Black())));
 
   // Drawn further along, the next tile is painted and the first is left for the budget to take.
@@ -372,7 +373,7 @@ TEST_F(DrawListTest, OnlyTheTilesInViewArePainted) {
   list.AddPicture(strip, {}, Rect{{-700, 0}, {3300, kView}});
   const std::set<const Texture*> along = TexturesOf(list);
   EXPECT_EQ(along.size(), 2u);
-  EXPECT_FALSE(along.contains(*textures.begin()));
+  EXPECT_FALSE(along.contains(firstTile.get()));
 }
 
 TEST_F(DrawListTest, OverTheBudgetWhatAFrameDrawsOfSparsePagesIsPaintedAgainTogether) {
