@@ -17,6 +17,7 @@ void Playhead::Start(const Timeline& started, bool loops, float scale) {
   timeline = &started;
   isLoop = loops;
   SetTimeScale(scale);
+  AimAtNextStop();
 }
 
 void Playhead::Clear() {
@@ -31,21 +32,25 @@ void Playhead::Advance(float seconds, const Report& onEvent, const Report& onCom
                        const std::function<void()>& onMoved) {
   const unsigned begun = generation;
   while (generation == begun && IsPlaying() && timeScale > 0) {
-    const bool isEventNext = nextEvent < timeline->events.size();
-    const float stop = isEventNext ? timeline->events[nextEvent].time : timeline->length;
-    const float needed = (stop - time) / timeScale;
+    const float needed = (nextStop - time) / timeScale;
     const bool arrives = needed <= seconds + kTolerance;
-    time = arrives ? stop : time + std::max(seconds, 0.f) * timeScale;
+    time = arrives ? nextStop : time + std::max(seconds, 0.f) * timeScale;
     seconds -= needed;
     if (onMoved) onMoved();
     if (!arrives || generation != begun) return;
+    Pass(onEvent, onComplete);
+  }
+}
 
-    if (isEventNext) {
-      onEvent(timeline->events[nextEvent++].name);
-    } else {
-      FinishLap();
-      onComplete(timeline->name);
-    }
+void Playhead::Pass(const Report& onEvent, const Report& onComplete) {
+  // The next stop is set before the report, which may start another timeline.
+  if (nextEvent < timeline->events.size()) {
+    const std::string& passed = timeline->events[nextEvent++].name;
+    AimAtNextStop();
+    onEvent(passed);
+  } else {
+    FinishLap();
+    onComplete(timeline->name);
   }
 }
 
@@ -54,6 +59,11 @@ void Playhead::FinishLap() {
   if (hasEnded) return;
   time = 0;
   nextEvent = 0;
+  AimAtNextStop();
+}
+
+void Playhead::AimAtNextStop() {
+  nextStop = nextEvent < timeline->events.size() ? timeline->events[nextEvent].time : timeline->length;
 }
 
 const std::string& Playhead::Name() const {

@@ -45,10 +45,15 @@ class Playhead {
   void SetTimeScale(float scale);
 
  private:
+  /// Reports the event or the lap's end at which the playhead has arrived.
+  void Pass(const Report& onEvent, const Report& onComplete);
   void FinishLap();
+  void AimAtNextStop();
 
   const Timeline* timeline = nullptr;
   float time = 0;
+  /// The time of the next event, or of the end: a step that falls short of it needs nothing of the timeline.
+  float nextStop = 0;
   float timeScale = 1;
   size_t nextEvent = 0;
   unsigned generation = 0;
