@@ -416,10 +416,22 @@ void Gpu::Bind(const std::shared_ptr<Texture>& texture) {
 }
 
 void Gpu::ReleaseEvicted() {
-  std::erase_if(residents, [](const Resident& resident) {
+  const std::size_t erased = std::erase_if(residents, [](const Resident& resident) {
     if (resident.texture->isEvicted) glDeleteTextures(1, &resident.name);
     return resident.texture->isEvicted;
   });
+  if (erased > 0) LetGoOfLastSampled();
+}
+
+/// A software renderer may keep a deleted texture's storage for as long as its last draw sampled it, which would keep
+/// the last screen's art beside the next one's. A draw that samples none and covers no pixel lets go of it.
+void Gpu::LetGoOfLastSampled() {
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(0, 0, 0, 0);
+  Copying([] { glDrawArrays(GL_TRIANGLE_STRIP, 0, 4); });
+  glDisable(GL_SCISSOR_TEST);
+  glFinish();
 }
 
 }  // namespace qm

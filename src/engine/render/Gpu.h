@@ -65,6 +65,7 @@ class Gpu {
 
   void Bind(const std::shared_ptr<Texture>& texture);
   void ReleaseEvicted();
+  void LetGoOfLastSampled();
   /// Settles the new list's art, and evicts what it does not draw while the textures are over their budget.
   void MakeRoom();
   /// True if anything was drawn.
