@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -175,6 +176,45 @@ GLuint CreateTexture(int width, int height, GLint filter = GL_LINEAR) {
 void Blend(bool isOn) {
   isOn ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, isOn);
+}
+
+/// How far from a whole texel a corner may lie and still count as on one.
+constexpr float kTexelSlack = 1.0f / 1024;
+
+bool IsWhole(float value) { return std::abs(value - std::round(value)) <= kTexelSlack; }
+
+/// True if the triangle lays its texture's texels on the pixels one for one, centre on centre, upright or mirrored.
+/// There the nearest texel has the colour that blending the four nearest would give, for a fraction of a software
+/// renderer's work.
+bool IsTexelForPixel(const DrawList& list, const DrawList::Batch& batch, std::size_t firstIndex) {
+  const std::uint16_t* indices = &list.Indices()[batch.firstIndex + firstIndex];
+  const DrawList::Vertex* vertices = &list.Vertices()[batch.firstVertex];
+  const Vec2 textureSize(batch.texture->width, batch.texture->height);
+  // On each axis, texel = offset + sign * pixel at every corner, for one whole offset and a sign of 1 or -1.
+  const auto isWholeStep = [&](int axis) {
+    const auto offset = [&](int corner, float sign) {
+      const DrawList::Vertex& vertex = vertices[indices[corner]];
+      return vertex.uv[axis] * textureSize[axis] - sign * vertex.position[axis];
+    };
+    return std::ranges::any_of(std::array{1.0f, -1.0f}, [&](float sign) {
+      const float first = offset(0, sign);
+      return IsWhole(first) && std::abs(offset(1, sign) - first) <= kTexelSlack &&
+             std::abs(offset(2, sign) - first) <= kTexelSlack;
+    });
+  };
+  return isWholeStep(0) && isWholeStep(1);
+}
+
+/// Calls `draw` for each run of the triangles that takes the same filter, in order.
+void ForEachRunOfOneFilter(const DrawList& list, const DrawList::Batch& batch, const IndexRange& range, auto&& draw) {
+  const auto filterAt = [&](std::size_t index) { return IsTexelForPixel(list, batch, index) ? GL_NEAREST : GL_LINEAR; };
+  for (std::size_t first = range.first; first < range.end;) {
+    const GLint filter = filterAt(first);
+    std::size_t end = first + 3;
+    while (end < range.end && filterAt(end) == filter) end += 3;
+    draw(IndexRange{first, end}, filter);
+    first = end;
+  }
 }
 
 /// True if the triangles are the two halves of one upright rectangle that holds all of `area`.
@@ -373,12 +413,15 @@ void Gpu::DrawLayers(const DrawList& list, const DrawList::PixelBox& box, int le
     const bool paintsOver = isFirst && clip == box && IsQuadOver(list, batch, range, box);
     if (isFirst && !paintsOver) clearBox();
     ScissorTo(clip, left, bottom, list.Height());
-    Bind(batch.texture);
+    Resident& resident = Bind(batch.texture);
     Use(IsPlain(list, batch, range) ? plain : painting);
     PointAttributesAt(batch.firstVertex);
     if (paintsOver) Blend(false);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.end - range.first), GL_UNSIGNED_SHORT,
-                   BufferOffset((batch.firstIndex + range.first) * sizeof(std::uint16_t)));
+    ForEachRunOfOneFilter(list, batch, range, [&](const IndexRange& run, GLint filter) {
+      resident.Filter(filter);
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.end - run.first), GL_UNSIGNED_SHORT,
+                     BufferOffset((batch.firstIndex + run.first) * sizeof(std::uint16_t)));
+    });
     if (paintsOver) Blend(true);
   }
   if (!isStarted) clearBox();
@@ -402,17 +445,26 @@ void Gpu::ClearWindow() {
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void Gpu::Bind(const std::shared_ptr<Texture>& texture) {
-  if (const auto resident = std::ranges::find(residents, texture, &Resident::texture); resident != residents.end()) {
+void Gpu::Resident::Filter(int wanted) {
+  if (filter == wanted) return;
+  filter = wanted;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+}
+
+Gpu::Resident& Gpu::Bind(const std::shared_ptr<Texture>& texture) {
+  auto resident = std::ranges::find(residents, texture, &Resident::texture);
+  if (resident != residents.end()) {
     glBindTexture(GL_TEXTURE_2D, resident->name);
   } else {
-    residents.push_back({texture, CreateTexture(texture->width, texture->height)});
+    resident = residents.insert(residents.end(), {texture, CreateTexture(texture->width, texture->height), GL_LINEAR});
   }
   for (const Texture::Patch& patch : texture->pendingPatches) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y, patch.width, patch.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     patch.pixels.data());
   }
   texture->pendingPatches.clear();
+  return *resident;
 }
 
 void Gpu::ReleaseEvicted() {

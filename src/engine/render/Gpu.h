@@ -51,6 +51,11 @@ class Gpu {
   struct Resident {
     std::shared_ptr<Texture> texture;
     unsigned name = 0;
+    /// How it is sampled, in the driver's terms, as last set: for each draw, by what it draws.
+    int filter = 0;
+
+    /// Of the texture bound.
+    void Filter(int wanted);
   };
 
   /// A texture to draw into, as large as the list, and where in the window it was last shown.
@@ -63,7 +68,7 @@ class Gpu {
     void Remake(const DrawList& list);
   };
 
-  void Bind(const std::shared_ptr<Texture>& texture);
+  Resident& Bind(const std::shared_ptr<Texture>& texture);
   void ReleaseEvicted();
   void LetGoOfLastSampled();
   /// Settles the new list's art, and evicts what it does not draw while the textures are over their budget.

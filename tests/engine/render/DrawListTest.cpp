@@ -130,6 +130,36 @@ TEST_F(DrawListTest, SliceBordersKeepTheirWidthAndAClipEndsWithItsScope) {
   EXPECT_THAT(shot.At(95, 95), LooksLike(Color::White()));
 }
 
+TEST_F(DrawListTest, ArtOnWholePixelsKeepsItsTexelsAndArtBetweenThemIsBlended) {
+  // Stripes a pixel wide, red and blue: a pixel that falls between two of them shows a blend of both.
+  const Picture stripes = Svg("stripes", "viewBox='0 0 8 8'",
+                              "<rect width='8' height='8' fill='blue'/>"
+                              "<path d='M0 0h1v8H0zM2 0h1v8H2zM4 0h1v8H4zM6 0h1v8H6z' fill='red'/>");
+  const Transform2D kMirrored{{-1, 0}, {0, 1}, {88, 0}};
+  const struct {
+    const char* name;
+    Transform2D transform;
+    Rect area;
+    Paint paint;
+    bool isBlended;
+  } kCases[] = {
+      {"on whole pixels", {}, {{40, 40}, {48, 48}}, {}, false},
+      {"mirrored", kMirrored, {{40, 40}, {48, 48}}, {}, false},
+      {"half a pixel over", {}, {{40.5f, 40}, {48.5f, 48}}, {}, true},
+      {"mirrored half a pixel over", kMirrored, {{40.5f, 40}, {48.5f, 48}}, {}, true},
+      {"stretched", {}, {{40, 40}, {52, 48}}, {.steadyScale = 1}, true},
+  };
+  const auto isPure = [](float value) { return value < 0.01f || value > 0.99f; };
+  for (const auto& [name, transform, area, paint, isBlended] : kCases) {
+    Begin();
+    list.AddPicture(stripes, transform, area, paint);
+    const Bitmap shot = RenderOffscreen(list);
+    int blends = 0;
+    for (int x = 30; x < 60; ++x) blends += !isPure(shot.At(x, 56).r) || !isPure(shot.At(x, 56).b);
+    EXPECT_EQ(blends > 0, isBlended) << name << ": " << blends << " blended pixels";
+  }
+}
+
 TEST_F(DrawListTest, MoreQuadsThanOneDrawCallHoldsAreAllDrawn) {
   for (int quad = 0; quad < 17000; ++quad) list.AddRect({}, {{0, 0}, {1, 1}}, {});
   list.AddRect({}, kWhole, {.tint = kBlue});
