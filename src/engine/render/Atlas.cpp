@@ -38,10 +38,22 @@ std::size_t BytesOf(const std::vector<std::shared_ptr<Texture>>& textures) {
   return bytes;
 }
 
-/// The texture that has gone unused for longest, if it was last used before `keptFrom`.
-std::shared_ptr<Texture>* Stalest(std::vector<std::shared_ptr<Texture>>& textures, std::uint64_t keptFrom) {
-  const auto stalest = std::ranges::min_element(textures, {}, &Texture::lastUsedFrame);
-  return stalest != textures.end() && (*stalest)->lastUsedFrame < keptFrom ? &*stalest : nullptr;
+/// Of the textures last used before `keptFrom`, the one that has gone unused for longest; with `unheldOnly`, of those
+/// that no open screen holds.
+std::shared_ptr<Texture>* Stalest(std::vector<std::shared_ptr<Texture>>& textures, std::uint64_t keptFrom,
+                                  bool unheldOnly) {
+  std::shared_ptr<Texture>* stalest = nullptr;
+  for (std::shared_ptr<Texture>& texture : textures) {
+    if (texture->lastUsedFrame >= keptFrom || (unheldOnly && !texture->heldBy.empty())) continue;
+    if (!stalest || texture->lastUsedFrame < (*stalest)->lastUsedFrame) stalest = &texture;
+  }
+  return stalest;
+}
+
+void Hold(Texture& texture, Atlas::ScreenId screen) {
+  if (screen == Atlas::kNoScreen || (!texture.heldBy.empty() && texture.heldBy.back() == screen)) return;
+  std::erase(texture.heldBy, screen);
+  texture.heldBy.push_back(screen);
 }
 
 }  // namespace
@@ -113,8 +125,15 @@ Atlas::Shelf* Atlas::ShelfOn(const std::shared_ptr<Texture>& page, int width, in
   return loose;
 }
 
-void Atlas::Draw(const Raster& raster) {
+void Atlas::CloseScreen(ScreenId screen) {
+  for (auto* textures : {&pages, &singles}) {
+    for (const std::shared_ptr<Texture>& texture : *textures) std::erase(texture->heldBy, screen);
+  }
+}
+
+void Atlas::Draw(const Raster& raster, ScreenId screen) {
   Texture& texture = *raster.texture;
+  Hold(texture, screen);
   if (texture.lastUsedFrame != frame) {
     texture.lastUsedFrame = frame;
     texture.drawnPixels = 0;
@@ -148,8 +167,12 @@ void Atlas::EvictStalestUntilWithinBudget(std::uint64_t keptFrom) {
 bool Atlas::IsOverBudget() const { return Bytes() > kTextureBudget; }
 
 bool Atlas::EvictStalest(std::uint64_t keptFrom) {
-  std::shared_ptr<Texture>* page = Stalest(pages, keptFrom);
-  std::shared_ptr<Texture>* single = Stalest(singles, keptFrom);
+  return EvictStalest(keptFrom, true) || EvictStalest(keptFrom, false);
+}
+
+bool Atlas::EvictStalest(std::uint64_t keptFrom, bool unheldOnly) {
+  std::shared_ptr<Texture>* page = Stalest(pages, keptFrom, unheldOnly);
+  std::shared_ptr<Texture>* single = Stalest(singles, keptFrom, unheldOnly);
   if (!page && !single) return false;
   const bool isPage = page && (!single || (*page)->lastUsedFrame <= (*single)->lastUsedFrame);
   std::vector<std::shared_ptr<Texture>>& textures = isPage ? pages : singles;

@@ -24,6 +24,8 @@ struct Texture {
   std::size_t drawnPixels = 0;
   /// What lay in an evicted texture is rasterised anew when it is next drawn.
   bool isEvicted = false;
+  /// The open screens that have drawn from it, the scene among them.
+  std::vector<std::uint32_t> heldBy;
 };
 
 /// A piece of art at one size, somewhere in a texture.
@@ -39,11 +41,17 @@ struct Raster {
 };
 
 /// Finds room for rasters: small ones share pages, large ones get a texture each. Memory stays flat under one budget
-/// for all textures, because those that have gone unused for longest are evicted once they take more.
+/// for all textures, because those that have gone unused for longest are evicted once they take more: first those that
+/// no open screen has drawn from, then the rest.
 class Atlas {
  public:
   static constexpr int kPageSize = 2048;
   static constexpr int kMaxSide = 4094;
+
+  /// A screen, or the scene, from its opening to its closing: what it draws is held until then. `kNoScreen` holds
+  /// nothing.
+  using ScreenId = std::uint32_t;
+  static constexpr ScreenId kNoScreen = 0;
 
   /// Room for a raster of that many pixels, its border included.
   struct Place {
@@ -62,11 +70,15 @@ class Atlas {
   static void Fill(const Place& place, std::vector<std::uint32_t> pixels);
   /// Rasters made from now on go on that texture where it has room.
   void PlaceNear(const std::shared_ptr<Texture>& texture);
-  /// Counts the raster as drawn in this frame.
-  void Draw(const Raster& raster);
+  ScreenId OpenScreen() { return ++lastScreen; }
+  /// What only that screen held is the first to go once the textures are over the budget.
+  void CloseScreen(ScreenId screen);
+  /// Counts the raster as drawn in this frame, and as held by the screen that draws it.
+  void Draw(const Raster& raster, ScreenId screen = kNoScreen);
   /// While over the budget, evicts what has gone unused for longest, keeping what the frame before drew, which the new
-  /// frame is likely to draw too. If that is not enough, the shared page of which that frame drew least is evicted,
-  /// so that what it drew is painted again beside the rest, unless the frame drew half of it.
+  /// frame is likely to draw too, and what open screens hold while anything else is left. If that is not enough, the
+  /// shared page of which that frame drew least is evicted, so that what it drew is painted again beside the rest,
+  /// unless the frame drew half of it.
   void NextFrame();
   /// Once a frame's list is whole, and before the GPU takes its new art: while over the budget, evicts what the list
   /// does not draw, so that the art of a screen left behind makes room for the next one's.
@@ -86,8 +98,9 @@ class Atlas {
   Shelf& ShelfFor(int width, int height);
   /// Null if the page has no room.
   Shelf* ShelfOn(const std::shared_ptr<Texture>& page, int width, int height);
-  /// Of those last drawn before `keptFrom`; false if there are none.
+  /// Of those last drawn before `keptFrom`, those that no open screen holds first; false if there are none.
   bool EvictStalest(std::uint64_t keptFrom);
+  bool EvictStalest(std::uint64_t keptFrom, bool unheldOnly);
   void EvictSparsestPage();
   void Evict(std::vector<std::shared_ptr<Texture>>& textures, std::vector<std::shared_ptr<Texture>>::iterator texture);
   void EvictStalestUntilWithinBudget(std::uint64_t keptFrom);
@@ -98,6 +111,7 @@ class Atlas {
   /// Only compared, never followed.
   const Texture* nearby = nullptr;
   std::uint64_t frame = 0;
+  ScreenId lastScreen = kNoScreen;
 };
 
 }  // namespace qm

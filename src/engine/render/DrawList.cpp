@@ -188,7 +188,7 @@ DrawList::Vertex DrawList::Shade(const Paint& paint) const {
 
 /// Makes the last batch one that can take the shape, and gives the index that the shape's first vertex will have.
 std::uint16_t DrawList::Reserve(const Raster& raster, std::size_t vertexCount, std::size_t indexCount) {
-  Atlas::Shared().Draw(raster);
+  Atlas::Shared().Draw(raster, state.screen);
   const bool joins = !batches.empty() && batches.back().texture == raster.texture &&
                      batches.back().clip == state.clip &&
                      vertices.size() + vertexCount - batches.back().firstVertex <= kMaxBatchVertices;

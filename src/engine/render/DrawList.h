@@ -9,12 +9,10 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/Picture.h"
 
 namespace qm {
-
-struct Raster;
-struct Texture;
 
 /// The screen in screen units, whatever the window's size: origin at the top left, y down.
 inline constexpr float kScreenWidth = 720;
@@ -88,6 +86,8 @@ class DrawList {
   void Clip(const Transform2D& transform, const Rect& area);
   /// Applies to all that follows, on top of its own paint: group alpha and grey-out.
   void Inherit(const Color& tint, float grey = 0);
+  /// The art that follows is held by that screen while it is open.
+  void DrawFor(Atlas::ScreenId screen) { state.screen = screen; }
   /// False if nothing of `area` would show.
   bool IsVisible(const Transform2D& transform, const Rect& area) const;
 
@@ -117,6 +117,7 @@ class DrawList {
     PixelBox clip;
     Color tint = Color::White();
     float grey = 0;
+    Atlas::ScreenId screen = Atlas::kNoScreen;
   };
 
   Vec2 PixelsPerUnit(const Transform2D& transform) const;

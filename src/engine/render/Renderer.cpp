@@ -3,11 +3,28 @@
 #include <algorithm>
 #include <tuple>
 
+#include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/World.h"
 
 namespace qm {
+namespace {
+
+/// Holds the art of the scene and of what outlasts it, drawn outside any canvas, while the scene is loaded.
+struct SceneArt final : System {
+  SceneArt() : screen(Atlas::Shared().OpenScreen()) {}
+  ~SceneArt() override { Atlas::Shared().CloseScreen(screen); }
+  void Run(Phase phase) override {
+    if (phase != Phase::SceneUnloaded) return;
+    Atlas::Shared().CloseScreen(screen);
+    screen = Atlas::Shared().OpenScreen();
+  }
+
+  Atlas::ScreenId screen;
+};
+
+}  // namespace
 
 REGISTER(SortingGroup)
 
@@ -64,6 +81,7 @@ void DrawRenderers(Node& node, DrawList& list) {
 void DrawWorld(World& world, DrawList& list) {
   const DrawList::Scope scope(list);
   list.SetView(Camera::MainView());
+  list.DrawFor(World::Get<SceneArt>().screen);
   RenderQueue queue(RenderQueue::Content::World);
   queue.Collect(world.SceneRoot());
   queue.Collect(world.PersistentRoot());

@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Lists.h"
 #include "engine/render/DrawList.h"
@@ -88,6 +89,7 @@ std::tuple<SortingLayer, int> Canvas::DrawnSorting() const {
 void Canvas::Draw(DrawList& list) {
   const DrawList::Scope scope(list);
   list.SetView(ScreenView());
+  list.DrawFor(screen);
   if (const Widget* above = WidgetAbove()) list.Inherit(Color::White().WithAlpha(above->InheritedAlpha()));
   DrawNode(GetNode(), list, ScreenView());
 }
@@ -102,10 +104,14 @@ void Canvas::OnShow() {
   std::vector<Ref<Canvas>>& shown = World::Get<ShownCanvases>().all;
   std::erase(shown, nullptr);
   shown.push_back(this);
+  screen = Atlas::Shared().OpenScreen();
   if (!WidgetAbove()) CoverScreen();
 }
 
-void Canvas::OnHide() { std::erase(World::Get<ShownCanvases>().all, this); }
+void Canvas::OnHide() {
+  std::erase(World::Get<ShownCanvases>().all, this);
+  Atlas::Shared().CloseScreen(std::exchange(screen, Atlas::kNoScreen));
+}
 
 void Canvas::OnParentChanged() {
   if (!WidgetAbove()) return CoverScreen();

@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "engine/core/Math.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/Renderer.h"
 
 namespace qm {
@@ -45,6 +46,9 @@ class Canvas final : public Renderer {
  private:
   Widget* WidgetAbove() const;
   void CoverScreen();
+
+  /// While shown, it holds the art that it draws, which outlasts that of closed screens.
+  Atlas::ScreenId screen = Atlas::kNoScreen;
 
   FIELDS(coversScreen)
 };

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/Atlas.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Prefab.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Image.h"
+
+namespace qm {
+namespace {
+
+/// Each picture takes a texture of its own of nearly 8 MB: seven are over the budget and six within it.
+constexpr float kPixelsPerUnit = 2;
+
+Picture Square(const std::string& name) {
+  return Picture::FromSvg(name,
+                          "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 1 1'>"
+                          "<rect width='1' height='1' fill='teal'/></svg>");
+}
+
+class ScreenArtTest : public testing::Test {
+ protected:
+  /// A screen that shows those pictures, one over the other.
+  Node& Open(const std::vector<std::string>& pictures) {
+    static int count = 0;
+    const std::string key = "Test/screen art " + std::to_string(++count);
+    std::string widgets;
+    for (const std::string& picture : pictures) widgets += "<image name='" + picture + "' size='700'/>";
+    Node& screen = Prefab::Define(key, "<canvas>" + widgets + "</canvas>").Instantiate();
+    for (const std::string& picture : pictures) Ref(screen.Find(picture))->Get<Image>()->SetPicture(Square(picture));
+    return screen;
+  }
+
+  /// The textures that the frame drew from.
+  std::vector<std::shared_ptr<Texture>> DrawFrame() {
+    world.Step(1 / 60.f);
+    DrawList list;
+    list.Begin(static_cast<int>(kScreenWidth * kPixelsPerUnit), static_cast<int>(kScreenHeight * kPixelsPerUnit),
+               kPixelsPerUnit);
+    DrawWorld(world, list);
+    RenderOffscreen(list);
+    std::vector<std::shared_ptr<Texture>> textures;
+    for (const DrawList::Batch& batch : list.Batches()) textures.push_back(batch.texture);
+    return textures;
+  }
+
+  World world;
+};
+
+TEST_F(ScreenArtTest, OverTheBudgetTheArtOfAClosedScreenGoesBeforeThatOfAnOpenOneNotDrawnJustNow) {
+  Node& lobby = Open({"lobby backdrop"});
+  const std::shared_ptr<Texture> lobbyArt = DrawFrame().at(0);
+  // The lobby stays open under what follows, but its backdrop is not drawn for a while.
+  Ref(lobby.Find("lobby backdrop"))->Hide();
+  Node& bag = Open({"bag 0", "bag 1", "bag 2", "bag 3", "bag 4"});
+  for (int index = 1; index < 5; ++index) Ref(bag.Find("bag " + std::to_string(index)))->Hide();
+  DrawFrame();
+  Node& notice = Open({"notice"});
+  const std::shared_ptr<Texture> noticeArt = DrawFrame().back();
+  notice.Hide();
+  ASSERT_NE(noticeArt, lobbyArt);
+  ASSERT_FALSE(lobbyArt->isEvicted);
+
+  // The bag shows more, and the textures go over the budget by one picture.
+  for (int index = 1; index < 5; ++index) Ref(bag.Find("bag " + std::to_string(index)))->Show();
+  const std::vector<std::shared_ptr<Texture>> bagArt = DrawFrame();
+  EXPECT_EQ(bagArt.size(), 5u);
+  EXPECT_TRUE(noticeArt->isEvicted);
+  EXPECT_FALSE(lobbyArt->isEvicted);
+  EXPECT_TRUE(std::ranges::none_of(bagArt, &Texture::isEvicted));
+  EXPECT_FALSE(Atlas::Shared().IsOverBudget());
+}
+
+TEST_F(ScreenArtTest, TheArtOfTheSceneIsHeldUntilTheSceneIsLeftAndThatOfAScreenUntilItCloses) {
+  Prefab::Define("Scenes/screen art", "<node/>");
+  Prefab::Define("Scenes/screen art after", "<node/>");
+  World::LoadScene("screen art");
+  DrawFrame();
+  Node& map = Node::Create("map");
+  map.Add<Sprite>().picture = Square("map");
+  map.Get<Sprite>()->size = {4, 4};
+  Node& screen = Open({"hud"});
+  const std::vector<std::shared_ptr<Texture>> drawn = DrawFrame();
+  ASSERT_EQ(drawn.size(), 2u);
+  EXPECT_EQ(drawn[0]->heldBy.size(), 1u);
+  EXPECT_EQ(drawn[1]->heldBy.size(), 1u);
+
+  screen.Hide();
+  EXPECT_TRUE(drawn[1]->heldBy.empty());
+  World::LoadScene("screen art after");
+  DrawFrame();
+  EXPECT_TRUE(drawn[0]->heldBy.empty());
+}
+
+}  // namespace
+}  // namespace qm
