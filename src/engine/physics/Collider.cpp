@@ -27,6 +27,7 @@ REGISTER_ELEMENT(collider, Collider)
 void Collider::OnShow() { World::Get<PhysicsSystem>().Enlist(*this); }
 
 void Collider::OnHide() {
+  World::Get<PhysicsSystem>().NoteClosed();
   ++closings;
   lastStepPosition.reset();
   Append(closedContacts, std::exchange(contacts, {}));
@@ -34,6 +35,7 @@ void Collider::OnHide() {
 
 // There is no next step in which both sides would still exist, so these exits are reported at once.
 void Collider::OnDestroy() {
+  World::Get<PhysicsSystem>().NoteClosed();
   ReportClosedContacts();
   if (layer == ColliderLayer::Unit) World::Get<PhysicsSystem>().Withdraw(*this);
 }
@@ -52,20 +54,22 @@ const Shape& Collider::WorldShape() const {
   const uint32_t stamp = GetNode().TransformStamp();
   if (!shapeKey || !shapeKey->Matches(*this, stamp)) {
     shapeKey = ShapeKey{stamp, shape, offset, radius, size, angle};
-    worldShape = MakeShape();
+    MakeShape(worldShape);
   }
   return worldShape;
 }
 
-Shape Collider::MakeShape() const {
+void Collider::MakeShape(Shape& into) const {
   const Transform2D& world = GetNode().WorldTransform();
+  if (shape == ColliderShape::Box) return into.MakeBox(Rect::FromCenter(offset, size), world);
   const Transform2D disc =
       world * Transform2D::FromPose(offset, 0, shape == ColliderShape::Ellipse ? size / 2.f : Vec2(radius));
   switch (shape) {
-    case ColliderShape::Box: return Shape::Box(Rect::FromCenter(offset, size), world);
-    case ColliderShape::Cone: return Shape::Sector(angle, disc);
-    case ColliderShape::HalfCircle: return Shape::Sector(180, disc);
-    default: return IsRound(disc) ? Shape::Circle(disc.origin, Length(disc.xAxis)) : Shape::Sector(360, disc);
+    case ColliderShape::Cone: return into.MakeSector(angle, disc);
+    case ColliderShape::HalfCircle: return into.MakeSector(180, disc);
+    default:
+      if (IsRound(disc)) return into.MakeCircle(disc.origin, Length(disc.xAxis));
+      return into.MakeSector(360, disc);
   }
 }
 
@@ -88,10 +92,8 @@ void Collider::ReportClosedContacts() {
 void Collider::UpdateContacts(const std::vector<Ref<Collider>>& units) {
   CoverThisStep();
   const int closingsBefore = closings;
-  const auto isTouching = [&](const Collider& unit) { return unit.IsShown() && covered.Overlaps(unit.WorldShape()); };
-
   std::erase_if(contacts, [&](const Contact& contact) {
-    const bool hasLeft = !contact.IsOpen() || !isTouching(*contact.other);
+    const bool hasLeft = !contact.IsOpen() || !covered.Overlaps(contact.other->WorldShape());
     if (hasLeft) closedContacts.push_back(contact);
     return hasLeft;
   });
@@ -99,7 +101,10 @@ void Collider::UpdateContacts(const std::vector<Ref<Collider>>& units) {
 
   for (size_t index = 0, count = units.size(); index < count && closings == closingsBefore; ++index) {
     Collider& unit = *units[index];
-    if (AnyOf(contacts, [&](const Contact& contact) { return contact.other == &unit; }) || !isTouching(unit)) continue;
+    if (!unit.IsShown() || AnyOf(contacts, [&](const Contact& contact) { return contact.other == &unit; }) ||
+        !covered.Overlaps(unit.WorldShape())) {
+      continue;
+    }
     contacts.push_back({&unit, unit.closings});
     onEnter(unit);
   }

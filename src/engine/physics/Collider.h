@@ -64,7 +64,7 @@ class Collider final : public Component {
     float angle;
   };
 
-  Shape MakeShape() const;
+  void MakeShape(Shape& into) const;
   /// Into `covered`, whose room is kept from step to step.
   void CoverThisStep();
   void ReportClosedContacts();

@@ -26,10 +26,15 @@ void PhysicsSystem::Withdraw(Collider& unit) {
   }
 }
 
+// Only after something closed: a collider that closes and opens again before the next step keeps its place, but one
+// found closed here goes, and opens anew at the end of its list.
 void PhysicsSystem::DropClosed() {
+  if (!std::exchange(mayListClosed, false)) return;
   for (std::vector<Ref<Collider>>& layer : layers) {
-    std::erase_if(layer, [](Collider* collider) {
+    std::erase_if(layer, [this](Collider* collider) {
       if (collider) collider->isListed = collider->IsShown() || !collider->closedContacts.empty();
+      // One kept to report its exits goes in a later step.
+      if (collider && collider->isListed && !collider->IsShown()) mayListClosed = true;
       return !collider || !collider->isListed;
     });
   }

@@ -14,6 +14,8 @@ class PhysicsSystem final : public System {
 
   void Enlist(Collider& collider);
   void Withdraw(Collider& unit);
+  /// A collider has closed or gone, so the lists may hold one to drop.
+  void NoteClosed() { mayListClosed = true; }
   /// May hold colliders that were closed or destroyed since the last step.
   const std::vector<Ref<Collider>>& Layer(ColliderLayer layer) const { return layers[ToInt(layer)]; }
 
@@ -22,6 +24,7 @@ class PhysicsSystem final : public System {
 
   std::vector<Ref<Collider>> layers[3];
   std::vector<Collider::Contact> areasOfTheStep;
+  bool mayListClosed = false;
 };
 
 }  // namespace qm

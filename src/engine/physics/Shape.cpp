@@ -46,23 +46,30 @@ float SqrGapToSegment(Vec2 point, Vec2 start, Vec2 end) {
   return SqrDistance(point, start + along * t);
 }
 
-/// From a point to a convex polygon whose corners are given in order, either way round: 0 inside. Nothing for a
-/// polygon too flat to have a side.
-std::optional<float> GapToOutline(Vec2 point, const std::vector<Vec2>& corners) {
-  constexpr float kFlattest = 1e-8f;
-  const auto next = [&](std::size_t corner) { return corners[corner + 1 == corners.size() ? 0 : corner + 1]; };
+/// Twice the signed area of a polygon whose corners are given in order.
+float DoubleAreaOf(const std::vector<Vec2>& corners) {
   float doubleArea = 0;
-  for (std::size_t corner = 0; corner < corners.size(); ++corner) doubleArea += Cross(corners[corner], next(corner));
+  for (std::size_t corner = 0; corner < corners.size(); ++corner) {
+    doubleArea += Cross(corners[corner], corners[corner + 1 == corners.size() ? 0 : corner + 1]);
+  }
+  return doubleArea;
+}
+
+/// From a point to a convex polygon whose corners are given in order, either way round as its double area tells: 0
+/// inside. Nothing for a polygon too flat to have a side.
+std::optional<float> GapToOutline(Vec2 point, const std::vector<Vec2>& corners, float doubleArea) {
+  constexpr float kFlattest = 1e-8f;
   if (std::abs(doubleArea) < kFlattest) return std::nullopt;
-  const auto isOutsideEdge = [&](std::size_t corner) {
-    return Cross(next(corner) - corners[corner], point - corners[corner]) * doubleArea < 0;
-  };
   float sqrGap = std::numeric_limits<float>::max();
   bool isInside = true;
-  for (std::size_t corner = 0; corner < corners.size(); ++corner) {
-    if (!isOutsideEdge(corner)) continue;
+  const Vec2* const first = corners.data();
+  const Vec2* const last = first + corners.size() - 1;
+  for (const Vec2* start = first; start <= last; ++start) {
+    const Vec2 end = start == last ? *first : start[1];
+    const bool isOutsideEdge = Cross(end - *start, point - *start) * doubleArea < 0;
+    if (!isOutsideEdge) continue;
     isInside = false;
-    sqrGap = std::min(sqrGap, SqrGapToSegment(point, corners[corner], next(corner)));
+    sqrGap = std::min(sqrGap, SqrGapToSegment(point, *start, end));
   }
   return isInside ? 0 : std::sqrt(sqrGap);
 }
@@ -83,8 +90,13 @@ const std::vector<Vec2>& ArcOf(float degrees) {
 
 }  // namespace
 
-Shape::Shape(std::vector<Vec2> hull, float radius)
-    : points(std::move(hull)), radius(radius), bounds(BoundsOf(points, radius)) {}
+Shape::Shape(std::vector<Vec2> hull, float radius) : points(std::move(hull)) { Finish(radius); }
+
+void Shape::Finish(float widening) {
+  radius = widening;
+  bounds = BoundsOf(points, radius);
+  isOutline = false;
+}
 
 // As `Rect::Union` with each point, written out here since shapes are made many times in every step.
 Rect Shape::BoundsOf(const std::vector<Vec2>& points, float radius) {
@@ -96,22 +108,43 @@ Rect Shape::BoundsOf(const std::vector<Vec2>& points, float radius) {
   return bounds.Expanded(radius);
 }
 
-Shape Shape::Circle(Vec2 center, float radius) { return Shape({center}, radius); }
+Shape Shape::Circle(Vec2 center, float radius) {
+  Shape shape;
+  shape.MakeCircle(center, radius);
+  return shape;
+}
 
 Shape Shape::Box(const Rect& box, const Transform2D& transform) {
-  Shape shape({transform.Apply(box.min), transform.Apply(Vec2(box.max.x, box.min.y)), transform.Apply(box.max),
-               transform.Apply(Vec2(box.min.x, box.max.y))});
-  shape.isOutline = true;
+  Shape shape;
+  shape.MakeBox(box, transform);
   return shape;
 }
 
 Shape Shape::Sector(float degrees, const Transform2D& transform) {
+  Shape shape;
+  shape.MakeSector(degrees, transform);
+  return shape;
+}
+
+void Shape::MakeCircle(Vec2 center, float widening) {
+  points.assign(1, center);
+  Finish(widening);
+}
+
+void Shape::MakeBox(const Rect& box, const Transform2D& transform) {
+  points.assign({transform.Apply(box.min), transform.Apply(Vec2(box.max.x, box.min.y)), transform.Apply(box.max),
+                 transform.Apply(Vec2(box.min.x, box.max.y))});
+  Finish(0);
+  isOutline = true;
+  doubleArea = DoubleAreaOf(points);
+}
+
+void Shape::MakeSector(float degrees, const Transform2D& transform) {
   const std::vector<Vec2>& arc = ArcOf(degrees);
-  std::vector<Vec2> points;
-  points.reserve(arc.size() + 1);
-  points.push_back(transform.origin);
-  for (const Vec2& corner : arc) points.push_back(transform.Apply(corner));
-  return Shape(std::move(points));
+  points.resize(arc.size() + 1);
+  points[0] = transform.origin;
+  std::ranges::transform(arc, points.begin() + 1, [&](Vec2 corner) { return transform.Apply(corner); });
+  Finish(0);
 }
 
 bool Shape::Overlaps(const Shape& other) const {
@@ -128,8 +161,8 @@ std::optional<bool> Shape::PlainlyOverlaps(const Shape& other, float reach) cons
   constexpr float kUndecided = 0.001f;
   const bool isPointAndOutline = points.size() == 1 && other.isOutline;
   if (!isPointAndOutline && !(other.points.size() == 1 && isOutline)) return std::nullopt;
-  const std::optional<float> gap =
-      isPointAndOutline ? GapToOutline(points[0], other.points) : GapToOutline(other.points[0], points);
+  const std::optional<float> gap = isPointAndOutline ? GapToOutline(points[0], other.points, other.doubleArea)
+                                                     : GapToOutline(other.points[0], points, doubleArea);
   if (!gap || std::abs(*gap - reach) < kUndecided) return std::nullopt;
   return *gap < reach;
 }
@@ -137,9 +170,7 @@ std::optional<bool> Shape::PlainlyOverlaps(const Shape& other, float reach) cons
 void Shape::Sweep(Vec2 travel, Shape& swept) const {
   swept.points.assign(points.begin(), points.end());
   for (const Vec2& point : points) swept.points.push_back(point - travel);
-  swept.radius = radius;
-  swept.bounds = BoundsOf(swept.points, radius);
-  swept.isOutline = false;
+  swept.Finish(radius);
 }
 
 }  // namespace qm

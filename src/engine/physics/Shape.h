@@ -17,6 +17,11 @@ class Shape {
   static Shape Box(const Rect& box, const Transform2D& transform = {});
   /// The part of the circle of radius 1 that opens along the x axis by `degrees`: at most 180, or the whole 360.
   static Shape Sector(float degrees, const Transform2D& transform);
+  /// As the three above, made again in place: the room of the points is kept, since a collider's shape is made again
+  /// whenever it moves.
+  void MakeCircle(Vec2 center, float radius);
+  void MakeBox(const Rect& box, const Transform2D& transform);
+  void MakeSector(float degrees, const Transform2D& transform);
 
   const Rect& Bounds() const { return bounds; }
   bool Overlaps(const Shape& other) const;
@@ -25,6 +30,8 @@ class Shape {
 
  private:
   static Rect BoundsOf(const std::vector<Vec2>& points, float radius);
+  /// Of the points as they stand, as a hull.
+  void Finish(float widening);
   std::optional<bool> PlainlyOverlaps(const Shape& other, float reach) const;
 
   std::vector<Vec2> points;
@@ -32,6 +39,8 @@ class Shape {
   Rect bounds;
   /// The points are the corners of a convex polygon, in order.
   bool isOutline = false;
+  /// Of an outline: twice its area, positive when its corners go anticlockwise.
+  float doubleArea = 0;
 };
 
 }  // namespace qm

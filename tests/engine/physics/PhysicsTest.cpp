@@ -56,6 +56,30 @@ TEST_F(PhysicsTest, ReportsInThePhysicsStepAndAnExitWhenEitherSideGoes) {
   EXPECT_THAT(Step(), ElementsAre("-a"));
 }
 
+TEST_F(PhysicsTest, AUnitOpenedAgainBeforeTheNextStepKeepsItsPlaceButOneClosedThroughAStepComesLast) {
+  Collider& a = MakeUnit("a", {0, 0});
+  MakeUnit("b", {0, 0});
+  MakeUnit("c", {0, 0});
+  Collider& area = MakeArea("");
+  EXPECT_THAT(Step(), ElementsAre("+a", "+b", "+c"));
+  const auto reopenArea = [&] {
+    area.Hide();
+    area.Show();
+  };
+
+  a.Hide();
+  a.Show();
+  reopenArea();
+  EXPECT_THAT(Step(), ElementsAre("-a", "-b", "-c", "+a", "+b", "+c"));
+
+  a.Hide();
+  EXPECT_THAT(Step(), ElementsAre("-a"));
+  a.Show();
+  reopenArea();
+  EXPECT_THAT(Step(), ElementsAre("-b", "-c", "+b", "+c", "+a"));
+  EXPECT_THAT(Step(), IsEmpty());
+}
+
 TEST_F(PhysicsTest, ClosingAnAreaInItsCallbackDropsItsRemainingEntries) {
   MakeUnit("a", {0, 0});
   MakeUnit("b", {0, 0});
