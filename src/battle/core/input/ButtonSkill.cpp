@@ -1,5 +1,8 @@
 #include "battle/core/input/ButtonSkill.h"
 
+#include <cmath>
+#include <optional>
+
 #include "battle/core/input/SkillInput.h"
 #include "battle/core/input/SkillSimulator.h"
 #include "battle/core/skills/BaseSkillData.h"
@@ -13,6 +16,18 @@
 #include "foundation/EventDispatcher.h"
 
 namespace qm {
+namespace {
+
+/// The tenths that a cooldown of under a second shows, where it lies plainly between two halves of a tenth: there it
+/// rounds the same however its digits are reckoned. Nothing near a half.
+std::optional<int> PlainTenths(float seconds) {
+  constexpr float kNearHalf = 0.001f;
+  const float tenths = seconds * 10 + 0.5f;
+  if (std::abs(tenths - std::round(tenths)) < kNearHalf) return std::nullopt;
+  return static_cast<int>(std::floor(tenths));
+}
+
+}  // namespace
 
 REGISTER(JoystickSkill)
 REGISTER(ButtonSkill)
@@ -115,10 +130,16 @@ void ButtonSkill::OnBeginCooldownSkill(int skillIndex) {
 
 Routine ButtonSkill::RoutineCooldown() {
   SetReady(skillController->IsCooldownDone());
+  // Under a second the text is formatted again only when the tenth that it shows may have changed.
+  std::optional<int> tenthsShown;
   while (!skillController->IsCooldownDone()) {
     const float seconds = skillController->GetRemainingCooldownTime();
     imgCooldown->SetFill(seconds, skillController->cooldown);
-    txCooldown->SetText(seconds < 1 ? Format("{0:f1}", seconds) : std::to_string(TruncateToInt(seconds)));
+    const std::optional<int> tenths = seconds < 1 ? PlainTenths(seconds) : std::nullopt;
+    if (!tenths || tenths != tenthsShown) {
+      txCooldown->SetText(seconds < 1 ? Format("{0:f1}", seconds) : std::to_string(TruncateToInt(seconds)));
+    }
+    tenthsShown = tenths;
     co_await NextFrame();
   }
   SetReady(true);
