@@ -66,18 +66,28 @@ void WorldText::Arrange() {
   pieces.clear();
   width = 0;
   height = 0;
+  // A number, as most of them are, has no tags to read and no bytes to mend.
+  const auto isPlainLetter = [](char letter) {
+    const auto code = static_cast<unsigned char>(letter);
+    return code > 0 && code < 0x80 && letter != '<';
+  };
+  if (std::ranges::all_of(text, isPlainLetter)) return AddLetters(text, std::nullopt);
   for (const TextRun& run : ParseRichText(text)) {
     if (!run.sprite.empty()) {
       pieces.push_back({nullptr, run.sprite, std::nullopt, width});
       width += kSpriteSide;
       height = std::max(height, kSpriteSide);
     }
-    for (std::string_view rest = run.text; !rest.empty(); rest.remove_prefix(FirstGlyph(rest).size())) {
-      const Glyph& glyph = GlyphFor(FirstGlyph(rest));
-      pieces.push_back({&glyph, {}, run.color, width});
-      width += glyph.face.Size().x;
-      height = std::max(height, glyph.face.Size().y);
-    }
+    AddLetters(run.text, run.color);
+  }
+}
+
+void WorldText::AddLetters(std::string_view letters, std::optional<Color> tint) {
+  for (std::string_view rest = letters; !rest.empty(); rest.remove_prefix(FirstGlyph(rest).size())) {
+    const Glyph& glyph = GlyphFor(FirstGlyph(rest));
+    pieces.push_back({&glyph, {}, tint, width});
+    width += glyph.face.Size().x;
+    height = std::max(height, glyph.face.Size().y);
   }
 }
 

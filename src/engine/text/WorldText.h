@@ -42,6 +42,7 @@ class WorldText final : public Renderer, public Opacity {
 
   static const Glyph& GlyphFor(std::string_view letters);
   void Arrange();
+  void AddLetters(std::string_view letters, std::optional<Color> tint);
 
   std::string arrangedText;
   std::vector<Piece> pieces;

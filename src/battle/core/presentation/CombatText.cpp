@@ -123,6 +123,7 @@ float CombatText::LowestStartClearOf(const Neighbour& mine, const Neighbour& oth
 
 std::vector<CombatText::Neighbour> CombatText::OthersFloating() const {
   std::vector<Neighbour> others;
+  others.reserve(GetNode().Parent()->Children().size());
   // Most of them rest in the pool, switched off: those are passed over before their components are searched.
   for (const auto& sibling : GetNode().Parent()->Children()) {
     if (!sibling->IsActiveSelf()) continue;
@@ -138,6 +139,7 @@ void CombatText::StartClearOfOthers() {
   std::vector<Neighbour> others = OthersFloating();
   // Only the start's height changes here, so those too far aside to meet it stay so, and are not asked again.
   std::vector<Neighbour> inItsWay;
+  inItsWay.reserve(others.size());
   std::ranges::copy_if(others, std::back_inserter(inItsWay),
                        [&](const Neighbour& other) { return MayMeetAlong(mine, other).x; });
   while (true) {
