@@ -22,8 +22,6 @@ constexpr float kFadeStart = 0.7f;
 constexpr float kHighestStart = 1.5f;
 /// Room between two texts, one above the other.
 constexpr float kLineGap = 0.04f;
-/// Moments of their flight at which a new text is held clear of another.
-constexpr int kLookAheadSamples = 6;
 /// Raising it clear of one text can bring it into another's way.
 constexpr int kPlacingPasses = 3;
 /// Far more than the rounding of a place, so that a text passed over as too far away never was in the way.
@@ -81,9 +79,11 @@ void CombatText::Float(std::string content, Vec2 position, const CombatTextMotio
 
 Vec2 CombatText::SettledSize() { return textMesh->Extent() * (motion.size / textMesh->size); }
 
-Vec2 CombatText::PlaceAt(float atAge) const {
+Vec2 CombatText::PlaceAt(float atAge) const { return origin + RisenAt(atAge); }
+
+Vec2 CombatText::RisenAt(float atAge) const {
   const float remaining = 1 - Clamp01(atAge / motion.seconds);
-  return origin + travel * (1 - remaining * remaining);
+  return travel * (1 - remaining * remaining);
 }
 
 float CombatText::SecondsLegible() const { return std::max(0.f, motion.seconds * kFadeStart - age); }
@@ -104,17 +104,26 @@ glm::bvec2 CombatText::MayMeetAlong(const Neighbour& mine, const Neighbour& othe
   return {apart.x < reach.x, apart.y < reach.y};
 }
 
-float CombatText::LowestStartClearOf(const Neighbour& mine, const Neighbour& other) const {
-  const Vec2 room = Room(mine, other);
+CombatText::Course CombatText::CourseBeside(const Neighbour& mine, const Neighbour& other) const {
   const CombatText& them = *other.text;
-  if (const glm::bvec2 mayMeet = MayMeetAlong(mine, other); !mayMeet.x || !mayMeet.y) return origin.y;
-
   const float together = std::min(mine.secondsLegible, other.secondsLegible);
-  float lowest = origin.y;
+  Course course{other, {}, {}};
   for (int sample = 0; sample <= kLookAheadSamples; ++sample) {
     const float later = together * static_cast<float>(sample) / kLookAheadSamples;
-    const Vec2 ours = PlaceAt(age + later);
-    const Vec2 theirs = them.PlaceAt(them.age + later);
+    course.theirs[sample] = them.PlaceAt(them.age + later);
+    course.risen[sample] = RisenAt(age + later);
+  }
+  return course;
+}
+
+float CombatText::LowestStartClearOf(const Neighbour& mine, const Course& course) const {
+  const Vec2 room = Room(mine, course.other);
+  if (const glm::bvec2 mayMeet = MayMeetAlong(mine, course.other); !mayMeet.x || !mayMeet.y) return origin.y;
+
+  float lowest = origin.y;
+  for (int sample = 0; sample <= kLookAheadSamples; ++sample) {
+    const Vec2 ours = origin + course.risen[sample];
+    const Vec2 theirs = course.theirs[sample];
     if (std::abs(ours.x - theirs.x) < room.x && std::abs(ours.y - theirs.y) < room.y)
       lowest = std::max(lowest, origin.y + theirs.y + room.y - ours.y);
   }
@@ -138,18 +147,19 @@ void CombatText::StartClearOfOthers() {
   const Neighbour mine = AsNeighbour();
   std::vector<Neighbour> others = OthersFloating();
   // Only the start's height changes here, so those too far aside to meet it stay so, and are not asked again.
-  std::vector<Neighbour> inItsWay;
+  std::vector<Course> inItsWay;
   inItsWay.reserve(others.size());
-  std::ranges::copy_if(others, std::back_inserter(inItsWay),
-                       [&](const Neighbour& other) { return MayMeetAlong(mine, other).x; });
+  for (const Neighbour& other : others) {
+    if (MayMeetAlong(mine, other).x) inItsWay.push_back(CourseBeside(mine, other));
+  }
   while (true) {
     origin.y = spot;
     for (int pass = 0; pass < kPlacingPasses; ++pass) {
-      for (const Neighbour& other : inItsWay) origin.y = LowestStartClearOf(mine, other);
+      for (const Course& course : inItsWay) origin.y = LowestStartClearOf(mine, course);
     }
     if (origin.y - spot <= kHighestStart) break;
     const CombatText* retired = RetireOldestOf(mine, others);
-    std::erase_if(inItsWay, [retired](const Neighbour& other) { return other.text == retired; });
+    std::erase_if(inItsWay, [retired](const Course& course) { return course.other.text == retired; });
   }
   Pose();
 }

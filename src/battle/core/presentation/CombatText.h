@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -62,19 +63,32 @@ class CombatText final : public Component {
     float secondsLegible;
   };
 
+  /// Moments of their flight at which a new text is held clear of another.
+  static constexpr int kLookAheadSamples = 6;
+  /// Where a neighbour will be at each moment at which a new text is held clear of it, and how far the new text will
+  /// have risen from its start by then: neither changes while its start is placed.
+  struct Course {
+    Neighbour other;
+    std::array<Vec2, kLookAheadSamples + 1> theirs;
+    std::array<Vec2, kLookAheadSamples + 1> risen;
+  };
+
   Neighbour AsNeighbour();
+  Course CourseBeside(const Neighbour& mine, const Neighbour& other) const;
   /// The room that the two lines need between their middles.
   static Vec2 Room(const Neighbour& mine, const Neighbour& other);
   /// Along each axis, whether their flights come near enough to meet.
   glm::bvec2 MayMeetAlong(const Neighbour& mine, const Neighbour& other) const;
   /// The lowest start, from where it stands now, at which it keeps out of that text's way.
-  float LowestStartClearOf(const Neighbour& mine, const Neighbour& other) const;
+  float LowestStartClearOf(const Neighbour& mine, const Course& course) const;
   std::vector<Neighbour> OthersFloating() const;
   /// Of those above or below it, else of all; gives the one retired.
   CombatText* RetireOldestOf(const Neighbour& mine, std::vector<Neighbour>& others);
   /// Its line as it settles: a pop is over in a moment.
   Vec2 SettledSize();
   Vec2 PlaceAt(float atAge) const;
+  /// How far from its origin it has floated by then.
+  Vec2 RisenAt(float atAge) const;
   /// Until it starts to fade.
   float SecondsLegible() const;
   void Pose();
