@@ -35,6 +35,7 @@ class EventDispatcher final : public System {
   bool Remove(EventID eventID, Owner owner);
   void Post(EventID eventID, const std::any& argument);
   void Run(Phase phase) override;
+  bool RunsIn(Phase phase) const override { return phase == Phase::SceneUnloaded; }
 
   /// Turns a member function or a lambda of no or one parameter into a function of the posted argument.
   template <class OwnerPointer, class Function>

@@ -27,14 +27,19 @@ bool AudioSource::IsPlaying() const { return isLooping || AudioDevice::IsPlaying
 
 void AudioSource::SetVolume(float value) {
   volume = value;
-  fadeSecondsLeft = 0;
+  SetFadeSecondsLeft(0);
   ApplyVolume();
 }
 
 void AudioSource::FadeTo(float value, float seconds) {
   if (seconds <= 0) return SetVolume(value);
   fadeTarget = value;
+  SetFadeSecondsLeft(seconds);
+}
+
+void AudioSource::SetFadeSecondsLeft(float seconds) {
   fadeSecondsLeft = seconds;
+  SetFrameHookWanted(fadeSecondsLeft > 0);
 }
 
 void AudioSource::SetMute(bool value) {
@@ -51,7 +56,7 @@ void AudioSource::OnHide() { Stop(); }
 void AudioSource::OnFrame() {
   if (fadeSecondsLeft <= 0) return;
   volume = Lerp(volume, fadeTarget, Clamp01(Time::RealDelta() / fadeSecondsLeft));
-  fadeSecondsLeft -= Time::RealDelta();
+  SetFadeSecondsLeft(fadeSecondsLeft - Time::RealDelta());
   ApplyVolume();
 }
 

@@ -11,6 +11,8 @@ namespace qm {
 /// a sound that does not loop is over at once. Pieces of music are streamed, and only one plays at a time.
 class AudioSource final : public Component {
  public:
+  AudioSource() { SetFrameHookWanted(false); }
+
   /// Starts `clip` from its beginning.
   void Play();
   void Play(const Sound& sound);
@@ -38,6 +40,8 @@ class AudioSource final : public Component {
 
  private:
   void ApplyVolume();
+  /// Its frame hook has work only while it fades.
+  void SetFadeSecondsLeft(float seconds);
 
   bool mute = false;
   bool isLooping = false;

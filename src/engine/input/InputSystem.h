@@ -52,6 +52,7 @@ class InputSystem final : public System {
 
   void Queue(Event event) { queue.push_back(std::move(event)); }
   void Run(Phase phase) override;
+  bool RunsIn(Phase phase) const override { return phase == Phase::BeginFrame; }
 
   State state;
   Ref<TextInput> focus;

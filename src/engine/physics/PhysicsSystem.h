@@ -11,6 +11,7 @@ namespace qm {
 class PhysicsSystem final : public System {
  public:
   void Run(Phase phase) override;
+  bool RunsIn(Phase phase) const override { return phase == Phase::Physics; }
 
   void Enlist(Collider& collider);
   void Withdraw(Collider& unit);

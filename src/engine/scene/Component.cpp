@@ -1,5 +1,7 @@
 #include "engine/scene/Component.h"
 
+#include <utility>
+
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/World.h"
 
@@ -15,12 +17,17 @@ Routine RunAfter(Wait wait, std::function<void()> action) {
 
 Component::~Component() {
   StopAllRoutines();
-  if (World::Exists()) World::Current().NoteHidden(*this);
+  if (World::Exists()) World::Current().Unlist(*this);
 }
 
 void Component::SetEnabled(bool isOn) {
   isEnabled = isOn;
   if (node) CatchUpWithNode();
+}
+
+void Component::SetFrameHookWanted(bool isOn) {
+  isFrameHookWanted = isOn;
+  if (isListed[kFrame]) World::Current().listeners[kFrame][placeInList[kFrame]].isWanted = isOn;
 }
 
 void Component::CatchUpWithNode() {

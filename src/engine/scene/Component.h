@@ -78,6 +78,11 @@ class Component : public Object {
   Vec2 Position() const { return node->Position(); }
   void SetPosition(Vec2 position) { node->SetPosition(position); }
 
+ protected:
+  /// `OnFrame` is called only while it is wanted, as it is at first. A component that has nothing to do on most frames
+  /// says so and saves the call; it keeps its place among the others all the same.
+  void SetFrameHookWanted(bool isOn);
+
  private:
   friend class Node;
   friend class World;
@@ -96,6 +101,9 @@ class Component : public Object {
   std::vector<RoutineHandle> routines;
   bool overrides[kRecurringHookCount] = {};
   bool isListed[kRecurringHookCount] = {};
+  /// Its place in each list that it is on.
+  uint32_t placeInList[kRecurringHookCount] = {};
+  bool isFrameHookWanted = true;
   bool isEnabled = true;
   bool isCreated = false;
   bool isCreating = false;

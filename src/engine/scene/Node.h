@@ -8,6 +8,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/scene/CastCache.h"
 
 namespace qm {
 
@@ -112,7 +113,7 @@ class Node final : public Object {
   template <class T>
   T* Get() const {
     for (const auto& component : components) {
-      if (T* match = dynamic_cast<T*>(component.get())) return match;
+      if (T* match = CachedCast<T>(component.get())) return match;
     }
     return nullptr;
   }
@@ -150,7 +151,7 @@ class Node final : public Object {
   template <class T>
   void Collect(std::vector<T*>& matches) const {
     for (const auto& component : components) {
-      if (T* match = dynamic_cast<T*>(component.get())) matches.push_back(match);
+      if (T* match = CachedCast<T>(component.get())) matches.push_back(match);
     }
     for (const auto& child : children) child->Collect(matches);
   }

@@ -33,6 +33,7 @@ World::World(uint64_t seed)
 }
 
 World::~World() {
+  for (std::vector<System*>& list : systemsOfPhase) list.clear();
   // A destroy hook may create nodes, such as a manager that is made on first use.
   while (sceneRoot->ChildCount() + persistentRoot->ChildCount() + hiddenRoot->ChildCount() > 0) {
     for (Node* root : {sceneRoot.get(), persistentRoot.get(), hiddenRoot.get()}) Empty(*root);
@@ -52,9 +53,12 @@ size_t World::NextSystemIndex() {
   return next++;
 }
 
-System& World::AddSystem(size_t index, std::unique_ptr<System> system) {
+System& World::AddSystem(size_t index, std::unique_ptr<System> system, bool runs) {
   systemsByIndex.resize(std::max(systemsByIndex.size(), index + 1));
   systemsByIndex[index] = system.get();
+  for (int phase = 0; runs && phase < kPhaseCount; ++phase) {
+    if (system->RunsIn(static_cast<Phase>(phase))) systemsOfPhase[phase].push_back(system.get());
+  }
   return *systems.emplace_back(std::move(system));
 }
 
@@ -104,14 +108,17 @@ void World::RunFixedSteps() {
 }
 
 void World::RunSystems(Phase phase) {
-  for (size_t index = 0; index < systems.size(); ++index) Guarded([&] { systems[index]->Run(phase); });
+  // A system made during the round runs in it too.
+  const std::vector<System*>& list = systemsOfPhase[static_cast<int>(phase)];
+  for (size_t index = 0; index < list.size(); ++index) Guarded([&] { list[index]->Run(phase); });
 }
 
 void World::Enlist(Component& component) {
   if (!component.hasHadFirstFrame) awaitingFirstFrame.push_back(&component);
   for (int hook = 0; hook < Component::kRecurringHookCount; ++hook) {
-    if (component.overrides[hook] && !std::exchange(component.isListed[hook], true))
-      listeners[hook].push_back(&component);
+    if (!component.overrides[hook] || std::exchange(component.isListed[hook], true)) continue;
+    component.placeInList[hook] = static_cast<uint32_t>(listeners[hook].size());
+    listeners[hook].push_back({&component, hook != Component::kFrame || component.isFrameHookWanted});
   }
 }
 
@@ -130,17 +137,36 @@ void World::NoteHidden(const Component& component) {
   }
 }
 
+void World::Unlist(const Component& component) {
+  NoteHidden(component);
+  for (int hook = 0; hook < Component::kRecurringHookCount; ++hook) {
+    if (component.isListed[hook]) listeners[hook][component.placeInList[hook]].component = nullptr;
+  }
+}
+
+void World::Sweep(Component::RecurringHook hook) {
+  std::vector<Listener>& list = listeners[hook];
+  size_t kept = 0;
+  for (Listener& listener : list) {
+    Component* const component = listener.component;
+    if (component && component->isShown) {
+      component->placeInList[hook] = static_cast<uint32_t>(kept);
+      list[kept++] = listener;
+    } else if (component) {
+      component->isListed[hook] = false;
+    }
+  }
+  list.resize(kept);
+}
+
 void World::RunHook(Component::RecurringHook hook, void (Component::*function)()) {
   RunFirstFrames();
-  std::vector<Ref<Component>>& list = listeners[hook];
-  if (std::exchange(mayListHidden[hook], false)) {
-    std::erase_if(list, [hook](Component* component) {
-      if (component && !component->isShown) component->isListed[hook] = false;
-      return !component || !component->isShown;
-    });
-  }
+  if (std::exchange(mayListHidden[hook], false)) Sweep(hook);
+  // A hook may show a component, which joins the list at its end, and runs from the next frame.
+  const std::vector<Listener>& list = listeners[hook];
   for (size_t index = 0, count = list.size(); index < count; ++index) {
-    if (Component* component = list[index]; component && component->isShown) component->Call(function);
+    if (!list[index].isWanted) continue;
+    if (Component* component = list[index].component; component && component->isShown) component->Call(function);
   }
 }
 

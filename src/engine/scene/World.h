@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -25,6 +26,8 @@ enum class Phase {
 class System : public Object {
  public:
   virtual void Run(Phase) {}
+  /// Whether `Run` has anything to do in that phase; it is called in those phases only. Asked once, when it is made.
+  virtual bool RunsIn(Phase) const { return true; }
 };
 
 /// Everything that runs: the scene tree, the clocks and the systems. One exists at a time. It needs no window.
@@ -47,7 +50,9 @@ class World {
     static const size_t index = NextSystemIndex();
     World& world = Current();
     System* system = world.FindSystem(index);
-    return static_cast<T&>(system ? *system : world.AddSystem(index, std::make_unique<T>()));
+    // One that keeps `System::Run` is never called.
+    constexpr bool kRuns = !std::same_as<decltype(&T::Run), void (System::*)(Phase)>;
+    return static_cast<T&>(system ? *system : world.AddSystem(index, std::make_unique<T>(), kRuns));
   }
 
   /// Runs one frame that took so much real time. Game time skips what exceeds a third of a second.
@@ -86,7 +91,14 @@ class World {
   [[noreturn]] static void ThrowNoWorld();
   static size_t NextSystemIndex();
   System* FindSystem(size_t index) const { return index < systemsByIndex.size() ? systemsByIndex[index] : nullptr; }
-  System& AddSystem(size_t index, std::unique_ptr<System> system);
+  System& AddSystem(size_t index, std::unique_ptr<System> system, bool runs);
+
+  /// A component on a hook's list, and whether the hook is wanted, kept beside it so that one which is not wanted costs
+  /// no look at the component. A component that goes leaves null in its place.
+  struct Listener {
+    Component* component = nullptr;
+    bool isWanted = true;
+  };
 
   void Enlist(Component& component);
   void AdvanceClocks(float realSeconds);
@@ -95,6 +107,9 @@ class World {
   void RunHook(Component::RecurringHook hook, void (Component::*function)());
   /// A component that leaves the shown is dropped from its hooks' lists at their next run.
   void NoteHidden(const Component& component);
+  void Unlist(const Component& component);
+  /// Drops what has been hidden or has gone, keeping the order of the rest.
+  void Sweep(Component::RecurringHook hook);
   void RunFixedSteps();
   void DestroyDoomed();
   static void Empty(Node& root);
@@ -107,10 +122,14 @@ class World {
   std::unique_ptr<Node> hiddenRoot;
   std::string sceneName;
   std::string nextSceneName;
+  static constexpr int kPhaseCount = static_cast<int>(Phase::SceneUnloaded) + 1;
+
   std::vector<std::unique_ptr<System>> systems;
   std::vector<System*> systemsByIndex;
+  /// In the order in which they were made.
+  std::vector<System*> systemsOfPhase[kPhaseCount];
   std::vector<Ref<Component>> awaitingFirstFrame;
-  std::vector<Ref<Component>> listeners[Component::kRecurringHookCount];
+  std::vector<Listener> listeners[Component::kRecurringHookCount];
   /// Whether a component of the list has been hidden or has gone since the list was last swept.
   bool mayListHidden[Component::kRecurringHookCount] = {};
   std::vector<Ref<Node>> doomed;

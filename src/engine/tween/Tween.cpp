@@ -72,6 +72,7 @@ class Tweens final : public System {
     return matches;
   }
 
+  bool RunsIn(Phase phase) const override { return phase == Phase::Tweens || phase == Phase::SceneUnloaded; }
   void Run(Phase phase) override {
     if (phase == Phase::SceneUnloaded) std::erase_if(all, [](const auto& tween) { return !tween->isRealTime; });
     if (phase != Phase::Tweens) return;

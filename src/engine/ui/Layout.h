@@ -13,6 +13,7 @@ namespace qm {
 class Layout final : public System {
  public:
   void Run(Phase phase) override;
+  bool RunsIn(Phase phase) const override { return phase == Phase::Layout; }
 
   /// A tree's root, or a widget that `SizeIgnoresContent`, to be laid out again from there.
   void Enlist(Widget& root);

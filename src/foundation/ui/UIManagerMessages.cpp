@@ -39,6 +39,7 @@ std::string TextOf(MessageErrorType error) {
 /// A question goes with the scene that asked it, unless one of its answers outlives the scene.
 class NoticeOfScene final : public System {
  public:
+  bool RunsIn(Phase phase) const override { return phase == Phase::SceneUnloaded; }
   void Run(Phase phase) override {
     if (phase != Phase::SceneUnloaded || !UIManager::Exists()) return;
     PopupNotice* notice = UIManager::Instance().notice.Get();

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <typeinfo>
+#include <utility>
+#include <vector>
 
 #include "engine/scene/Prefab.h"
 #include "engine/scene/World.h"
@@ -64,8 +67,24 @@ struct Caller final : Component {
     diary.push_back(Name());
     if (errand) errand();
   }
+  void Want(bool isOn) { SetFrameHookWanted(isOn); }
 
   std::function<void()> errand;
+};
+
+struct Tagged {
+  virtual ~Tagged() = default;
+  int tag = 7;
+};
+
+/// Its `Tagged` lies away from its start.
+struct Twofold final : Component, Tagged {};
+struct Plain final : Component {};
+
+/// Notes the phases in which it runs.
+struct PhaseDiarist final : System {
+  bool RunsIn(Phase phase) const override { return phase == Phase::Tweens || phase == Phase::Layout; }
+  void Run(Phase phase) override { diary.push_back(phase == Phase::Tweens ? "tweens" : "layout"); }
 };
 
 class SceneTest : public testing::Test {
@@ -140,6 +159,81 @@ TEST_F(SceneTest, AFrameHookSkipsWhatIsHiddenAndKeepsItsOrderUnlessAFrameFindsIt
   c.GetNode().Destroy();
   EXPECT_THAT(frame(), ElementsAre("a", "c", "b"));
   EXPECT_THAT(frame(), ElementsAre("a", "b"));
+}
+
+TEST_F(SceneTest, AFrameHookRunsOnlyWhileWantedAndKeepsItsPlace) {
+  Caller& a = Node::Create("a").Add<Caller>();
+  Caller& b = Node::Create("b").Add<Caller>();
+  Node::Create("c").Add<Caller>();
+  const auto frame = [this] {
+    diary.clear();
+    world.Step(0.01f);
+    return TakeDiary();
+  };
+  b.Want(false);
+  EXPECT_THAT(frame(), ElementsAre("a", "c"));
+  b.Want(true);
+  EXPECT_THAT(frame(), ElementsAre("a", "b", "c"));
+
+  a.errand = [&] { b.Want(false); };
+  EXPECT_THAT(frame(), ElementsAre("a", "c"));
+  a.errand = [&] { b.Want(true); };
+  EXPECT_THAT(frame(), ElementsAre("a", "b", "c"));
+  a.errand = nullptr;
+
+  // Hidden meanwhile, it comes back last, as any other that is shown.
+  b.Want(false);
+  b.Hide();
+  EXPECT_THAT(frame(), ElementsAre("a", "c"));
+  b.Show();
+  EXPECT_THAT(frame(), ElementsAre("a", "c"));
+  b.Want(true);
+  EXPECT_THAT(frame(), ElementsAre("a", "c", "b"));
+}
+
+TEST_F(SceneTest, AComponentIsFoundByItsClassOrByAnyOfItsBasesAsOftenAsItIsAskedFor) {
+  Node& node = Node::Create("node");
+  Plain& plain = node.Add<Plain>();
+  Twofold& twofold = node.Add<Twofold>();
+  const Tagged* tagged = &twofold;
+  ASSERT_NE(static_cast<const void*>(tagged), static_cast<const void*>(&twofold));
+  // The second time, the answers come from what the first kept.
+  for (int asking = 0; asking < 2; ++asking) {
+    EXPECT_EQ(node.Get<Tagged>(), tagged);
+    EXPECT_EQ(node.Get<Twofold>(), &twofold);
+    EXPECT_EQ(node.Get<Plain>(), &plain);
+    EXPECT_EQ(node.Get<Component>(), &plain);
+    EXPECT_EQ(node.Get<Worker>(), nullptr);
+    EXPECT_EQ(worker.GetNode().Get<Tagged>(), nullptr);
+  }
+  EXPECT_EQ(node.Get<Tagged>()->tag, 7);
+  EXPECT_THAT(World::SceneRoot().GetAllInChildren<Tagged>(), ElementsAre(tagged));
+}
+
+template <int N>
+struct Kind {};
+
+TEST(CastCacheTest, KeepsEveryAnswerAsItGrows) {
+  CastCache cache;
+  const auto kinds = []<int... N>(std::integer_sequence<int, N...>) {
+    return std::vector<const std::type_info*>{&typeid(Kind<N>)...};
+  }(std::make_integer_sequence<int, 40>());
+  std::ptrdiff_t offset = 0;
+  for (size_t index = 0; index < kinds.size(); ++index) {
+    EXPECT_FALSE(cache.Find(*kinds[index], offset));
+    cache.Add(*kinds[index], index % 3 == 0 ? CastCache::kNone : static_cast<std::ptrdiff_t>(index));
+  }
+  for (size_t index = 0; index < kinds.size(); ++index) {
+    ASSERT_TRUE(cache.Find(*kinds[index], offset));
+    EXPECT_EQ(offset, index % 3 == 0 ? CastCache::kNone : static_cast<std::ptrdiff_t>(index));
+  }
+}
+
+TEST_F(SceneTest, ASystemRunsOnlyInThePhasesThatItNames) {
+  World::Get<PhaseDiarist>();
+  world.Step(0.01f);
+  world.Step(0.01f);
+  EXPECT_THAT(TakeDiary(), ElementsAre("tweens", "layout", "tweens", "layout"));
 }
 
 TEST_F(SceneTest, ReparentingKeepsTheWorldPoseAlsoUnderAMirror) {

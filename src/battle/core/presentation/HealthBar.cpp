@@ -40,7 +40,7 @@ void HealthBar::UpdateHealthBar(float percent) {
   const bool mustHide = MustHide(percent);
   if (!mustHide) {
     SetMainHp(percent);
-    flagAnimate = (visual - hp) / maxSizeBar >= kLeastTrailedLoss;
+    SetTrailing((visual - hp) / maxSizeBar >= kLeastTrailedLoss);
     if (!flagAnimate) visual = hp;
   }
   // While paused, a change of hp or energy only decides whether the bar comes back with `Resume`.
@@ -92,7 +92,12 @@ void HealthBar::OnHide() { StopAnimate(); }
 void HealthBar::OnFrame() {
   if (!flagAnimate) return;
   visual = MoveTowards(visual, hp, speedVisual * Time::Delta());
-  flagAnimate = visual > hp;
+  SetTrailing(visual > hp);
+}
+
+void HealthBar::SetTrailing(bool isOn) {
+  flagAnimate = isOn;
+  SetFrameHookWanted(isOn);
 }
 
 void HealthBar::Draw(DrawList& list) {

@@ -13,6 +13,8 @@ class HealthBar final : public Renderer {
  public:
   static constexpr float VISUAL_HP_TIME_OUT_ANIMATE = 0.5f;
 
+  HealthBar() { SetFrameHookWanted(false); }
+
   void Init(BaseUnit& owner);
   /// Fills the bar and gives it the colour of the unit's team.
   void Reset();
@@ -52,6 +54,8 @@ class HealthBar final : public Renderer {
  private:
   bool MustHide(float percent) const;
   Routine RoutineVisual(float from, float to);
+  /// The frame hook runs only while the trail catches up with the bar.
+  void SetTrailing(bool isOn);
 
   Ref<BaseUnit> unit;
   Color color;
