@@ -168,9 +168,10 @@ class IdleDocuments {
   std::vector<std::weak_ptr<SvgArtwork::Document>> documents;
 };
 
+/// Never destroyed: a painting thread may still give a handle back while the program's statics are torn down.
 IdleDocuments& Idle() {
-  static IdleDocuments documents;
-  return documents;
+  static auto* const documents = new IdleDocuments;
+  return *documents;
 }
 
 }  // namespace
