@@ -13,6 +13,10 @@ namespace qm {
 namespace {
 
 constexpr float kDegreesPerEdge = 15;
+/// Twice the area under which an outline is too flat to have a side.
+constexpr float kFlattest = 1e-8f;
+/// How far from square the sides of a box may meet and still be measured as a rectangle's.
+constexpr float kSquare = 1e-5f;
 
 /// Into a buffer that is kept, since overlaps are tested for many pairs in every step.
 const std::vector<b2Vec2>& ToBox2d(const std::vector<Vec2>& points, std::vector<b2Vec2>& buffer) {
@@ -58,7 +62,6 @@ float DoubleAreaOf(const std::vector<Vec2>& corners) {
 /// From a point to a convex polygon whose corners are given in order, either way round as its double area tells: 0
 /// inside. Nothing for a polygon too flat to have a side.
 std::optional<float> GapToOutline(Vec2 point, const std::vector<Vec2>& corners, float doubleArea) {
-  constexpr float kFlattest = 1e-8f;
   if (std::abs(doubleArea) < kFlattest) return std::nullopt;
   float sqrGap = std::numeric_limits<float>::max();
   bool isInside = true;
@@ -96,6 +99,7 @@ void Shape::Finish(float widening) {
   radius = widening;
   bounds = BoundsOf(points, radius);
   isOutline = false;
+  rectangle.reset();
 }
 
 // As `Rect::Union` with each point, written out here since shapes are made many times in every step.
@@ -132,11 +136,20 @@ void Shape::MakeCircle(Vec2 center, float widening) {
 }
 
 void Shape::MakeBox(const Rect& box, const Transform2D& transform) {
-  points.assign({transform.Apply(box.min), transform.Apply(Vec2(box.max.x, box.min.y)), transform.Apply(box.max),
-                 transform.Apply(Vec2(box.min.x, box.max.y))});
+  points.resize(4);
+  points[0] = transform.Apply(box.min);
+  points[1] = transform.Apply(Vec2(box.max.x, box.min.y));
+  points[2] = transform.Apply(box.max);
+  points[3] = transform.Apply(Vec2(box.min.x, box.max.y));
   Finish(0);
   isOutline = true;
   doubleArea = DoubleAreaOf(points);
+  if (std::abs(doubleArea) < kFlattest) return;
+  const Vec2 along = points[1] - points[0];
+  const Vec2 across = points[3] - points[0];
+  const Vec2 size{Length(along), Length(across)};
+  const Rectangle sides{points[0], along / size.x, across / size.y, size};
+  if (std::abs(Dot(sides.along, sides.across)) < kSquare) rectangle = sides;
 }
 
 void Shape::MakeSector(float degrees, const Transform2D& transform) {
@@ -161,15 +174,24 @@ std::optional<bool> Shape::PlainlyOverlaps(const Shape& other, float reach) cons
   constexpr float kUndecided = 0.001f;
   const bool isPointAndOutline = points.size() == 1 && other.isOutline;
   if (!isPointAndOutline && !(other.points.size() == 1 && isOutline)) return std::nullopt;
-  const std::optional<float> gap = isPointAndOutline ? GapToOutline(points[0], other.points, other.doubleArea)
-                                                     : GapToOutline(other.points[0], points, doubleArea);
+  const std::optional<float> gap = isPointAndOutline ? other.GapTo(points[0]) : GapTo(other.points[0]);
   if (!gap || std::abs(*gap - reach) < kUndecided) return std::nullopt;
   return *gap < reach;
 }
 
+std::optional<float> Shape::GapTo(Vec2 point) const {
+  if (!rectangle) return GapToOutline(point, points, doubleArea);
+  const Vec2 offset = point - rectangle->corner;
+  const Vec2 along{Dot(offset, rectangle->along), Dot(offset, rectangle->across)};
+  const Vec2 beyondEnd = along - rectangle->size;
+  const Vec2 outside{std::max({0.f, -along.x, beyondEnd.x}), std::max({0.f, -along.y, beyondEnd.y})};
+  return Length(outside);
+}
+
 void Shape::Sweep(Vec2 travel, Shape& swept) const {
-  swept.points.assign(points.begin(), points.end());
-  for (const Vec2& point : points) swept.points.push_back(point - travel);
+  swept.points.resize(2 * points.size());
+  const auto moved = std::ranges::copy(points, swept.points.begin()).out;
+  std::ranges::transform(points, moved, [travel](Vec2 point) { return point - travel; });
   swept.Finish(radius);
 }
 

@@ -33,6 +33,8 @@ class Shape {
   /// Of the points as they stand, as a hull.
   void Finish(float widening);
   std::optional<bool> PlainlyOverlaps(const Shape& other, float reach) const;
+  /// From a point to an outline: 0 inside. Nothing for one too flat to have a side.
+  std::optional<float> GapTo(Vec2 point) const;
 
   std::vector<Vec2> points;
   float radius = 0;
@@ -41,6 +43,15 @@ class Shape {
   bool isOutline = false;
   /// Of an outline: twice its area, positive when its corners go anticlockwise.
   float doubleArea = 0;
+  /// Of a box that is still a rectangle however it was turned: its first corner, the directions of its sides from there
+  /// and their lengths, in which a point's gap to it is measured directly.
+  struct Rectangle {
+    Vec2 corner;
+    Vec2 along;
+    Vec2 across;
+    Vec2 size;
+  };
+  std::optional<Rectangle> rectangle;
 };
 
 }  // namespace qm

@@ -173,6 +173,40 @@ TEST(ShapeTest, APointMeetsABoxWithinItsReachHoweverTheBoxIsTurned) {
   EXPECT_FALSE(Shape::Circle({0.5f, 0.2f}, 0.1f).Overlaps(line));
 }
 
+TEST(ShapeTest, ASweptCircleOrASectorMeetsABoxAsItsDistanceSaysHoweverTheBoxIsTurned) {
+  const Rect box = Rect::FromCenter({0, 0}, {2, 1});
+  const struct {
+    Vec2 from, to;  // A circle of radius 0.1 swept between them, in the box's own space.
+    bool overlaps;
+  } kSweeps[] = {
+      {{0.5f, 0.2f}, {3, 0.2f}, true},      // One end inside.
+      {{0, 0.8f}, {0.5f, 0.9f}, false},     // Beyond the top.
+      {{1.5f, 0.6f}, {1.2f, 1.2f}, false},  // Beyond the right side.
+      {{-2, 0.3f}, {2, 0.3f}, true},        // Through it, both ends outside.
+      {{1.2f, 0.3f}, {0.9f, 0.7f}, true},   // Past a corner, within the reach.
+      {{1.4f, 0.3f}, {0.8f, 1}, false},     // Past a corner, beyond the reach, though beyond no one side.
+  };
+  const struct {
+    Vec2 tip;
+    float degrees;  // Where the quarter circle of radius 0.5 opens.
+    bool overlaps;
+  } kSectors[] = {{{-1.3f, 0}, 0, true}, {{-1.6f, 0}, 0, false}, {{-1.3f, 0}, 180, false}};
+  const Transform2D kTransforms[] = {{}, Transform2D::FromPose({3, -1}, 30), Transform2D::FromPose({0, 0}, 0, {-1, 1})};
+  for (const Transform2D& transform : kTransforms) {
+    const Shape outline = Shape::Box(box, transform);
+    for (const auto& [from, to, overlaps] : kSweeps) {
+      Shape swept;
+      Shape::Circle(transform.Apply(to), 0.1f).Sweep(transform.Apply(to) - transform.Apply(from), swept);
+      EXPECT_EQ(swept.Overlaps(outline), overlaps) << from.x << " " << from.y << " " << transform.origin.x;
+      EXPECT_EQ(outline.Overlaps(swept), overlaps) << from.x << " " << from.y << " " << transform.origin.x;
+    }
+    for (const auto& [tip, degrees, overlaps] : kSectors) {
+      const Shape sector = Shape::Sector(90, transform * Transform2D::FromPose(tip, degrees, Vec2(0.5f)));
+      EXPECT_EQ(sector.Overlaps(outline), overlaps) << tip.x << " " << degrees << " " << transform.origin.x;
+    }
+  }
+}
+
 TEST_F(PhysicsTest, AWallStopsABodyAndLetsItSlide) {
   Make(R"(layer="Wall" shape="Box" size="1 20" position="2.5 0")");
   Body& body = Node::Create("body").Add<Body>();
