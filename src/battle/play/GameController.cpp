@@ -1,5 +1,8 @@
 #include "battle/play/GameController.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "battle/core/map/CameraController.h"
 #include "battle/core/unit/AnimationController.h"
 #include "battle/core/unit/BaseHero.h"
@@ -71,10 +74,15 @@ BaseUnit* GameController::GetUnitByBattleId(int battleId) const {
   return nullptr;
 }
 
+// Asked many times in every step, so the list is given room for the whole team at once.
 UnitList GameController::GetAliveUnits(bool isTeamA, bool isOnlyHero) const {
-  return Filtered(mode->Team(isTeamA), [isOnlyHero](BaseUnit* unit) {
+  const UnitList& team = mode->Team(isTeamA);
+  UnitList alive;
+  alive.reserve(team.size());
+  std::ranges::copy_if(team, std::back_inserter(alive), [isOnlyHero](BaseUnit* unit) {
     return unit && !unit->isDead() && (!isOnlyHero || dynamic_cast<BaseHero*>(unit));
   });
+  return alive;
 }
 
 UnitList GameController::GetAliveUnits(bool isOnlyHero) const {
