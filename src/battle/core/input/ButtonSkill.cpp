@@ -27,6 +27,21 @@ std::optional<int> PlainTenths(float seconds) {
   return static_cast<int>(std::floor(tenths));
 }
 
+/// What a cooldown's text shows, where that can be told without writing it out: whole seconds from one up, else tenths.
+struct CooldownShown {
+  bool operator==(const CooldownShown&) const = default;
+
+  bool isTenths;
+  int amount;
+};
+
+std::optional<CooldownShown> ShownOf(float seconds) {
+  if (seconds >= 1) return CooldownShown{false, TruncateToInt(seconds)};
+  const std::optional<int> tenths = PlainTenths(seconds);
+  if (!tenths) return std::nullopt;
+  return CooldownShown{true, *tenths};
+}
+
 }  // namespace
 
 REGISTER(JoystickSkill)
@@ -130,16 +145,16 @@ void ButtonSkill::OnBeginCooldownSkill(int skillIndex) {
 
 Routine ButtonSkill::RoutineCooldown() {
   SetReady(skillController->IsCooldownDone());
-  // Under a second the text is formatted again only when the tenth that it shows may have changed.
-  std::optional<int> tenthsShown;
+  // The text is written out again only when what it shows may have changed.
+  std::optional<CooldownShown> shown;
   while (!skillController->IsCooldownDone()) {
     const float seconds = skillController->GetRemainingCooldownTime();
     imgCooldown->SetFill(seconds, skillController->cooldown);
-    const std::optional<int> tenths = seconds < 1 ? PlainTenths(seconds) : std::nullopt;
-    if (!tenths || tenths != tenthsShown) {
+    const std::optional<CooldownShown> showing = ShownOf(seconds);
+    if (!showing || showing != shown) {
       txCooldown->SetText(seconds < 1 ? Format("{0:f1}", seconds) : std::to_string(TruncateToInt(seconds)));
     }
-    tenthsShown = tenths;
+    shown = showing;
     co_await NextFrame();
   }
   SetReady(true);
