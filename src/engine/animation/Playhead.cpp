@@ -7,8 +7,6 @@ namespace {
 
 /// A speed that comes of dividing by a stat may be infinite, and a loop would then never get through a step.
 constexpr float kMaxTimeScale = 1000;
-/// Summed frame times fall just short of round figures; this keeps an event from slipping to the next frame.
-constexpr float kTolerance = 1e-5f;
 
 }  // namespace
 
@@ -28,16 +26,15 @@ void Playhead::Clear() {
   hasEnded = false;
 }
 
-void Playhead::Advance(float seconds, const Report& onEvent, const Report& onComplete,
-                       const std::function<void()>& onMoved) {
+void Playhead::AdvanceThroughStops(float seconds, const Report& onEvent, const Report& onComplete,
+                                   const std::function<void()>& onMoved) {
   const unsigned begun = generation;
   while (generation == begun && IsPlaying() && timeScale > 0) {
-    const float needed = (nextStop - time) / timeScale;
-    const bool arrives = needed <= seconds + kTolerance;
-    time = arrives ? nextStop : time + std::max(seconds, 0.f) * timeScale;
-    seconds -= needed;
+    if (!Arrives(seconds)) return MoveShortOfStop(seconds, onMoved);
+    seconds -= (nextStop - time) / timeScale;
+    time = nextStop;
     if (onMoved) onMoved();
-    if (!arrives || generation != begun) return;
+    if (generation != begun) return;
     Pass(onEvent, onComplete);
   }
 }

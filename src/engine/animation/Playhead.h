@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,7 +36,11 @@ class Playhead {
   /// A loop completes on every lap. Anything else then rests at its end.
   /// `onMoved` runs wherever the playhead halts: before each report, and at the end of the step.
   void Advance(float seconds, const Report& onEvent, const Report& onComplete,
-               const std::function<void()>& onMoved = {});
+               const std::function<void()>& onMoved = {}) {
+    // Most steps fall short of the next stop, and need nothing but the playhead.
+    if (IsPlaying() && timeScale > 0 && !Arrives(seconds)) return MoveShortOfStop(seconds, onMoved);
+    AdvanceThroughStops(seconds, onEvent, onComplete, onMoved);
+  }
 
   /// Empty when there is no timeline.
   const std::string& Name() const;
@@ -45,6 +51,16 @@ class Playhead {
   void SetTimeScale(float scale);
 
  private:
+  /// Summed frame times fall just short of round figures; this keeps an event from slipping to the next frame.
+  static constexpr float kTolerance = 1e-5f;
+
+  bool Arrives(float seconds) const { return (nextStop - time) / timeScale <= seconds + kTolerance; }
+  void MoveShortOfStop(float seconds, const std::function<void()>& onMoved) {
+    time += std::max(seconds, 0.f) * timeScale;
+    if (onMoved) onMoved();
+  }
+  void AdvanceThroughStops(float seconds, const Report& onEvent, const Report& onComplete,
+                           const std::function<void()>& onMoved);
   /// Reports the event or the lap's end at which the playhead has arrived.
   void Pass(const Report& onEvent, const Report& onComplete);
   void FinishLap();
