@@ -8,6 +8,8 @@
 #include <bit>
 #include <cmath>
 #include <cstddef>
+#include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -24,11 +26,13 @@ constexpr const char* kVertexShader = R"(
   attribute vec4 placeIn, colorIn, fillIn;
   attribute float greyIn;
   varying vec4 color, fill;
-  varying vec3 uvGrey;
+  varying vec2 uv;
+  varying float grey;
   void main() {
     color = colorIn;
     fill = fillIn;
-    uvGrey = vec3(placeIn.zw, greyIn);
+    uv = placeIn.zw;
+    grey = greyIn;
     gl_Position = vec4((placeIn.xy / targetSize - 0.5) * vec2(2.0, -2.0), 0.0, 1.0);
   })";
 
@@ -37,12 +41,13 @@ constexpr const char* kPaintingFragmentShader = R"(
   precision highp float;
   uniform sampler2D art;
   varying vec4 color, fill;
-  varying vec3 uvGrey;
+  varying vec2 uv;
+  varying float grey;
   void main() {
-    vec4 texel = texture2D(art, uvGrey.xy).bgra;
+    vec4 texel = texture2D(art, uv).bgra;
     vec4 shaded = vec4(mix(texel.rgb, fill.rgb * texel.a, fill.a), texel.a) * color;
     float lightness = dot(shaded.rgb, vec3(0.299, 0.587, 0.114));
-    gl_FragColor = vec4(mix(shaded.rgb, vec3(lightness), uvGrey.z), shaded.a);
+    gl_FragColor = vec4(mix(shaded.rgb, vec3(lightness), grey), shaded.a);
   })";
 
 // The same for triangles with no fill and no grey, which are most: a software renderer takes a while longer for each
@@ -51,8 +56,16 @@ constexpr const char* kPlainFragmentShader = R"(
   precision highp float;
   uniform sampler2D art;
   varying vec4 color;
-  varying vec3 uvGrey;
-  void main() { gl_FragColor = texture2D(art, uvGrey.xy).bgra * color; })";
+  varying vec2 uv;
+  void main() { gl_FragColor = texture2D(art, uv).bgra * color; })";
+
+// For art that is only copied: untinted, texel for pixel, with no blending. It takes the nearest texel, and carries
+// no colour from the corners to the pixels, which is a good part of a software renderer's work for each pixel.
+constexpr const char* kCopyArtFragmentShader = R"(
+  precision highp float;
+  uniform sampler2D art;
+  varying vec2 uv;
+  void main() { gl_FragColor = texture2D(art, uv).bgra; })";
 
 // Copies the canvas to the window as it is: the texture was drawn by OpenGL, so red comes first.
 constexpr const char* kCopyVertexShader = R"(
@@ -113,15 +126,23 @@ Gpu::Shader BuildShader(const char* fragmentShader) {
   return {program, glGetUniformLocation(program, "targetSize")};
 }
 
-/// True if no vertex of the triangles has a fill or a grey.
-bool IsPlain(const DrawList& list, const DrawList::Batch& batch, const IndexRange& range) {
-  const std::uint16_t* indices = &list.Indices()[batch.firstIndex];
+/// Which shader draws the triangle: the painting one where a corner has a fill or a grey, else the plain one.
+Gpu::Shading ShadingOf(const DrawList& list, const DrawList::Batch& batch, std::size_t firstIndex) {
+  const std::uint16_t* indices = &list.Indices()[batch.firstIndex + firstIndex];
   const DrawList::Vertex* vertices = &list.Vertices()[batch.firstVertex];
-  for (std::size_t index = range.first; index < range.end; ++index) {
-    const DrawList::Vertex& vertex = vertices[indices[index]];
-    if (vertex.fill[3] != 0 || vertex.grey != 0) return false;
-  }
-  return true;
+  const bool isPainted = std::ranges::any_of(indices, indices + 3, [&](std::uint16_t index) {
+    return vertices[index].fill[3] != 0 || vertices[index].grey != 0;
+  });
+  return isPainted ? Gpu::Shading::kPainting : Gpu::Shading::kPlain;
+}
+
+/// True if no corner of the triangle is tinted.
+bool IsUntinted(const DrawList& list, const DrawList::Batch& batch, std::size_t firstIndex) {
+  const std::uint16_t* indices = &list.Indices()[batch.firstIndex + firstIndex];
+  const DrawList::Vertex* vertices = &list.Vertices()[batch.firstVertex];
+  return std::ranges::all_of(indices, indices + 3, [&](std::uint16_t index) {
+    return std::ranges::all_of(vertices[index].color, [](std::uint8_t channel) { return channel == 255; });
+  });
 }
 
 GLuint BuildCopyProgram() {
@@ -184,8 +205,7 @@ constexpr float kTexelSlack = 1.0f / 1024;
 bool IsWhole(float value) { return std::abs(value - std::round(value)) <= kTexelSlack; }
 
 /// True if the triangle lays its texture's texels on the pixels one for one, centre on centre, upright or mirrored.
-/// There the nearest texel has the colour that blending the four nearest would give, for a fraction of a software
-/// renderer's work.
+/// There the nearest texel has the colour that blending the four nearest would give.
 bool IsTexelForPixel(const DrawList& list, const DrawList::Batch& batch, std::size_t firstIndex) {
   const std::uint16_t* indices = &list.Indices()[batch.firstIndex + firstIndex];
   const DrawList::Vertex* vertices = &list.Vertices()[batch.firstVertex];
@@ -205,23 +225,30 @@ bool IsTexelForPixel(const DrawList& list, const DrawList::Batch& batch, std::si
   return isWholeStep(0) && isWholeStep(1);
 }
 
-/// Calls `draw` for each run of the triangles that takes the same filter, in order.
-void ForEachRunOfOneFilter(const DrawList& list, const DrawList::Batch& batch, const IndexRange& range, auto&& draw) {
-  const auto filterAt = [&](std::size_t index) { return IsTexelForPixel(list, batch, index) ? GL_NEAREST : GL_LINEAR; };
+/// How a triangle is drawn.
+struct Drawing {
+  Gpu::Shading shading;
+  /// Without blending.
+  bool isStraight;
+  bool operator==(const Drawing&) const = default;
+};
+
+/// Calls `draw` for each run of the range's triangles that are drawn alike, in order.
+void ForEachRunDrawnAlike(const IndexRange& range, auto&& drawingAt, auto&& draw) {
   for (std::size_t first = range.first; first < range.end;) {
-    const GLint filter = filterAt(first);
+    const Drawing drawing = drawingAt(first);
     std::size_t end = first + 3;
-    while (end < range.end && filterAt(end) == filter) end += 3;
-    draw(IndexRange{first, end}, filter);
+    while (end < range.end && drawingAt(end) == drawing) end += 3;
+    draw(IndexRange{first, end}, drawing);
     first = end;
   }
 }
 
-/// True if the triangles are the two halves of one upright rectangle that holds all of `area`.
-bool IsQuadOver(const DrawList& list, const DrawList::Batch& batch, const IndexRange& range,
-                const DrawList::PixelBox& area) {
-  if (range.end - range.first != 6) return false;
-  const std::uint16_t* indices = &list.Indices()[batch.firstIndex + range.first];
+/// The upright rectangle of which the two triangles from `firstIndex` of the batch's indices are the halves, if they
+/// are.
+std::optional<Rect> UprightRectangle(const DrawList& list, const DrawList::Batch& batch, std::size_t firstIndex) {
+  if (firstIndex + 6 > batch.indexCount) return std::nullopt;
+  const std::uint16_t* indices = &list.Indices()[batch.firstIndex + firstIndex];
   const DrawList::Vertex* vertices = &list.Vertices()[batch.firstVertex];
   Vec2 low = vertices[indices[0]].position, high = low;
   for (int corner = 1; corner < 6; ++corner) {
@@ -229,23 +256,56 @@ bool IsQuadOver(const DrawList& list, const DrawList::Batch& batch, const IndexR
     low = {std::min(low.x, point.x), std::min(low.y, point.y)};
     high = {std::max(high.x, point.x), std::max(high.y, point.y)};
   }
-  if (low.x > area.left || low.y > area.top || high.x < area.right || high.y < area.bottom) return false;
   // Each corner of each triangle is a corner of the rectangle, numbered round it; the two triangles share a diagonal
   // and hold the other two corners, one each.
   std::array<unsigned, 2> triangles{};
   for (int corner = 0; corner < 6; ++corner) {
     const Vec2 point = vertices[indices[corner]].position;
     const bool isLeft = point.x == low.x, isTop = point.y == low.y;
-    if (!isLeft && point.x != high.x) return false;
-    if (!isTop && point.y != high.y) return false;
+    if (!isLeft && point.x != high.x) return std::nullopt;
+    if (!isTop && point.y != high.y) return std::nullopt;
     const int number = isTop ? (isLeft ? 0 : 1) : (isLeft ? 3 : 2);
     triangles[corner / 3] |= 1u << number;
   }
   const unsigned shared = triangles[0] & triangles[1];
   const bool isDiagonal = shared == 0b0101 || shared == 0b1010;
-  return isDiagonal && std::popcount(triangles[0]) == 3 && std::popcount(triangles[1]) == 3 &&
-         (triangles[0] | triangles[1]) == 0b1111;
+  const bool isRectangle = isDiagonal && std::popcount(triangles[0]) == 3 && std::popcount(triangles[1]) == 3 &&
+                           (triangles[0] | triangles[1]) == 0b1111;
+  return isRectangle ? std::optional(Rect{low, high}) : std::nullopt;
 }
+
+bool Holds(const Rect& rectangle, const DrawList::PixelBox& area) {
+  return rectangle.min.x <= area.left && rectangle.min.y <= area.top && rectangle.max.x >= area.right &&
+         rectangle.max.y >= area.bottom;
+}
+
+/// The first layer of a box: upright rectangles side by side, over nothing but the black that the box was cleared to,
+/// or over whatever it held where the first of them covers it all. Each of their pixels is painted once, and over
+/// black blending leaves a colour as it is, so they are drawn without it, which keeps the target's alpha at 1 too. The
+/// first triangle that is not such a rectangle, or that overlaps one, ends the layer.
+class FirstLayer {
+ public:
+  /// Where the range's triangles stop being of the layer.
+  std::size_t EndIn(const DrawList& list, const DrawList::Batch& batch, const IndexRange& range) {
+    std::size_t end = range.first;
+    for (; isOpen && end < range.end && rectangles.size() < kMostRectangles; end += 6) {
+      const std::optional<Rect> rectangle = UprightRectangle(list, batch, end);
+      if (!rectangle || std::ranges::any_of(
+                            rectangles, [&](const Rect& other) { return !other.Intersection(*rectangle).IsEmpty(); })) {
+        break;
+      }
+      rectangles.push_back(*rectangle);
+    }
+    if (end < range.end) isOpen = false;
+    return end;
+  }
+
+ private:
+  /// Each new rectangle is held against all before it.
+  static constexpr std::size_t kMostRectangles = 32;
+  std::vector<Rect> rectangles;
+  bool isOpen = true;
+};
 
 Bitmap ReadTarget(int width, int height) {
   Bitmap bitmap{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
@@ -275,6 +335,7 @@ Gpu::Gpu(SDL_Window* shownIn) : window(shownIn), context(SDL_GL_CreateContext(wi
   if (!context) throw NoOpenGl();
   painting = BuildShader(kPaintingFragmentShader);
   plain = BuildShader(kPlainFragmentShader);
+  copyArt = BuildShader(kCopyArtFragmentShader);
   copyProgram = BuildCopyProgram();
   Use(painting);
   EnableAttributes(std::size(kAttributes));
@@ -373,6 +434,15 @@ void Gpu::Copying(auto&& draw) {
   glUseProgram(inUse->program);
 }
 
+const Gpu::Shader& Gpu::ShaderFor(Shading shading) const {
+  switch (shading) {
+    case Shading::kPainting: return painting;
+    case Shading::kPlain: return plain;
+    case Shading::kCopy: return copyArt;
+  }
+  return painting;
+}
+
 void Gpu::Use(const Shader& shader) {
   if (inUse != &shader) glUseProgram(shader.program);
   inUse = &shader;
@@ -382,7 +452,7 @@ void Gpu::DrawAreas(const DrawList& list, const std::vector<DrawList::PixelBox>&
                     int bottom) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glViewport(left, bottom, list.Width(), list.Height());
-  for (const Shader* shader : {&plain, &painting}) {
+  for (const Shader* shader : {&copyArt, &plain, &painting}) {
     Use(*shader);
     glUniform2f(shader->targetSizeUniform, static_cast<float>(list.Width()), static_cast<float>(list.Height()));
   }
@@ -394,37 +464,47 @@ void Gpu::DrawAreas(const DrawList& list, const std::vector<DrawList::PixelBox>&
 }
 
 /// The box is cleared and all that reaches into it drawn again, under the batch's own clip. Where the first thing drawn
-/// in the box is an upright quad over all of it, the box is not cleared, and the quad is drawn without blending: over
-/// cleared black, blending would leave its colours as they are. The target's alpha, which was cleared to 1 when it was
-/// made and which blending keeps at 1, stays.
+/// in the box is an upright quad over all of it, the box is not cleared. The target's alpha, which was cleared to 1
+/// when it was made and which blending keeps at 1, stays.
 void Gpu::DrawLayers(const DrawList& list, const DrawList::PixelBox& box, int left, int bottom) {
   const auto clearBox = [&] {
     ScissorTo(box, left, bottom, list.Height());
     glClear(GL_COLOR_BUFFER_BIT);
   };
-  bool isStarted = false;
+  bool isStarted = false, isBlending = true;
+  FirstLayer firstLayer;
   for (std::size_t index = 0; const DrawList::Batch& batch : list.Batches()) {
     const DrawList::PixelBox clip = batch.clip.Overlap(box).Overlap(damage.BatchReach()[index++]);
     if (clip.IsEmpty()) continue;
     // Only the triangles that reach the box, so that the driver takes no others in.
     const IndexRange range = IndicesReaching(list, batch, clip);
     if (range.first == range.end) continue;
-    const bool isFirst = !std::exchange(isStarted, true);
-    const bool paintsOver = isFirst && clip == box && IsQuadOver(list, batch, range, box);
-    if (isFirst && !paintsOver) clearBox();
+    if (!std::exchange(isStarted, true)) {
+      const std::optional<Rect> first = UprightRectangle(list, batch, range.first);
+      if (clip != box || !first || !Holds(*first, box)) clearBox();
+    }
+    const std::size_t firstLayerEnd = firstLayer.EndIn(list, batch, range);
     ScissorTo(clip, left, bottom, list.Height());
     Resident& resident = Bind(batch.texture);
-    Use(IsPlain(list, batch, range) ? plain : painting);
     PointAttributesAt(batch.firstVertex);
-    if (paintsOver) Blend(false);
-    ForEachRunOfOneFilter(list, batch, range, [&](const IndexRange& run, GLint filter) {
-      resident.Filter(filter);
+    // Only art laid straight on the target is ever copied, so that the driver makes few shaders for other ways to draw:
+    // each costs it memory.
+    const auto drawingAt = [&](std::size_t triangle) {
+      const bool isStraight = triangle < firstLayerEnd;
+      const bool isCopy = isStraight && IsUntinted(list, batch, triangle) &&
+                          ShadingOf(list, batch, triangle) == Shading::kPlain && IsTexelForPixel(list, batch, triangle);
+      return Drawing{isCopy ? Shading::kCopy : ShadingOf(list, batch, triangle), isStraight};
+    };
+    ForEachRunDrawnAlike(range, drawingAt, [&](const IndexRange& run, const Drawing& drawing) {
+      resident.Filter(drawing.shading == Shading::kCopy ? GL_NEAREST : GL_LINEAR);
+      Use(ShaderFor(drawing.shading));
+      if (isBlending == drawing.isStraight) Blend(isBlending = !drawing.isStraight);
       glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.end - run.first), GL_UNSIGNED_SHORT,
                      BufferOffset((batch.firstIndex + run.first) * sizeof(std::uint16_t)));
     });
-    if (paintsOver) Blend(true);
   }
   if (!isStarted) clearBox();
+  if (!isBlending) Blend(true);
 }
 
 /// Over a cleared window, since the letterbox's bars are not on the canvas.

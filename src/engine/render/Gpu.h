@@ -21,6 +21,8 @@ class Gpu {
     unsigned program = 0;
     int targetSizeUniform = 0;
   };
+  /// How a triangle is shaded.
+  enum class Shading { kPainting, kPlain, kCopy };
 
   /// To be called before the window is made.
   static void RequestContext();
@@ -83,6 +85,7 @@ class Gpu {
   void DrawLayers(const DrawList& list, const DrawList::PixelBox& box, int left, int bottom);
   /// Draws on the framebuffer bound with the copying shader, with no blending, while it runs.
   void Copying(auto&& draw);
+  const Shader& ShaderFor(Shading shading) const;
   void Use(const Shader& shader);
   void CopyCanvas(int left, int bottom);
   /// All of the window, letterbox bars included.
@@ -90,8 +93,8 @@ class Gpu {
 
   SDL_Window* window;
   void* context = nullptr;
-  /// The painting shader, and a plain one for what has no fill and no grey.
-  Shader painting, plain;
+  /// The painting shader, a plain one for what has no fill and no grey, and one that copies art as it is.
+  Shader painting, plain, copyArt;
   const Shader* inUse = nullptr;
   std::vector<Resident> residents;
   unsigned copyProgram = 0;

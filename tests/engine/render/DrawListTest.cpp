@@ -203,6 +203,31 @@ TEST_F(DrawListTest, FramesDrawnAgainWhereTheyChangedComeOutAsIfDrawnWhole) {
   EXPECT_EQ(stepByStep.pixels, whole.pixels);
 }
 
+TEST_F(DrawListTest, TranslucentTilesSideBySideShowOverBlackAndWhatOverlapsThemOverThem) {
+  // Two tiles, each under a clip of its own, with a square over both, and a square that moves.
+  const auto frame = [&](int step) {
+    Begin();
+    for (const Rect& half : {Rect{{0, 0}, {50, 100}}, Rect{{50, 0}, {100, 100}}}) {
+      const DrawList::Scope scope(list);
+      list.Clip({}, half);
+      list.AddRect({}, half, {.tint = {1, 0, 0, 0.5f}});
+    }
+    list.AddRect({}, {{40, 40}, {60, 60}}, {.tint = {0, 0, 1, 0.5f}});
+    list.AddRect({}, Rect::FromSize({10.5f + 3 * step, 70}, {10, 10}), {.tint = Color::White()});
+    return RenderOffscreen(list);
+  };
+  list.Begin(kSide / 2, kSide / 2, 0.5f);
+  RenderOffscreen(list);
+  for (int step = 0; step < 3; ++step) {
+    const Bitmap shot = frame(step);
+    EXPECT_THAT(shot.At(20, 50), LooksLike(Color(0.5f, 0, 0))) << step;
+    EXPECT_THAT(shot.At(45, 50), LooksLike(Color(0.25f, 0, 0.5f))) << step;
+    EXPECT_THAT(shot.At(55, 50), LooksLike(Color(0.25f, 0, 0.5f))) << step;
+    EXPECT_THAT(shot.At(17 + 3 * step, 25), LooksLike(Color::White())) << step;
+    EXPECT_EQ(shot.At(20, 50).a, 1) << step;
+  }
+}
+
 TEST_F(DrawListTest, ATranslucentBackdropDrawnAgainShowsOverBlackAndLeavesTheTargetOpaque) {
   Begin();
   list.AddRect({}, kWhole, {.tint = Color::White()});
