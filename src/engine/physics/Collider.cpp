@@ -99,13 +99,16 @@ void Collider::UpdateContacts(const std::vector<Ref<Collider>>& units) {
   });
   ReportClosedContacts();
 
+  // Those inside, by address: each is open now, and none can go before the step is over, since nodes are destroyed
+  // only at the end of a frame.
+  thread_local std::vector<const Collider*> inside;
+  inside.clear();
+  for (const Contact& contact : contacts) inside.push_back(contact.other);
   for (size_t index = 0, count = units.size(); index < count && closings == closingsBefore; ++index) {
     Collider& unit = *units[index];
-    if (!unit.IsShown() || AnyOf(contacts, [&](const Contact& contact) { return contact.other == &unit; }) ||
-        !covered.Overlaps(unit.WorldShape())) {
-      continue;
-    }
+    if (!unit.IsShown() || Contains(inside, &unit) || !covered.Overlaps(unit.WorldShape())) continue;
     contacts.push_back({&unit, unit.closings});
+    inside.push_back(&unit);
     onEnter(unit);
   }
 }
