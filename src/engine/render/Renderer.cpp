@@ -15,6 +15,7 @@ namespace {
 struct SceneArt final : System {
   SceneArt() : screen(Atlas::Shared().OpenScreen()) {}
   ~SceneArt() override { Atlas::Shared().CloseScreen(screen); }
+  bool RunsIn(Phase phase) const override { return phase == Phase::SceneUnloaded; }
   void Run(Phase phase) override {
     if (phase != Phase::SceneUnloaded) return;
     Atlas::Shared().CloseScreen(screen);
