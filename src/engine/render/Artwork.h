@@ -31,6 +31,8 @@ class Artwork : public std::enable_shared_from_this<Artwork> {
   virtual Rect Ink() const { return {{0, 0}, size}; }
   virtual Picture Group(std::string_view /*id*/) const { return {}; }
   virtual std::optional<Rect> NamedArea(std::string_view /*key*/) const { return std::nullopt; }
+  /// True if it paints all of its frame opaque, as it is known before it is painted.
+  virtual bool IsOpaque() const { return false; }
 
   /// Paints `area` over that many pixels, whose rows lie `stride` pixels apart.
   void PaintInto(std::uint32_t* pixels, int width, int height, int stride, const Rect& area) const;

@@ -32,6 +32,25 @@ void ExtendEdges(std::vector<std::uint32_t>& pixels, int width, int height) {
 
 std::size_t BytesOf(const Texture& texture) { return sizeof(std::uint32_t) * texture.width * texture.height; }
 
+/// The rim of translucent pixels along each edge of the art, inside its border of one pixel, each counted to the edge
+/// nearest it; none if pixels further in than a few are not opaque.
+std::optional<std::array<int, 4>> OpaqueInsets(const std::vector<std::uint32_t>& pixels, int width, int height) {
+  constexpr int kMostInset = 4;
+  std::array<int, 4> insets{};
+  for (int y = 1; y < height - 1; ++y) {
+    const std::uint32_t* row = &pixels[static_cast<std::size_t>(y) * width];
+    for (int x = 1; x < width - 1; ++x) {
+      if (row[x] >> 24 == 0xff) continue;
+      const std::array<int, 4> distances{x - 1, y - 1, width - 2 - x, height - 2 - y};
+      const auto nearest = std::ranges::min_element(distances);
+      if (*nearest >= kMostInset) return std::nullopt;
+      int& inset = insets[nearest - distances.begin()];
+      inset = std::max(inset, *nearest + 1);
+    }
+  }
+  return insets;
+}
+
 std::size_t BytesOf(const std::vector<std::shared_ptr<Texture>>& textures) {
   std::size_t bytes = 0;
   for (const auto& texture : textures) bytes += BytesOf(*texture);
@@ -88,9 +107,12 @@ Raster Atlas::RasterAt(const Place& place) {
 }
 
 void Atlas::Fill(const Place& place, std::vector<std::uint32_t> pixels) {
-  if (place.texture->isEvicted) return;
+  Texture& texture = *place.texture;
+  if (texture.isEvicted) return;
   ExtendEdges(pixels, place.width, place.height);
-  place.texture->pendingPatches.push_back({place.x, place.y, place.width, place.height, std::move(pixels)});
+  const bool isWholeTexture = place.width == texture.width && place.height == texture.height;
+  if (isWholeTexture) texture.opaqueInsets = OpaqueInsets(pixels, place.width, place.height);
+  texture.pendingPatches.push_back({place.x, place.y, place.width, place.height, std::move(pixels)});
 }
 
 void Atlas::PlaceNear(const std::shared_ptr<Texture>& texture) { nearby = texture.get(); }
@@ -135,12 +157,18 @@ void Atlas::Draw(const Raster& raster, ScreenId screen) {
   Texture& texture = *raster.texture;
   Hold(texture, screen);
   if (texture.lastUsedFrame != frame) {
-    texture.lastUsedFrame = frame;
+    texture.usedFrameBefore = std::exchange(texture.lastUsedFrame, frame);
     texture.drawnPixels = 0;
   }
   if (std::exchange(raster.drawnFrame, frame) == frame) return;
   const Vec2 pixels = raster.uv.Size() * Vec2(texture.width, texture.height);
   texture.drawnPixels += static_cast<std::size_t>(pixels.x * pixels.y);
+}
+
+void Atlas::Undraw(Texture& texture) const {
+  if (texture.lastUsedFrame != frame) return;
+  texture.lastUsedFrame = texture.usedFrameBefore;
+  texture.drawnPixels = 0;
 }
 
 void Atlas::NextFrame() {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -20,10 +22,15 @@ struct Texture {
   int height = 0;
   std::vector<Patch> pendingPatches;
   std::uint64_t lastUsedFrame = 0;
+  /// The one before `lastUsedFrame`, for art that the frame turns out not to show.
+  std::uint64_t usedFrameBefore = 0;
   /// Of its pixels, those that the rasters drawn in `lastUsedFrame` take.
   std::size_t drawnPixels = 0;
   /// What lay in an evicted texture is rasterised anew when it is next drawn.
   bool isEvicted = false;
+  /// For a texture of its own whose art is opaque but for a rim where it ends within a texel: how many texels of rim
+  /// lie along its left, top, right and bottom edges.
+  std::optional<std::array<int, 4>> opaqueInsets;
   /// The open screens that have drawn from it, the scene among them.
   std::vector<std::uint32_t> heldBy;
 };
@@ -75,6 +82,8 @@ class Atlas {
   void CloseScreen(ScreenId screen);
   /// Counts the raster as drawn in this frame, and as held by the screen that draws it.
   void Draw(const Raster& raster, ScreenId screen = kNoScreen);
+  /// Takes back this frame's drawing from the texture, whose art turned out to be hidden.
+  void Undraw(Texture& texture) const;
   /// While over the budget, evicts what has gone unused for longest, keeping what the frame before drew, which the new
   /// frame is likely to draw too, and what open screens hold while anything else is left. If that is not enough, the
   /// shared page of which that frame drew least is evicted, so that what it drew is painted again beside the rest,

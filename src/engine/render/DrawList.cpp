@@ -108,7 +108,65 @@ void DrawList::AddPicture(const Picture& picture, const Transform2D& transform, 
   const Vec2 scale = paint.steadyScale > 0 ? PixelsPerUnit({}) * paint.steadyScale : PixelsPerUnit(fromFrame);
   if (artwork.IsLargerThan(scale, width, height)) return AddTiles(artwork, fromFrame, scale, paint);
   const Raster& raster = artwork.RasterFor(scale);
-  AddQuad(raster, raster.uv, state.toPixels * fromFrame, raster.area, paint);
+  const Transform2D toPixels = state.toPixels * fromFrame;
+  if (HidesTheTarget(artwork, raster, toPixels, paint)) ForgetAllBefore();
+  AddQuad(raster, raster.uv, toPixels, raster.area, paint);
+}
+
+namespace {
+
+/// Where the raster is opaque, in the art's units: as its painting found, from the frame after it was painted, or as
+/// the art says of itself. False if not known to be, or if the edges may cut through texels.
+bool OpaqueArea(const Artwork& artwork, const Raster& raster, Rect& area, bool& isOnTexelEdges) {
+  if (const std::optional<std::array<int, 4>>& insets = raster.texture->opaqueInsets) {
+    const auto [left, top, right, bottom] = *insets;
+    area = {raster.area.min + Vec2(left, top) / raster.scale, raster.area.max - Vec2(right, bottom) / raster.scale};
+    isOnTexelEdges = true;
+    return true;
+  }
+  if (!artwork.IsOpaque()) return false;
+  area = {Vec2(0, 0), artwork.size};
+  const auto isWhole = [](Vec2 texels) {
+    return std::abs(texels.x - std::round(texels.x)) < 1e-3f && std::abs(texels.y - std::round(texels.y)) < 1e-3f;
+  };
+  isOnTexelEdges =
+      isWhole((area.min - raster.area.min) * raster.scale) && isWhole((area.max - raster.area.min) * raster.scale);
+  return true;
+}
+
+}  // namespace
+
+/// Upright, wholly opaque over all of the target and unclipped: as a full-screen backdrop, under which nothing shows.
+bool DrawList::HidesTheTarget(const Artwork& artwork, const Raster& raster, const Transform2D& toPixels,
+                              const Paint& paint) const {
+  if (paint.additive || paint.tint.a * state.tint.a < 1 || state.clip != PixelBox{0, 0, width, height} ||
+      toPixels.xAxis.y != 0 || toPixels.yAxis.x != 0) {
+    return false;
+  }
+  Rect opaque;
+  bool isOnTexelEdges = false;
+  if (!OpaqueArea(artwork, raster, opaque, isOnTexelEdges)) return false;
+  // A texel that the edge cuts is partly clear, and unless each texel lies on a pixel, filtering blends the last
+  // opaque texel with the one beyond it.
+  const Vec2 corner = toPixels.Apply(raster.area.min);
+  const bool isTexelForPixel = std::abs(std::abs(toPixels.xAxis.x) - raster.scale.x) < 1e-3f &&
+                               std::abs(std::abs(toPixels.yAxis.y) - raster.scale.y) < 1e-3f &&
+                               std::abs(corner.x - std::round(corner.x)) < 1e-3f &&
+                               std::abs(corner.y - std::round(corner.y)) < 1e-3f;
+  const float texels = (isOnTexelEdges ? 0.f : 1.f) + (isTexelForPixel ? 0.f : 1.f);
+  const Vec2 margin = Vec2(texels) / raster.scale;
+  const Rect shown = toPixels.Apply(Rect{opaque.min + margin, opaque.max - margin});
+  // Within a hundredth of a pixel, which rounding may leave.
+  constexpr float kSlack = 0.01f;
+  return shown.min.x <= kSlack && shown.min.y <= kSlack && shown.max.x >= static_cast<float>(width) - kSlack &&
+         shown.max.y >= static_cast<float>(height) - kSlack;
+}
+
+void DrawList::ForgetAllBefore() {
+  for (const Batch& batch : batches) Atlas::Shared().Undraw(*batch.texture);
+  vertices.clear();
+  indices.clear();
+  batches.clear();
 }
 
 /// Only the tiles in view are painted, so what lies out of view takes no memory.

@@ -126,6 +126,10 @@ class DrawList {
   std::uint16_t Reserve(const Raster& raster, std::size_t vertexCount, std::size_t indexCount);
   void AddQuad(const Raster& raster, const Rect& uv, const Transform2D& toPixels, const Rect& area, const Paint& paint);
   void AddTiles(const Artwork& artwork, const Transform2D& fromFrame, Vec2 scale, const Paint& paint);
+  bool HidesTheTarget(const Artwork& artwork, const Raster& raster, const Transform2D& toPixels,
+                      const Paint& paint) const;
+  /// Drops what has been added so far, which a picture over all of it hides, and takes back its drawing from the atlas.
+  void ForgetAllBefore();
 
   int width = 0;
   int height = 0;

@@ -145,7 +145,15 @@ class Painters {
     {
       const std::scoped_lock lock(mutex);
       for (std::size_t index = started; index < jobs.size(); ++index) {
-        for (Band& band : jobs[index]->bands) waiting.push_back({jobs[index].get(), &band});
+        // Art let go of while it waited, as what a full-screen picture hides, is not painted.
+        const bool isLetGo = jobs[index]->place.texture->isEvicted;
+        for (Band& band : jobs[index]->bands) {
+          if (isLetGo) {
+            band.isDone = true;
+          } else {
+            waiting.push_back({jobs[index].get(), &band});
+          }
+        }
       }
     }
     started = jobs.size();

@@ -3,10 +3,13 @@
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <pugixml.hpp>
 #include <set>
+#include <span>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -174,6 +177,54 @@ IdleDocuments& Idle() {
   return *documents;
 }
 
+/// Attributes that may let what lies under a shape show through, or move it off its place.
+constexpr std::string_view kSeeThrough[] = {"opacity", "fill-opacity", "style",   "transform",  "clip-path",
+                                            "mask",    "filter",       "display", "visibility", "class"};
+
+bool HasNone(const pugi::xml_node& node, std::span<const std::string_view> names) {
+  return std::ranges::none_of(names, [&](std::string_view name) { return node.attribute(name.data()); });
+}
+
+/// A colour without alpha, or a gradient of such stops.
+bool IsOpaquePaint(const pugi::xml_node& root, std::string_view paint) {
+  if (paint.starts_with('#')) return paint.size() == 4 || paint.size() == 7;
+  if (!paint.starts_with("url(#") || !paint.ends_with(')')) return false;
+  const std::string id(paint.substr(5, paint.size() - 6));
+  const pugi::xml_node gradient = root.find_child_by_attribute("id", id.c_str());
+  const std::string_view kind = gradient.name();
+  if ((kind != "linearGradient" && kind != "radialGradient") || gradient.attribute("href") ||
+      gradient.attribute("xlink:href") || !gradient.child("stop")) {
+    return false;
+  }
+  return std::ranges::all_of(gradient.children("stop"), [](const pugi::xml_node& stop) {
+    constexpr std::string_view kStopSeeThrough[] = {"stop-opacity", "style", "class"};
+    return HasNone(stop, kStopSeeThrough) && IsOpaquePaint({}, stop.attribute("stop-color").as_string("#000"));
+  });
+}
+
+bool StartsWithOpaqueBackground(const pugi::xml_node& root, const Rect& viewBox) {
+  constexpr std::string_view kNotPainted[] = {"defs", "linearGradient", "radialGradient", "title", "desc", "metadata"};
+  constexpr std::string_view kRootSeeThrough[] = {"opacity", "style", "class"};
+  if (!HasNone(root, kRootSeeThrough)) return false;
+  pugi::xml_node first = root.first_child();
+  while (first && (first.type() != pugi::node_element || std::ranges::count(kNotPainted, first.name()) > 0)) {
+    first = first.next_sibling();
+  }
+  if (std::string_view(first.name()) != "rect" || !HasNone(first, kSeeThrough)) return false;
+  // In user units only, with square corners.
+  std::array<float, 6> numbers{};
+  for (std::size_t index = 0; const char* name : {"x", "y", "width", "height", "rx", "ry"}) {
+    const char* text = first.attribute(name).as_string("0");
+    char* end = nullptr;
+    numbers[index++] = std::strtof(text, &end);
+    if (*end != '\0') return false;
+  }
+  if (numbers[4] != 0 || numbers[5] != 0) return false;
+  const Rect area = Rect::FromSize({numbers[0], numbers[1]}, {numbers[2], numbers[3]});
+  return area.min.x <= viewBox.min.x && area.min.y <= viewBox.min.y && area.max.x >= viewBox.max.x &&
+         area.max.y >= viewBox.max.y && IsOpaquePaint(root, first.attribute("fill").as_string());
+}
+
 }  // namespace
 
 struct SvgArtwork::Document : std::enable_shared_from_this<Document> {
@@ -191,6 +242,7 @@ struct SvgArtwork::Document : std::enable_shared_from_this<Document> {
     const std::optional<Rect> box = ReadArea(rootAttributes["viewBox"]);
     if (!box) throw ContentError(name, 1, "expected an <svg> with a viewBox");
     viewBox = *box;
+    isOpaque = StartsWithOpaqueBackground(root, viewBox);
   }
 
   Document(std::string documentName, std::string svg, const Rect& knownViewBox)
@@ -257,6 +309,7 @@ struct SvgArtwork::Document : std::enable_shared_from_this<Document> {
   std::string text;
   std::string file;
   Rect viewBox;
+  bool isOpaque = false;
   Attributes rootAttributes;
   Attributes pivotsById;
   std::map<std::string, std::weak_ptr<SvgArtwork>, std::less<>> groups;
@@ -331,6 +384,8 @@ void SvgArtwork::PaintOn(Cairo* cairo) const {
   rsvg_handle_render_layer(handle.get(), cairo, layer.empty() ? nullptr : layer.c_str(), &viewport, &error);
   document->Report(error);
 }
+
+bool SvgArtwork::IsOpaque() const { return layer.empty() && document->isOpaque; }
 
 Rect SvgArtwork::Ink() const {
   if (layer.empty()) return Artwork::Ink();

@@ -506,6 +506,51 @@ TEST_F(DrawListTest, NewArtGoesBesideWhatWasDrawnJustBefore) {
   EXPECT_EQ(list.Batches().size(), 1u);
 }
 
+TEST_F(DrawListTest, WhatAnOpaquePictureOverTheWholeViewHidesIsNeitherDrawnNorCountedAsDrawn) {
+  // Each picture takes a texture of its own. A backdrop that starts with an opaque rectangle over its view box is known
+  // to be opaque at once; a path only once it has been painted.
+  constexpr int kView = 600;
+  const Picture hidden = Svg("hidden map", "viewBox='0 0 1 1'", "<rect width='1' height='1' fill='red'/>");
+  const Picture sky = Svg("opaque sky", "viewBox='0 0 1 1'",
+                          "<linearGradient id='g'><stop stop-color='#00f'/><stop offset='1' stop-color='#0000ff'/>"
+                          "</linearGradient><rect width='1' height='1' fill='url(#g)'/>");
+  const Picture path = Svg("opaque path", "viewBox='0 0 1 1'", "<path d='M0 0H1V1H0Z' fill='blue'/>");
+  const Picture faded =
+      Svg("faded sky", "viewBox='0 0 1 1'", "<rect width='1' height='1' fill='blue' opacity='0.99'/>");
+  const Rect whole = Rect::FromSize({0, 0}, {kView, kView});
+  const Rect offView = Rect::FromSize({-0.5f, 0.5f}, {kView, kView});
+  struct Case {
+    const char* name;
+    const Picture& backdrop;
+    Rect area;
+    float alpha;
+    bool hidesAtOnce, hidesOncePainted;
+  };
+  for (const Case& test :
+       {Case{"known at once", sky, whole, 1, true, true}, Case{"known once painted", path, whole, 1, false, true},
+        Case{"half a pixel off", path, offView, 1, false, false},
+        Case{"drawn translucent", sky, whole, 0.99f, false, false},
+        Case{"translucent art", faded, whole, 1, false, false}}) {
+    SCOPED_TRACE(test.name);
+    std::shared_ptr<Texture> hiddenArt;
+    const auto draw = [&](bool hides) {
+      Begin(kView);
+      list.AddPicture(hidden, {}, whole);
+      hiddenArt = list.Batches().front().texture;
+      list.AddPicture(test.backdrop, {}, test.area, {.tint = Color::White().WithAlpha(test.alpha)});
+      list.AddRect({}, Rect::FromSize({0, 0}, {10, 10}), {.tint = kRed});
+      EXPECT_EQ(list.Batches().size(), hides ? 2u : 3u);
+      EXPECT_EQ(hiddenArt->lastUsedFrame == Atlas::Shared().Frame(), !hides);
+      return RenderOffscreen(list);
+    };
+    const Bitmap painting = draw(test.hidesAtOnce);
+    const Bitmap shot = draw(test.hidesOncePainted);
+    EXPECT_EQ(shot.pixels, painting.pixels);
+    EXPECT_THAT(shot.At(kView / 2, kView / 2), LooksLike(kBlue));
+    EXPECT_THAT(shot.At(5, kView - 5), LooksLike(kRed));
+  }
+}
+
 TEST_F(DrawListTest, ADocumentThatThePainterRejectsIsReportedOnce) {
   const Picture broken = Svg("broken", "viewBox='0 0 1 1'", "<desc>&undefined;</desc>");
   for (int frame = 0; frame < 2; ++frame) {
@@ -542,6 +587,60 @@ TEST(PictureTest, AShapeOnlyFilledOrStrokedTakesItsOpacityIntoItsPaint) {
     EXPECT_NEAR(pixel.b, shown.b, 0.02f) << name;
     EXPECT_NEAR(pixel.a, shown.a, 0.02f) << name;
   }
+}
+
+TEST_F(DrawListTest, OverTheBudgetNewArtThatAnOpaquePictureHidesIsNeverPainted) {
+  constexpr int kHuge = 1500;
+  const Rect huge{{0, 0}, {kHuge, kHuge}};
+  Begin(kHuge);
+  for (int index = 0; index < 10; ++index) {
+    list.AddPicture(Svg(fmt::format("filler {}", index), "viewBox='0 0 1 1'", "<rect width='1' height='1'/>"), {},
+                    huge);
+  }
+  RenderOffscreen(list);
+  ASSERT_TRUE(Atlas::Shared().IsOverBudget());
+
+  Begin(kHuge);
+  const auto hidden = std::make_shared<WatchfulArtwork>(
+      Svg("hidden new art", "viewBox='0 0 1 1'", "<rect width='1' height='1' fill='red'/>"),
+      std::vector<std::shared_ptr<Texture>>{});
+  list.AddPicture(Picture(hidden), {}, huge);
+  const std::shared_ptr<Texture> hiddenArt = list.Batches().back().texture;
+  list.AddPicture(Svg("cover", "viewBox='0 0 1 1'", "<rect width='1' height='1' fill='#00f'/>"), {}, huge);
+  EXPECT_THAT(RenderOffscreen(list).At(50, 50), LooksLike(kBlue));
+  EXPECT_TRUE(hiddenArt->isEvicted);
+  EXPECT_EQ(hidden->evictedWhenPainted, -1);
+}
+
+TEST(PictureTest, ArtIsKnownOpaqueBeforePaintingOnlyIfItStartsWithAnOpaqueRectangleOverItsViewBox) {
+  const std::string stops = "<linearGradient id='g'><stop stop-color='#123'/><stop offset='1' stop-color='#456789'";
+  const struct {
+    const char* body;
+    bool isOpaque;
+  } kCases[] = {
+      {"<rect width='8' height='4' fill='#fff'/><circle r='1' fill='red'/>", true},
+      {"<defs/><rect x='-1' y='0' width='9' height='5' rx='0' fill='url(#g)'/>", true},
+      {"<rect width='8' height='4' fill='url(#h)'/>", false},
+      {"<rect width='8' height='4' fill='#ffffff80'/>", false},
+      {"<rect width='8' height='4' fill='#fff' fill-opacity='0.9'/>", false},
+      {"<rect width='8' height='4' fill='#fff' rx='1'/>", false},
+      {"<rect width='100%' height='100%' fill='#fff'/>", false},
+      {"<rect width='8' height='3.9' fill='#fff'/>", false},
+      {"<rect width='8' height='4' fill='#fff' display='none'/>", false},
+      {"<circle r='9' fill='#fff'/><rect width='8' height='4' fill='#fff'/>", false},
+  };
+  for (const auto& test : kCases) {
+    SCOPED_TRACE(test.body);
+    const std::string gradients = stops +
+                                  "/></linearGradient><linearGradient id='h'><stop stop-color='#fff' "
+                                  "stop-opacity='0.5'/></linearGradient>";
+    EXPECT_EQ(Svg("opaque?", "viewBox='0 0 8 4'", gradients + test.body).Art()->IsOpaque(), test.isOpaque);
+  }
+  EXPECT_FALSE(Svg("group", "viewBox='0 0 8 4'", "<rect width='8' height='4' fill='#fff'/><g id='part'/>")
+                   .Art()
+                   ->Group("part")
+                   .Art()
+                   ->IsOpaque());
 }
 
 TEST(PictureTest, UnknownNamesAreErrors) {
