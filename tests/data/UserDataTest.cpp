@@ -226,15 +226,19 @@ TEST_F(UserDataTest, AReplacedSaveLivesUntilItsSuccessorIsLoaded) {
 
 TEST_F(UserDataTest, AKilledGameLeavesAllPartsFromOneFlush) {
   // Every round changes three parts in step, so a torn save shows as counts that disagree.
-  const auto playForever = [this](int readyPipe) {
+  const auto playOneRound = [] {
+    ItemUtils::Receive({{DUST, 3}, RewardData::Fragments({HeroID::Kenji}, 1)}, false, false, "");
+    ItemUtils::Consume(DUST, 2, "");
+    Save().Get<UserCampaignData>().ClaimAfkRewards();
+    Save().Save(true);
+  };
+  // A copy of a large process can take longer over its first save than the moment it is given, so the game is killed
+  // only once it has saved a round whole: the kill then falls somewhere in the saves that follow.
+  const auto playForever = [&](int readyPipe) {
     Restart();
+    playOneRound();
     if (write(readyPipe, "!", 1) != 1) _exit(1);
-    for (;;) {
-      ItemUtils::Receive({{DUST, 3}, RewardData::Fragments({HeroID::Kenji}, 1)}, false, false, "");
-      ItemUtils::Consume(DUST, 2, "");
-      Save().Get<UserCampaignData>().ClaimAfkRewards();
-      Save().Save(true);
-    }
+    for (;;) playOneRound();
   };
   RandomSource moments(7);
   game.reset();
@@ -246,7 +250,7 @@ TEST_F(UserDataTest, AKilledGameLeavesAllPartsFromOneFlush) {
     if (child == 0) playForever(ready[1]);
     close(ready[1]);
     char signal = 0;
-    EXPECT_EQ(read(ready[0], &signal, 1), 1) << "the save of the round before did not load";
+    EXPECT_EQ(read(ready[0], &signal, 1), 1) << "the save of the round before did not load, or the round did not save";
     close(ready[0]);
     usleep(moments.Range(0, 12'000));
     kill(child, SIGKILL);
