@@ -51,6 +51,20 @@ TEST_F(EventDispatcherTest, AListenerThatFailsIsReportedOnceAndTheRestStillHear)
   EXPECT_EQ(TakeErrorReports().size(), 1u);
 }
 
+TEST_F(EventDispatcherTest, AnEventWhoseLastListenerHasGoneHasNoListeners) {
+  EventDispatcher& hub = EventDispatcher::Instance();
+  RegisterListener(EventID::Timer, a, Note('a'));
+  RegisterListener(EventID::Timer, b, Note('b'));
+  EXPECT_TRUE(hub.Remove(EventID::Timer, a));
+  EXPECT_TRUE(hub.Remove(EventID::Timer, b));
+  EXPECT_FALSE(hub.Remove(EventID::Timer, b));
+
+  RegisterListener(EventID::EndGame, a, [](int) {});
+  PostEvent(EventID::EndGame, true);
+  TakeErrorReports();
+  EXPECT_FALSE(hub.Remove(EventID::EndGame, b)) << "the one that failed is gone as well";
+}
+
 TEST_F(EventDispatcherTest, RegistrationsEndWithTheirOwnerAndWithTheScene) {
   b->GetNode().KeepAcrossScenes();
   RegisterListener(EventID::Timer, a, Note('a'));
