@@ -65,6 +65,11 @@ void DrawList::SetView(const Transform2D& toScreen) {
   state.toPixels = Transform2D{{pixelsPerUnit, 0}, {0, pixelsPerUnit}} * toScreen;
 }
 
+void DrawList::SetViewOnWholePixels(const Transform2D& toScreen) {
+  SetView(toScreen);
+  state.toPixels.origin = {std::round(state.toPixels.origin.x), std::round(state.toPixels.origin.y)};
+}
+
 void DrawList::Clip(const Transform2D& transform, const Rect& area) {
   const Rect pixels = (state.toPixels * transform).Apply(area);
   PixelBox& clip = state.clip;

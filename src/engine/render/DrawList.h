@@ -82,6 +82,9 @@ class DrawList {
 
   /// `toScreen` takes the current space to screen units.
   void SetView(const Transform2D& toScreen);
+  /// The same, moved by less than half a pixel so that the origin of the current space lies on a whole pixel: a view
+  /// that moves by a fraction of a pixel paints the same pixels, and art on whole pixels of the space stays on them.
+  void SetViewOnWholePixels(const Transform2D& toScreen);
   /// Narrows the clip to the upright bounds of `area`.
   void Clip(const Transform2D& transform, const Rect& area);
   /// Applies to all that follows, on top of its own paint: group alpha and grey-out.

@@ -81,7 +81,9 @@ void DrawRenderers(Node& node, DrawList& list) {
 
 void DrawWorld(World& world, DrawList& list) {
   const DrawList::Scope scope(list);
-  list.SetView(Camera::MainView());
+  // The camera comes to rest by ever smaller steps, the last of them far below a pixel: on whole pixels they change
+  // nothing, and the scenery that rests in the world is laid texel for pixel.
+  list.SetViewOnWholePixels(Camera::MainView());
   list.DrawFor(World::Get<SceneArt>().screen);
   RenderQueue queue(RenderQueue::Content::World);
   queue.Collect(world.SceneRoot());
