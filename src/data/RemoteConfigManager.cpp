@@ -76,7 +76,9 @@ void RemoteConfigManager::Fetch(Callback<bool> callback) {
   isFetching = true;
   Service<RemoteConfig>().Fetch({this, [this, callback](const std::optional<Json>& values) {
                                    isFetching = false;
-                                   callback(values && Apply(*values));
+                                   const bool isApplied = values && Apply(*values);
+                                   callback(isApplied);
+                                   if (isApplied) LogVersions();
                                  }});
 }
 
@@ -90,10 +92,13 @@ bool RemoteConfigManager::Apply(const Json& values) {
     return false;
   }
   hasApplied = true;
+  return true;
+}
+
+void RemoteConfigManager::LogVersions() {
   DebugCustom::Log("TIME_PROVIDER={0}", MasterInfo::time().provider);
   DebugCustom::Log("SHOULD_UPDATE_VERSION={0}", MasterInfo::SHOULD_UPDATE_VERSION.Get());
   DebugCustom::Log("FORCE_UPDATE_VERSION={0}", MasterInfo::FORCE_UPDATE_VERSION.Get());
-  return true;
 }
 
 /// The game can run without these, so an unreadable list does not fail the fetch.

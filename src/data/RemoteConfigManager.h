@@ -17,6 +17,8 @@ class RemoteConfigManager final : public Singleton<RemoteConfigManager> {
 
  private:
   void ApplyLists(const Json& values);
+  /// Logged once the caller of the fetch has had its answer.
+  static void LogVersions();
 
   bool isFetching = false;
   bool hasApplied = false;
