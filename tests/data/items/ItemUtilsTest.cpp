@@ -179,6 +179,8 @@ TEST_F(ItemUtilsTest, StaminaReturnsOnlyBelowTheCap) {
   EXPECT_EQ(staminaAfter(119), 100) << "the hour at the cap does not count";
   EXPECT_EQ(staminaAfter(131), 102);
   EXPECT_EQ(staminaAfter(115), 102) << "the ten seconds left over are dropped";
+  Receive(STAMINA, 30, "");
+  EXPECT_EQ(staminaAfter(5), 133) << "a gain below the cap keeps the countdown";
   EXPECT_EQ(staminaAfter(86'400), 240);
 }
 
