@@ -15,8 +15,14 @@ constexpr int kShelfStep = 8;
 std::shared_ptr<Texture> MakeTexture(int width, int height) {
   auto texture = std::make_shared<Texture>();
   texture->width = width;
-  texture->height = height;
+  texture->height = texture->storedHeight = height;
   return texture;
+}
+
+std::shared_ptr<Texture> MakePage() {
+  auto page = MakeTexture(Atlas::kPageSize, Atlas::kPageSize);
+  page->storedHeight = Atlas::kFirstPageRows;
+  return page;
 }
 
 /// Repeats the outermost pixels into the border, so that filtering neither fades the edge nor picks up a neighbour.
@@ -123,16 +129,27 @@ Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
   // else on the newest page.
   const auto near = std::ranges::find(pages, nearby, &std::shared_ptr<Texture>::get);
   if (near != pages.end() && near != pages.end() - 1) {
-    if (Shelf* shelf = ShelfOn(*near, width, height)) return *shelf;
+    if (Shelf* shelf = ShelfOn(*near, width, height, true)) return *shelf;
   }
   if (!pages.empty()) {
-    if (Shelf* shelf = ShelfOn(pages.back(), width, height)) return *shelf;
+    if (Shelf* shelf = ShelfOnGrowing(pages.back(), width, height)) return *shelf;
   }
-  pages.push_back(MakeTexture(kPageSize, kPageSize));
-  return *ShelfOn(pages.back(), width, height);
+  pages.push_back(MakePage());
+  return *ShelfOnGrowing(pages.back(), width, height);
 }
 
-Atlas::Shelf* Atlas::ShelfOn(const std::shared_ptr<Texture>& page, int width, int height) {
+/// Rows are added where a new shelf would go below them, so that the art lies where it would on a page that kept all
+/// its rows from the start.
+Atlas::Shelf* Atlas::ShelfOnGrowing(const std::shared_ptr<Texture>& page, int width, int height) {
+  for (;;) {
+    const bool isWhole = page->storedHeight == page->height;
+    if (Shelf* shelf = ShelfOn(page, width, height, isWhole)) return shelf;
+    if (isWhole) return nullptr;
+    page->storedHeight = std::min(page->storedHeight * 2, page->height);
+  }
+}
+
+Atlas::Shelf* Atlas::ShelfOn(const std::shared_ptr<Texture>& page, int width, int height, bool isLooseFitting) {
   Shelf* loose = nullptr;
   int top = 0;
   for (Shelf& shelf : shelves) {
@@ -140,9 +157,9 @@ Atlas::Shelf* Atlas::ShelfOn(const std::shared_ptr<Texture>& page, int width, in
     top = std::max(top, shelf.top + shelf.height);
     if (shelf.height < height || shelf.usedWidth + width > kPageSize) continue;
     if (shelf.height <= height + height / 3) return &shelf;
-    if (!loose) loose = &shelf;
+    if (!loose && isLooseFitting) loose = &shelf;
   }
-  if (top + height <= kPageSize) return &shelves.emplace_back(Shelf{page, top, height, 0});
+  if (top + height <= page->storedHeight) return &shelves.emplace_back(Shelf{page, top, height, 0});
   // A loose fit wastes less than a new page.
   return loose;
 }
@@ -185,7 +202,11 @@ void Atlas::EvictSparsestPage() {
   if ((*sparsest)->drawnPixels * 2 < BytesOf(**sparsest) / sizeof(std::uint32_t)) Evict(pages, sparsest);
 }
 
-void Atlas::EvictUndrawn() { EvictStalestUntilWithinBudget(frame); }
+void Atlas::EvictUndrawn(std::size_t pixelBytesToCome) {
+  while (Bytes() + pixelBytesToCome > kTextureBudget && EvictStalest(frame, true)) {
+  }
+  EvictStalestUntilWithinBudget(frame);
+}
 
 void Atlas::EvictStalestUntilWithinBudget(std::uint64_t keptFrom) {
   while (IsOverBudget() && EvictStalest(keptFrom)) {
@@ -211,6 +232,7 @@ bool Atlas::EvictStalest(std::uint64_t keptFrom, bool unheldOnly) {
 void Atlas::Evict(std::vector<std::shared_ptr<Texture>>& textures,
                   std::vector<std::shared_ptr<Texture>>::iterator texture) {
   (*texture)->isEvicted = true;
+  isReleasing = true;
   (*texture)->pendingPatches.clear();
   std::erase_if(shelves, [](const Shelf& shelf) { return shelf.page->isEvicted; });
   textures.erase(texture);

@@ -18,8 +18,12 @@ struct Texture {
     std::vector<std::uint32_t> pixels;
   };
 
+  /// What the places of its rasters count on.
   int width = 0;
   int height = 0;
+  /// Of its rows, those from the top that the GPU keeps, which hold all its art: a shared page starts with an eighth
+  /// of them and doubles them as it fills, so that a page begun for a little art costs little.
+  int storedHeight = 0;
   std::vector<Patch> pendingPatches;
   std::uint64_t lastUsedFrame = 0;
   /// The one before `lastUsedFrame`, for art that the frame turns out not to show.
@@ -53,6 +57,7 @@ struct Raster {
 class Atlas {
  public:
   static constexpr int kPageSize = 2048;
+  static constexpr int kFirstPageRows = kPageSize / 8;
   static constexpr int kMaxSide = 4094;
 
   /// A screen, or the scene, from its opening to its closing: what it draws is held until then. `kNoScreen` holds
@@ -90,10 +95,15 @@ class Atlas {
   /// unless the frame drew half of it.
   void NextFrame();
   /// Once a frame's list is whole, and before the GPU takes its new art: while over the budget, evicts what the list
-  /// does not draw, so that the art of a screen left behind makes room for the next one's.
-  void EvictUndrawn();
+  /// does not draw, so that the art of a screen left behind makes room for the next one's. What no open screen holds
+  /// goes while the textures and the pixels still to be handed to them take more than the budget, so that those pixels
+  /// are not painted beside it.
+  void EvictUndrawn(std::size_t pixelBytesToCome);
   /// True while the textures take more than their budget, until what the frame does not draw has been evicted.
   bool IsOverBudget() const;
+  /// True from an eviction until the GPU has let go of what was evicted, which it tells with `Released`.
+  bool IsReleasing() const { return isReleasing; }
+  void Released() { isReleasing = false; }
   std::uint64_t Frame() const { return frame; }
   std::size_t Bytes() const;
 
@@ -105,8 +115,10 @@ class Atlas {
 
   static Raster RasterAt(const Place& place);
   Shelf& ShelfFor(int width, int height);
-  /// Null if the page has no room.
-  Shelf* ShelfOn(const std::shared_ptr<Texture>& page, int width, int height);
+  /// Null if the page has no room. With `isLooseFitting`, a shelf much taller than the raster will do.
+  Shelf* ShelfOn(const std::shared_ptr<Texture>& page, int width, int height, bool isLooseFitting);
+  /// Null if the page has no room even once it keeps all its rows.
+  Shelf* ShelfOnGrowing(const std::shared_ptr<Texture>& page, int width, int height);
   /// Of those last drawn before `keptFrom`, those that no open screen holds first; false if there are none.
   bool EvictStalest(std::uint64_t keptFrom);
   bool EvictStalest(std::uint64_t keptFrom, bool unheldOnly);
@@ -121,6 +133,7 @@ class Atlas {
   const Texture* nearby = nullptr;
   std::uint64_t frame = 0;
   ScreenId lastScreen = kNoScreen;
+  bool isReleasing = false;
 };
 
 }  // namespace qm

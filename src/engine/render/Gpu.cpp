@@ -21,8 +21,11 @@
 namespace qm {
 namespace {
 
+// A shared page keeps only the rows that hold art so far: `rowScale` takes the places of its art, which count on all
+// its rows, to those kept.
 constexpr const char* kVertexShader = R"(
   uniform vec2 targetSize;
+  uniform float rowScale;
   attribute vec4 placeIn, colorIn, fillIn;
   attribute float greyIn;
   varying vec4 color, fill;
@@ -31,7 +34,7 @@ constexpr const char* kVertexShader = R"(
   void main() {
     color = colorIn;
     fill = fillIn;
-    uv = placeIn.zw;
+    uv = vec2(placeIn.z, placeIn.w * rowScale);
     grey = greyIn;
     gl_Position = vec4((placeIn.xy / targetSize - 0.5) * vec2(2.0, -2.0), 0.0, 1.0);
   })";
@@ -123,7 +126,10 @@ Gpu::Shader BuildShader(const char* fragmentShader) {
   GLint linked = GL_FALSE;
   glGetProgramiv(program, GL_LINK_STATUS, &linked);
   if (!linked) throw std::runtime_error("The graphics driver cannot run the game's shader.");
-  return {program, glGetUniformLocation(program, "targetSize")};
+  Gpu::Shader shader{program, glGetUniformLocation(program, "targetSize"), glGetUniformLocation(program, "rowScale")};
+  glUseProgram(program);
+  glUniform1f(shader.rowScaleUniform, shader.rowScale);
+  return shader;
 }
 
 /// Which shader draws the triangle: the painting one where a corner has a fill or a grey, else the plain one.
@@ -337,7 +343,8 @@ Gpu::Gpu(SDL_Window* shownIn) : window(shownIn), context(SDL_GL_CreateContext(wi
   plain = BuildShader(kPlainFragmentShader);
   copyArt = BuildShader(kCopyArtFragmentShader);
   copyProgram = BuildCopyProgram();
-  Use(painting);
+  glUseProgram(painting.program);
+  inUse = &painting;
   EnableAttributes(std::size(kAttributes));
   GLuint buffers[3];
   glGenBuffers(3, buffers);
@@ -397,8 +404,10 @@ bool Gpu::DrawOnCanvas(const DrawList& list) {
 
 /// The driver lets go of evicted textures before the list's new art is painted and before it makes the new textures.
 void Gpu::MakeRoom() {
-  Atlas::Shared().EvictUndrawn();
-  ReleaseEvicted();
+  Atlas::Shared().EvictUndrawn(PaintQueue::UnstoredBytes());
+  // What was let go of goes before the grown pages are made.
+  if (ReleaseEvicted()) LetGoOfLastSampled();
+  if (GrowResidents()) LetGoOfLastSampled();
   PaintQueue::Settle();
 }
 
@@ -434,7 +443,7 @@ void Gpu::Copying(auto&& draw) {
   glUseProgram(inUse->program);
 }
 
-const Gpu::Shader& Gpu::ShaderFor(Shading shading) const {
+Gpu::Shader& Gpu::ShaderFor(Shading shading) {
   switch (shading) {
     case Shading::kPainting: return painting;
     case Shading::kPlain: return plain;
@@ -443,17 +452,20 @@ const Gpu::Shader& Gpu::ShaderFor(Shading shading) const {
   return painting;
 }
 
-void Gpu::Use(const Shader& shader) {
+void Gpu::Use(Shader& shader, const Resident& resident) {
   if (inUse != &shader) glUseProgram(shader.program);
   inUse = &shader;
+  const float rowScale = static_cast<float>(resident.texture->height) / static_cast<float>(resident.storedHeight);
+  if (shader.rowScale != rowScale) glUniform1f(shader.rowScaleUniform, shader.rowScale = rowScale);
 }
 
 void Gpu::DrawAreas(const DrawList& list, const std::vector<DrawList::PixelBox>& areas, unsigned framebuffer, int left,
                     int bottom) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glViewport(left, bottom, list.Width(), list.Height());
-  for (const Shader* shader : {&copyArt, &plain, &painting}) {
-    Use(*shader);
+  for (Shader* shader : {&copyArt, &plain, &painting}) {
+    glUseProgram(shader->program);
+    inUse = shader;
     glUniform2f(shader->targetSizeUniform, static_cast<float>(list.Width()), static_cast<float>(list.Height()));
   }
   Upload(GL_ARRAY_BUFFER, list.Vertices());
@@ -497,7 +509,7 @@ void Gpu::DrawLayers(const DrawList& list, const DrawList::PixelBox& box, int le
     };
     ForEachRunDrawnAlike(range, drawingAt, [&](const IndexRange& run, const Drawing& drawing) {
       resident.Filter(drawing.shading == Shading::kCopy ? GL_NEAREST : GL_LINEAR);
-      Use(ShaderFor(drawing.shading));
+      Use(ShaderFor(drawing.shading), resident);
       if (isBlending == drawing.isStraight) Blend(isBlending = !drawing.isStraight);
       glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.end - run.first), GL_UNSIGNED_SHORT,
                      BufferOffset((batch.firstIndex + run.first) * sizeof(std::uint16_t)));
@@ -537,7 +549,8 @@ Gpu::Resident& Gpu::Bind(const std::shared_ptr<Texture>& texture) {
   if (resident != residents.end()) {
     glBindTexture(GL_TEXTURE_2D, resident->name);
   } else {
-    resident = residents.insert(residents.end(), {texture, CreateTexture(texture->width, texture->height), GL_LINEAR});
+    const GLuint name = CreateTexture(texture->width, texture->storedHeight);
+    resident = residents.insert(residents.end(), {texture, name, GL_LINEAR, texture->storedHeight});
   }
   for (const Texture::Patch& patch : texture->pendingPatches) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y, patch.width, patch.height, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -547,12 +560,34 @@ Gpu::Resident& Gpu::Bind(const std::shared_ptr<Texture>& texture) {
   return *resident;
 }
 
-void Gpu::ReleaseEvicted() {
+bool Gpu::ReleaseEvicted() {
   const std::size_t erased = std::erase_if(residents, [](const Resident& resident) {
     if (resident.texture->isEvicted) glDeleteTextures(1, &resident.name);
     return resident.texture->isEvicted;
   });
-  if (erased > 0) LetGoOfLastSampled();
+  Atlas::Shared().Released();
+  return erased > 0;
+}
+
+/// The old texture is read through a framebuffer of its own and copied as it is, texel for texel.
+bool Gpu::GrowResidents() {
+  bool isGrown = false;
+  for (Resident& resident : residents) {
+    const Texture& texture = *resident.texture;
+    if (resident.storedHeight == texture.storedHeight) continue;
+    const GLuint grown = CreateTexture(texture.width, texture.storedHeight);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, resident.name, 0);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, texture.width, resident.storedHeight);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteTextures(1, &resident.name);
+    resident = {resident.texture, grown, GL_LINEAR, texture.storedHeight};
+    isGrown = true;
+  }
+  return isGrown;
 }
 
 /// A software renderer may keep a deleted texture's storage for as long as its last draw sampled it, which would keep

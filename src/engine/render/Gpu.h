@@ -20,6 +20,9 @@ class Gpu {
   struct Shader {
     unsigned program = 0;
     int targetSizeUniform = 0;
+    int rowScaleUniform = 0;
+    /// As last set: how many times the rows of the art's texture outnumber those that the driver keeps.
+    float rowScale = 1;
   };
   /// How a triangle is shaded.
   enum class Shading { kPainting, kPlain, kCopy };
@@ -55,6 +58,8 @@ class Gpu {
     unsigned name = 0;
     /// How it is sampled, in the driver's terms, as last set: for each draw, by what it draws.
     int filter = 0;
+    /// The texture's rows that the driver keeps.
+    int storedHeight = 0;
 
     /// Of the texture bound.
     void Filter(int wanted);
@@ -71,7 +76,11 @@ class Gpu {
   };
 
   Resident& Bind(const std::shared_ptr<Texture>& texture);
-  void ReleaseEvicted();
+  /// True if any was let go of.
+  bool ReleaseEvicted();
+  /// Gives each shared page that has gained rows since it was last drawn a texture with all of them, into which the
+  /// old one is copied. True if any grew.
+  bool GrowResidents();
   void LetGoOfLastSampled();
   /// Settles the new list's art, and evicts what it does not draw while the textures are over their budget.
   void MakeRoom();
@@ -85,8 +94,9 @@ class Gpu {
   void DrawLayers(const DrawList& list, const DrawList::PixelBox& box, int left, int bottom);
   /// Draws on the framebuffer bound with the copying shader, with no blending, while it runs.
   void Copying(auto&& draw);
-  const Shader& ShaderFor(Shading shading) const;
-  void Use(const Shader& shader);
+  Shader& ShaderFor(Shading shading);
+  /// For the art of that texture.
+  void Use(Shader& shader, const Resident& resident);
   void CopyCanvas(int left, int bottom);
   /// All of the window, letterbox bars included.
   void ClearWindow();
@@ -95,7 +105,7 @@ class Gpu {
   void* context = nullptr;
   /// The painting shader, a plain one for what has no fill and no grey, and one that copies art as it is.
   Shader painting, plain, copyArt;
-  const Shader* inUse = nullptr;
+  Shader* inUse = nullptr;
   std::vector<Resident> residents;
   unsigned copyProgram = 0;
   unsigned cornerBuffer = 0;

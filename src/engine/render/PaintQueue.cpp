@@ -104,6 +104,15 @@ class Painters {
     if (startsAtOnce) StartHeld();
   }
 
+  std::size_t UnstoredBytes() const {
+    std::size_t bytes = 0;
+    for (const std::unique_ptr<Job>& job : jobs) {
+      bytes +=
+          sizeof(std::uint32_t) * static_cast<std::size_t>(job->width + 2) * static_cast<std::size_t>(job->height + 2);
+    }
+    return bytes;
+  }
+
   void Settle() {
     const std::int64_t painted = jobs.empty() ? 0 : PaintAndStore();
     SvgArtwork::ReleaseParsedDocuments();
@@ -222,10 +231,13 @@ void Add(std::shared_ptr<const Artwork> artwork, const Rect& area, int width, in
   job->width = width;
   job->height = height;
   job->place = place;
-  Shared().Add(std::move(job), !Atlas::Shared().IsOverBudget());
+  const Atlas& atlas = Atlas::Shared();
+  Shared().Add(std::move(job), !atlas.IsOverBudget() && !atlas.IsReleasing());
 }
 
 void Settle() { Shared().Settle(); }
+
+std::size_t UnstoredBytes() { return Shared().UnstoredBytes(); }
 
 void ReportError(std::string message) {
   if (jobErrors) {

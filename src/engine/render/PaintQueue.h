@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,8 @@ void Add(std::shared_ptr<const Artwork> artwork, const Rect& area, int width, in
 /// Paints what waits, waits for all that was added, and stores it. Called before a frame is drawn or begun, and
 /// after the textures that it does not draw have been let go of.
 void Settle();
+/// The pixels painted or to be painted that `Settle` has yet to hand to their textures.
+std::size_t UnstoredBytes();
 /// Reported at once on the main thread; on a painting thread kept until its raster is settled.
 void ReportError(std::string message);
 

@@ -506,6 +506,31 @@ TEST_F(DrawListTest, NewArtGoesBesideWhatWasDrawnJustBefore) {
   EXPECT_EQ(list.Batches().size(), 1u);
 }
 
+TEST_F(DrawListTest, ASharedPageKeepsOnlyTheRowsThatItsArtTakesAndKeepsItsArtAsItGrows) {
+  constexpr int kView = 400;
+  const auto square = [](const std::string& name, const Color& colour) {
+    return Svg(name, "viewBox='0 0 1 1'", "<rect width='1' height='1' fill='" + colour.ToText() + "'/>");
+  };
+  const Picture early = square("early", kRed), late = square("late", kBlue);
+  const Rect earlyArea = Rect::FromSize({0, 0}, {20, 20}), lateArea = Rect::FromSize({0, 40}, {380, 300});
+  Begin(kView);
+  list.AddPicture(early, {}, earlyArea);
+  RenderOffscreen(list);
+  const std::shared_ptr<Texture> page = list.Batches().front().texture;
+  const int firstRows = page->storedHeight;
+  EXPECT_LT(firstRows, page->height);
+
+  // Taller than the rows left: the page grows, and what it held before is drawn from the grown page.
+  Begin(kView);
+  list.AddPicture(early, {}, earlyArea);
+  list.AddPicture(late, {}, lateArea);
+  const Bitmap shot = RenderOffscreen(list);
+  EXPECT_EQ(TexturesOf(list), std::set<const Texture*>{page.get()});
+  EXPECT_GT(page->storedHeight, firstRows);
+  EXPECT_THAT(shot.At(10, kView - 10), LooksLike(kRed));
+  EXPECT_THAT(shot.At(190, kView - 190), LooksLike(kBlue));
+}
+
 TEST_F(DrawListTest, WhatAnOpaquePictureOverTheWholeViewHidesIsNeitherDrawnNorCountedAsDrawn) {
   // Each picture takes a texture of its own. A backdrop that starts with an opaque rectangle over its view box is known
   // to be opaque at once; a path only once it has been painted.
