@@ -36,7 +36,7 @@ class CrowdedScene {
     DrawWorld(world, list);
   }
 
-  std::size_t Quads() const { return list.Vertices().size() / 4; }
+  std::size_t Quads() const { return list.QuadVertexCount() / 4; }
 
   World world;
   DrawList list;

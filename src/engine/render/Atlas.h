@@ -39,10 +39,33 @@ struct Texture {
   std::vector<std::uint32_t> heldBy;
 };
 
+/// Where a raster's ink lies: the octagon that the least and most of x, y, x + y and x - y over its texels that are not
+/// clear bound, grown so that each point to which filtering takes anything of its ink lies inside, within the raster's
+/// box. In its texture's texels, x right and y down.
+struct InkOutline {
+  /// Until the raster is painted, its ink may lie anywhere.
+  bool isKnown = false;
+  /// In order round it; fewer than three if it has no ink. Cutting a box by an octagon's sides gives at most eight, and
+  /// cutting that by a box at most twelve.
+  std::array<Vec2, 12> corners;
+  std::size_t count = 0;
+  /// The least upright box and the area that the corners enclose, as last found by `Measure`.
+  Rect bounds;
+  float area = 0;
+
+  /// Leaves out what lies where `Dot(across, point)` is above `limit`.
+  void Cut(Vec2 across, float limit);
+  /// Leaves out what lies outside the box, and measures what is left.
+  void CutTo(const Rect& box);
+  void Measure();
+};
+
 /// A piece of art at one size, somewhere in a texture.
 struct Raster {
   std::shared_ptr<Texture> texture;
   Rect uv;
+  /// Shared by its copies, and known once its pixels are.
+  std::shared_ptr<const InkOutline> outline;
   /// What it covers, in the art's units.
   Rect area;
   /// Pixels for each unit of the art.
@@ -69,6 +92,7 @@ class Atlas {
   struct Place {
     std::shared_ptr<Texture> texture;
     int x = 0, y = 0, width = 0, height = 0;
+    std::shared_ptr<InkOutline> outline;
   };
 
   static Atlas& Shared();
@@ -77,8 +101,8 @@ class Atlas {
   Raster Reserve(int width, int height, Place& place);
   /// The same on a texture of its own, which goes as soon as nothing draws it and the textures are over the budget.
   Raster ReserveAlone(int width, int height, Place& place);
-  /// Hands the pixels of a reserved place to its texture, unless that has been evicted meanwhile. `pixels` has a border
-  /// of one pixel all round, which is filled here.
+  /// Hands the pixels of a reserved place to its texture, unless that has been evicted meanwhile, and finds the outline
+  /// of their ink. `pixels` has a border of one pixel all round, which is filled here.
   static void Fill(const Place& place, std::vector<std::uint32_t> pixels);
   /// Rasters made from now on go on that texture where it has room.
   void PlaceNear(const std::shared_ptr<Texture>& texture);

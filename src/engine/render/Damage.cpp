@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <span>
+#include <utility>
 
 #include "engine/render/Atlas.h"
 
@@ -67,6 +69,25 @@ PixelBox Reach(const Corners& corners, const PixelBox& clip) {
           inClip(std::ceil(right), clip.left, clip.right), inClip(std::ceil(bottom), clip.top, clip.bottom)};
 }
 
+/// The least and most x of the part of the triangle from `top` down to `bottom`, a little wider for rounding; the least
+/// above the most if no part of it lies there.
+std::pair<float, float> SpanWithin(const Corners& corners, float top, float bottom) {
+  constexpr float kSlack = 1e-3f;
+  float least = std::numeric_limits<float>::max(), most = std::numeric_limits<float>::lowest();
+  const auto take = [&](float x) {
+    least = std::min(least, x);
+    most = std::max(most, x);
+  };
+  for (int corner = 0; corner < 3; ++corner) {
+    const Vec2 from = corners[corner]->position, to = corners[(corner + 1) % 3]->position;
+    if (from.y >= top && from.y <= bottom) take(from.x);
+    for (const float level : {top, bottom}) {
+      if ((from.y - level) * (to.y - level) < 0) take(from.x + (to.x - from.x) * (level - from.y) / (to.y - from.y));
+    }
+  }
+  return {least - kSlack, most + kSlack};
+}
+
 /// Triangles are stored three indices each, so a triangle's number in the list is a third of its first index's.
 std::size_t TriangleNumber(const DrawList::Batch& batch, std::size_t index) { return (batch.firstIndex + index) / 3; }
 
@@ -105,6 +126,7 @@ std::vector<PixelBox> Damage::Update(const DrawList& list) {
 Damage::Layers Damage::LayersOf(const DrawList& list) {
   struct Reaching {
     PixelBox tiles;
+    Corners corners;
     Layer layer;
   };
   std::vector<Reaching> triangles;
@@ -126,26 +148,35 @@ Damage::Layers Damage::LayersOf(const DrawList& list) {
       for (const DrawList::Vertex* corner : corners) hash = Mix(hash, *corner);
       const PixelBox tiles{reach.left / kTileSide, reach.top / kTileSide, (reach.right - 1) / kTileSide + 1,
                            (reach.bottom - 1) / kTileSide + 1};
-      triangles.push_back({tiles, {static_cast<std::uint32_t>(TriangleNumber(batch, index)), hash}});
+      triangles.push_back({tiles, corners, {static_cast<std::uint32_t>(TriangleNumber(batch, index)), hash}});
       reaches.resize(TriangleNumber(batch, index) + 1);
       reaches.back() = reach;
     }
   }
-  const auto forEachTile = [&](const PixelBox& tiles, auto&& visit) {
-    for (int row = tiles.top; row < tiles.bottom; ++row) {
-      for (int column = tiles.left; column < tiles.right; ++column)
-        visit(static_cast<std::size_t>(row) * columns + column);
+  // Of the tiles within a triangle's bounds, in each row only those from the least to the most x of its part there. A
+  // turned picture's bounds hold many tiles that it leaves clear.
+  const auto forEachTile = [&](const Reaching& triangle, auto&& visit) {
+    for (int row = triangle.tiles.top; row < triangle.tiles.bottom; ++row) {
+      int left = triangle.tiles.left, right = triangle.tiles.right;
+      if (right - left > 1) {
+        const auto [least, most] = SpanWithin(triangle.corners, static_cast<float>(row * kTileSide),
+                                              static_cast<float>((row + 1) * kTileSide));
+        if (least > most) continue;
+        left = std::max(left, static_cast<int>(std::floor(least / kTileSide)));
+        right = std::min(right, static_cast<int>(std::floor(most / kTileSide)) + 1);
+      }
+      for (int column = left; column < right; ++column) visit(static_cast<std::size_t>(row) * columns + column);
     }
   };
   Layers layers{.reaches = std::move(reaches)};
   layers.starts.assign(static_cast<std::size_t>(columns) * rows + 1, 0);
   for (const Reaching& triangle : triangles)
-    forEachTile(triangle.tiles, [&](std::size_t tile) { ++layers.starts[tile + 1]; });
+    forEachTile(triangle, [&](std::size_t tile) { ++layers.starts[tile + 1]; });
   for (std::size_t tile = 1; tile < layers.starts.size(); ++tile) layers.starts[tile] += layers.starts[tile - 1];
   layers.layers.resize(layers.starts.back());
   std::vector<std::size_t> filled(layers.starts.begin(), layers.starts.end() - 1);
   for (const Reaching& triangle : triangles) {
-    forEachTile(triangle.tiles, [&](std::size_t tile) { layers.layers[filled[tile]++] = triangle.layer; });
+    forEachTile(triangle, [&](std::size_t tile) { layers.layers[filled[tile]++] = triangle.layer; });
   }
   return layers;
 }

@@ -57,6 +57,7 @@ void DrawList::Begin(int targetWidth, int targetHeight, float targetPixelsPerUni
   vertices.clear();
   indices.clear();
   batches.clear();
+  quadVertexCount = 0;
   PaintQueue::Settle();
   Atlas::Shared().NextFrame();
 }
@@ -115,7 +116,7 @@ void DrawList::AddPicture(const Picture& picture, const Transform2D& transform, 
   const Raster& raster = artwork.RasterFor(scale);
   const Transform2D toPixels = state.toPixels * fromFrame;
   if (HidesTheTarget(artwork, raster, toPixels, paint)) ForgetAllBefore();
-  AddQuad(raster, raster.uv, toPixels, raster.area, paint);
+  AddOutlined(raster, toPixels, paint);
 }
 
 namespace {
@@ -172,6 +173,7 @@ void DrawList::ForgetAllBefore() {
   vertices.clear();
   indices.clear();
   batches.clear();
+  quadVertexCount = 0;
 }
 
 /// Only the tiles in view are painted, so what lies out of view takes no memory.
@@ -179,8 +181,7 @@ void DrawList::AddTiles(const Artwork& artwork, const Transform2D& fromFrame, Ve
   const Transform2D toPixels = state.toPixels * fromFrame;
   for (Artwork::Tile& tile : artwork.TilingFor(scale).tiles) {
     if (!IsVisible(fromFrame, tile.area)) continue;
-    const Raster& raster = artwork.TileRaster(tile);
-    AddQuad(raster, raster.uv, toPixels, raster.area, paint);
+    AddOutlined(artwork.TileRaster(tile), toPixels, paint);
   }
 }
 
@@ -217,6 +218,7 @@ void DrawList::AddMesh(const Picture& picture, const Transform2D& transform, Vec
   const Raster& raster = artwork.RasterFor(picture == Picture::White() ? Vec2(1) : scale);
   const Transform2D toPixels = state.toPixels * transform;
   const std::uint16_t base = Reserve(raster, mesh.size(), triangles.size());
+  quadVertexCount += mesh.size();
   for (const MeshVertex& corner : mesh) {
     Paint cornerPaint = paint;
     cornerPaint.tint = paint.tint * corner.color;
@@ -237,7 +239,7 @@ void DrawList::AddCrisp(const Artwork& artwork, const Transform2D& transform, Ve
       artwork.ExactRaster(pixelsPerUnit * (isNearRest ? 1 : NextScaleStep(std::max(zoom, kMinTextZoom))));
   Transform2D toPixels = state.toPixels * fromFrame;
   if (std::abs(zoom - 1) < 0.001f) toPixels.origin = {std::round(toPixels.origin.x), std::round(toPixels.origin.y)};
-  AddQuad(raster, raster.uv, toPixels, raster.area, paint);
+  AddOutlined(raster, toPixels, paint);
 }
 
 DrawList::Vertex DrawList::Shade(const Paint& paint) const {
@@ -263,9 +265,62 @@ std::uint16_t DrawList::Reserve(const Raster& raster, std::size_t vertexCount, s
   return static_cast<std::uint16_t>(vertices.size() - batches.back().firstVertex);
 }
 
+/// A raster whose outline leaves out less than this part of its quad is drawn as the quad, which takes fewer triangles.
+constexpr float kLeastWorthLeavingOut = 1.0f / 50;
+
+namespace {
+
+/// Where `along` lies between the corners of `box`, as fractions of its sides: its corners come out exactly.
+Vec2 Between(const Rect& box, Vec2 along) {
+  const auto between = [](float from, float to, float part) {
+    return part < 0.5f ? from + (to - from) * part : to - (to - from) * (1 - part);
+  };
+  return {between(box.min.x, box.max.x, along.x), between(box.min.y, box.max.y, along.y)};
+}
+
+}  // namespace
+
+void DrawList::AddOutlined(const Raster& raster, const Transform2D& toPixels, const Paint& paint) {
+  if (!raster.outline || !raster.outline->isKnown) return AddQuad(raster, raster.uv, toPixels, raster.area, paint);
+  const Vec2 textureSize(raster.texture->width, raster.texture->height);
+  const Rect texels{raster.uv.min * textureSize, raster.uv.max * textureSize};
+  const InkOutline* outline = raster.outline.get();
+  // A tile shows less than its raster holds.
+  InkOutline shown;
+  if (outline->count > 0 && !(texels.Contains(outline->bounds.min) && texels.Contains(outline->bounds.max))) {
+    shown = *outline;
+    shown.CutTo(texels);
+    outline = &shown;
+  }
+  const std::size_t count = outline->count;
+  if (count >= 3 && outline->area > texels.Width() * texels.Height() * (1 - kLeastWorthLeavingOut)) {
+    return AddQuad(raster, raster.uv, toPixels, raster.area, paint);
+  }
+  quadVertexCount += 4;
+  if (count < 3) {
+    // Nothing of it would show, but it is drawn all the same, so that its texture is kept.
+    Atlas::Shared().Draw(raster, state.screen);
+    return;
+  }
+  const std::uint16_t base = Reserve(raster, count, 3 * (count - 2));
+  Vertex vertex = Shade(paint);
+  for (std::size_t index = 0; index < count; ++index) {
+    const Vec2 along = (outline->corners[index] - texels.min) / texels.Size();
+    vertex.position = toPixels.Apply(Between(raster.area, along));
+    vertex.uv = Between(raster.uv, along);
+    vertices.push_back(vertex);
+  }
+  for (std::size_t corner = 1; corner + 1 < count; ++corner) {
+    for (const std::size_t index : {std::size_t{0}, corner, corner + 1}) {
+      indices.push_back(static_cast<std::uint16_t>(base + index));
+    }
+  }
+}
+
 void DrawList::AddQuad(const Raster& raster, const Rect& uv, const Transform2D& toPixels, const Rect& area,
                        const Paint& paint) {
   const std::uint16_t base = Reserve(raster, 4, 6);
+  quadVertexCount += 4;
   Vertex vertex = Shade(paint);
   const auto addCorner = [&](float x, float y, float u, float v) {
     vertex.position = toPixels.Apply(Vec2(x, y));

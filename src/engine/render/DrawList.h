@@ -113,6 +113,9 @@ class DrawList {
   const std::vector<Vertex>& Vertices() const { return vertices; }
   const std::vector<std::uint16_t>& Indices() const { return indices; }
   const std::vector<Batch>& Batches() const { return batches; }
+  /// The vertices that the list would hold if each picture were drawn as its quad rather than its outline: a measure
+  /// of what it draws that does not depend on the art's ink.
+  std::size_t QuadVertexCount() const { return quadVertexCount; }
 
  private:
   struct State {
@@ -128,6 +131,8 @@ class DrawList {
   bool Shows(const Transform2D& transform, const Rect& area, const Paint& paint) const;
   std::uint16_t Reserve(const Raster& raster, std::size_t vertexCount, std::size_t indexCount);
   void AddQuad(const Raster& raster, const Rect& uv, const Transform2D& toPixels, const Rect& area, const Paint& paint);
+  /// All of the raster, as the polygon of its ink outline where that leaves out enough of its quad to be worth it.
+  void AddOutlined(const Raster& raster, const Transform2D& toPixels, const Paint& paint);
   void AddTiles(const Artwork& artwork, const Transform2D& fromFrame, Vec2 scale, const Paint& paint);
   bool HidesTheTarget(const Artwork& artwork, const Raster& raster, const Transform2D& toPixels,
                       const Paint& paint) const;
@@ -141,6 +146,7 @@ class DrawList {
   std::vector<Vertex> vertices;
   std::vector<std::uint16_t> indices;
   std::vector<Batch> batches;
+  std::size_t quadVertexCount = 0;
 };
 
 class DrawList::Scope {

@@ -69,6 +69,25 @@ TEST(ScreenDamageTest, OnlyTheTilesWhereSomethingChangedAreDrawnAgain) {
   }
 }
 
+TEST(ScreenDamageTest, ATurnedBarIsDrawnAgainOnlyInTheTilesThatItCrosses) {
+  // From (100, 100) to (400, 400), 4 pixels thick: its bounds hold about 90 tiles, of which it crosses about 30.
+  const auto frame = [](DrawList& list, Color color) -> const DrawList& {
+    list.Begin(kWidth, kHeight, 1);
+    list.AddRect({}, kBackdrop, {.tint = Color::Black()});
+    list.AddRect(Transform2D::FromPose({250, 250}, 45), Rect::FromCenter({0, 0}, {424, 4}), {.tint = color});
+    RenderOffscreen(list);
+    return list;
+  };
+  Damage damage;
+  DrawList list;
+  damage.Update(frame(list, Color::White()));
+  const std::vector<PixelBox> areas = damage.Update(frame(list, Color{1, 0, 0, 1}));
+  for (const float along : {110.f, 250.f, 390.f}) EXPECT_TRUE(Covers(areas, {along, along})) << along;
+  EXPECT_FALSE(Covers(areas, {380, 120}));
+  EXPECT_FALSE(Covers(areas, {120, 380}));
+  EXPECT_LT(Pixels(areas), 40 * kTile * kTile);
+}
+
 TEST(ScreenDamageTest, InATileOnlyWhereTheChangeReachesIsDrawnAgain) {
   Damage damage;
   DrawList list;

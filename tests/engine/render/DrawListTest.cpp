@@ -160,6 +160,89 @@ TEST_F(DrawListTest, ArtOnWholePixelsKeepsItsTexelsAndArtBetweenThemIsBlended) {
   }
 }
 
+/// A disc over all of its frame, with a thin stroke out to one side, each rimmed where it ends within a pixel.
+Picture DiscWithAStroke() {
+  return Svg("disc", "viewBox='0 0 40 40'",
+             "<circle cx='20' cy='20' r='19.7' fill='#3060d0'/>"
+             "<path d='M20 20L39.6 4' stroke='#f0c020' stroke-width='0.6'/>");
+}
+
+/// The most that any channel of any pixel differs by, from 0 to 255.
+int MostDifference(const Bitmap& one, const Bitmap& other) {
+  int most = 0;
+  for (std::size_t index = 0; index < one.pixels.size(); ++index) {
+    for (int shift = 0; shift < 32; shift += 8) {
+      most = std::max(most, std::abs(static_cast<int>(one.pixels[index] >> shift & 0xff) -
+                                     static_cast<int>(other.pixels[index] >> shift & 0xff)));
+    }
+  }
+  return most;
+}
+
+float TrianglesArea(const DrawList& list) {
+  float area = 0;
+  for (const DrawList::Batch& batch : list.Batches()) {
+    for (std::size_t index = 0; index < batch.indexCount; index += 3) {
+      const auto corner = [&](std::size_t offset) {
+        return list.Vertices()[batch.firstVertex + list.Indices()[batch.firstIndex + index + offset]].position;
+      };
+      const Vec2 from = corner(0), one = corner(1) - from, other = corner(2) - from;
+      area += std::abs(one.x * other.y - one.y * other.x) / 2;
+    }
+  }
+  return area;
+}
+
+TEST_F(DrawListTest, ArtDrawnInItsInkOutlineShowsAllThatItsQuadShowed) {
+  // Turned, and drawn larger across and smaller down than its raster, so that each pixel blends texels of it. Its
+  // first frame draws its quad, since its ink is not known until it is painted; the next draws its outline.
+  const Transform2D turned{{1.3f * 0.866f, 1.3f * 0.5f}, {-0.8f * 0.5f, 0.8f * 0.866f}, {48.3f, 51.7f}};
+  const auto draw = [&](const Picture& picture, Vec2 offset) {
+    Begin();
+    list.AddRect({}, kWhole, {.tint = Color(0.2f, 0.5f, 0.3f, 1)});
+    list.AddPicture(picture, Transform2D{{1, 0}, {0, 1}, offset} * turned, Rect::FromCenter({0, 0}, {40, 40}),
+                    {.steadyScale = 1});
+    return RenderOffscreen(list);
+  };
+  for (const Vec2& offset : {Vec2(0, 0), Vec2(0.37f, -0.61f)}) {
+    const Picture picture = DiscWithAStroke();
+    const Bitmap asQuad = draw(picture, offset);
+    EXPECT_EQ(list.Vertices().size(), 8u) << "the backdrop and the quad";
+    const Bitmap asOutline = draw(picture, offset);
+    EXPECT_GT(list.Vertices().size(), 8u) << "the backdrop and the outline";
+    // The same but for rounding, where other triangles carry the texture's place to the pixels.
+    EXPECT_LE(MostDifference(asQuad, asOutline), 1);
+  }
+}
+
+TEST_F(DrawListTest, TheClearCornersOfRoundArtAreNotDrawn) {
+  const Picture disc = Svg("round", "viewBox='0 0 40 40'", "<circle cx='20' cy='20' r='20' fill='red'/>");
+  const auto draw = [&] {
+    Begin();
+    list.AddPicture(disc, {}, Rect::FromCenter({50, 50}, {80, 80}));
+    RenderOffscreen(list);
+    return TrianglesArea(list);
+  };
+  EXPECT_FLOAT_EQ(draw(), 80 * 80);
+  // An octagon round the disc, a little larger for filtering: the disc itself is 0.79 of its square, and the octagon
+  // that touches it 0.83.
+  const float outline = draw();
+  EXPECT_LT(outline, 0.87f * 80 * 80);
+  EXPECT_GT(outline, 0.8f * 80 * 80);
+}
+
+TEST_F(DrawListTest, ArtWithNoInkDrawsNothingButKeepsItsTexture) {
+  const Picture empty = Svg("empty", "viewBox='0 0 10 10'", "<rect width='10' height='10' fill='red' opacity='0'/>");
+  for (int frame = 0; frame < 2; ++frame) {
+    Begin();
+    list.AddPicture(empty, {}, Rect::FromCenter({50, 50}, {20, 20}));
+    RenderOffscreen(list);
+  }
+  EXPECT_TRUE(list.Vertices().empty());
+  EXPECT_FALSE(empty.Art()->RasterFor({2, 2}).texture->isEvicted);
+  EXPECT_EQ(empty.Art()->RasterFor({2, 2}).drawnFrame, Atlas::Shared().Frame());
+}
+
 TEST_F(DrawListTest, MoreQuadsThanOneDrawCallHoldsAreAllDrawn) {
   for (int quad = 0; quad < 17000; ++quad) list.AddRect({}, {{0, 0}, {1, 1}}, {});
   list.AddRect({}, kWhole, {.tint = kBlue});
