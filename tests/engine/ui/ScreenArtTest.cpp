@@ -74,6 +74,18 @@ TEST_F(ScreenArtTest, OverTheBudgetTheArtOfAClosedScreenGoesBeforeThatOfAnOpenOn
   EXPECT_FALSE(Atlas::Shared().IsOverBudget());
 }
 
+TEST_F(ScreenArtTest, OverTheBudgetTheArtOfAClosedScreenMakesRoomForTheNewPixelsBeforeTheyArePainted) {
+  Node& left = Open({"left 0", "left 1", "left 2", "left 3", "left 4"});
+  const std::vector<std::shared_ptr<Texture>> leftArt = DrawFrame();
+  left.Hide();
+
+  // Seven textures are one over the budget, and the pixels of the two new ones wait to be handed over beside them.
+  Open({"next 0", "next 1"});
+  const std::vector<std::shared_ptr<Texture>> nextArt = DrawFrame();
+  EXPECT_EQ(std::ranges::count_if(leftArt, &Texture::isEvicted), 3);
+  EXPECT_TRUE(std::ranges::none_of(nextArt, &Texture::isEvicted));
+}
+
 TEST_F(ScreenArtTest, TheArtOfTheSceneIsHeldUntilTheSceneIsLeftAndThatOfAScreenUntilItCloses) {
   Prefab::Define("Scenes/screen art", "<node/>");
   Prefab::Define("Scenes/screen art after", "<node/>");
