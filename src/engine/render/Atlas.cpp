@@ -318,7 +318,6 @@ bool Atlas::EvictStalest(std::uint64_t keptFrom, bool unheldOnly) {
 void Atlas::Evict(std::vector<std::shared_ptr<Texture>>& textures,
                   std::vector<std::shared_ptr<Texture>>::iterator texture) {
   (*texture)->isEvicted = true;
-  isReleasing = true;
   (*texture)->pendingPatches.clear();
   std::erase_if(shelves, [](const Shelf& shelf) { return shelf.page->isEvicted; });
   textures.erase(texture);

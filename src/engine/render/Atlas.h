@@ -125,9 +125,6 @@ class Atlas {
   void EvictUndrawn(std::size_t pixelBytesToCome);
   /// True while the textures take more than their budget, until what the frame does not draw has been evicted.
   bool IsOverBudget() const;
-  /// True from an eviction until the GPU has let go of what was evicted, which it tells with `Released`.
-  bool IsReleasing() const { return isReleasing; }
-  void Released() { isReleasing = false; }
   std::uint64_t Frame() const { return frame; }
   std::size_t Bytes() const;
 
@@ -157,7 +154,6 @@ class Atlas {
   const Texture* nearby = nullptr;
   std::uint64_t frame = 0;
   ScreenId lastScreen = kNoScreen;
-  bool isReleasing = false;
 };
 
 }  // namespace qm

@@ -565,7 +565,6 @@ bool Gpu::ReleaseEvicted() {
     if (resident.texture->isEvicted) glDeleteTextures(1, &resident.name);
     return resident.texture->isEvicted;
   });
-  Atlas::Shared().Released();
   return erased > 0;
 }
 

@@ -231,8 +231,7 @@ void Add(std::shared_ptr<const Artwork> artwork, const Rect& area, int width, in
   job->width = width;
   job->height = height;
   job->place = place;
-  const Atlas& atlas = Atlas::Shared();
-  Shared().Add(std::move(job), !atlas.IsOverBudget() && !atlas.IsReleasing());
+  Shared().Add(std::move(job), !Atlas::Shared().IsOverBudget());
 }
 
 void Settle() { Shared().Settle(); }
