@@ -80,6 +80,7 @@ void ThreadedHttp::Send(HttpRequest request, Callback<HttpResponse> onAnswer) {
 }
 
 void ThreadedHttp::Deliver() {
+  if (exchanges.empty()) return;  // As in nearly every frame: no list is made and dropped.
   for (Exchange& exchange : std::exchange(exchanges, {})) {
     if (exchange.response.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
       exchange.onAnswer(exchange.response.get());

@@ -191,7 +191,9 @@ void BaseMode::InitModeDone() {
 // The teams.
 
 UnitList BaseMode::AllUnits() const {
-  UnitList units = teamUnits[0];
+  UnitList units;
+  units.reserve(teamUnits[0].size() + teamUnits[1].size());
+  Append(units, teamUnits[0]);
   Append(units, teamUnits[1]);
   std::erase(units, nullptr);
   return units;

@@ -72,7 +72,10 @@ void Skeleton::FadeOutCurrentClip() {
 
 bool Skeleton::HasClip(std::string_view name) const { return shown && shown->FindClip(name); }
 
-float Skeleton::ClipLength(std::string_view name) const { return HasClip(name) ? shown->FindClip(name)->length : 0; }
+float Skeleton::ClipLength(std::string_view name) const {
+  const Clip* found = shown ? shown->FindClip(name) : nullptr;
+  return found ? found->length : 0;
+}
 
 float Skeleton::Height() const { return shown ? shown->Height() * (1 + shown->GetRig().lift / 100) : 0; }
 

@@ -92,6 +92,8 @@ bool AllOf(const List& list, Predicate matches) {
 template <class List, class Predicate>
 auto Filtered(const List& list, Predicate matches) {
   std::vector<std::remove_cvref_t<decltype(*std::begin(list))>> kept;
+  // Room for every item at once, rather than a list that grows as items are kept.
+  if constexpr (requires { std::size(list); }) kept.reserve(std::size(list));
   for (const auto& item : list) {
     if (std::invoke(matches, item)) kept.push_back(item);
   }

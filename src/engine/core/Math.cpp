@@ -7,8 +7,6 @@
 namespace qm {
 namespace {
 
-constexpr float kShortestDirection = 0.00001f;
-
 template <class Integer>
 Integer Saturate(double whole) {
   using Limits = std::numeric_limits<Integer>;
@@ -31,18 +29,8 @@ int64_t RoundToLong(double value) { return Saturate<int64_t>(std::nearbyint(valu
 int64_t TruncateToLong(double value) { return Saturate<int64_t>(value); }
 int SaturateToInt(int64_t value) { return Saturate<int>(static_cast<double>(value)); }
 
-float InverseLerp(float from, float to, float value) { return from == to ? 0 : Clamp01((value - from) / (to - from)); }
-
 float MoveTowards(float current, float target, float maxStep) {
   return std::abs(target - current) <= maxStep ? target : current + std::copysign(maxStep, target - current);
-}
-
-float Length(Vec2 v) { return std::sqrt(SqrLength(v)); }
-float Distance(Vec2 a, Vec2 b) { return std::sqrt(SqrDistance(a, b)); }
-
-Vec2 Normalized(Vec2 v) {
-  const float length = Length(v);
-  return length > kShortestDirection ? v / length : Vec2(0);
 }
 
 Vec2 ClampLength(Vec2 v, float maxLength) {
@@ -59,14 +47,6 @@ Vec2 DirectionOf(float degrees) {
   return {std::cos(degrees * kRadiansPerDegree), std::sin(degrees * kRadiansPerDegree)};
 }
 Vec2 Rotated(Vec2 v, float degrees) { return Transform2D::FromPose({0, 0}, degrees).ApplyToVector(v); }
-
-bool Rect::Contains(Vec2 point) const {
-  return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
-}
-
-bool Rect::Overlaps(const Rect& other) const {
-  return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y && other.min.y <= max.y;
-}
 
 Vec2 Rect::Clamp(Vec2 point) const { return Lowest(Highest(point, min), max); }
 Rect Rect::Intersection(const Rect& other) const { return {Highest(min, other.min), Lowest(max, other.max)}; }

@@ -1,7 +1,9 @@
 #pragma once
 
-#include <cstdint>
 #include <glm/vec2.hpp>
+
+#include <cmath>
+#include <cstdint>
 
 namespace qm {
 
@@ -26,16 +28,23 @@ constexpr T Lerp(const T& from, const T& to, float t) {
   return from + (to - from) * t;
 }
 /// Where `value` lies between the two ends, clamped to 0..1.
-float InverseLerp(float from, float to, float value);
+inline float InverseLerp(float from, float to, float value) {
+  return from == to ? 0 : Clamp01((value - from) / (to - from));
+}
 float MoveTowards(float current, float target, float maxStep);
 
 inline float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 inline float SqrLength(Vec2 v) { return v.x * v.x + v.y * v.y; }
 inline float SqrDistance(Vec2 a, Vec2 b) { return SqrLength({a.x - b.x, a.y - b.y}); }
-float Length(Vec2 v);
-float Distance(Vec2 a, Vec2 b);
+// These few are inline, since a battle asks for them many times in every step.
+inline float Length(Vec2 v) { return std::sqrt(SqrLength(v)); }
+inline float Distance(Vec2 a, Vec2 b) { return std::sqrt(SqrDistance(a, b)); }
 /// Zero for a vector too short to have a direction.
-Vec2 Normalized(Vec2 v);
+inline Vec2 Normalized(Vec2 v) {
+  constexpr float kShortestDirection = 0.00001f;
+  const float length = Length(v);
+  return length > kShortestDirection ? v / length : Vec2(0);
+}
 Vec2 ClampLength(Vec2 v, float maxLength);
 Vec2 MoveTowards(Vec2 current, Vec2 target, float maxStep);
 
@@ -56,8 +65,12 @@ struct Rect {
   Vec2 Size() const { return max - min; }
   Vec2 Center() const { return (min + max) * 0.5f; }
   bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
-  bool Contains(Vec2 point) const;
-  bool Overlaps(const Rect& other) const;
+  bool Contains(Vec2 point) const {
+    return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
+  }
+  bool Overlaps(const Rect& other) const {
+    return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y && other.min.y <= max.y;
+  }
   Vec2 Clamp(Vec2 point) const;
   Rect Intersection(const Rect& other) const;
   Rect Union(const Rect& other) const;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/scene/HookError.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/World.h"
 
@@ -48,11 +49,15 @@ void Component::CatchUpWithNode() {
   Call(isShown ? &Component::OnShow : &Component::OnHide);
 }
 
+void ReportHookError(const Component& component, const std::exception& error) {
+  ReportError(NameOfType(typeid(component)) + " at " + component.GetNode().Path() + ": " + error.what());
+}
+
 void Component::Call(void (Component::*hook)()) {
   try {
     (this->*hook)();
   } catch (const std::exception& error) {
-    ReportError(NameOfType(typeid(*this)) + " at " + node->Path() + ": " + error.what());
+    ReportHookError(*this, error);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/Random.h"
+#include "engine/scene/HookError.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Scheduler.h"
 
@@ -13,6 +14,24 @@ namespace {
 constexpr float kLongestFrame = 1.f / 3;
 constexpr float kShortestFixedStep = 0.0001f;
 constexpr double kFixedStepTolerance = 1e-6;
+
+// The hooks are called in one guarded stretch rather than each through `Component::Call`. One that throws is reported,
+// and the round goes on from the next, which the caller is given.
+template <class Listeners>
+size_t RunHooksFrom(const Listeners& list, void (Component::*function)(), size_t index, size_t count) {
+  Component* component = nullptr;
+  try {
+    for (; index < count; ++index) {
+      if (!list[index].isWanted) continue;
+      component = list[index].component;
+      if (component && component->IsShown()) (component->*function)();
+    }
+  } catch (const std::exception& error) {
+    ReportHookError(*component, error);
+    ++index;
+  }
+  return index;
+}
 
 }  // namespace
 
@@ -163,11 +182,8 @@ void World::RunHook(Component::RecurringHook hook, void (Component::*function)()
   RunFirstFrames();
   if (std::exchange(mayListHidden[hook], false)) Sweep(hook);
   // A hook may show a component, which joins the list at its end, and runs from the next frame.
-  const std::vector<Listener>& list = listeners[hook];
-  for (size_t index = 0, count = list.size(); index < count; ++index) {
-    if (!list[index].isWanted) continue;
-    if (Component* component = list[index].component; component && component->isShown) component->Call(function);
-  }
+  const size_t count = listeners[hook].size();
+  for (size_t next = 0; next < count;) next = RunHooksFrom(listeners[hook], function, next, count);
 }
 
 void World::DestroyDoomed() {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <stdexcept>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -94,6 +95,12 @@ class SceneTest : public testing::Test {
 
   static std::vector<std::string> TakeDiary() { return std::exchange(diary, {}); }
   static Worker& MakeWorker() { return Node::Create("worker").Add<Worker>(); }
+  /// What is noted in one frame.
+  std::vector<std::string> StepFrame() {
+    diary.clear();
+    world.Step(0.01f);
+    return TakeDiary();
+  }
 
   World world;
   Worker& worker = MakeWorker();
@@ -138,57 +145,61 @@ TEST_F(SceneTest, AFrameHookSkipsWhatIsHiddenAndKeepsItsOrderUnlessAFrameFindsIt
   Caller& a = Node::Create("a").Add<Caller>();
   Caller& b = Node::Create("b").Add<Caller>();
   Caller& c = Node::Create("c").Add<Caller>();
-  const auto frame = [this] {
-    diary.clear();
-    world.Step(0.01f);
-    return TakeDiary();
-  };
-  EXPECT_THAT(frame(), ElementsAre("a", "b", "c"));
+  EXPECT_THAT(StepFrame(), ElementsAre("a", "b", "c"));
 
   a.errand = [&] { b.Hide(); };
-  EXPECT_THAT(frame(), ElementsAre("a", "c"));
+  EXPECT_THAT(StepFrame(), ElementsAre("a", "c"));
   a.errand = nullptr;
   b.Show();
-  EXPECT_THAT(frame(), ElementsAre("a", "b", "c"));
+  EXPECT_THAT(StepFrame(), ElementsAre("a", "b", "c"));
 
   b.Hide();
-  EXPECT_THAT(frame(), ElementsAre("a", "c"));
+  EXPECT_THAT(StepFrame(), ElementsAre("a", "c"));
   b.Show();
-  EXPECT_THAT(frame(), ElementsAre("a", "c", "b"));
+  EXPECT_THAT(StepFrame(), ElementsAre("a", "c", "b"));
 
   c.GetNode().Destroy();
-  EXPECT_THAT(frame(), ElementsAre("a", "c", "b"));
-  EXPECT_THAT(frame(), ElementsAre("a", "b"));
+  EXPECT_THAT(StepFrame(), ElementsAre("a", "c", "b"));
+  EXPECT_THAT(StepFrame(), ElementsAre("a", "b"));
 }
 
 TEST_F(SceneTest, AFrameHookRunsOnlyWhileWantedAndKeepsItsPlace) {
   Caller& a = Node::Create("a").Add<Caller>();
   Caller& b = Node::Create("b").Add<Caller>();
   Node::Create("c").Add<Caller>();
-  const auto frame = [this] {
-    diary.clear();
-    world.Step(0.01f);
-    return TakeDiary();
-  };
   b.Want(false);
-  EXPECT_THAT(frame(), ElementsAre("a", "c"));
+  EXPECT_THAT(StepFrame(), ElementsAre("a", "c"));
   b.Want(true);
-  EXPECT_THAT(frame(), ElementsAre("a", "b", "c"));
+  EXPECT_THAT(StepFrame(), ElementsAre("a", "b", "c"));
 
   a.errand = [&] { b.Want(false); };
-  EXPECT_THAT(frame(), ElementsAre("a", "c"));
+  EXPECT_THAT(StepFrame(), ElementsAre("a", "c"));
   a.errand = [&] { b.Want(true); };
-  EXPECT_THAT(frame(), ElementsAre("a", "b", "c"));
+  EXPECT_THAT(StepFrame(), ElementsAre("a", "b", "c"));
   a.errand = nullptr;
 
   // Hidden meanwhile, it comes back last, as any other that is shown.
   b.Want(false);
   b.Hide();
-  EXPECT_THAT(frame(), ElementsAre("a", "c"));
+  EXPECT_THAT(StepFrame(), ElementsAre("a", "c"));
   b.Show();
-  EXPECT_THAT(frame(), ElementsAre("a", "c"));
+  EXPECT_THAT(StepFrame(), ElementsAre("a", "c"));
   b.Want(true);
-  EXPECT_THAT(frame(), ElementsAre("a", "c", "b"));
+  EXPECT_THAT(StepFrame(), ElementsAre("a", "c", "b"));
+}
+
+TEST_F(SceneTest, AFrameHookThatThrowsIsReportedWithItsPlaceAndTheOthersStillRun) {
+  Caller& a = Node::Create("a").Add<Caller>();
+  Caller& b = Node::Create("b").Add<Caller>();
+  Node::Create("c").Add<Caller>();
+  a.errand = [] { throw std::runtime_error("first"); };
+  b.errand = [] { throw std::runtime_error("second"); };
+  EXPECT_THAT(StepFrame(), ElementsAre("a", "b", "c"));
+  EXPECT_THAT(TakeErrorReports(), ElementsAre(HasSubstr("Caller at a: first"), HasSubstr("Caller at b: second")));
+
+  a.errand = nullptr;
+  EXPECT_THAT(StepFrame(), ElementsAre("a", "b", "c"));
+  EXPECT_THAT(TakeErrorReports(), ElementsAre(HasSubstr("Caller at b: second")));
 }
 
 TEST_F(SceneTest, AComponentIsFoundByItsClassOrByAnyOfItsBasesAsOftenAsItIsAskedFor) {

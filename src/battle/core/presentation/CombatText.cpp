@@ -130,8 +130,8 @@ float CombatText::LowestStartClearOf(const Neighbour& mine, const Course& course
   return lowest;
 }
 
-std::vector<CombatText::Neighbour> CombatText::OthersFloating() const {
-  std::vector<Neighbour> others;
+void CombatText::GatherOthersFloating(std::vector<Neighbour>& others) const {
+  others.clear();
   others.reserve(GetNode().Parent()->Children().size());
   // Most of them rest in the pool, switched off: those are passed over before their components are searched.
   for (const auto& sibling : GetNode().Parent()->Children()) {
@@ -139,15 +139,26 @@ std::vector<CombatText::Neighbour> CombatText::OthersFloating() const {
     CombatText* other = sibling->Get<CombatText>();
     if (other && other != this) others.push_back(other->AsNeighbour());
   }
-  return others;
 }
 
 void CombatText::StartClearOfOthers() {
+  // The lists' room is kept from one text to the next, since texts come many to a second. A text placed while another
+  // is, which nothing does now, would make lists of its own.
+  thread_local std::vector<Neighbour> spareOthers;
+  thread_local std::vector<Course> spareCourses;
+  std::vector<Neighbour> others = std::exchange(spareOthers, {});
+  std::vector<Course> inItsWay = std::exchange(spareCourses, {});
+  PlaceClearOf(others, inItsWay);
+  spareOthers = std::move(others);
+  spareCourses = std::move(inItsWay);
+}
+
+void CombatText::PlaceClearOf(std::vector<Neighbour>& others, std::vector<Course>& inItsWay) {
   const float spot = origin.y;
   const Neighbour mine = AsNeighbour();
-  std::vector<Neighbour> others = OthersFloating();
+  GatherOthersFloating(others);
   // Only the start's height changes here, so those too far aside to meet it stay so, and are not asked again.
-  std::vector<Course> inItsWay;
+  inItsWay.clear();
   inItsWay.reserve(others.size());
   for (const Neighbour& other : others) {
     if (MayMeetAlong(mine, other).x) inItsWay.push_back(CourseBeside(mine, other));
@@ -166,6 +177,7 @@ void CombatText::StartClearOfOthers() {
 
 CombatText* CombatText::RetireOldestOf(const Neighbour& mine, std::vector<Neighbour>& others) {
   std::vector<Neighbour> inItsColumn;
+  inItsColumn.reserve(others.size());
   std::ranges::copy_if(others, std::back_inserter(inItsColumn), [&](const Neighbour& other) {
     return std::abs(origin.x - other.text->GetNode().LocalPosition().x) < (mine.size + other.size).x / 2;
   });
@@ -186,8 +198,9 @@ void CombatText::Pose() {
   const float progress = age / motion.seconds;
   const float remaining = 1 - progress;
   GetNode().SetLocalPosition(PlaceAt(age));
-  textMesh->size = motion.size * Lerp(motion.pop, 1.f, Clamp01(progress / kPopEnd));
-  textMesh->color.a = Clamp01(remaining / (1 - kFadeStart));
+  WorldText& text = *textMesh;
+  text.size = motion.size * Lerp(motion.pop, 1.f, Clamp01(progress / kPopEnd));
+  text.color.a = Clamp01(remaining / (1 - kFadeStart));
 }
 
 void CombatText::Deactive() {

@@ -81,7 +81,10 @@ class CombatText final : public Component {
   glm::bvec2 MayMeetAlong(const Neighbour& mine, const Neighbour& other) const;
   /// The lowest start, from where it stands now, at which it keeps out of that text's way.
   float LowestStartClearOf(const Neighbour& mine, const Course& course) const;
-  std::vector<Neighbour> OthersFloating() const;
+  /// Into a list whose room is kept.
+  void GatherOthersFloating(std::vector<Neighbour>& others) const;
+  /// As `StartClearOfOthers`, with lists to fill.
+  void PlaceClearOf(std::vector<Neighbour>& others, std::vector<Course>& inItsWay);
   /// Of those above or below it, else of all; gives the one retired.
   CombatText* RetireOldestOf(const Neighbour& mine, std::vector<Neighbour>& others);
   /// Its line as it settles: a pop is over in a moment.
