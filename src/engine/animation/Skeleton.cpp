@@ -83,7 +83,10 @@ void Skeleton::OnFrame() {
   const float seconds = realTime ? Time::RealDelta() : Time::Delta();
   if (playhead.TimeScale() > 0) {
     clock += seconds;
-    fade.weight = std::max(fade.weight - seconds * std::max(playhead.TimeScale(), 1.f) / kFadeSeconds, 0.f);
+    // A figure that is not fading, as most are, would only find its weight 0 again.
+    if (fade.weight > 0) {
+      fade.weight = std::max(fade.weight - seconds * std::max(playhead.TimeScale(), 1.f) / kFadeSeconds, 0.f);
+    }
   }
   playhead.Advance(seconds, onEvent, onComplete);
 }
