@@ -215,6 +215,79 @@ TEST_F(DrawListTest, ArtDrawnInItsInkOutlineShowsAllThatItsQuadShowed) {
   }
 }
 
+/// A disc, and four single opaque texels at the middle of its sides, at one texel to a unit: where they lie, filtering
+/// takes their whole colour up to a texel away, so an outline grown too little cuts their rims off.
+Picture DiscWithFourTexels(const std::string& name) {
+  return Svg(name, "viewBox='0 0 40 40'",
+             "<circle cx='20' cy='20' r='6' fill='#3060d0'/>"
+             "<rect x='20' y='1' width='1' height='1' fill='#f0c020'/>"
+             "<rect x='38' y='20' width='1' height='1' fill='#e02020'/>"
+             "<rect x='20' y='38' width='1' height='1' fill='#20e020'/>"
+             "<rect x='1' y='20' width='1' height='1' fill='#ffffff'/>");
+}
+
+TEST_F(DrawListTest, AnOutlineKeepsAllOfItsInkWhereverFilteringTakesItAtEveryScaleAndTurn) {
+  // Each picture goes on the page beside the one before, whose outline is not its own.
+  const struct {
+    const char* name;
+    Transform2D transform;
+  } kCases[] = {
+      {"mirrored across", {{-1.3f, 0}, {0, 0.9f}, {50.2f, 49.7f}}},
+      {"mirrored down", {{1.1f, 0}, {0, -1.2f}, {49.6f, 50.3f}}},
+      {"turned and mirrored", {{0.866f, -0.5f}, {0.5f, 0.866f}, {50.3f, 50.1f}}},
+      {"slanted", {{1.0f, 0.3f}, {0.6f, 1.0f}, {50.5f, 50.5f}}},
+      {"smaller", {{0.4f, 0.1f}, {-0.1f, 0.4f}, {50.5f, 50.5f}}},
+      {"six times larger", {{6, 0}, {0, 6}, {50.5f, 50.5f}}},
+      {"five times larger and turned", {{4.33f, 2.5f}, {-2.5f, 4.33f}, {50.2f, 50.9f}}},
+  };
+  for (int serial = 0; const auto& [name, transform] : kCases) {
+    const Picture picture = DiscWithFourTexels(fmt::format("four texels {}", serial++));
+    const auto draw = [&] {
+      Begin();
+      list.AddRect({}, kWhole, {.tint = Color(0.2f, 0.5f, 0.3f, 1)});
+      list.AddPicture(picture, transform, Rect::FromCenter({0, 0}, {40, 40}), {.steadyScale = 1});
+      return RenderOffscreen(list);
+    };
+    const Bitmap asQuad = draw();
+    const std::size_t quadVertices = list.Vertices().size();
+    const Bitmap asOutline = draw();
+    EXPECT_GT(list.Vertices().size(), quadVertices) << name;
+    EXPECT_LE(MostDifference(asQuad, asOutline), 1) << name;
+  }
+}
+
+TEST_F(DrawListTest, TurnedArtMovingByFractionsOfAPixelLeavesNothingBehindOnTheCanvas) {
+  // Drawn frame after frame on the canvas, where only what changed is drawn again, and each frame drawn whole beside
+  // it: a list of another size makes the canvas anew, and the next is drawn on all of it. New art comes now and then,
+  // drawn as its quad in its first frame and as its outline after.
+  constexpr int kView = 300;
+  const Picture stripes =
+      Svg("stripes", "viewBox='0 0 10 10'",
+          "<rect width='10' height='10' fill='#203040'/><rect width='5' height='10' fill='#c0a060'/>");
+  std::vector<Picture> parts;
+  for (int index = 0; index < 8; ++index) parts.push_back(DiscWithFourTexels(fmt::format("moving part {}", index)));
+  const auto frame = [&](DrawList& into, int step) {
+    into.Begin(kView, kView, 1);
+    into.SetView({{1, 0}, {0, -1}, {0, static_cast<float>(kView)}});
+    into.AddPicture(stripes, {}, Rect::FromSize({0, 0}, {kView, kView}));
+    for (int index = 0; index < 3; ++index) {
+      const Vec2 at{60.f + 90 * index + 7.37f * std::sin(step * 0.41f + index), 150.f + 40 * std::cos(step * 0.23f)};
+      const Transform2D pose =
+          Transform2D::FromPose(at, 7.5f * step + 63 * index, {1.0f + 0.5f * index, 1.4f - 0.3f * index});
+      into.AddPicture(parts[(step / 9 + index) % parts.size()], pose, Rect::FromCenter({0, 0}, {60, 60}));
+    }
+  };
+  DrawList other;
+  for (int step = 0; step < 40; ++step) {
+    DrawList now;
+    frame(now, step);
+    const Bitmap changed = RenderOffscreen(now);
+    other.Begin(8, 8, 1);
+    RenderOffscreen(other);
+    EXPECT_EQ(MostDifference(changed, RenderOffscreen(now)), 0) << "at step " << step;
+  }
+}
+
 TEST_F(DrawListTest, TheClearCornersOfRoundArtAreNotDrawn) {
   const Picture disc = Svg("round", "viewBox='0 0 40 40'", "<circle cx='20' cy='20' r='20' fill='red'/>");
   const auto draw = [&] {
