@@ -6,8 +6,6 @@
 #include <chrono>
 #include <cmath>
 #include <stdexcept>
-#include <string>
-#include <thread>
 #include <utility>
 
 #include "engine/input/Input.h"
@@ -25,8 +23,6 @@ constexpr int kMinHeight = 480;
 constexpr int kIconSide = 128;
 /// Frames of one size before the window stops swapping and shows only what changed.
 constexpr int kFramesToSettle = 10;
-/// The software renderer's threads, where the user has not chosen their number.
-constexpr unsigned kMostSoftwareRendererThreads = 4;
 
 // Letters go by their place on the keyboard, so steering suits every layout.
 constexpr std::pair<SDL_Scancode, Key> kKeys[] = {
@@ -96,13 +92,6 @@ void FollowTyping() {
   Input::IsTyping() ? SDL_StartTextInput() : SDL_StopTextInput();
 }
 
-/// The software renderer starts a thread for each core, but the frames of this game, a few million pixels at most,
-/// cost it less time in all on a few, and come as often. Drivers for a graphics card take no notice.
-void LimitSoftwareRendererThreads() {
-  const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMostSoftwareRendererThreads);
-  SDL_setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
-}
-
 DrawList::PixelBox Bounds(const std::vector<DrawList::PixelBox>& areas) {
   DrawList::PixelBox bounds = areas.front();
   for (const DrawList::PixelBox& area : areas) bounds = bounds.Join(area);
@@ -118,8 +107,6 @@ Rect Letterbox(Vec2 windowSize) {
 }
 
 Window::Video::Video() {
-  // Before any thread of the window's loads the driver, which reads it once.
-  LimitSoftwareRendererThreads();
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   // Left to itself, SDL falls back on drivers that show nothing. SDL_VIDEODRIVER still overrides this.
