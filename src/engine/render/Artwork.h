@@ -31,8 +31,10 @@ class Artwork : public std::enable_shared_from_this<Artwork> {
   virtual Rect Ink() const { return {{0, 0}, size}; }
   virtual Picture Group(std::string_view /*id*/) const { return {}; }
   virtual std::optional<Rect> NamedArea(std::string_view /*key*/) const { return std::nullopt; }
-  /// True if it paints all of its frame opaque, as it is known before it is painted.
-  virtual bool IsOpaque() const { return false; }
+  /// If it paints all of its frame opaque but for round corners of these radii, as it is known before it is painted.
+  virtual std::optional<Vec2> OpaqueCorners() const { return std::nullopt; }
+  /// True if it paints all of its frame opaque, corners too, as it is known before it is painted.
+  bool IsOpaque() const { return OpaqueCorners() == Vec2(0); }
 
   /// Paints `area` over that many pixels, whose rows lie `stride` pixels apart.
   void PaintInto(std::uint32_t* pixels, int width, int height, int stride, const Rect& area) const;

@@ -37,12 +37,110 @@ struct Bands {
   float scale;
 };
 
+/// The band of the picture in which that point lies.
+int BandAt(const Bands& bands, float source) {
+  int band = 0;
+  while (band < 2 && source > bands.source[band + 1]) ++band;
+  return band;
+}
+
+/// Shown units for each unit of the picture in that band.
+float Stretch(const Bands& bands, int band) {
+  const float length = bands.source[band + 1] - bands.source[band];
+  return length > 0 ? (bands.shown[band + 1] - bands.shown[band]) / length : 0;
+}
+
+/// Where a point of the picture is shown, that many shown units of the picture further in.
+float Shown(const Bands& bands, float source, float inward = 0) {
+  const int band = BandAt(bands, source);
+  return bands.shown[band] + (source - bands.source[band] + inward) * Stretch(bands, band);
+}
+
 Bands CutIntoBands(float length, float sourceLength, float first, float last, float borderScale) {
   const float borders = first + last;
   const float scale = borders > 0 ? std::min(borderScale, length / borders) : length / sourceLength;
   return {{0, first * scale, length - last * scale, length},
           {0, first, sourceLength - last, sourceLength},
           borders > 0 ? borderScale : scale};
+}
+
+/// Opaque art may fall this far short of the target's edges, which rounding may leave.
+constexpr float kCoverSlack = 0.01f;
+/// Art covers the target in a few large pieces, such as a backdrop and a panel; smaller ones are not counted.
+constexpr float kMostCoverPieces = 16;
+
+/// The parts of art opaque but for round corners of those radii, in its units: a band across, a band down, and the box
+/// whose corners lie halfway round the curves.
+std::vector<Rect> OpaqueBands(Vec2 size, Vec2 corners) {
+  if (corners == Vec2(0)) return {Rect{Vec2(0), size}};
+  const Vec2 halfway = corners * (1 - std::sqrt(0.5f));
+  return {Rect{{0, corners.y}, {size.x, size.y - corners.y}}, Rect{{corners.x, 0}, {size.x - corners.x, size.y}},
+          Rect{halfway, size - halfway}};
+}
+
+/// Where the raster is opaque, in the art's units: as its painting found, from the frame after it was painted, or as
+/// the art says of itself. None if not known to be. `isOnTexelEdges` is false where the edges may cut through texels.
+std::vector<Rect> OpaqueAreas(const Artwork& artwork, const Raster& raster, bool& isOnTexelEdges) {
+  if (const std::optional<std::array<int, 4>>& insets = raster.texture->opaqueInsets) {
+    const auto [left, top, right, bottom] = *insets;
+    isOnTexelEdges = true;
+    return {
+        Rect{raster.area.min + Vec2(left, top) / raster.scale, raster.area.max - Vec2(right, bottom) / raster.scale}};
+  }
+  const std::optional<Vec2> corners = artwork.OpaqueCorners();
+  if (!corners) return {};
+  const auto isWhole = [](Vec2 texels) {
+    return std::abs(texels.x - std::round(texels.x)) < 1e-3f && std::abs(texels.y - std::round(texels.y)) < 1e-3f;
+  };
+  isOnTexelEdges = isWhole(-raster.area.min * raster.scale) && isWhole((artwork.size - raster.area.min) * raster.scale);
+  return OpaqueBands(artwork.size, *corners);
+}
+
+/// Each area with a margin of that many of the art's units, taken to pixels.
+std::vector<Rect> ShrunkOnto(const std::vector<Rect>& areas, Vec2 margin, const Transform2D& toPixels) {
+  std::vector<Rect> pixels;
+  for (const Rect& area : areas) pixels.push_back(toPixels.Apply(Rect{area.min + margin, area.max - margin}));
+  return pixels;
+}
+
+/// Where a nine-slice of art opaque but for round corners is surely opaque: its bands as shown, less two texels as
+/// stretched where they end.
+std::vector<Rect> SlicedOpaquePixels(const Raster& raster, const Bands& across, const Bands& down, Vec2 corners,
+                                     const Transform2D& toPixels) {
+  const Vec2 texels = Vec2(2) / raster.scale;
+  std::vector<Rect> pixels;
+  for (const Rect& band : OpaqueBands({across.source[3], down.source[3]}, corners)) {
+    const Rect shown{{Shown(across, band.min.x, texels.x), Shown(down, band.min.y, texels.y)},
+                     {Shown(across, band.max.x, -texels.x), Shown(down, band.max.y, -texels.y)}};
+    pixels.push_back(toPixels.Apply(shown));
+  }
+  return pixels;
+}
+
+/// Where the raster drawn so is surely opaque. A texel that the edge cuts is partly clear, and unless each texel lies
+/// on a pixel, filtering blends the last opaque texel with the one beyond it.
+std::vector<Rect> OpaquePixels(const Artwork& artwork, const Raster& raster, const Transform2D& toPixels) {
+  bool isOnTexelEdges = false;
+  const std::vector<Rect> areas = OpaqueAreas(artwork, raster, isOnTexelEdges);
+  if (areas.empty()) return {};
+  const Vec2 corner = toPixels.Apply(raster.area.min);
+  const bool isTexelForPixel = std::abs(std::abs(toPixels.xAxis.x) - raster.scale.x) < 1e-3f &&
+                               std::abs(std::abs(toPixels.yAxis.y) - raster.scale.y) < 1e-3f &&
+                               std::abs(corner.x - std::round(corner.x)) < 1e-3f &&
+                               std::abs(corner.y - std::round(corner.y)) < 1e-3f;
+  const float texels = (isOnTexelEdges ? 0.f : 1.f) + (isTexelForPixel ? 0.f : 1.f);
+  return ShrunkOnto(areas, Vec2(texels) / raster.scale, toPixels);
+}
+
+/// What is left of `area` outside `hole`, in up to four pieces.
+void AddWhatIsLeft(const Rect& area, const Rect& hole, std::vector<Rect>& left) {
+  if (!area.Overlaps(hole)) return left.push_back(area);
+  const float top = std::max(area.min.y, hole.min.y), bottom = std::min(area.max.y, hole.max.y);
+  for (const Rect& piece :
+       {Rect{area.min, {area.max.x, top}}, Rect{{area.min.x, bottom}, area.max},
+        Rect{{area.min.x, top}, {hole.min.x, bottom}}, Rect{{hole.max.x, top}, {area.max.x, bottom}}}) {
+    if (!piece.IsEmpty()) left.push_back(piece);
+  }
 }
 
 }  // namespace
@@ -58,6 +156,8 @@ void DrawList::Begin(int targetWidth, int targetHeight, float targetPixelsPerUni
   indices.clear();
   batches.clear();
   quadVertexCount = 0;
+  coveredFrom.reset();
+  uncovered.clear();
   PaintQueue::Settle();
   Atlas::Shared().NextFrame();
 }
@@ -115,73 +215,76 @@ void DrawList::AddPicture(const Picture& picture, const Transform2D& transform, 
   if (artwork.IsLargerThan(scale, width, height)) return AddTiles(artwork, fromFrame, scale, paint);
   const Raster& raster = artwork.RasterFor(scale);
   const Transform2D toPixels = state.toPixels * fromFrame;
-  if (HidesTheTarget(artwork, raster, toPixels, paint)) ForgetAllBefore();
+  const CoverStart start{indices.size(), quadVertexCount};
   AddOutlined(raster, toPixels, paint);
+  if (IsCover(toPixels, paint)) Cover(OpaquePixels(artwork, raster, toPixels), start);
 }
 
-namespace {
+/// Upright, at full alpha and not additive: as a backdrop, under which nothing shows where its art is opaque.
+bool DrawList::IsCover(const Transform2D& toPixels, const Paint& paint) const {
+  return !paint.additive && paint.tint.a * state.tint.a >= 1 && toPixels.xAxis.y == 0 && toPixels.yAxis.x == 0;
+}
 
-/// Where the raster is opaque, in the art's units: as its painting found, from the frame after it was painted, or as
-/// the art says of itself. False if not known to be, or if the edges may cut through texels.
-bool OpaqueArea(const Artwork& artwork, const Raster& raster, Rect& area, bool& isOnTexelEdges) {
-  if (const std::optional<std::array<int, 4>>& insets = raster.texture->opaqueInsets) {
-    const auto [left, top, right, bottom] = *insets;
-    area = {raster.area.min + Vec2(left, top) / raster.scale, raster.area.max - Vec2(right, bottom) / raster.scale};
-    isOnTexelEdges = true;
-    return true;
+void DrawList::Cover(std::span<const Rect> pixels, const CoverStart& start) {
+  const Rect clip{Vec2(state.clip.left, state.clip.top), Vec2(state.clip.right, state.clip.bottom)};
+  for (const Rect& piece : pixels) {
+    const Rect shown = piece.Intersection(clip);
+    if (shown.IsEmpty() || shown.Width() * shown.Height() * kMostCoverPieces < static_cast<float>(width * height)) {
+      continue;
+    }
+    if (!coveredFrom) {
+      coveredFrom = start;
+      uncovered = {Rect{Vec2(kCoverSlack), Vec2(width, height) - kCoverSlack}};
+    }
+    std::vector<Rect> left;
+    for (const Rect& area : uncovered) AddWhatIsLeft(area, shown, left);
+    uncovered = std::move(left);
   }
-  if (!artwork.IsOpaque()) return false;
-  area = {Vec2(0, 0), artwork.size};
-  const auto isWhole = [](Vec2 texels) {
-    return std::abs(texels.x - std::round(texels.x)) < 1e-3f && std::abs(texels.y - std::round(texels.y)) < 1e-3f;
-  };
-  isOnTexelEdges =
-      isWhole((area.min - raster.area.min) * raster.scale) && isWhole((area.max - raster.area.min) * raster.scale);
-  return true;
+  if (!coveredFrom || !uncovered.empty()) return;
+  ForgetBefore(*std::exchange(coveredFrom, std::nullopt));
 }
 
-}  // namespace
-
-/// Upright, wholly opaque over all of the target and unclipped: as a full-screen backdrop, under which nothing shows.
-bool DrawList::HidesTheTarget(const Artwork& artwork, const Raster& raster, const Transform2D& toPixels,
-                              const Paint& paint) const {
-  if (paint.additive || paint.tint.a * state.tint.a < 1 || state.clip != PixelBox{0, 0, width, height} ||
-      toPixels.xAxis.y != 0 || toPixels.yAxis.x != 0) {
-    return false;
+void DrawList::ForgetBefore(const CoverStart& start) {
+  const std::size_t firstIndex = start.firstIndex;
+  std::vector<Batch> kept;
+  std::vector<const Texture*> keptTextures;
+  for (const Batch& batch : batches) {
+    const std::size_t end = batch.firstIndex + batch.indexCount;
+    if (end <= firstIndex) continue;
+    Batch& part = kept.emplace_back(batch);
+    part.firstIndex = std::max(batch.firstIndex, firstIndex);
+    part.indexCount = end - part.firstIndex;
+    keptTextures.push_back(batch.texture.get());
   }
-  Rect opaque;
-  bool isOnTexelEdges = false;
-  if (!OpaqueArea(artwork, raster, opaque, isOnTexelEdges)) return false;
-  // A texel that the edge cuts is partly clear, and unless each texel lies on a pixel, filtering blends the last
-  // opaque texel with the one beyond it.
-  const Vec2 corner = toPixels.Apply(raster.area.min);
-  const bool isTexelForPixel = std::abs(std::abs(toPixels.xAxis.x) - raster.scale.x) < 1e-3f &&
-                               std::abs(std::abs(toPixels.yAxis.y) - raster.scale.y) < 1e-3f &&
-                               std::abs(corner.x - std::round(corner.x)) < 1e-3f &&
-                               std::abs(corner.y - std::round(corner.y)) < 1e-3f;
-  const float texels = (isOnTexelEdges ? 0.f : 1.f) + (isTexelForPixel ? 0.f : 1.f);
-  const Vec2 margin = Vec2(texels) / raster.scale;
-  const Rect shown = toPixels.Apply(Rect{opaque.min + margin, opaque.max - margin});
-  // Within a hundredth of a pixel, which rounding may leave.
-  constexpr float kSlack = 0.01f;
-  return shown.min.x <= kSlack && shown.min.y <= kSlack && shown.max.x >= static_cast<float>(width) - kSlack &&
-         shown.max.y >= static_cast<float>(height) - kSlack;
-}
-
-void DrawList::ForgetAllBefore() {
-  for (const Batch& batch : batches) Atlas::Shared().Undraw(*batch.texture);
-  vertices.clear();
-  indices.clear();
-  batches.clear();
-  quadVertexCount = 0;
+  for (const Batch& batch : batches) {
+    if (batch.firstIndex + batch.indexCount > firstIndex) break;
+    if (std::ranges::find(keptTextures, batch.texture.get()) == keptTextures.end())
+      Atlas::Shared().Undraw(*batch.texture);
+  }
+  const std::size_t firstVertex = kept.empty() ? vertices.size() : kept.front().firstVertex;
+  vertices.erase(vertices.begin(), vertices.begin() + static_cast<std::ptrdiff_t>(firstVertex));
+  indices.erase(indices.begin(), indices.begin() + static_cast<std::ptrdiff_t>(firstIndex));
+  for (Batch& batch : kept) {
+    batch.firstVertex -= firstVertex;
+    batch.firstIndex -= firstIndex;
+  }
+  batches = std::move(kept);
+  quadVertexCount -= start.quadVertexCount;
 }
 
 /// Only the tiles in view are painted, so what lies out of view takes no memory.
 void DrawList::AddTiles(const Artwork& artwork, const Transform2D& fromFrame, Vec2 scale, const Paint& paint) {
   const Transform2D toPixels = state.toPixels * fromFrame;
-  for (Artwork::Tile& tile : artwork.TilingFor(scale).tiles) {
+  const CoverStart start{indices.size(), quadVertexCount};
+  Artwork::Tiling& tiling = artwork.TilingFor(scale);
+  for (Artwork::Tile& tile : tiling.tiles) {
     if (!IsVisible(fromFrame, tile.area)) continue;
     AddOutlined(artwork.TileRaster(tile), toPixels, paint);
+  }
+  // The tiles join as one raster would, whose edges may cut texels, and whose texels may not lie on pixels.
+  const std::optional<Vec2> corners = artwork.OpaqueCorners();
+  if (corners && IsCover(toPixels, paint)) {
+    Cover(ShrunkOnto(OpaqueBands(artwork.size, *corners), Vec2(2) / tiling.scale, toPixels), start);
   }
 }
 
@@ -193,6 +296,7 @@ void DrawList::AddSliced(const Picture& picture, const Transform2D& transform, c
   const Bands down = CutIntoBands(area.Height(), artwork.size.y, artwork.slice.top, artwork.slice.bottom, borderScale);
   const Raster& raster = artwork.RasterFor(PixelsPerUnit(transform) * Vec2(across.scale, down.scale));
   const Transform2D toPixels = state.toPixels * transform * FrameOnto(area.Size(), area);
+  const CoverStart start{indices.size(), quadVertexCount};
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
       const Rect cell{{across.shown[column], down.shown[row]}, {across.shown[column + 1], down.shown[row + 1]}};
@@ -202,6 +306,8 @@ void DrawList::AddSliced(const Picture& picture, const Transform2D& transform, c
       AddQuad(raster, uv, toPixels, cell, paint);
     }
   }
+  const std::optional<Vec2> corners = artwork.OpaqueCorners();
+  if (corners && IsCover(toPixels, paint)) Cover(SlicedOpaquePixels(raster, across, down, *corners, toPixels), start);
 }
 
 void DrawList::AddRect(const Transform2D& transform, const Rect& area, const Paint& paint) {

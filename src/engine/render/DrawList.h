@@ -134,10 +134,18 @@ class DrawList {
   /// All of the raster, as the polygon of its ink outline where that leaves out enough of its quad to be worth it.
   void AddOutlined(const Raster& raster, const Transform2D& toPixels, const Paint& paint);
   void AddTiles(const Artwork& artwork, const Transform2D& fromFrame, Vec2 scale, const Paint& paint);
-  bool HidesTheTarget(const Artwork& artwork, const Raster& raster, const Transform2D& toPixels,
-                      const Paint& paint) const;
-  /// Drops what has been added so far, which a picture over all of it hides, and takes back its drawing from the atlas.
-  void ForgetAllBefore();
+  /// Where opaque art began to be drawn, in the list as it was then.
+  struct CoverStart {
+    std::size_t firstIndex = 0, quadVertexCount = 0;
+  };
+  /// True if what is drawn so lets nothing under it show where its art is opaque.
+  bool IsCover(const Transform2D& toPixels, const Paint& paint) const;
+  /// Opaque art over these pixels, drawn from `start` on. Once such art covers all of the target between them, what
+  /// lies before the first of it is hidden.
+  void Cover(std::span<const Rect> pixels, const CoverStart& start);
+  /// Drops what lies before `start`, which opaque art over all of it hides, and takes back its drawing from the atlas,
+  /// for the textures that nothing kept draws.
+  void ForgetBefore(const CoverStart& start);
 
   int width = 0;
   int height = 0;
@@ -147,6 +155,10 @@ class DrawList {
   std::vector<std::uint16_t> indices;
   std::vector<Batch> batches;
   std::size_t quadVertexCount = 0;
+  /// Since the list began or since what it hid was dropped.
+  std::optional<CoverStart> coveredFrom;
+  /// The parts of the target that the opaque art since then has left uncovered.
+  std::vector<Rect> uncovered;
 };
 
 class DrawList::Scope {

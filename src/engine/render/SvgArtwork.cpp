@@ -202,27 +202,33 @@ bool IsOpaquePaint(const pugi::xml_node& root, std::string_view paint) {
   });
 }
 
-bool StartsWithOpaqueBackground(const pugi::xml_node& root, const Rect& viewBox) {
+/// The radii of its corners if the first shape is an opaque rectangle over all of the view box.
+std::optional<Vec2> StartsWithOpaqueBackground(const pugi::xml_node& root, const Rect& viewBox) {
   constexpr std::string_view kNotPainted[] = {"defs", "linearGradient", "radialGradient", "title", "desc", "metadata"};
   constexpr std::string_view kRootSeeThrough[] = {"opacity", "style", "class"};
-  if (!HasNone(root, kRootSeeThrough)) return false;
+  if (!HasNone(root, kRootSeeThrough)) return std::nullopt;
   pugi::xml_node first = root.first_child();
   while (first && (first.type() != pugi::node_element || std::ranges::count(kNotPainted, first.name()) > 0)) {
     first = first.next_sibling();
   }
-  if (std::string_view(first.name()) != "rect" || !HasNone(first, kSeeThrough)) return false;
-  // In user units only, with square corners.
+  if (std::string_view(first.name()) != "rect" || !HasNone(first, kSeeThrough)) return std::nullopt;
+  // In user units only.
   std::array<float, 6> numbers{};
   for (std::size_t index = 0; const char* name : {"x", "y", "width", "height", "rx", "ry"}) {
     const char* text = first.attribute(name).as_string("0");
     char* end = nullptr;
     numbers[index++] = std::strtof(text, &end);
-    if (*end != '\0') return false;
+    if (*end != '\0') return std::nullopt;
   }
-  if (numbers[4] != 0 || numbers[5] != 0) return false;
   const Rect area = Rect::FromSize({numbers[0], numbers[1]}, {numbers[2], numbers[3]});
-  return area.min.x <= viewBox.min.x && area.min.y <= viewBox.min.y && area.max.x >= viewBox.max.x &&
-         area.max.y >= viewBox.max.y && IsOpaquePaint(root, first.attribute("fill").as_string());
+  const bool covers = area.min.x <= viewBox.min.x && area.min.y <= viewBox.min.y && area.max.x >= viewBox.max.x &&
+                      area.max.y >= viewBox.max.y;
+  if (!covers || !IsOpaquePaint(root, first.attribute("fill").as_string())) return std::nullopt;
+  // A radius left out is the other one.
+  const float rx = first.attribute("rx") ? numbers[4] : numbers[5];
+  const float ry = first.attribute("ry") ? numbers[5] : numbers[4];
+  if (rx < 0 || ry < 0) return std::nullopt;
+  return Vec2(std::min(rx, area.Width() / 2), std::min(ry, area.Height() / 2));
 }
 
 }  // namespace
@@ -242,7 +248,7 @@ struct SvgArtwork::Document : std::enable_shared_from_this<Document> {
     const std::optional<Rect> box = ReadArea(rootAttributes["viewBox"]);
     if (!box) throw ContentError(name, 1, "expected an <svg> with a viewBox");
     viewBox = *box;
-    isOpaque = StartsWithOpaqueBackground(root, viewBox);
+    opaqueCorners = StartsWithOpaqueBackground(root, viewBox);
   }
 
   Document(std::string documentName, std::string svg, const Rect& knownViewBox)
@@ -309,7 +315,7 @@ struct SvgArtwork::Document : std::enable_shared_from_this<Document> {
   std::string text;
   std::string file;
   Rect viewBox;
-  bool isOpaque = false;
+  std::optional<Vec2> opaqueCorners;
   Attributes rootAttributes;
   Attributes pivotsById;
   std::map<std::string, std::weak_ptr<SvgArtwork>, std::less<>> groups;
@@ -385,7 +391,7 @@ void SvgArtwork::PaintOn(Cairo* cairo) const {
   document->Report(error);
 }
 
-bool SvgArtwork::IsOpaque() const { return layer.empty() && document->isOpaque; }
+std::optional<Vec2> SvgArtwork::OpaqueCorners() const { return layer.empty() ? document->opaqueCorners : std::nullopt; }
 
 Rect SvgArtwork::Ink() const {
   if (layer.empty()) return Artwork::Ink();

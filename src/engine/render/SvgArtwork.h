@@ -33,8 +33,9 @@ class SvgArtwork final : public Artwork {
   Rect Ink() const override;
   Picture Group(std::string_view id) const override;
   std::optional<Rect> NamedArea(std::string_view key) const override;
-  /// A whole document whose first shape is an opaque rectangle over all of its view box, as a backdrop's sky.
-  bool IsOpaque() const override;
+  /// A whole document whose first shape is an opaque rectangle over all of its view box, as a backdrop's sky, or a
+  /// panel's with round corners.
+  std::optional<Vec2> OpaqueCorners() const override;
 
  private:
   std::shared_ptr<Document> document;

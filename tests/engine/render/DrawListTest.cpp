@@ -732,6 +732,43 @@ TEST_F(DrawListTest, WhatAnOpaquePictureOverTheWholeViewHidesIsNeitherDrawnNorCo
   }
 }
 
+TEST_F(DrawListTest, WhatOpaquePicturesTogetherOverTheWholeViewHideIsDroppedAndWhatLiesOverThemIsKept) {
+  // A backdrop over the top and a panel with round corners over the bottom, both known to be opaque from their files.
+  constexpr int kView = 600;
+  const Picture hidden = Svg("hidden lobby", "viewBox='0 0 1 1'", "<path d='M0 0H1V1H0Z' fill='red'/>");
+  const Picture sky = Svg("top sky", "viewBox='0 0 1 1'", "<rect width='1' height='1' fill='#00f'/>");
+  const Picture panel =
+      Svg("round panel", "viewBox='0 0 40 40' data-slice='12'", "<rect width='40' height='40' rx='10' fill='#00f'/>");
+  const Rect top = Rect::FromSize({0, 250}, {kView, 350});
+  struct Case {
+    const char* name;
+    Rect panelArea;
+    bool hides;
+  };
+  for (const Case& test : {Case{"the panel's corners out of view", Rect::FromSize({-20, -20}, {640, 300}), true},
+                           Case{"its bottom corners in the view's", Rect::FromSize({0, 0}, {kView, 300}), false},
+                           Case{"a gap between them", Rect::FromSize({-20, -20}, {640, 240}), false}}) {
+    SCOPED_TRACE(test.name);
+    for (int frame = 0; frame < 2; ++frame) {
+      Begin(kView);
+      list.AddPicture(hidden, {}, Rect::FromSize({0, 0}, {kView, kView}));
+      const std::shared_ptr<Texture> hiddenArt = list.Batches().front().texture;
+      list.AddRect({}, Rect::FromSize({100, 100}, {10, 10}), {.tint = kRed});
+      list.AddPicture(sky, {}, top);
+      // Over the sky, so shown: it keeps the white texture drawn, which the hidden square drew from too.
+      list.AddRect({}, Rect::FromSize({5, 585}, {10, 10}), {.tint = kRed});
+      list.AddSliced(panel, {}, test.panelArea);
+      EXPECT_EQ(std::ranges::count(list.Batches(), hiddenArt, &DrawList::Batch::texture), test.hides ? 0 : 1);
+      EXPECT_EQ(hiddenArt->lastUsedFrame == Atlas::Shared().Frame(), !test.hides);
+      EXPECT_EQ(Picture::White().Art()->RasterFor({1, 1}).texture->lastUsedFrame, Atlas::Shared().Frame());
+      const Bitmap shot = RenderOffscreen(list);
+      EXPECT_THAT(shot.At(10, 10), LooksLike(kRed));
+      EXPECT_THAT(shot.At(300, 150), LooksLike(kBlue));
+      EXPECT_THAT(shot.At(300, 450), LooksLike(kBlue));
+    }
+  }
+}
+
 TEST_F(DrawListTest, ADocumentThatThePainterRejectsIsReportedOnce) {
   const Picture broken = Svg("broken", "viewBox='0 0 1 1'", "<desc>&undefined;</desc>");
   for (int frame = 0; frame < 2; ++frame) {
@@ -795,27 +832,32 @@ TEST_F(DrawListTest, OverTheBudgetNewArtThatAnOpaquePictureHidesIsNeverPainted) 
 
 TEST(PictureTest, ArtIsKnownOpaqueBeforePaintingOnlyIfItStartsWithAnOpaqueRectangleOverItsViewBox) {
   const std::string stops = "<linearGradient id='g'><stop stop-color='#123'/><stop offset='1' stop-color='#456789'";
+  const std::optional<Vec2> kSquare = Vec2(0);
   const struct {
     const char* body;
-    bool isOpaque;
+    std::optional<Vec2> corners;
   } kCases[] = {
-      {"<rect width='8' height='4' fill='#fff'/><circle r='1' fill='red'/>", true},
-      {"<defs/><rect x='-1' y='0' width='9' height='5' rx='0' fill='url(#g)'/>", true},
-      {"<rect width='8' height='4' fill='url(#h)'/>", false},
-      {"<rect width='8' height='4' fill='#ffffff80'/>", false},
-      {"<rect width='8' height='4' fill='#fff' fill-opacity='0.9'/>", false},
-      {"<rect width='8' height='4' fill='#fff' rx='1'/>", false},
-      {"<rect width='100%' height='100%' fill='#fff'/>", false},
-      {"<rect width='8' height='3.9' fill='#fff'/>", false},
-      {"<rect width='8' height='4' fill='#fff' display='none'/>", false},
-      {"<circle r='9' fill='#fff'/><rect width='8' height='4' fill='#fff'/>", false},
+      {"<rect width='8' height='4' fill='#fff'/><circle r='1' fill='red'/>", kSquare},
+      {"<defs/><rect x='-1' y='0' width='9' height='5' rx='0' fill='url(#g)'/>", kSquare},
+      {"<rect width='8' height='4' fill='url(#h)'/>", std::nullopt},
+      {"<rect width='8' height='4' fill='#ffffff80'/>", std::nullopt},
+      {"<rect width='8' height='4' fill='#fff' fill-opacity='0.9'/>", std::nullopt},
+      {"<rect width='8' height='4' fill='#fff' rx='1'/>", Vec2(1, 1)},
+      {"<rect width='8' height='4' fill='#fff' ry='1.5'/>", Vec2(1.5f, 1.5f)},
+      {"<rect width='8' height='4' fill='#fff' rx='3' ry='9'/>", Vec2(3, 2)},
+      {"<rect width='100%' height='100%' fill='#fff'/>", std::nullopt},
+      {"<rect width='8' height='3.9' fill='#fff'/>", std::nullopt},
+      {"<rect width='8' height='4' fill='#fff' display='none'/>", std::nullopt},
+      {"<circle r='9' fill='#fff'/><rect width='8' height='4' fill='#fff'/>", std::nullopt},
   };
   for (const auto& test : kCases) {
     SCOPED_TRACE(test.body);
     const std::string gradients = stops +
                                   "/></linearGradient><linearGradient id='h'><stop stop-color='#fff' "
                                   "stop-opacity='0.5'/></linearGradient>";
-    EXPECT_EQ(Svg("opaque?", "viewBox='0 0 8 4'", gradients + test.body).Art()->IsOpaque(), test.isOpaque);
+    const Picture art = Svg("opaque?", "viewBox='0 0 8 4'", gradients + test.body);
+    EXPECT_EQ(art.Art()->OpaqueCorners(), test.corners);
+    EXPECT_EQ(art.Art()->IsOpaque(), test.corners == kSquare);
   }
   EXPECT_FALSE(Svg("group", "viewBox='0 0 8 4'", "<rect width='8' height='4' fill='#fff'/><g id='part'/>")
                    .Art()

@@ -147,7 +147,8 @@ class Scene:
     def backdrop(self):
         """The middle of the field as one screenful, for the menus."""
         tops = ((self.sky, -780), (self.far, -100), (self.near, 60), (self.ground, 450))
-        body = ""
+        # The layers leave no pixel clear; a rectangle under them says so before the backdrop is painted.
+        body = '<rect width="720" height="1280" fill="#000"/>\n'
         for layer, top in tops:
             middle = layer.width // 2
             body += moved(layer.body(middle - 760, middle + 760), 360 - middle, top) + "\n"
