@@ -64,6 +64,7 @@ std::optional<std::array<int, 4>> OpaqueInsets(const std::vector<std::uint32_t>&
 /// texel more is left for rounding where the texels are sampled.
 InkOutline OutlineOfInk(const std::vector<std::uint32_t>& pixels, const Atlas::Place& place) {
   constexpr float kSlack = 1.0f / 16;
+  constexpr float kLeastCornerTexels = 1024;
   const int end = place.width - 1;
   int left = end, right = 0, top = place.height, bottom = 0;
   int leastSum = std::numeric_limits<int>::max(), mostSum = std::numeric_limits<int>::min();
@@ -99,11 +100,19 @@ InkOutline OutlineOfInk(const std::vector<std::uint32_t>& pixels, const Atlas::P
   outline.Cut({1, 0}, centre.x + static_cast<float>(right) + across);
   outline.Cut({0, -1}, -(centre.y + static_cast<float>(top) - across));
   outline.Cut({0, 1}, centre.y + static_cast<float>(bottom) + across);
-  outline.Cut({-1, -1}, -(sum + static_cast<float>(leastSum) - along));
-  outline.Cut({1, 1}, sum + static_cast<float>(mostSum) + along);
-  outline.Cut({-1, 1}, -(difference + static_cast<float>(leastDifference) - along));
-  outline.Cut({1, -1}, difference + static_cast<float>(mostDifference) + along);
   outline.Measure();
+  // Each corner cut costs the software renderer a triangle more to set up and to hold while it draws, which, for the
+  // small corners of small art, takes more memory than it saves time; so only one that leaves out enough is made.
+  const auto cutCorner = [&](Vec2 across, float limit) {
+    InkOutline cut = outline;
+    cut.Cut(across, limit);
+    cut.Measure();
+    if (outline.area - cut.area >= kLeastCornerTexels) outline = cut;
+  };
+  cutCorner({-1, -1}, -(sum + static_cast<float>(leastSum) - along));
+  cutCorner({1, 1}, sum + static_cast<float>(mostSum) + along);
+  cutCorner({-1, 1}, -(difference + static_cast<float>(leastDifference) - along));
+  cutCorner({1, -1}, difference + static_cast<float>(mostDifference) + along);
   return outline;
 }
 

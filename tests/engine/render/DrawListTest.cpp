@@ -194,14 +194,14 @@ float TrianglesArea(const DrawList& list) {
 }
 
 TEST_F(DrawListTest, ArtDrawnInItsInkOutlineShowsAllThatItsQuadShowed) {
-  // Turned, and drawn larger across and smaller down than its raster, so that each pixel blends texels of it. Its
-  // first frame draws its quad, since its ink is not known until it is painted; the next draws its outline.
-  const Transform2D turned{{1.3f * 0.866f, 1.3f * 0.5f}, {-0.8f * 0.5f, 0.8f * 0.866f}, {48.3f, 51.7f}};
+  // Turned, and drawn larger across and smaller down than its raster of 200 pixels, so that each pixel blends texels of
+  // it. Its first frame draws its quad, since its ink is not known until it is painted; the next draws its outline.
+  const Transform2D turned{{1.3f * 0.866f, 1.3f * 0.5f}, {-0.8f * 0.5f, 0.8f * 0.866f}, {150.3f, 151.7f}};
   const auto draw = [&](const Picture& picture, Vec2 offset) {
-    Begin();
-    list.AddRect({}, kWhole, {.tint = Color(0.2f, 0.5f, 0.3f, 1)});
-    list.AddPicture(picture, Transform2D{{1, 0}, {0, 1}, offset} * turned, Rect::FromCenter({0, 0}, {40, 40}),
-                    {.steadyScale = 1});
+    Begin(300);
+    list.AddRect({}, {{0, 0}, {300, 300}}, {.tint = Color(0.2f, 0.5f, 0.3f, 1)});
+    list.AddPicture(picture, Transform2D{{1, 0}, {0, 1}, offset} * turned, Rect::FromCenter({0, 0}, {200, 200}),
+                    {.steadyScale = 5});
     return RenderOffscreen(list);
   };
   for (const Vec2& offset : {Vec2(0, 0), Vec2(0.37f, -0.61f)}) {
@@ -290,18 +290,21 @@ TEST_F(DrawListTest, TurnedArtMovingByFractionsOfAPixelLeavesNothingBehindOnTheC
 
 TEST_F(DrawListTest, TheClearCornersOfRoundArtAreNotDrawn) {
   const Picture disc = Svg("round", "viewBox='0 0 40 40'", "<circle cx='20' cy='20' r='20' fill='red'/>");
-  const auto draw = [&] {
-    Begin();
-    list.AddPicture(disc, {}, Rect::FromCenter({50, 50}, {80, 80}));
+  const auto draw = [&](float side) {
+    Begin(250);
+    list.AddPicture(disc, {}, Rect::FromCenter({125, 125}, {side, side}));
     RenderOffscreen(list);
     return TrianglesArea(list);
   };
-  EXPECT_FLOAT_EQ(draw(), 80 * 80);
+  constexpr float kDisc = 200;
+  EXPECT_FLOAT_EQ(draw(kDisc), kDisc * kDisc);
   // An octagon round the disc, a little larger for filtering: the disc itself is 0.79 of its square, and the octagon
-  // that touches it 0.83.
-  const float outline = draw();
-  EXPECT_LT(outline, 0.87f * 80 * 80);
-  EXPECT_GT(outline, 0.8f * 80 * 80);
+  // that touches it 0.83. Smaller art keeps its corners, which would cost more triangles than they save.
+  const float outline = draw(kDisc);
+  EXPECT_LT(outline, 0.86f * kDisc * kDisc);
+  EXPECT_GT(outline, 0.8f * kDisc * kDisc);
+  draw(40);
+  EXPECT_FLOAT_EQ(draw(40), 40 * 40);
 }
 
 TEST_F(DrawListTest, ArtWithNoInkDrawsNothingButKeepsItsTexture) {
