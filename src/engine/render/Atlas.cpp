@@ -65,6 +65,7 @@ std::optional<std::array<int, 4>> OpaqueInsets(const std::vector<std::uint32_t>&
 InkOutline OutlineOfInk(const std::vector<std::uint32_t>& pixels, const Atlas::Place& place) {
   constexpr float kSlack = 1.0f / 16;
   constexpr float kLeastCornerTexels = 1024;
+  constexpr float kLeastCornerShare = 1.0f / 10;
   const int end = place.width - 1;
   int left = end, right = 0, top = place.height, bottom = 0;
   int leastSum = std::numeric_limits<int>::max(), mostSum = std::numeric_limits<int>::min();
@@ -102,12 +103,14 @@ InkOutline OutlineOfInk(const std::vector<std::uint32_t>& pixels, const Atlas::P
   outline.Cut({0, 1}, centre.y + static_cast<float>(bottom) + across);
   outline.Measure();
   // Each corner cut costs the software renderer a triangle more to set up and to hold while it draws, which, for the
-  // small corners of small art, takes more memory than it saves time; so only one that leaves out enough is made.
+  // small corners of small art, takes more memory than it saves time; so only one that leaves out many texels, or much
+  // of the raster, is made.
+  const float leastCorner = std::min(kLeastCornerTexels, kLeastCornerShare * outline.area);
   const auto cutCorner = [&](Vec2 across, float limit) {
     InkOutline cut = outline;
     cut.Cut(across, limit);
     cut.Measure();
-    if (outline.area - cut.area >= kLeastCornerTexels) outline = cut;
+    if (outline.area - cut.area >= leastCorner) outline = cut;
   };
   cutCorner({-1, -1}, -(sum + static_cast<float>(leastSum) - along));
   cutCorner({1, 1}, sum + static_cast<float>(mostSum) + along);
