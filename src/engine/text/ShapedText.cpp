@@ -2,7 +2,6 @@
 
 #include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
-#include <pango/pangofc-fontmap.h>
 
 #include <algorithm>
 #include <cmath>
@@ -120,33 +119,6 @@ std::vector<std::string> ShapedText::FontFamilies() {
   g_free(families);
   std::ranges::sort(names);
   return names;
-}
-
-namespace {
-
-/// Cairo keeps the last 256 sized fonts that nothing holds any more, and with them their files open. Sized fonts of a
-/// font without glyphs, made and dropped at once, take their places and cost next to nothing. 256 of them did not
-/// always free a font that a text had just dropped, so twice as many are made.
-void LetCairoGoOfUnheldFonts() {
-  constexpr int kPushedOut = 2 * 256;
-  cairo_font_face_t* empty = cairo_user_font_face_create();
-  cairo_matrix_t size;
-  cairo_matrix_t identity;
-  cairo_matrix_init_identity(&identity);
-  cairo_font_options_t* options = cairo_font_options_create();
-  for (int index = 1; index <= kPushedOut; ++index) {
-    cairo_matrix_init_scale(&size, index, index);
-    cairo_scaled_font_destroy(cairo_scaled_font_create(empty, &size, &identity, options));
-  }
-  cairo_font_options_destroy(options);
-  cairo_font_face_destroy(empty);
-}
-
-}  // namespace
-
-void ShapedText::ForgetUnusedFonts() {
-  pango_fc_font_map_cache_clear(PANGO_FC_FONT_MAP(pango_context_get_font_map(Context())));
-  LetCairoGoOfUnheldFonts();
 }
 
 void ShapedText::SetText(std::string_view markup) {

@@ -28,9 +28,6 @@ class ShapedText final : public Artwork {
   /// The families of all the fonts that texts can use, sorted.
   static std::vector<std::string> FontFamilies();
 
-  /// Lets go of the fonts that no text holds.
-  static void ForgetUnusedFonts();
-
   static inline bool usesJapaneseForms = false;
 
  private:

@@ -3,7 +3,6 @@
 #include <unordered_map>
 #include <utility>
 
-#include "engine/scene/World.h"
 #include "engine/text/ShapedText.h"
 
 namespace qm {
@@ -22,27 +21,16 @@ struct RequestHash {
   }
 };
 
-void ForgetWhenTheSceneChanges();
-
 /// Keeps two generations of texts: what is not asked for during a whole generation is forgotten.
 class ShapeCache {
  public:
   std::shared_ptr<const ShapedText> Get(Request request) {
-    ForgetWhenTheSceneChanges();
     if (const auto found = recent.find(request); found != recent.end()) return found->second;
     const auto found = older.find(request);
     auto shaped = found != older.end() ? found->second : Shape(request);
-    if (found != older.end()) older.erase(found);
     if (recent.size() >= kGenerationSize) older = std::exchange(recent, {});
     recent.emplace(std::move(request), shaped);
     return shaped;
-  }
-
-  /// Forgets the texts that no block holds any more.
-  void ForgetUnheld() {
-    for (Generation* generation : {&recent, &older}) {
-      std::erase_if(*generation, [](const auto& entry) { return entry.second.use_count() == 1; });
-    }
   }
 
   void Clear() {
@@ -68,19 +56,6 @@ class ShapeCache {
 ShapeCache& Cache() {
   static ShapeCache cache;
   return cache;
-}
-
-/// At a scene change, forgets the texts that the old scene showed, and the fonts that they alone used.
-struct UnshownTexts final : System {
-  bool RunsIn(Phase phase) const override { return phase == Phase::SceneUnloaded; }
-  void Run(Phase /*phase*/) override {
-    Cache().ForgetUnheld();
-    ShapedText::ForgetUnusedFonts();
-  }
-};
-
-void ForgetWhenTheSceneChanges() {
-  if (World::Exists()) World::Get<UnshownTexts>();
 }
 
 }  // namespace

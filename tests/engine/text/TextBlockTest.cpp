@@ -1,10 +1,6 @@
 #include "engine/text/TextBlock.h"
 
-#include <fstream>
-
-#include "engine/scene/Prefab.h"
 #include "engine/text/RichText.h"
-#include "engine/text/ShapedText.h"
 #include "engine/text/WorldText.h"
 
 namespace qm {
@@ -16,14 +12,6 @@ TextBlock Block(std::string_view text, const TextBox& box = {}) {
   block.SetStyle({.size = 30});
   block.SetBox(box);
   return block;
-}
-
-bool MapsAFileNamed(std::string_view part) {
-  std::ifstream maps("/proc/self/maps");
-  for (std::string line; std::getline(maps, line);) {
-    if (line.find(part) != std::string::npos) return true;
-  }
-  return false;
 }
 
 TEST(RichTextTest, TagsNestAndAnythingElseIsText) {
@@ -81,29 +69,6 @@ TEST(TextBlockTest, KnownTextsAndNewNumbersAreNotShapedAgain) {
   number.Draw(list);
   Block("Battle").Size();
   EXPECT_EQ(TextBlock::ShapeCount(), shapes);
-}
-
-TEST(TextBlockTest, ASceneChangeForgetsTheTextsThatNoneShowsAndLetsGoOfTheFontsThatOnlyTheyUsed) {
-  World world;
-  Prefab::Define("Scenes/next", "<node/>");
-  const TextBlock shown = Block("Battle");
-  shown.Size();
-  Block("英雄").Size();
-  {
-    const ShapedText painted("<b>英雄</b>", {.size = 30}, {});
-    std::vector<std::uint32_t> pixels(64 * 64);
-    painted.PaintInto(pixels.data(), 64, 64, 64, painted.Ink());
-  }
-  EXPECT_TRUE(MapsAFileNamed("NotoSansCJK"));
-
-  World::LoadScene("next");
-  world.Step(0.01f);
-  EXPECT_FALSE(MapsAFileNamed("NotoSansCJK"));
-  const std::size_t shapes = TextBlock::ShapeCount();
-  Block("Battle").Size();
-  EXPECT_EQ(TextBlock::ShapeCount(), shapes) << "a shown text is kept";
-  Block("英雄").Size();
-  EXPECT_EQ(TextBlock::ShapeCount(), shapes + 1);
 }
 
 }  // namespace
