@@ -672,6 +672,16 @@ TEST_F(DrawListTest, ASharedPageKeepsOnlyTheRowsThatItsArtTakesAndKeepsItsArtAsI
   };
   const Picture early = square("early", kRed), late = square("late", kBlue);
   const Rect earlyArea = Rect::FromSize({0, 0}, {20, 20}), lateArea = Rect::FromSize({0, 40}, {380, 300});
+  // Earlier art may have grown every page: wide bars are drawn one a frame until one lies on a page that has not grown,
+  // which then has no shelf as tall as the late art, and what follows goes beside it.
+  bool isOnNewPage = false;
+  for (int index = 0; index < 200 && !isOnNewPage; ++index) {
+    Begin(kView);
+    list.AddPicture(square(fmt::format("filler {}", index), kBlue), {}, Rect::FromSize({0, 0}, {390, 200}));
+    RenderOffscreen(list);
+    isOnNewPage = list.Batches().front().texture->storedHeight == Atlas::kFirstPageRows;
+  }
+  ASSERT_TRUE(isOnNewPage);
   Begin(kView);
   list.AddPicture(early, {}, earlyArea);
   RenderOffscreen(list);
