@@ -54,6 +54,10 @@ class CroppedArtwork final : public Artwork {
 
   bool PaintsOnAnyThread() const override { return whole.Art()->PaintsOnAnyThread(); }
   bool PaintsOnThreadsAtOnce() const override { return whole.Art()->PaintsOnThreadsAtOnce(); }
+  /// A square cut of opaque art is opaque all over.
+  std::optional<Vec2> OpaqueCorners() const override {
+    return radius == 0 && whole.Art()->IsOpaque() ? std::optional(Vec2(0)) : std::nullopt;
+  }
 
  private:
   Picture whole;

@@ -80,7 +80,23 @@ void Image::Draw(DrawList& list) {
   if (IsSliced() && hasRoomForEnds) return list.AddSliced(picture, transform, filled, paint);
   if (fit == ImageFit::Cover) list.Clip(transform, ContentBounds());
   if (fillAmount < 1) list.Clip(transform, filled);
-  IsSliced() ? list.AddSliced(picture, transform, area, paint) : list.AddPicture(picture, transform, area, paint);
+  if (IsSliced()) return list.AddSliced(picture, transform, area, paint);
+  if (fit == ImageFit::Cover && fillAmount >= 1) return DrawShownPart(list, transform, area, paint);
+  list.AddPicture(picture, transform, area, paint);
+}
+
+/// A picture that covers its box but shows less than half of itself there is drawn as the part that shows, so that only
+/// that part is painted.
+void Image::DrawShownPart(DrawList& list, const Transform2D& transform, const Rect& area, const Paint& paint) const {
+  const Rect shown = area.Intersection(ContentBounds());
+  if (shown.IsEmpty() || 2 * shown.Width() * shown.Height() >= area.Width() * area.Height()) {
+    return list.AddPicture(picture, transform, area, paint);
+  }
+  // The picture's units run down from its top left corner.
+  const Vec2 unitsPerShown = picture.Size() / area.Size();
+  const Vec2 corner{shown.min.x - area.min.x, area.max.y - shown.max.y};
+  list.AddPicture(picture.Cropped(Rect::FromSize(corner * unitsPerShown, shown.Size() * unitsPerShown)), transform,
+                  shown, paint);
 }
 
 void Image::DrawRadial(DrawList& list, const Rect& area) const {

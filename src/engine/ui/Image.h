@@ -4,6 +4,8 @@
 
 namespace qm {
 
+struct Paint;
+
 /// `Sliced` pictures always stretch. Others keep their proportions, inside the widget or covering it, or stretch.
 NAMED_ENUM(ImageFit, Contain, Cover, Stretch);
 /// From the left, from the bottom, or clockwise from the top.
@@ -40,6 +42,7 @@ class Image : public Widget {
   Transform2D PictureTransform() const;
   Rect FilledPart(const Rect& area) const;
   void DrawRadial(DrawList& list, const Rect& area) const;
+  void DrawShownPart(DrawList& list, const Transform2D& transform, const Rect& area, const Paint& paint) const;
 
   FIELDS(picture, fit, fillAmount, fillMethod, fillReversed, flipX, additive)
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/Artwork.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
@@ -41,13 +42,14 @@ class ScreenArtTest : public testing::Test {
     list.Begin(static_cast<int>(kScreenWidth * kPixelsPerUnit), static_cast<int>(kScreenHeight * kPixelsPerUnit),
                kPixelsPerUnit);
     DrawWorld(world, list);
-    RenderOffscreen(list);
+    shot = RenderOffscreen(list);
     std::vector<std::shared_ptr<Texture>> textures;
     for (const DrawList::Batch& batch : list.Batches()) textures.push_back(batch.texture);
     return textures;
   }
 
   World world;
+  Bitmap shot;
 };
 
 TEST_F(ScreenArtTest, OverTheBudgetTheArtOfAClosedScreenGoesBeforeThatOfAnOpenOneNotDrawnJustNow) {
@@ -105,6 +107,36 @@ TEST_F(ScreenArtTest, TheArtOfTheSceneIsHeldUntilTheSceneIsLeftAndThatOfAScreenU
   World::LoadScene("screen art after");
   DrawFrame();
   EXPECT_TRUE(drawn[0]->heldBy.empty());
+}
+
+TEST_F(ScreenArtTest, APictureThatCoversItsBoxIsPaintedOnlyWhereTheBoxShowsIt) {
+  // Bands as tall as the box over a red ground, of which the box shows the lower half of the second and the upper of
+  // the third.
+  const Picture bands = Picture::FromSvg("bands",
+                                         "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 100 400'>"
+                                         "<rect width='100' height='400' fill='#f00'/>"
+                                         "<rect y='100' width='100' height='100' fill='#0f0'/>"
+                                         "<rect y='200' width='100' height='100' fill='#00f'/>"
+                                         "<rect y='300' width='100' height='100' fill='#ff0'/></svg>");
+  Node& screen =
+      Prefab::Define("Test/covered box", "<canvas><image name='map' fit='Cover' size='100'/></canvas>").Instantiate();
+  Ref(screen.Find("map"))->Get<Image>()->SetPicture(bands);
+  const std::vector<std::shared_ptr<Texture>> drawn = DrawFrame();
+
+  ASSERT_EQ(drawn.size(), 1u);
+  const float boxPixels = 100 * kPixelsPerUnit;
+  EXPECT_LE(drawn[0]->drawnPixels, static_cast<std::size_t>((boxPixels + 2) * (boxPixels + 2)));
+  const auto at = [&](float x, float y) {
+    return shot.At(static_cast<int>(x * kPixelsPerUnit), static_cast<int>(y * kPixelsPerUnit));
+  };
+  const Vec2 centre(kScreenWidth / 2, kScreenHeight / 2);
+  EXPECT_EQ(at(centre.x, centre.y - 25), Color::FromBytes(0, 255, 0));
+  EXPECT_EQ(at(centre.x, centre.y + 25), Color::FromBytes(0, 0, 255));
+  EXPECT_EQ(at(centre.x - 40, centre.y + 45), Color::FromBytes(0, 0, 255));
+  // The part shown hides what lies under it as the whole would, unless its corners are rounded off.
+  const Rect shown = Rect::FromSize({0, 150}, {100, 100});
+  EXPECT_TRUE(bands.Art()->IsOpaque() && bands.Cropped(shown).Art()->IsOpaque());
+  EXPECT_FALSE(bands.Cropped(shown, 10).Art()->IsOpaque());
 }
 
 }  // namespace
