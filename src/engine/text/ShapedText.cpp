@@ -2,6 +2,7 @@
 
 #include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
+#include <pango/pangofc-fontmap.h>
 
 #include <algorithm>
 #include <cmath>
@@ -55,9 +56,8 @@ void UseOnlyTheGameFonts() {
 }
 
 /// Unhinted and unrounded, so that a text measures the same at every resolution.
-PangoContext* CreateContext() {
-  UseOnlyTheGameFonts();
-  PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
+PangoContext* CreateContext(PangoFontMap* map) {
+  PangoContext* context = pango_font_map_create_context(map);
   cairo_font_options_t* options = cairo_font_options_create();
   cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
   cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
@@ -68,12 +68,29 @@ PangoContext* CreateContext() {
   return context;
 }
 
-PangoContext* Context() {
-  static PangoContext* const context = CreateContext();
-  return context;
+/// Cairo keeps the last 256 sized fonts that nothing holds any more, and with them their files open, and holds the one
+/// made last besides. Sized fonts of a font without glyphs, made and dropped at once, take all those places and cost
+/// next to nothing.
+void LetCairoGoOfUnheldFonts() {
+  constexpr int kPushedOut = 256 + 1;
+  cairo_font_face_t* empty = cairo_user_font_face_create();
+  cairo_matrix_t size;
+  cairo_matrix_t identity;
+  cairo_matrix_init_identity(&identity);
+  cairo_font_options_t* options = cairo_font_options_create();
+  for (int index = 1; index <= kPushedOut; ++index) {
+    cairo_matrix_init_scale(&size, index, index);
+    cairo_scaled_font_destroy(cairo_scaled_font_create(empty, &size, &identity, options));
+  }
+  cairo_font_options_destroy(options);
+  cairo_font_face_destroy(empty);
 }
 
-PangoLayout* CreateLayout() { return pango_layout_new(Context()); }
+/// A font map of its own, over the game's fonts.
+PangoFontMap* NewFontMap() {
+  Fonts::Shared();
+  return pango_cairo_font_map_new();
+}
 
 int ToPango(float units) { return static_cast<int>(std::lround(units * PANGO_SCALE)); }
 float FromPango(int units) { return static_cast<float>(units) / PANGO_SCALE; }
@@ -102,8 +119,31 @@ void TraceGlyphs(cairo_t* cairo, const PangoGlyphItem& glyphs, Vec2 baselineStar
 
 }  // namespace
 
-ShapedText::ShapedText(std::string_view markup, const TextStyle& style, const TextBox& box)
-    : style(style), layout(CreateLayout(), g_object_unref) {
+const Fonts& Fonts::Shared() {
+  static const Fonts* const shared = [] {
+    UseOnlyTheGameFonts();
+    return new Fonts(pango_cairo_font_map_get_default());
+  }();
+  return *shared;
+}
+
+Fonts::Fonts(PangoFontMap* map) : map(map), context(CreateContext(map)), isApart(false) {}
+
+Fonts::Fonts() : Fonts(NewFontMap()) { isApart = true; }
+
+/// The fonts close with the last text shaped through them; Cairo, which drew them, is made to let go of them too. Pango
+/// sorts fonts on threads of its own, which may still hold the font map, so it is shut down here rather than left to
+/// go with its last hold.
+Fonts::~Fonts() {
+  g_object_unref(context);
+  if (!isApart) return;
+  pango_fc_font_map_shutdown(PANGO_FC_FONT_MAP(map));
+  g_object_unref(map);
+  LetCairoGoOfUnheldFonts();
+}
+
+ShapedText::ShapedText(std::string_view markup, const TextStyle& style, const TextBox& box, const Fonts& fonts)
+    : style(style), layout(pango_layout_new(fonts.context), g_object_unref) {
   SetText(markup);
   Fit(box);
 }
@@ -113,7 +153,7 @@ int ShapedText::MissingGlyphs() const { return pango_layout_get_unknown_glyphs_c
 std::vector<std::string> ShapedText::FontFamilies() {
   PangoFontFamily** families = nullptr;
   int count = 0;
-  pango_font_map_list_families(pango_context_get_font_map(Context()), &families, &count);
+  pango_font_map_list_families(Fonts::Shared().map, &families, &count);
   std::vector<std::string> names;
   for (int index = 0; index < count; ++index) names.emplace_back(pango_font_family_get_name(families[index]));
   g_free(families);

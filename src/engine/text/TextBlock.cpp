@@ -6,24 +6,19 @@
 #include "engine/text/ShapedText.h"
 
 namespace qm {
-namespace {
-
-struct Request {
-  std::string text;
-  TextStyle style;
-  TextBox box;
-  bool operator==(const Request&) const = default;
-};
-
-struct RequestHash {
-  std::size_t operator()(const Request& request) const {
-    return std::hash<std::string>()(request.text) ^ std::hash<float>()(request.box.width + request.style.size);
-  }
-};
 
 /// Keeps two generations of texts: what is not asked for during a whole generation is forgotten.
 class ShapeCache {
  public:
+  struct Request {
+    std::string text;
+    TextStyle style;
+    TextBox box;
+    bool operator==(const Request&) const = default;
+  };
+
+  explicit ShapeCache(const Fonts& fonts) : fonts(fonts) {}
+
   std::shared_ptr<const ShapedText> Get(Request request) {
     if (const auto found = recent.find(request); found != recent.end()) return found->second;
     const auto found = older.find(request);
@@ -38,27 +33,51 @@ class ShapeCache {
     older.clear();
   }
 
-  std::size_t shapeCount = 0;
+  /// Of all caches.
+  static inline std::size_t shapeCount = 0;
 
  private:
+  struct RequestHash {
+    std::size_t operator()(const Request& request) const {
+      return std::hash<std::string>()(request.text) ^ std::hash<float>()(request.box.width + request.style.size);
+    }
+  };
   static constexpr std::size_t kGenerationSize = 1000;
   using Generation = std::unordered_map<Request, std::shared_ptr<const ShapedText>, RequestHash>;
 
   std::shared_ptr<const ShapedText> Shape(const Request& request) {
     ++shapeCount;
-    return std::make_shared<ShapedText>(request.text, request.style, request.box);
+    return std::make_shared<ShapedText>(request.text, request.style, request.box, fonts);
   }
 
+  const Fonts& fonts;
   Generation recent;
   Generation older;
 };
 
+namespace {
+
 ShapeCache& Cache() {
-  static ShapeCache cache;
+  static ShapeCache cache(Fonts::Shared());
   return cache;
 }
 
 }  // namespace
+
+/// Fonts apart with the texts shaped through them, which go first.
+struct TextsApart {
+  Fonts fonts;
+  ShapeCache cache{fonts};
+
+  /// The set that blocks apart share while any is left.
+  static std::shared_ptr<TextsApart> Open() {
+    std::shared_ptr<TextsApart> texts = open.lock();
+    if (!texts) open = texts = std::make_shared<TextsApart>();
+    return texts;
+  }
+
+  static inline std::weak_ptr<TextsApart> open;
+};
 
 void TextBlock::SetText(std::string_view markup) {
   if (text == markup) return;
@@ -78,20 +97,35 @@ void TextBlock::SetBox(const TextBox& newBox) {
   shaped.reset();
 }
 
+void TextBlock::SetFontsApart(bool isOn) {
+  if (isOn == fontsApart) return;
+  fontsApart = isOn;
+  shaped.reset();
+  apart.reset();
+}
+
+ShapeCache& TextBlock::CacheOfItsFonts() const {
+  if (!fontsApart) return Cache();
+  if (!apart) apart = TextsApart::Open();
+  return apart->cache;
+}
+
 const ShapedText& TextBlock::Shaped() const {
-  if (!shaped) shaped = Cache().Get({text, style, box});
+  if (!shaped) shaped = CacheOfItsFonts().Get({text, style, box});
   return *shaped;
 }
 
 Vec2 TextBlock::Size() const { return Shaped().size; }
-Vec2 TextBlock::Measure(const TextBox& other) const { return Cache().Get({text, style, other})->size; }
+Vec2 TextBlock::Measure(const TextBox& other) const { return CacheOfItsFonts().Get({text, style, other})->size; }
 float TextBlock::FontSize() const { return Shaped().FontSize(); }
 bool TextBlock::Overflows() const { return Shaped().Overflows(); }
 int TextBlock::MissingGlyphs() const { return Shaped().MissingGlyphs(); }
-std::size_t TextBlock::ShapeCount() { return Cache().shapeCount; }
+std::size_t TextBlock::ShapeCount() { return ShapeCache::shapeCount; }
 
 void TextBlock::UseJapaneseForms(bool isOn) {
-  if (std::exchange(ShapedText::usesJapaneseForms, isOn) != isOn) Cache().Clear();
+  if (std::exchange(ShapedText::usesJapaneseForms, isOn) == isOn) return;
+  Cache().Clear();
+  if (const std::shared_ptr<TextsApart> texts = TextsApart::open.lock()) texts->cache.Clear();
 }
 
 void TextBlock::Draw(DrawList& list, const Transform2D& transform, const Rect& area, const Paint& paint,

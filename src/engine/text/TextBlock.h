@@ -11,6 +11,8 @@
 namespace qm {
 
 class ShapedText;
+class ShapeCache;
+struct TextsApart;
 
 /// The room that a text has. A side of 0 is unlimited.
 struct TextBox {
@@ -32,6 +34,9 @@ class TextBlock {
   void SetBox(const TextBox& box);
   const std::string& Text() const { return text; }
   const TextStyle& Style() const { return style; }
+  /// Shaped through fonts loaded apart from those that all texts share, which close once no block uses them: for the
+  /// scripts that one screen alone shows, so that the fonts of the whole game do not keep them.
+  void SetFontsApart(bool isOn);
 
   /// After wrapping and shrinking, without the outline.
   Vec2 Size() const;
@@ -57,10 +62,14 @@ class TextBlock {
 
  private:
   const ShapedText& Shaped() const;
+  ShapeCache& CacheOfItsFonts() const;
 
   std::string text;
   TextStyle style;
   TextBox box;
+  bool fontsApart = false;
+  /// Before `shaped`, which it outlives.
+  mutable std::shared_ptr<TextsApart> apart;
   mutable std::shared_ptr<const ShapedText> shaped;
 };
 

@@ -82,6 +82,7 @@ float Text::ShownFontSize() {
 
 float Text::WidthOf(std::string_view markup) {
   TextBlock sample;
+  sample.SetFontsApart(fontsApart);
   sample.SetStyle(Block().Style());
   sample.SetText(markup);
   return markup.empty() ? 0 : sample.Size().x * FittedBlock().FontSize() / fontSize;
@@ -100,6 +101,7 @@ TextBlock& Text::Block() {
                    .shadow = shadow,
                    .align = ToTextAlign(align),
                    .sprites = sprites});
+  block->SetFontsApart(fontsApart);
   return *block;
 }
 

@@ -57,6 +57,8 @@ class Text : public Widget {
   Align verticalAlign = Align::Center;
   /// What `<sprite=N>` shows.
   std::vector<Picture> sprites;
+  /// Shaped through fonts of their own, closed when no such text is left: for scripts that one screen alone shows.
+  bool fontsApart = false;
 
  private:
   std::string text;
@@ -80,7 +82,8 @@ class Text : public Widget {
   /// Which translator the block's text came from; 0 when the text has changed since.
   int translation = 0;
 
-  FIELDS(text, localize, fontSize, minFontSize, weight, colorBottom, outline, shadow, wraps, verticalAlign, sprites)
+  FIELDS(text, localize, fontSize, minFontSize, weight, colorBottom, outline, shadow, wraps, verticalAlign, sprites,
+         fontsApart)
 };
 
 }  // namespace qm

@@ -1,5 +1,7 @@
 #include "engine/text/ShapedText.h"
 
+#include <cmath>
+
 namespace qm {
 namespace {
 
@@ -31,6 +33,25 @@ TEST(FontsTest, EveryLanguagesScriptHasItsGlyphs) {
     }
   }
   ShapedText::usesJapaneseForms = false;
+}
+
+std::vector<std::uint32_t> Painted(const ShapedText& text) {
+  const int width = static_cast<int>(std::ceil(text.Ink().Width()));
+  const int height = static_cast<int>(std::ceil(text.Ink().Height()));
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+  text.PaintInto(pixels.data(), width, height, width, text.Ink());
+  return pixels;
+}
+
+TEST(FontsTest, FontsApartShapeAndPaintAsTheSharedOnes) {
+  const Fonts apart;
+  const TextStyle style{.size = 30, .outline = 2};
+  constexpr const char* kText = "Tiếng Việt, Русский, <b>Deutsch</b> <i>Français</i>";
+  const ShapedText shared(kText, style, {.width = 200});
+  const ShapedText own(kText, style, {.width = 200}, apart);
+  EXPECT_EQ(own.Ink(), shared.Ink());
+  EXPECT_EQ(own.MissingGlyphs(), 0);
+  EXPECT_EQ(Painted(own), Painted(shared));
 }
 
 TEST(FontsTest, OnlyTheGameFontsAreOffered) {

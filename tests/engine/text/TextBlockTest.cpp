@@ -1,6 +1,9 @@
 #include "engine/text/TextBlock.h"
 
+#include <fstream>
+
 #include "engine/text/RichText.h"
+#include "engine/text/ShapedText.h"
 #include "engine/text/WorldText.h"
 
 namespace qm {
@@ -11,6 +14,20 @@ TextBlock Block(std::string_view text, const TextBox& box = {}) {
   block.SetText(text);
   block.SetStyle({.size = 30});
   block.SetBox(box);
+  return block;
+}
+
+bool MapsAFileNamed(std::string_view part) {
+  std::ifstream maps("/proc/self/maps");
+  for (std::string line; std::getline(maps, line);) {
+    if (line.find(part) != std::string::npos) return true;
+  }
+  return false;
+}
+
+TextBlock BlockApart(std::string_view text) {
+  TextBlock block = Block(text);
+  block.SetFontsApart(true);
   return block;
 }
 
@@ -69,6 +86,32 @@ TEST(TextBlockTest, KnownTextsAndNewNumbersAreNotShapedAgain) {
   number.Draw(list);
   Block("Battle").Size();
   EXPECT_EQ(TextBlock::ShapeCount(), shapes);
+}
+
+TEST(TextBlockTest, FontsApartCloseWithTheLastTextShapedThroughThem) {
+  const TextBlock shown = Block("Battle");
+  shown.Size();
+  {
+    auto first = std::make_unique<TextBlock>(BlockApart("中文"));
+    const TextBlock second = BlockApart("<b>日本語</b> ไทย");
+    EXPECT_EQ(first->Size().y, second.Size().y);
+    first.reset();
+    EXPECT_TRUE(MapsAFileNamed("NotoSansCJK")) << "a block apart is left";
+  }
+  EXPECT_FALSE(MapsAFileNamed("NotoSansCJK"));
+  EXPECT_FALSE(MapsAFileNamed("NotoSansThai"));
+  const std::size_t shapes = TextBlock::ShapeCount();
+  Block("Battle").Size();
+  EXPECT_EQ(TextBlock::ShapeCount(), shapes) << "the shared fonts' texts are kept";
+
+  {
+    const Fonts apart;
+    const ShapedText painted("<b>英雄</b>", {.size = 30}, {}, apart);
+    std::vector<std::uint32_t> pixels(64 * 64);
+    painted.PaintInto(pixels.data(), 64, 64, 64, painted.Ink());
+    EXPECT_TRUE(MapsAFileNamed("NotoSansCJK"));
+  }
+  EXPECT_FALSE(MapsAFileNamed("NotoSansCJK")) << "Cairo, which drew the text, lets go of its font too";
 }
 
 }  // namespace
