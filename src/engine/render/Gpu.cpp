@@ -343,6 +343,8 @@ Gpu::Gpu(SDL_Window* shownIn) : window(shownIn), context(SDL_GL_CreateContext(wi
   plain = BuildShader(kPlainFragmentShader);
   copyArt = BuildShader(kCopyArtFragmentShader);
   copyProgram = BuildCopyProgram();
+  // The driver would keep its compiler's built-in functions, about 6 MiB, for shaders to come; the game builds no more.
+  glReleaseShaderCompiler();
   glUseProgram(painting.program);
   inUse = &painting;
   EnableAttributes(std::size(kAttributes));
