@@ -12,7 +12,7 @@ namespace {
 constexpr std::size_t kTextureBudget = 48u << 20;
 constexpr int kMaxSharedArea = 400 * 400;
 constexpr int kMaxSharedHeight = 512;
-constexpr int kShelfStep = 8;
+constexpr int kRowsGrownAtOnce = Atlas::kPageSize / 4;
 
 std::shared_ptr<Texture> MakeTexture(int width, int height) {
   auto texture = std::make_shared<Texture>();
@@ -154,9 +154,9 @@ Raster Atlas::Reserve(int width, int height, Place& place) {
   if (width * height > kMaxSharedArea || width > kPageSize || height > kMaxSharedHeight) {
     return ReserveAlone(width, height, place);
   }
-  Shelf& shelf = ShelfFor(width, height);
-  place = {shelf.page, shelf.usedWidth, shelf.top, width, height, std::make_shared<InkOutline>()};
-  shelf.usedWidth += width;
+  const Spot spot = SpotFor(width, height);
+  place = {spot.skyline->page, spot.x, spot.y, width, height, std::make_shared<InkOutline>()};
+  Take(spot, width, height);
   return RasterAt(place);
 }
 
@@ -221,45 +221,89 @@ void InkOutline::Measure() {
 
 void Atlas::PlaceNear(const std::shared_ptr<Texture>& texture) { nearby = texture.get(); }
 
-Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
-  height = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
+Atlas::Spot Atlas::SpotFor(int width, int height) {
   // Beside what was drawn just before, so that what is drawn one after the other shares a texture and a draw call;
   // else on the newest page.
   const auto near = std::ranges::find(pages, nearby, &std::shared_ptr<Texture>::get);
   if (near != pages.end() && near != pages.end() - 1) {
-    if (Shelf* shelf = ShelfOn(*near, width, height, true)) return *shelf;
+    if (const Spot spot = SpotOn(*near, width, height, (*near)->storedHeight); spot.skyline) return spot;
   }
   if (!pages.empty()) {
-    if (Shelf* shelf = ShelfOnGrowing(pages.back(), width, height)) return *shelf;
+    if (const Spot spot = SpotOnGrowing(pages.back(), width, height); spot.skyline) return spot;
   }
   pages.push_back(MakePage());
-  return *ShelfOnGrowing(pages.back(), width, height);
+  return SpotOnGrowing(pages.back(), width, height);
 }
 
-/// Rows are added where a new shelf would go below them, so that the art lies where it would on a page that kept all
-/// its rows from the start.
-Atlas::Shelf* Atlas::ShelfOnGrowing(const std::shared_ptr<Texture>& page, int width, int height) {
-  for (;;) {
-    const bool isWhole = page->storedHeight == page->height;
-    if (Shelf* shelf = ShelfOn(page, width, height, isWhole)) return shelf;
-    if (isWhole) return nullptr;
-    page->storedHeight = std::min(page->storedHeight * 2, page->height);
+/// The rows grow by as many quarters of the page as the raster needs, so that the art lies where it would on a page
+/// that kept all its rows from the start. Each growth copies what the page held into a texture of the new size, both
+/// held at once for a moment, so a page grows in quarters rather than all the way at once, nor by a row at a time.
+Atlas::Spot Atlas::SpotOnGrowing(const std::shared_ptr<Texture>& page, int width, int height) {
+  const Spot spot = SpotOn(page, width, height, page->height);
+  const int bottom = spot.y + height;
+  if (spot.skyline && page->storedHeight < bottom) {
+    page->storedHeight = std::min((bottom + kRowsGrownAtOnce - 1) / kRowsGrownAtOnce * kRowsGrownAtOnce, page->height);
   }
+  return spot;
 }
 
-Atlas::Shelf* Atlas::ShelfOn(const std::shared_ptr<Texture>& page, int width, int height, bool isLooseFitting) {
-  Shelf* loose = nullptr;
-  int top = 0;
-  for (Shelf& shelf : shelves) {
-    if (shelf.page != page) continue;
-    top = std::max(top, shelf.top + shelf.height);
-    if (shelf.height < height || shelf.usedWidth + width > kPageSize) continue;
-    if (shelf.height <= height + height / 3) return &shelf;
-    if (!loose && isLooseFitting) loose = &shelf;
+/// Rasters of many heights lie side by side, each as high as what lies under it lets it, so that a page takes only a
+/// little more rows than its art.
+Atlas::Spot Atlas::SpotOn(const std::shared_ptr<Texture>& page, int width, int height, int rows) {
+  Skyline& skyline = SkylineOf(page);
+  Spot best;
+  int bestBottom = rows + 1;
+  std::int64_t bestRoomUnder = 0;
+  const std::vector<Span>& spans = skyline.spans;
+  for (auto first = spans.begin(); first != spans.end() && first->x + width <= kPageSize; ++first) {
+    int top = 0;
+    auto last = first;
+    for (; last != spans.end() && last->x < first->x + width; ++last) top = std::max(top, last->y);
+    const int bottom = top + height;
+    if (bottom > bestBottom) continue;
+    std::int64_t roomUnder = 0;
+    for (auto span = first; span != last; ++span) {
+      roomUnder +=
+          static_cast<std::int64_t>(top - span->y) * (std::min(span->x + span->width, first->x + width) - span->x);
+    }
+    if (bottom < bestBottom || roomUnder < bestRoomUnder) {
+      best = {&skyline, first->x, top};
+      bestBottom = bottom;
+      bestRoomUnder = roomUnder;
+    }
   }
-  if (top + height <= page->storedHeight) return &shelves.emplace_back(Shelf{page, top, height, 0});
-  // A loose fit wastes less than a new page.
-  return loose;
+  return best;
+}
+
+Atlas::Skyline& Atlas::SkylineOf(const std::shared_ptr<Texture>& page) {
+  const auto skyline = std::ranges::find(skylines, page, &Skyline::page);
+  if (skyline != skylines.end()) return *skyline;
+  return skylines.emplace_back(Skyline{page, {Span{0, 0, kPageSize}}});
+}
+
+/// The raster's bottom becomes the top of the columns it takes.
+void Atlas::Take(const Spot& spot, int width, int height) {
+  std::vector<Span>& spans = spot.skyline->spans;
+  const int end = spot.x + width;
+  auto first = std::ranges::find(spans, spot.x, &Span::x);
+  auto last = first;
+  while (last != spans.end() && last->x + last->width <= end) ++last;
+  // What the raster leaves of the span that it ends in.
+  if (last != spans.end() && last->x < end) {
+    last->width -= end - last->x;
+    last->x = end;
+  }
+  first = spans.erase(first, last);
+  first = spans.insert(first, Span{spot.x, spot.y + height, width});
+  // Beside one as high, a span joins it.
+  if (first != spans.begin() && std::prev(first)->y == first->y) {
+    std::prev(first)->width += first->width;
+    first = std::prev(spans.erase(first));
+  }
+  if (std::next(first) != spans.end() && std::next(first)->y == first->y) {
+    first->width += std::next(first)->width;
+    spans.erase(std::next(first));
+  }
 }
 
 void Atlas::CloseScreen(ScreenId screen) {
@@ -331,7 +375,7 @@ void Atlas::Evict(std::vector<std::shared_ptr<Texture>>& textures,
                   std::vector<std::shared_ptr<Texture>>::iterator texture) {
   (*texture)->isEvicted = true;
   (*texture)->pendingPatches.clear();
-  std::erase_if(shelves, [](const Shelf& shelf) { return shelf.page->isEvicted; });
+  std::erase_if(skylines, [](const Skyline& skyline) { return skyline.page->isEvicted; });
   textures.erase(texture);
 }
 

@@ -22,7 +22,7 @@ struct Texture {
   int width = 0;
   int height = 0;
   /// Of its rows, those from the top that the GPU keeps, which hold all its art: a shared page starts with an eighth
-  /// of them and doubles them as it fills, so that a page begun for a little art costs little.
+  /// of them and grows by quarters of its height as it fills, so that a page begun for a little art costs little.
   int storedHeight = 0;
   std::vector<Patch> pendingPatches;
   std::uint64_t lastUsedFrame = 0;
@@ -129,17 +129,29 @@ class Atlas {
   std::size_t Bytes() const;
 
  private:
-  struct Shelf {
+  /// The tops of what lies on a page across its width: a span of columns from `x` whose art ends above row `y`.
+  struct Span {
+    int x = 0, y = 0, width = 0;
+  };
+  struct Skyline {
     std::shared_ptr<Texture> page;
-    int top = 0, height = 0, usedWidth = 0;
+    /// From left to right, together across the page.
+    std::vector<Span> spans;
+  };
+  struct Spot {
+    Skyline* skyline = nullptr;
+    int x = 0, y = 0;
   };
 
   static Raster RasterAt(const Place& place);
-  Shelf& ShelfFor(int width, int height);
-  /// Null if the page has no room. With `isLooseFitting`, a shelf much taller than the raster will do.
-  Shelf* ShelfOn(const std::shared_ptr<Texture>& page, int width, int height, bool isLooseFitting);
-  /// Null if the page has no room even once it keeps all its rows.
-  Shelf* ShelfOnGrowing(const std::shared_ptr<Texture>& page, int width, int height);
+  Spot SpotFor(int width, int height);
+  /// Where on the page the raster's bottom lies highest within `rows`, among such spots where it leaves least room
+  /// under it; none if it fits nowhere.
+  Spot SpotOn(const std::shared_ptr<Texture>& page, int width, int height, int rows);
+  /// The same anywhere on the page, whose rows grow to take it.
+  Spot SpotOnGrowing(const std::shared_ptr<Texture>& page, int width, int height);
+  Skyline& SkylineOf(const std::shared_ptr<Texture>& page);
+  static void Take(const Spot& spot, int width, int height);
   /// Of those last drawn before `keptFrom`, those that no open screen holds first; false if there are none.
   bool EvictStalest(std::uint64_t keptFrom);
   bool EvictStalest(std::uint64_t keptFrom, bool unheldOnly);
@@ -149,7 +161,7 @@ class Atlas {
 
   std::vector<std::shared_ptr<Texture>> pages;
   std::vector<std::shared_ptr<Texture>> singles;
-  std::vector<Shelf> shelves;
+  std::vector<Skyline> skylines;
   /// Only compared, never followed.
   const Texture* nearby = nullptr;
   std::uint64_t frame = 0;

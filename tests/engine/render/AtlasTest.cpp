@@ -1,0 +1,74 @@
+#include "engine/render/Atlas.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace qm {
+namespace {
+
+struct Reserved {
+  Atlas::Place place;
+  Raster raster;
+};
+
+Reserved ReserveOn(Atlas& atlas, int width, int height) {
+  Reserved reserved;
+  reserved.raster = atlas.Reserve(width, height, reserved.place);
+  return reserved;
+}
+
+bool Overlap(const Atlas::Place& one, const Atlas::Place& other) {
+  return one.x < other.x + other.width && other.x < one.x + one.width && one.y < other.y + other.height &&
+         other.y < one.y + one.height;
+}
+
+/// The parts of a large figure, each of its own height, and then small art: all of it on one page, side by side and
+/// over each other where there is room, in rows that the page keeps.
+TEST(AtlasTest, ArtOfManyHeightsLiesSideBySideOnOnePageThatKeepsFewRows) {
+  Atlas atlas;
+  std::vector<Reserved> reserved;
+  for (int part = 0; part < 9; ++part) reserved.push_back(ReserveOn(atlas, 216 + 22 * part, 222 + 22 * part));
+  for (int icon = 0; icon < 60; ++icon) reserved.push_back(ReserveOn(atlas, 40 + icon % 7 * 9, 30 + icon % 5 * 11));
+
+  const std::shared_ptr<Texture> page = reserved.front().place.texture;
+  // Stood side by side, the parts alone would need a shelf of each height, more rows than the page has.
+  EXPECT_LE(page->storedHeight, page->height / 2);
+  for (std::size_t index = 0; index < reserved.size(); ++index) {
+    const Atlas::Place& place = reserved[index].place;
+    EXPECT_EQ(place.texture, page);
+    EXPECT_GE(place.x, 0);
+    EXPECT_LE(place.x + place.width, page->width);
+    EXPECT_LE(place.y + place.height, page->storedHeight);
+    for (std::size_t other = 0; other < index; ++other) {
+      EXPECT_FALSE(Overlap(place, reserved[other].place)) << index << " overlaps " << other;
+    }
+  }
+}
+
+TEST(AtlasTest, APageGrowsByTheRowsThatNewArtNeedsAndANewPageStartsOnceItIsFull) {
+  Atlas atlas;
+  const Reserved first = ReserveOn(atlas, 500, 100);
+  const std::shared_ptr<Texture> page = first.place.texture;
+  EXPECT_EQ(page->storedHeight, Atlas::kFirstPageRows);
+
+  // Too wide to lie beside it or each other, so that each bar lies under the one before.
+  std::vector<Reserved> bars;
+  for (int bar = 0; bar < 4; ++bar) bars.push_back(ReserveOn(atlas, 1600, 100));
+  EXPECT_EQ(bars.back().place.texture, page);
+  EXPECT_EQ(bars.back().place.y, 400);
+  EXPECT_EQ(page->storedHeight, 512);
+  // What is placed before it grows keeps its place, which counts on all the page's rows.
+  EXPECT_FLOAT_EQ(first.raster.uv.min.y, 1.0f / Atlas::kPageSize);
+
+  Reserved last;
+  do {
+    last = ReserveOn(atlas, 400, 400);
+  } while (last.place.texture == page);
+  EXPECT_EQ(page->storedHeight, page->height);
+  // A quarter of its rows, as many as its first raster needs.
+  EXPECT_EQ(last.place.texture->storedHeight, Atlas::kPageSize / 4);
+}
+
+}  // namespace
+}  // namespace qm
