@@ -312,6 +312,23 @@ void Atlas::CloseScreen(ScreenId screen) {
   }
 }
 
+void Atlas::LeaveScene(ScreenId scene) {
+  bool isAnyEvicted = false;
+  for (auto* textures : {&pages, &singles}) {
+    const bool isPage = textures == &pages;
+    for (auto texture = textures->begin(); texture != textures->end();) {
+      const bool isDrawnByScene = std::erase((*texture)->heldBy, scene) > 0;
+      if ((*texture)->heldBy.empty() || (isPage && isDrawnByScene)) {
+        texture = Evict(*textures, texture);
+        isAnyEvicted = true;
+      } else {
+        ++texture;
+      }
+    }
+  }
+  if (isAnyEvicted && letGoOfEvicted) letGoOfEvicted();
+}
+
 void Atlas::Draw(const Raster& raster, ScreenId screen) {
   Texture& texture = *raster.texture;
   Hold(texture, screen);
@@ -371,12 +388,12 @@ bool Atlas::EvictStalest(std::uint64_t keptFrom, bool unheldOnly) {
   return true;
 }
 
-void Atlas::Evict(std::vector<std::shared_ptr<Texture>>& textures,
-                  std::vector<std::shared_ptr<Texture>>::iterator texture) {
+std::vector<std::shared_ptr<Texture>>::iterator Atlas::Evict(std::vector<std::shared_ptr<Texture>>& textures,
+                                                             std::vector<std::shared_ptr<Texture>>::iterator texture) {
   (*texture)->isEvicted = true;
   (*texture)->pendingPatches.clear();
   std::erase_if(skylines, [](const Skyline& skyline) { return skyline.page->isEvicted; });
-  textures.erase(texture);
+  return textures.erase(texture);
 }
 
 std::size_t Atlas::Bytes() const { return BytesOf(pages) + BytesOf(singles); }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -109,6 +110,11 @@ class Atlas {
   ScreenId OpenScreen() { return ++lastScreen; }
   /// What only that screen held is the first to go once the textures are over the budget.
   void CloseScreen(ScreenId screen);
+  /// Closes the screen of a scene that is left, and evicts what no open screen holds and every shared page that the
+  /// scene drew from, whatever the budget, and the renderer lets go of them at once: so the next scene loads and paints
+  /// its art in the room that the last one leaves, rather than beside it. What the next scene draws of it, as the art
+  /// of what outlasts scenes, is painted again beside its own.
+  void LeaveScene(ScreenId scene);
   /// Counts the raster as drawn in this frame, and as held by the screen that draws it.
   void Draw(const Raster& raster, ScreenId screen = kNoScreen);
   /// Takes back this frame's drawing from the texture, whose art turned out to be hidden.
@@ -127,6 +133,10 @@ class Atlas {
   bool IsOverBudget() const;
   std::uint64_t Frame() const { return frame; }
   std::size_t Bytes() const;
+
+  /// Lets go of the evicted textures in the renderer, there and then. Set by the renderer while the thread that runs
+  /// the game may call on it; without it, the renderer lets go of them before it next draws.
+  std::function<void()> letGoOfEvicted;
 
  private:
   /// The tops of what lies on a page across its width: a span of columns from `x` whose art ends above row `y`.
@@ -156,7 +166,9 @@ class Atlas {
   bool EvictStalest(std::uint64_t keptFrom);
   bool EvictStalest(std::uint64_t keptFrom, bool unheldOnly);
   void EvictSparsestPage();
-  void Evict(std::vector<std::shared_ptr<Texture>>& textures, std::vector<std::shared_ptr<Texture>>::iterator texture);
+  /// Gives the texture after it.
+  std::vector<std::shared_ptr<Texture>>::iterator Evict(std::vector<std::shared_ptr<Texture>>& textures,
+                                                        std::vector<std::shared_ptr<Texture>>::iterator texture);
   void EvictStalestUntilWithinBudget(std::uint64_t keptFrom);
 
   std::vector<std::shared_ptr<Texture>> pages;

@@ -12,6 +12,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "engine/render/Atlas.h"
 #include "engine/render/DrawList.h"
@@ -362,12 +363,26 @@ Gpu::Gpu(SDL_Window* shownIn) : window(shownIn), context(SDL_GL_CreateContext(wi
   glClearColor(0, 0, 0, 1);
 }
 
-Gpu::~Gpu() { SDL_GL_DeleteContext(context); }
+Gpu::~Gpu() {
+  StopLettingGoForTheAtlas();
+  SDL_GL_DeleteContext(context);
+}
 
-void Gpu::LetGo() { SDL_GL_MakeCurrent(window, nullptr); }
+void Gpu::LetGo() {
+  StopLettingGoForTheAtlas();
+  SDL_GL_MakeCurrent(window, nullptr);
+}
 
 void Gpu::TakeOn() {
   if (SDL_GL_MakeCurrent(window, context) != 0) throw NoOpenGl();
+  Atlas::Shared().letGoOfEvicted = [this] { LetGoOfEvicted(); };
+  isLettingGoForTheAtlas = true;
+}
+
+/// Only on the thread that took the context on, which runs the game: the thread that made the context leaves the atlas
+/// alone.
+void Gpu::StopLettingGoForTheAtlas() {
+  if (std::exchange(isLettingGoForTheAtlas, false)) Atlas::Shared().letGoOfEvicted = nullptr;
 }
 
 bool Gpu::Present(const DrawList& list, int left, int bottom, bool isLost) {
@@ -408,7 +423,7 @@ bool Gpu::DrawOnCanvas(const DrawList& list) {
 void Gpu::MakeRoom() {
   Atlas::Shared().EvictUndrawn(PaintQueue::UnstoredBytes());
   // What was let go of goes before the grown pages are made.
-  if (ReleaseEvicted()) LetGoOfLastSampled();
+  LetGoOfEvicted();
   if (GrowResidents()) LetGoOfLastSampled();
   PaintQueue::Settle();
 }
@@ -568,6 +583,10 @@ bool Gpu::ReleaseEvicted() {
     return resident.texture->isEvicted;
   });
   return erased > 0;
+}
+
+void Gpu::LetGoOfEvicted() {
+  if (ReleaseEvicted()) LetGoOfLastSampled();
 }
 
 /// The old texture is read through a framebuffer of its own and copied as it is, texel for texel.

@@ -37,7 +37,7 @@ class Gpu {
   Gpu& operator=(const Gpu&) = delete;
 
   /// A context is current on one thread at a time: the thread that has it lets go, and then the one that draws takes it
-  /// on.
+  /// on. That thread runs the game, whose atlas then has the driver let go of textures as soon as they are evicted.
   void LetGo();
   void TakeOn();
 
@@ -78,6 +78,9 @@ class Gpu {
   Resident& Bind(const std::shared_ptr<Texture>& texture);
   /// True if any was let go of.
   bool ReleaseEvicted();
+  /// As soon as the atlas has evicted them out of a frame, without waiting for the next frame.
+  void LetGoOfEvicted();
+  void StopLettingGoForTheAtlas();
   /// Gives each shared page that has gained rows since it was last drawn a texture with all of them, into which the
   /// old one is copied. True if any grew.
   bool GrowResidents();
@@ -112,6 +115,8 @@ class Gpu {
   unsigned vertexBuffer = 0, indexBuffer = 0;
   Canvas canvas;
   Damage damage;
+  /// Since it took the context on.
+  bool isLettingGoForTheAtlas = false;
 };
 
 }  // namespace qm

@@ -18,7 +18,7 @@ struct SceneArt final : System {
   bool RunsIn(Phase phase) const override { return phase == Phase::SceneUnloaded; }
   void Run(Phase phase) override {
     if (phase != Phase::SceneUnloaded) return;
-    Atlas::Shared().CloseScreen(screen);
+    Atlas::Shared().LeaveScene(screen);
     screen = Atlas::Shared().OpenScreen();
   }
 

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/render/Artwork.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Gpu.h"
 #include "engine/render/Renderer.h"
@@ -50,7 +51,13 @@ void Bitmap::SavePng(const std::filesystem::path& file) const {
 }
 
 Bitmap RenderOffscreen(const DrawList& list) {
-  static Gpu gpu(OpenHiddenWindow());
+  static Gpu& gpu = []() -> Gpu& {
+    // The atlas calls on the driver until the driver is gone, so it is made first, to go last.
+    Atlas::Shared();
+    static Gpu made(OpenHiddenWindow());
+    made.TakeOn();
+    return made;
+  }();
   return gpu.DrawToBitmap(list);
 }
 

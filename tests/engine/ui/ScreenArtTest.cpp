@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <utility>
+
 #include "engine/render/Artwork.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/DrawList.h"
@@ -24,13 +29,19 @@ Picture Square(const std::string& name) {
 
 class ScreenArtTest : public testing::Test {
  protected:
-  /// A screen that shows those pictures, one over the other.
-  Node& Open(const std::vector<std::string>& pictures) {
+  /// A screen that shows those pictures, one over the other, each as large as the view is wide unless it says
+  /// otherwise.
+  Node& Open(const std::vector<std::string>& pictures, Node* parent = nullptr,
+             const std::map<std::string, int>& sizes = {}) {
     static int count = 0;
     const std::string key = "Test/screen art " + std::to_string(++count);
     std::string widgets;
-    for (const std::string& picture : pictures) widgets += "<image name='" + picture + "' size='700'/>";
-    Node& screen = Prefab::Define(key, "<canvas>" + widgets + "</canvas>").Instantiate();
+    for (const std::string& picture : pictures) {
+      const auto size = sizes.find(picture);
+      widgets +=
+          "<image name='" + picture + "' size='" + std::to_string(size == sizes.end() ? 700 : size->second) + "'/>";
+    }
+    Node& screen = Prefab::Define(key, "<canvas>" + widgets + "</canvas>").Instantiate(parent);
     for (const std::string& picture : pictures) Ref(screen.Find(picture))->Get<Image>()->SetPicture(Square(picture));
     return screen;
   }
@@ -46,6 +57,20 @@ class ScreenArtTest : public testing::Test {
     std::vector<std::shared_ptr<Texture>> textures;
     for (const DrawList::Batch& batch : list.Batches()) textures.push_back(batch.texture);
     return textures;
+  }
+
+  /// Scene art drawn outside any canvas.
+  static Node& Place(const std::string& picture, Vec2 size) {
+    Node& node = Node::Create(picture);
+    node.Add<Sprite>().picture = Square(picture);
+    node.Get<Sprite>()->size = size;
+    return node;
+  }
+
+  static std::shared_ptr<Texture> TextureOf(const std::vector<std::shared_ptr<Texture>>& drawn, bool isPage) {
+    const auto texture = std::ranges::find_if(
+        drawn, [&](const auto& texture) { return (texture->width == Atlas::kPageSize) == isPage; });
+    return texture == drawn.end() ? nullptr : *texture;
   }
 
   World world;
@@ -137,6 +162,50 @@ TEST_F(ScreenArtTest, APictureThatCoversItsBoxIsPaintedOnlyWhereTheBoxShowsIt) {
   const Rect shown = Rect::FromSize({0, 150}, {100, 100});
   EXPECT_TRUE(bands.Art()->IsOpaque() && bands.Cropped(shown).Art()->IsOpaque());
   EXPECT_FALSE(bands.Cropped(shown, 10).Art()->IsOpaque());
+}
+
+TEST_F(ScreenArtTest, LeavingASceneEvictsWhatNoOpenScreenHoldsAndThePagesThatItDrewFromAndTheRendererLetsGoAtOnce) {
+  Prefab::Define("Scenes/art left", "<node/>");
+  Prefab::Define("Scenes/art found", "<node/>");
+  World::LoadScene("art left");
+  DrawFrame();
+  // A screen that outlasts scenes: a large banner of its own and a small badge on a shared page.
+  Open({"banner", "badge"}, &World::PersistentRoot(), {{"badge", 4}});
+  const std::vector<std::shared_ptr<Texture>> barArt = DrawFrame();
+  const std::shared_ptr<Texture> banner = TextureOf(barArt, false), sharedPage = TextureOf(barArt, true);
+  ASSERT_TRUE(banner && sharedPage);
+  // The scene's own: a backdrop, and a mark beside the badge.
+  Place("backdrop", {3, 3});
+  Place("mark", {0.04f, 0.04f});
+  const std::vector<std::shared_ptr<Texture>> sceneArt = DrawFrame();
+  const auto backdrop = std::ranges::find_if(
+      sceneArt, [&](const auto& texture) { return texture->width != Atlas::kPageSize && texture != banner; });
+  ASSERT_NE(backdrop, sceneArt.end());
+  ASSERT_TRUE(std::ranges::all_of(
+      sceneArt, [&](const auto& texture) { return texture->width != Atlas::kPageSize || texture == sharedPage; }));
+  ASSERT_EQ(sharedPage->heldBy.size(), 2u);
+  // And a notice that it showed and closed.
+  Node& notice = Open({"notice"});
+  const std::shared_ptr<Texture> noticeArt = DrawFrame().back();
+  notice.Hide();
+
+  int lettingsGo = 0;
+  std::vector<bool> evictedWhenLetGo;
+  const std::function<void()> renderer = std::exchange(Atlas::Shared().letGoOfEvicted, [&] {
+    ++lettingsGo;
+    evictedWhenLetGo = {(*backdrop)->isEvicted, noticeArt->isEvicted, sharedPage->isEvicted, banner->isEvicted};
+  });
+  World::LoadScene("art found");
+  world.Step(1 / 60.f);
+  Atlas::Shared().letGoOfEvicted = renderer;
+  EXPECT_EQ(lettingsGo, 1);
+  EXPECT_EQ(evictedWhenLetGo, (std::vector{true, true, true, false}));
+
+  // What the screen that outlasts the scene draws of the page is painted again beside the rest.
+  const std::vector<std::shared_ptr<Texture>> nextArt = DrawFrame();
+  EXPECT_EQ(nextArt.size(), 2u);
+  EXPECT_TRUE(std::ranges::none_of(nextArt, &Texture::isEvicted));
+  EXPECT_EQ(std::ranges::count(nextArt, banner), 1);
 }
 
 }  // namespace
