@@ -7,7 +7,9 @@
 
 namespace qm {
 
-/// Keeps two generations of texts: what is not asked for during a whole generation is forgotten.
+/// Keeps two generations of texts: what is not asked for during a whole generation is forgotten, unless a text block
+/// still holds it. So texts that are shown once and changed, as a countdown's every second, take no more room as time
+/// goes on, while what is on show is never shaped again.
 class ShapeCache {
  public:
   struct Request {
@@ -21,17 +23,23 @@ class ShapeCache {
 
   std::shared_ptr<const ShapedText> Get(Request request) {
     if (const auto found = recent.find(request); found != recent.end()) return found->second;
-    const auto found = older.find(request);
-    auto shaped = found != older.end() ? found->second : Shape(request);
-    if (recent.size() >= kGenerationSize) older = std::exchange(recent, {});
-    recent.emplace(std::move(request), shaped);
-    return shaped;
+    std::shared_ptr<const ShapedText> shaped;
+    if (const auto found = older.find(request); found != older.end()) {
+      shaped = std::move(found->second);
+      older.erase(found);
+    } else {
+      shaped = Shape(request);
+    }
+    if (recent.size() >= kGenerationSize) Age();
+    return recent.emplace(std::move(request), std::move(shaped)).first->second;
   }
 
   void Clear() {
     recent.clear();
     older.clear();
   }
+
+  std::size_t KeptCount() const { return recent.size() + older.size(); }
 
   /// Of all caches.
   static inline std::size_t shapeCount = 0;
@@ -42,12 +50,19 @@ class ShapeCache {
       return std::hash<std::string>()(request.text) ^ std::hash<float>()(request.box.width + request.style.size);
     }
   };
-  static constexpr std::size_t kGenerationSize = 1000;
+  static constexpr std::size_t kGenerationSize = 256;
   using Generation = std::unordered_map<Request, std::shared_ptr<const ShapedText>, RequestHash>;
 
   std::shared_ptr<const ShapedText> Shape(const Request& request) {
     ++shapeCount;
     return std::make_shared<ShapedText>(request.text, request.style, request.box, fonts);
+  }
+
+  /// The older generation is forgotten but for the texts that blocks still hold, and the recent one becomes older.
+  void Age() {
+    std::erase_if(older, [](const auto& entry) { return entry.second.use_count() == 1; });
+    older.merge(recent);
+    recent.clear();
   }
 
   const Fonts& fonts;
@@ -121,6 +136,7 @@ float TextBlock::FontSize() const { return Shaped().FontSize(); }
 bool TextBlock::Overflows() const { return Shaped().Overflows(); }
 int TextBlock::MissingGlyphs() const { return Shaped().MissingGlyphs(); }
 std::size_t TextBlock::ShapeCount() { return ShapeCache::shapeCount; }
+std::size_t TextBlock::KeptCount() { return Cache().KeptCount(); }
 
 void TextBlock::UseJapaneseForms(bool isOn) {
   if (std::exchange(ShapedText::usesJapaneseForms, isOn) == isOn) return;

@@ -59,6 +59,9 @@ class TextBlock {
 
   /// How many texts have been shaped so far, by which tests prove that nothing was.
   static std::size_t ShapeCount();
+  /// How many texts shaped through the shared fonts are kept for when they are asked for again, by which tests prove
+  /// that they do not pile up.
+  static std::size_t KeptCount();
 
  private:
   const ShapedText& Shaped() const;

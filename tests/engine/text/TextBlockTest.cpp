@@ -1,6 +1,9 @@
 #include "engine/text/TextBlock.h"
 
+#include <algorithm>
 #include <fstream>
+
+#include <fmt/format.h>
 
 #include "engine/text/RichText.h"
 #include "engine/text/ShapedText.h"
@@ -112,6 +115,24 @@ TEST(TextBlockTest, FontsApartCloseWithTheLastTextShapedThroughThem) {
     EXPECT_TRUE(MapsAFileNamed("NotoSansCJK"));
   }
   EXPECT_FALSE(MapsAFileNamed("NotoSansCJK")) << "Cairo, which drew the text, lets go of its font too";
+}
+
+TEST(TextBlockTest, ACountdownKeepsNoMoreTextsTheLongerItRunsAndTextsOnShowStayShared) {
+  const TextBlock shown = Block("Claim");
+  shown.Size();
+  TextBlock countdown = Block("");
+  std::size_t mostKeptEarly = 0, mostKeptLater = 0;
+  for (int second = 0; second < 2400; ++second) {
+    countdown.SetText(fmt::format("{:02}:{:02}", second / 60, second % 60));
+    countdown.Size();
+    std::size_t& mostKept = second < 800 ? mostKeptEarly : mostKeptLater;
+    mostKept = std::max(mostKept, TextBlock::KeptCount());
+  }
+  EXPECT_LE(mostKeptLater, mostKeptEarly);
+
+  const std::size_t shapes = TextBlock::ShapeCount();
+  Block("Claim").Size();
+  EXPECT_EQ(TextBlock::ShapeCount(), shapes) << "a text on show is shared however many came after it";
 }
 
 }  // namespace
