@@ -225,13 +225,14 @@ bool DrawList::IsCover(const Transform2D& toPixels, const Paint& paint) const {
   return !paint.additive && paint.tint.a * state.tint.a >= 1 && toPixels.xAxis.y == 0 && toPixels.yAxis.x == 0;
 }
 
-void DrawList::Cover(std::span<const Rect> pixels, const CoverStart& start) {
+void DrawList::Cover(std::span<const Rect> pixels, CoverStart start) {
   const Rect clip{Vec2(state.clip.left, state.clip.top), Vec2(state.clip.right, state.clip.bottom)};
   for (const Rect& piece : pixels) {
     const Rect shown = piece.Intersection(clip);
     if (shown.IsEmpty() || shown.Width() * shown.Height() * kMostCoverPieces < static_cast<float>(width * height)) {
       continue;
     }
+    ForgetUnder(shown, start);
     if (!coveredFrom) {
       coveredFrom = start;
       uncovered = {Rect{Vec2(kCoverSlack), Vec2(width, height) - kCoverSlack}};
@@ -270,6 +271,49 @@ void DrawList::ForgetBefore(const CoverStart& start) {
   }
   batches = std::move(kept);
   quadVertexCount -= start.quadVertexCount;
+}
+
+void DrawList::ForgetUnder(const Rect& hidden, CoverStart& start) {
+  const auto isHidden = [&](const Batch& batch, std::size_t first) {
+    return first < start.firstIndex &&
+           std::ranges::all_of(
+               std::span(indices).subspan(first, 3),
+               [&](std::uint16_t index) { return hidden.Contains(vertices[batch.firstVertex + index].position); });
+  };
+  const auto hasHidden = [&](const Batch& batch) {
+    for (std::size_t first = batch.firstIndex; first < batch.firstIndex + batch.indexCount; first += 3) {
+      if (isHidden(batch, first)) return true;
+    }
+    return false;
+  };
+  if (std::ranges::none_of(batches, hasHidden)) return;
+
+  std::vector<std::uint16_t> keptIndices;
+  std::vector<Batch> kept;
+  std::vector<std::shared_ptr<Texture>> emptied;
+  const std::size_t coveredIndex = coveredFrom ? coveredFrom->firstIndex : 0;
+  std::size_t forgotten = 0, forgottenBeforeCovered = 0;
+  for (const Batch& batch : batches) {
+    Batch part = batch;
+    part.firstIndex = keptIndices.size();
+    for (std::size_t first = batch.firstIndex; first < batch.firstIndex + batch.indexCount; first += 3) {
+      if (!isHidden(batch, first)) {
+        keptIndices.insert(keptIndices.end(), indices.begin() + first, indices.begin() + first + 3);
+        continue;
+      }
+      forgotten += 3;
+      if (first < coveredIndex) forgottenBeforeCovered += 3;
+    }
+    part.indexCount = keptIndices.size() - part.firstIndex;
+    part.indexCount > 0 ? kept.push_back(part) : emptied.push_back(batch.texture);
+  }
+  for (const std::shared_ptr<Texture>& texture : emptied) {
+    if (std::ranges::find(kept, texture, &Batch::texture) == kept.end()) Atlas::Shared().Undraw(*texture);
+  }
+  indices = std::move(keptIndices);
+  batches = std::move(kept);
+  start.firstIndex -= forgotten;
+  if (coveredFrom) coveredFrom->firstIndex -= forgottenBeforeCovered;
 }
 
 /// Only the tiles in view are painted, so what lies out of view takes no memory.

@@ -140,9 +140,12 @@ class DrawList {
   };
   /// True if what is drawn so lets nothing under it show where its art is opaque.
   bool IsCover(const Transform2D& toPixels, const Paint& paint) const;
-  /// Opaque art over these pixels, drawn from `start` on. Once such art covers all of the target between them, what
-  /// lies before the first of it is hidden.
-  void Cover(std::span<const Rect> pixels, const CoverStart& start);
+  /// Opaque art over these pixels, drawn from `start` on. What lies before it wholly within one of them is hidden, and
+  /// once such art covers all of the target between them, all that lies before the first of it.
+  void Cover(std::span<const Rect> pixels, CoverStart start);
+  /// Drops the triangles drawn before `start` that lie wholly within `hidden`, where the opaque art drawn from `start`
+  /// on hides them, and takes back their drawing from the atlas for the textures that nothing kept draws.
+  void ForgetUnder(const Rect& hidden, CoverStart& start);
   /// Drops what lies before `start`, which opaque art over all of it hides, and takes back its drawing from the atlas,
   /// for the textures that nothing kept draws.
   void ForgetBefore(const CoverStart& start);

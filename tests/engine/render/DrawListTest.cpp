@@ -782,6 +782,30 @@ TEST_F(DrawListTest, WhatOpaquePicturesTogetherOverTheWholeViewHideIsDroppedAndW
   }
 }
 
+TEST_F(DrawListTest, WhatAnOpaquePanelHidesOfWhatLiesUnderItIsNotDrawn) {
+  // Each picture under the panel takes a texture of its own: one wholly under it, one that reaches out beyond its edge.
+  constexpr int kView = 600;
+  constexpr Color kGreen{0, 1, 0, 1};
+  const Picture under = Svg("under the panel", "viewBox='0 0 1 1'", "<rect width='1' height='1' fill='red'/>");
+  const Picture beside = Svg("beside the panel", "viewBox='0 0 1 1'", "<rect width='1' height='1' fill='lime'/>");
+  const Picture panel = Svg("opaque panel", "viewBox='0 0 1 1'", "<rect width='1' height='1' fill='#00f'/>");
+  for (int frame = 0; frame < 2; ++frame) {
+    Begin(kView);
+    list.AddPicture(under, {}, Rect::FromSize({90, 90}, {420, 420}));
+    const std::shared_ptr<Texture> underArt = list.Batches().back().texture;
+    list.AddPicture(beside, {}, Rect::FromSize({150, 150}, {410, 410}));
+    const std::shared_ptr<Texture> besideArt = list.Batches().back().texture;
+    list.AddPicture(panel, {}, Rect::FromSize({50, 50}, {500, 500}));
+    ASSERT_NE(underArt, besideArt);
+    EXPECT_EQ(std::ranges::count(list.Batches(), underArt, &DrawList::Batch::texture), 0);
+    EXPECT_NE(underArt->lastUsedFrame, Atlas::Shared().Frame());
+    EXPECT_EQ(std::ranges::count(list.Batches(), besideArt, &DrawList::Batch::texture), 1);
+    const Bitmap shot = RenderOffscreen(list);
+    EXPECT_THAT(shot.At(300, 300), LooksLike(kBlue));
+    EXPECT_THAT(shot.At(555, 300), LooksLike(kGreen));
+  }
+}
+
 TEST_F(DrawListTest, ADocumentThatThePainterRejectsIsReportedOnce) {
   const Picture broken = Svg("broken", "viewBox='0 0 1 1'", "<desc>&undefined;</desc>");
   for (int frame = 0; frame < 2; ++frame) {

@@ -170,7 +170,9 @@ TEST_F(ScreenArtTest, LeavingASceneEvictsWhatNoOpenScreenHoldsAndThePagesThatItD
   World::LoadScene("art left");
   DrawFrame();
   // A screen that outlasts scenes: a large banner of its own and a small badge on a shared page.
-  Open({"banner", "badge"}, &World::PersistentRoot(), {{"badge", 4}});
+  Node& bar = Open({"banner", "badge"}, &World::PersistentRoot(), {{"badge", 4}});
+  // Translucent, so that the scene's art under it is drawn.
+  Ref(bar.Find("banner"))->Get<Image>()->color = Color::White().WithAlpha(0.5f);
   const std::vector<std::shared_ptr<Texture>> barArt = DrawFrame();
   const std::shared_ptr<Texture> banner = TextureOf(barArt, false), sharedPage = TextureOf(barArt, true);
   ASSERT_TRUE(banner && sharedPage);
