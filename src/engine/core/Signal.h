@@ -33,6 +33,14 @@ class Callback {
   }
 
  private:
+  template <class...>
+  friend class Signal;
+
+  /// For a callback that nothing replaces or destroys during its call.
+  void CallInPlace(Args... args) const {
+    if (*this) Guarded([&] { function(std::forward<Args>(args)...); });
+  }
+
   Owner owner = nullptr;
   std::function<void(Args...)> function;
 };
@@ -72,21 +80,33 @@ class Signal {
   bool IsEmpty() const { return listeners.empty(); }
 
   void operator()(Args... args) const {
+    // Each listener is held for its call, so that one which disconnects itself, or ends the signal's owner, runs to
+    // its end. Most signals have one listener at most, and need no list for that.
     if (listeners.empty()) return;
-    for (const auto snapshot = listeners; const auto& listener : snapshot) listener->callback(args...);
+    if (listeners.size() == 1) {
+      const std::shared_ptr<Listener> only = listeners.front();
+      return only->Call(args...);
+    }
+    for (const auto snapshot = listeners; const auto& listener : snapshot) listener->Call(args...);
   }
 
  private:
   struct Listener {
+    /// Its callback is never replaced, and lives as long as the listener, so it is called where it lies.
+    void Call(Args... args) const {
+      if (!isRemoved) callback.CallInPlace(args...);
+    }
+
     Callback<Args...> callback;
     Id id;
+    bool isRemoved = false;
   };
 
   template <class Predicate>
   void Remove(Predicate matches) {
     std::erase_if(listeners, [&](const std::shared_ptr<Listener>& listener) {
       if (!matches(*listener)) return false;
-      listener->callback = nullptr;
+      listener->isRemoved = true;
       return true;
     });
   }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <stdexcept>
+#include <string>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -334,6 +335,19 @@ TEST_F(SceneTest, ASignalSurvivesListenersThatChangeIt) {
   signal(1);
   signal(2);
   EXPECT_THAT(heard, ElementsAre(1, 2, 20));
+
+  // A lone listener that disconnects itself still holds what it captured to the end of its call.
+  Signal<> lone;
+  Signal<>::Id self = 0;
+  std::string kept;
+  self = lone.Connect(&worker, [&lone, &self, &kept, words = std::string(64, 'w')] {
+    lone.Disconnect(self);
+    kept = words;
+  });
+  lone();
+  lone();
+  EXPECT_EQ(kept, std::string(64, 'w'));
+  EXPECT_TRUE(lone.IsEmpty());
 }
 
 }  // namespace
