@@ -3,17 +3,33 @@
 #include <fstream>
 
 #include "data/GameConfig.h"
+#include "data/GameData.h"
 #include "data/MasterInfo.h"
+#include "data/UserData.h"
 #include "data/campaign/CampaignUtils.h"
 #include "data/challenges/arena/ModeArenaData.h"
 #include "data/events/GameEventUtils.h"
 #include "data/online/DBService.h"
 #include "driver/Driver.h"
+#include "lobby/session/TrackerController.h"
 #include "lobby/views/ViewLobbyChallenge.h"
+#include "platform/RemoteConfig.h"
 #include "support/GameTest.h"
 
 namespace qm {
 namespace {
+
+/// Fails its first fetch, as a server out of reach does, and answers the next with no values.
+class RemoteConfigThatFailsOnce final : public RemoteConfig {
+ public:
+  void Fetch(Callback<std::optional<Json>> onAnswer) override {
+    const std::optional<Json> answer = std::exchange(hasFailed, true) ? std::optional(Json::Parse("{}")) : std::nullopt;
+    World::Post({onAnswer.GetOwner(), [onAnswer, answer] { onAnswer(answer); }});
+  }
+
+ private:
+  bool hasFailed = false;
+};
 
 class RemoteConfigManagerTest : public GameTest {
  protected:
@@ -28,6 +44,23 @@ TEST_F(RemoteConfigManagerTest, TheFileInTheDataFolderOverridesAndIsAppliedBefor
   EXPECT_FALSE(versionAtAnswer);
   Step();
   EXPECT_EQ(versionAtAnswer, 44);
+}
+
+TEST_F(RemoteConfigManagerTest, AFailedFetchAppliesNothingAndTheLobbyAsksAgain) {
+  game->services.Provide<RemoteConfig, RemoteConfigThatFailsOnce>();
+  GameData::staticData->Load();
+  GameData::userData->Load();
+  TrackerController::Instance();
+  std::optional<bool> answer;
+  MasterInfo::remoteConfig().Fetch({Owner::Forever(), [&](bool isApplied) { answer = isApplied; }});
+  Step();
+  EXPECT_EQ(answer, false);
+  EXPECT_FALSE(MasterInfo::CheckRemoteConfig());
+  EXPECT_EQ(ToastText(), "Unable to connect. Please check your network connection.");
+
+  LoadScene("Lobby");
+  RunFor(6);
+  EXPECT_TRUE(MasterInfo::isFetchedConfig());
 }
 
 TEST_F(RemoteConfigManagerTest, AppliesValuesAlsoWhenTheyComeAsText) {
