@@ -326,6 +326,9 @@ Bitmap ReadTarget(int width, int height) {
   return bitmap;
 }
 
+/// Touched only by the thread that runs the game.
+Gpu* takenOn = nullptr;
+
 }  // namespace
 
 void Gpu::RequestContext() {
@@ -375,26 +378,32 @@ void Gpu::LetGo() {
 
 void Gpu::TakeOn() {
   if (SDL_GL_MakeCurrent(window, context) != 0) throw NoOpenGl();
+  if (takenOn && takenOn != this) takenOn->isLettingGoForTheAtlas = false;
+  takenOn = this;
   Atlas::Shared().letGoOfEvicted = [this] { LetGoOfEvicted(); };
   isLettingGoForTheAtlas = true;
 }
 
+Gpu* Gpu::TakenOn() { return takenOn; }
+
 /// Only on the thread that took the context on, which runs the game: the thread that made the context leaves the atlas
 /// alone.
 void Gpu::StopLettingGoForTheAtlas() {
-  if (std::exchange(isLettingGoForTheAtlas, false)) Atlas::Shared().letGoOfEvicted = nullptr;
+  if (!std::exchange(isLettingGoForTheAtlas, false)) return;
+  Atlas::Shared().letGoOfEvicted = nullptr;
+  takenOn = nullptr;
 }
 
 bool Gpu::Present(const DrawList& list, int left, int bottom, bool isLost) {
-  const bool isChanged = DrawOnCanvas(list);
-  if (!isChanged && !isLost && canvas.left == left && canvas.bottom == bottom) return false;
+  const bool isChanged = DrawOnCanvas(list, shown);
+  if (!isChanged && !isLost && shown.canvas.left == left && shown.canvas.bottom == bottom) return false;
   CopyCanvas(left, bottom);
   return true;
 }
 
 Bitmap Gpu::DrawToBitmap(const DrawList& list) {
-  DrawOnCanvas(list);
-  glBindFramebuffer(GL_FRAMEBUFFER, canvas.framebuffer);
+  DrawOnCanvas(list, readBack);
+  glBindFramebuffer(GL_FRAMEBUFFER, readBack.canvas.framebuffer);
   Bitmap bitmap = ReadTarget(list.Width(), list.Height());
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   return bitmap;
@@ -404,18 +413,18 @@ std::vector<DrawList::PixelBox> Gpu::DrawInPlace(const DrawList& list, int left,
   MakeRoom();
   if (isNewPlace) {
     ClearWindow();
-    damage.Forget();
+    shown.damage.Forget();
   }
-  std::vector<DrawList::PixelBox> areas = damage.Update(list);
-  if (!areas.empty()) DrawAreas(list, areas, 0, left, bottom);
+  std::vector<DrawList::PixelBox> areas = shown.damage.Update(list);
+  if (!areas.empty()) DrawAreas(list, areas, shown.damage, 0, left, bottom);
   return areas;
 }
 
-bool Gpu::DrawOnCanvas(const DrawList& list) {
+bool Gpu::DrawOnCanvas(const DrawList& list, Target& target) {
   MakeRoom();
-  UseCanvasOf(list);
-  const std::vector<DrawList::PixelBox> areas = damage.Update(list);
-  if (!areas.empty()) DrawAreas(list, areas, canvas.framebuffer, 0, 0);
+  UseCanvasOf(list, target);
+  const std::vector<DrawList::PixelBox> areas = target.damage.Update(list);
+  if (!areas.empty()) DrawAreas(list, areas, target.damage, target.canvas.framebuffer, 0, 0);
   return !areas.empty();
 }
 
@@ -441,10 +450,10 @@ void Gpu::Canvas::Remake(const DrawList& list) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void Gpu::UseCanvasOf(const DrawList& list) {
-  if (canvas.width == list.Width() && canvas.height == list.Height()) return;
-  canvas.Remake(list);
-  damage.Forget();
+void Gpu::UseCanvasOf(const DrawList& list, Target& target) {
+  if (target.canvas.width == list.Width() && target.canvas.height == list.Height()) return;
+  target.canvas.Remake(list);
+  target.damage.Forget();
 }
 
 void Gpu::Copying(auto&& draw) {
@@ -476,8 +485,8 @@ void Gpu::Use(Shader& shader, const Resident& resident) {
   if (shader.rowScale != rowScale) glUniform1f(shader.rowScaleUniform, shader.rowScale = rowScale);
 }
 
-void Gpu::DrawAreas(const DrawList& list, const std::vector<DrawList::PixelBox>& areas, unsigned framebuffer, int left,
-                    int bottom) {
+void Gpu::DrawAreas(const DrawList& list, const std::vector<DrawList::PixelBox>& areas, const Damage& damage,
+                    unsigned framebuffer, int left, int bottom) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glViewport(left, bottom, list.Width(), list.Height());
   for (Shader* shader : {&copyArt, &plain, &painting}) {
@@ -488,14 +497,15 @@ void Gpu::DrawAreas(const DrawList& list, const std::vector<DrawList::PixelBox>&
   Upload(GL_ARRAY_BUFFER, list.Vertices());
   Upload(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
   glEnable(GL_SCISSOR_TEST);
-  for (const DrawList::PixelBox& area : areas) DrawLayers(list, area, left, bottom);
+  for (const DrawList::PixelBox& area : areas) DrawLayers(list, area, damage.BatchReach(), left, bottom);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 /// The box is cleared and all that reaches into it drawn again, under the batch's own clip. Where the first thing drawn
 /// in the box is an upright quad over all of it, the box is not cleared. The target's alpha, which was cleared to 1
 /// when it was made and which blending keeps at 1, stays.
-void Gpu::DrawLayers(const DrawList& list, const DrawList::PixelBox& box, int left, int bottom) {
+void Gpu::DrawLayers(const DrawList& list, const DrawList::PixelBox& box,
+                     const std::vector<DrawList::PixelBox>& batchReach, int left, int bottom) {
   const auto clearBox = [&] {
     ScissorTo(box, left, bottom, list.Height());
     glClear(GL_COLOR_BUFFER_BIT);
@@ -503,7 +513,7 @@ void Gpu::DrawLayers(const DrawList& list, const DrawList::PixelBox& box, int le
   bool isStarted = false, isBlending = true;
   FirstLayer firstLayer;
   for (std::size_t index = 0; const DrawList::Batch& batch : list.Batches()) {
-    const DrawList::PixelBox clip = batch.clip.Overlap(box).Overlap(damage.BatchReach()[index++]);
+    const DrawList::PixelBox clip = batch.clip.Overlap(box).Overlap(batchReach[index++]);
     if (clip.IsEmpty()) continue;
     // Only the triangles that reach the box, so that the driver takes no others in.
     const IndexRange range = IndicesReaching(list, batch, clip);
@@ -539,11 +549,11 @@ void Gpu::DrawLayers(const DrawList& list, const DrawList::PixelBox& box, int le
 /// Over a cleared window, since the letterbox's bars are not on the canvas.
 void Gpu::CopyCanvas(int left, int bottom) {
   ClearWindow();
-  glViewport(left, bottom, canvas.width, canvas.height);
-  canvas.left = left;
-  canvas.bottom = bottom;
+  glViewport(left, bottom, shown.canvas.width, shown.canvas.height);
+  shown.canvas.left = left;
+  shown.canvas.bottom = bottom;
   Copying([&] {
-    glBindTexture(GL_TEXTURE_2D, canvas.texture);
+    glBindTexture(GL_TEXTURE_2D, shown.canvas.texture);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
   });
 }

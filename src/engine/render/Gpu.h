@@ -13,8 +13,9 @@ class DrawList;
 struct Bitmap;
 struct Texture;
 
-/// The OpenGL ES 2 context of a window, with the shaders that draw everything. A process has at most one, since
-/// the atlas hands its pixels over only once.
+/// The OpenGL ES 2 context of a window, with the shaders that draw everything. A process draws through one at a time,
+/// since the atlas hands its pixels over only once: a bitmap read back while a window shows the game is drawn by the
+/// window's.
 class Gpu {
  public:
   struct Shader {
@@ -40,6 +41,8 @@ class Gpu {
   /// on. That thread runs the game, whose atlas then has the driver let go of textures as soon as they are evicted.
   void LetGo();
   void TakeOn();
+  /// The one that took its context on last and has not let go of it; none if none has.
+  static Gpu* TakenOn();
 
   /// Shows the list in the window with its bottom left corner at that pixel, over black. Only what changed since the
   /// last list is drawn again, on a canvas that keeps the rest, which is then copied to the window. False if nothing
@@ -49,7 +52,7 @@ class Gpu {
   /// rather than swapping it, so that the rest stays as the last list left it. Gives the areas drawn, in the list's
   /// pixels: all of the list, over a cleared window, the first time and whenever `isNewPlace`.
   std::vector<DrawList::PixelBox> DrawInPlace(const DrawList& list, int left, int bottom, bool isNewPlace);
-  /// Draws on the same canvas, and reads it back.
+  /// Draws on a canvas of its own, which the window's lists leave as it is, and reads it back.
   Bitmap DrawToBitmap(const DrawList& list);
 
  private:
@@ -74,6 +77,11 @@ class Gpu {
     /// As large as the list, opaque black.
     void Remake(const DrawList& list);
   };
+  /// What lists are drawn on, and what the last of them drew.
+  struct Target {
+    Canvas canvas;
+    Damage damage;
+  };
 
   Resident& Bind(const std::shared_ptr<Texture>& texture);
   /// True if any was let go of.
@@ -88,13 +96,14 @@ class Gpu {
   /// Settles the new list's art, and evicts what it does not draw while the textures are over their budget.
   void MakeRoom();
   /// True if anything was drawn.
-  bool DrawOnCanvas(const DrawList& list);
-  void UseCanvasOf(const DrawList& list);
+  bool DrawOnCanvas(const DrawList& list, Target& target);
+  static void UseCanvasOf(const DrawList& list, Target& target);
   /// On that framebuffer, with the list's bottom left corner at that pixel.
-  void DrawAreas(const DrawList& list, const std::vector<DrawList::PixelBox>& areas, unsigned framebuffer, int left,
-                 int bottom);
-  /// All that reaches into the box, on the framebuffer bound.
-  void DrawLayers(const DrawList& list, const DrawList::PixelBox& box, int left, int bottom);
+  void DrawAreas(const DrawList& list, const std::vector<DrawList::PixelBox>& areas, const Damage& damage,
+                 unsigned framebuffer, int left, int bottom);
+  /// All that reaches into the box, on the framebuffer bound, each batch only where `batchReach` has it paint.
+  void DrawLayers(const DrawList& list, const DrawList::PixelBox& box,
+                  const std::vector<DrawList::PixelBox>& batchReach, int left, int bottom);
   /// Draws on the framebuffer bound with the copying shader, with no blending, while it runs.
   void Copying(auto&& draw);
   Shader& ShaderFor(Shading shading);
@@ -113,8 +122,8 @@ class Gpu {
   unsigned copyProgram = 0;
   unsigned cornerBuffer = 0;
   unsigned vertexBuffer = 0, indexBuffer = 0;
-  Canvas canvas;
-  Damage damage;
+  /// What the window shows, and what bitmaps are read back from.
+  Target shown, readBack;
   /// Since it took the context on.
   bool isLettingGoForTheAtlas = false;
 };

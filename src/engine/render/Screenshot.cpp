@@ -50,14 +50,16 @@ void Bitmap::SavePng(const std::filesystem::path& file) const {
   if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error("Cannot write " + file.string() + ".");
 }
 
+/// Through the driver that has the atlas's pixels: a window's, while one shows the game, else one of its own.
 Bitmap RenderOffscreen(const DrawList& list) {
+  if (Gpu* drawing = Gpu::TakenOn()) return drawing->DrawToBitmap(list);
   static Gpu& gpu = []() -> Gpu& {
     // The atlas calls on the driver until the driver is gone, so it is made first, to go last.
     Atlas::Shared();
     static Gpu made(OpenHiddenWindow());
-    made.TakeOn();
     return made;
   }();
+  gpu.TakeOn();
   return gpu.DrawToBitmap(list);
 }
 

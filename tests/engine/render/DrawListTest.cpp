@@ -4,12 +4,14 @@
 #include <optional>
 #include <set>
 
+#include <SDL2/SDL.h>
 #include <fmt/format.h>
 
 #include "engine/core/Assets.h"
 #include "engine/core/Errors.h"
 #include "engine/render/Artwork.h"
 #include "engine/render/Atlas.h"
+#include "engine/render/Gpu.h"
 #include "engine/render/Screenshot.h"
 
 namespace qm {
@@ -915,6 +917,33 @@ TEST(PictureTest, EveryArtFileCanBePainted) {
   for (const std::string& file : Assets::List("Art", ".svg")) {
     Bitmap::Of(Picture::Load(file.substr(0, file.rfind('.'))), 8, 8);
   }
+}
+
+/// As the window game's driver takes its screenshots: the window's driver, which alone has the atlas's pixels, draws
+/// them, and goes on drawing the window afterwards.
+TEST_F(DrawListTest, AScreenshotTakenWhileAWindowShowsTheGameIsDrawnByTheWindowsDriver) {
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  Gpu::RequestContext();
+  // The graphics driver is unloaded with the last window that draws through it, and keeps memory past that, so the
+  // window stays open for the rest of the process.
+  static SDL_Window* const shown = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+  ASSERT_TRUE(shown) << SDL_GetError();
+  Gpu window(shown);
+  window.TakeOn();
+  const auto square = [&](std::string_view name, std::string_view fill) {
+    Begin();
+    list.AddPicture(Svg(name, "viewBox='0 0 10 10'", fmt::format("<rect width='10' height='10' fill='{}'/>", fill)), {},
+                    Rect{{20, 20}, {60, 60}});
+  };
+  square("shown-in-the-window", "red");
+  const Bitmap drawn = window.DrawToBitmap(list);
+  EXPECT_THAT(drawn.At(40, 40), LooksLike(kRed));
+  const Bitmap shot = RenderOffscreen(list);
+  EXPECT_THAT(shot.At(40, 40), LooksLike(kRed));
+  EXPECT_TRUE(shot.pixels == drawn.pixels);
+  square("shown-after-the-shot", "blue");
+  EXPECT_THAT(window.DrawToBitmap(list).At(40, 40), LooksLike(kBlue));
 }
 
 }  // namespace
