@@ -20,12 +20,12 @@ TextBlock Block(std::string_view text, const TextBox& box = {}) {
   return block;
 }
 
-bool MapsAFileNamed(std::string_view part) {
+/// How many of the process's mappings are of a file whose name holds `part`.
+int MapsOfFilesNamed(std::string_view part) {
   std::ifstream maps("/proc/self/maps");
-  for (std::string line; std::getline(maps, line);) {
-    if (line.find(part) != std::string::npos) return true;
-  }
-  return false;
+  int count = 0;
+  for (std::string line; std::getline(maps, line);) count += line.find(part) != std::string::npos;
+  return count;
 }
 
 TextBlock BlockApart(std::string_view text) {
@@ -92,6 +92,8 @@ TEST(TextBlockTest, KnownTextsAndNewNumbersAreNotShapedAgain) {
 }
 
 TEST(TextBlockTest, FontsApartCloseWithTheLastTextShapedThroughThem) {
+  // The shared fonts keep what they open for the whole process, where an earlier test may have shaped these scripts.
+  const int cjk = MapsOfFilesNamed("NotoSansCJK"), thai = MapsOfFilesNamed("NotoSansThai");
   const TextBlock shown = Block("Battle");
   shown.Size();
   {
@@ -99,10 +101,10 @@ TEST(TextBlockTest, FontsApartCloseWithTheLastTextShapedThroughThem) {
     const TextBlock second = BlockApart("<b>日本語</b> ไทย");
     EXPECT_EQ(first->Size().y, second.Size().y);
     first.reset();
-    EXPECT_TRUE(MapsAFileNamed("NotoSansCJK")) << "a block apart is left";
+    EXPECT_GT(MapsOfFilesNamed("NotoSansCJK"), cjk) << "a block apart is left";
   }
-  EXPECT_FALSE(MapsAFileNamed("NotoSansCJK"));
-  EXPECT_FALSE(MapsAFileNamed("NotoSansThai"));
+  EXPECT_EQ(MapsOfFilesNamed("NotoSansCJK"), cjk);
+  EXPECT_EQ(MapsOfFilesNamed("NotoSansThai"), thai);
   const std::size_t shapes = TextBlock::ShapeCount();
   Block("Battle").Size();
   EXPECT_EQ(TextBlock::ShapeCount(), shapes) << "the shared fonts' texts are kept";
@@ -112,9 +114,9 @@ TEST(TextBlockTest, FontsApartCloseWithTheLastTextShapedThroughThem) {
     const ShapedText painted("<b>英雄</b>", {.size = 30}, {}, apart);
     std::vector<std::uint32_t> pixels(64 * 64);
     painted.PaintInto(pixels.data(), 64, 64, 64, painted.Ink());
-    EXPECT_TRUE(MapsAFileNamed("NotoSansCJK"));
+    EXPECT_GT(MapsOfFilesNamed("NotoSansCJK"), cjk);
   }
-  EXPECT_FALSE(MapsAFileNamed("NotoSansCJK")) << "Cairo, which drew the text, lets go of its font too";
+  EXPECT_EQ(MapsOfFilesNamed("NotoSansCJK"), cjk) << "Cairo, which drew the text, lets go of its font too";
 }
 
 TEST(TextBlockTest, ACountdownKeepsNoMoreTextsTheLongerItRunsAndTextsOnShowStayShared) {
