@@ -26,7 +26,8 @@ struct Bitmap {
   void SavePng(const std::filesystem::path& file) const;
 };
 
-/// Draws a list of any size without a window or a display. Throws if there is no OpenGL at all.
+/// Draws a list of any size on a canvas that no one sees: while a window shows the game, through the window's renderer,
+/// which has the art, else without a window or a display. Throws if there is no OpenGL at all.
 Bitmap RenderOffscreen(const DrawList& list);
 
 /// The world as the player would see it, 720 x 1280 pixels times `scale`.
