@@ -11,15 +11,17 @@
 #include "data/gears/UserGearData.h"
 #include "data/items/ItemUtils.h"
 #include "foundation/Game.h"
+#include "foundation/RunState.h"
 
 namespace qm {
 namespace {
 
 /// Pictures are cached for the whole process, so only the first load of a run is as slow as a launch.
+/// Each iteration is a run of its own that starts with no tables, as a launch does, and leaves none behind.
 void LoadAllTables(benchmark::State& state) {
   for (auto _ : state) {
-    StaticGameData tables;
-    tables.Load();
+    const RunState run;
+    GameData::staticData->Load();
     for (int index = 0; const CampaignMapData* map = StaticTable<StaticCampaignData>().GetMapData(index); ++index)
       map->stages();
   }
