@@ -8,13 +8,13 @@
 #include <stdexcept>
 #include <utility>
 
+#include "app/Game.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Memory.h"
 #include "engine/scene/Time.h"
 #include "engine/window/FramePacer.h"
 #include "engine/window/Window.h"
-#include "foundation/Game.h"
 
 namespace qm {
 namespace {

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "data/enums/GameEvent.h"
-#include "data/enums/HeroID.h"
-#include "data/enums/Rarity.h"
 #include "engine/core/Color.h"
 #include "engine/core/Fields.h"
 #include "engine/render/Picture.h"
+#include "foundation/enums/GameEvent.h"
+#include "foundation/enums/HeroID.h"
+#include "foundation/enums/Rarity.h"
 
 namespace qm {
 

@@ -4,11 +4,11 @@
 #include <string_view>
 #include <vector>
 
-#include "data/enums/GameMode.h"
-#include "data/enums/HeroID.h"
-#include "data/enums/Rarity.h"
-#include "data/enums/UnitTraits.h"
 #include "engine/core/Color.h"
+#include "foundation/enums/GameMode.h"
+#include "foundation/enums/HeroID.h"
+#include "foundation/enums/Rarity.h"
+#include "foundation/enums/UnitTraits.h"
 
 namespace qm {
 

@@ -1,11 +1,11 @@
 #include <functional>
 #include <map>
 
-#include "battle/core/stats/TeamData.h"
 #include "data/GameData.h"
 #include "data/GameUtils.h"
 #include "data/Tables.h"
 #include "data/gears/StaticGearData.h"
+#include "data/stats/TeamData.h"
 #include "data/units/StaticCrystalStats.h"
 #include "data/units/StaticUnitData.h"
 #include "engine/core/Random.h"

@@ -1,9 +1,9 @@
 #include "data/UserData.h"
 
-#include "battle/core/stats/StatModifier.h"
 #include "data/GameData.h"
 #include "data/MasterInfo.h"
 #include "data/profile/UserProfileData.h"
+#include "data/stats/StatModifier.h"
 #include "engine/scene/Time.h"
 #include "foundation/DebugCustom.h"
 #include "foundation/EventDispatcher.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "data/enums/GameMode.h"
-#include "data/enums/HeroID.h"
 #include "foundation/RunState.h"
+#include "foundation/enums/GameMode.h"
+#include "foundation/enums/HeroID.h"
 
 namespace qm {
 

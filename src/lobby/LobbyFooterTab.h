@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/enums/HandNavigationType.h"
+#include "foundation/enums/HandNavigationType.h"
 #include "lobby/LobbyManager.h"
 
 namespace qm {

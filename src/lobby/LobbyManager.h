@@ -4,9 +4,9 @@
 
 #include "common/LobbyNavigation.h"
 #include "common/LobbyView.h"
-#include "data/enums/TutorialType.h"
 #include "foundation/RunState.h"
 #include "foundation/Singleton.h"
+#include "foundation/enums/TutorialType.h"
 #include "foundation/ui/BaseUI.h"
 
 namespace qm {

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "battle/core/stats/TeamData.h"
+#include "data/stats/TeamData.h"
 #include "support/GameTest.h"
 
 namespace qm {

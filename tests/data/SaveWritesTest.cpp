@@ -1,6 +1,6 @@
-#include "data/enums/GameMode.h"
 #include "driver/Driver.h"
 #include "engine/core/Json.h"
+#include "foundation/enums/GameMode.h"
 #include "platform/Preferences.h"
 #include "platform/Service.h"
 #include "platform/SqlitePreferences.h"

@@ -3,12 +3,12 @@
 #include <gmock/gmock.h>
 
 #include "data/GameData.h"
-#include "data/enums/ItemType.h"
 #include "data/items/UserItemData.h"
 #include "driver/Sight.h"
 #include "engine/core/Assets.h"
 #include "engine/ui/Button.h"
 #include "foundation/StaticValue.h"
+#include "foundation/enums/ItemType.h"
 #include "foundation/localize/LocalizeManager.h"
 #include "support/GameTest.h"
 

@@ -1,4 +1,4 @@
-#include "foundation/Game.h"
+#include "app/Game.h"
 
 #include <gmock/gmock.h>
 #include <fstream>

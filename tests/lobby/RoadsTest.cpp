@@ -1,9 +1,6 @@
 #include <fstream>
 
 #include "data/UserData.h"
-#include "data/enums/GearID.h"
-#include "data/enums/HeroID.h"
-#include "data/enums/ItemType.h"
 #include "data/gears/StaticGearData.h"
 #include "data/gears/UserGear.h"
 #include "data/gears/UserGearData.h"
@@ -24,6 +21,9 @@
 #include "engine/ui/Interface.h"
 #include "engine/ui/Text.h"
 #include "foundation/DynamicValue.h"
+#include "foundation/enums/GearID.h"
+#include "foundation/enums/HeroID.h"
+#include "foundation/enums/ItemType.h"
 #include "foundation/localize/LocalizeManager.h"
 #include "heroes/management/HeroUpgrade.h"
 #include "heroes/management/dismissal/Dismissal.h"

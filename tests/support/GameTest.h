@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/Game.h"
+#include "app/Game.h"
 #include "support/TemporaryFolder.h"
 
 namespace qm {

@@ -2,12 +2,12 @@
 
 #include <ctime>
 
+#include "app/Game.h"
 #include "data/GameData.h"
 #include "data/campaign/StaticCampaignData.h"
 #include "driver/battle/Skirmish.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
-#include "foundation/Game.h"
 
 namespace qm {
 namespace {

@@ -3,14 +3,14 @@
 
 #include <filesystem>
 
-#include "battle/core/stats/TeamData.h"
+#include "app/Game.h"
 #include "data/GameData.h"
 #include "data/GameUtils.h"
 #include "data/UserData.h"
 #include "data/campaign/StaticCampaignData.h"
 #include "data/gears/UserGearData.h"
 #include "data/items/ItemUtils.h"
-#include "foundation/Game.h"
+#include "data/stats/TeamData.h"
 #include "foundation/RunState.h"
 
 namespace qm {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "app/Game.h"
 #include "driver/Driver.h"
 #include "driver/Sight.h"
 #include "engine/render/DrawList.h"
@@ -10,7 +11,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Interface.h"
-#include "foundation/Game.h"
 #include "foundation/StaticValue.h"
 #include "foundation/ui/BaseUI.h"
 #include "foundation/ui/UIManager.h"

@@ -7,13 +7,13 @@
 #include <map>
 #include <sstream>
 
+#include "app/Game.h"
 #include "data/GameData.h"
 #include "data/StaticGameData.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Strings.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Time.h"
-#include "foundation/Game.h"
 
 namespace qm {
 namespace {

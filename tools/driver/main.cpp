@@ -2,12 +2,12 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/Game.h"
 #include "driver/Driver.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Memory.h"
 #include "engine/window/Window.h"
-#include "foundation/Game.h"
 #include "platform/Clock.h"
 #include "support/TemporaryFolder.h"
 

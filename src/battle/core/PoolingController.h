@@ -3,10 +3,10 @@
 #include <map>
 #include <string>
 
-#include "data/enums/EnemyID.h"
 #include "engine/scene/Prefab.h"
 #include "foundation/ObjectPooling.h"
 #include "foundation/Singleton.h"
+#include "foundation/enums/EnemyID.h"
 
 namespace qm {
 

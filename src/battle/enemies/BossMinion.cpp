@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "battle/core/stats/StatUtils.h"
+#include "data/stats/StatUtils.h"
 #include "engine/core/Random.h"
 
 namespace qm {

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "battle/core/stats/StatModifier.h"
 #include "battle/play/GameController.h"
-#include "data/enums/EnemyID.h"
-#include "data/enums/GameMode.h"
+#include "data/stats/StatModifier.h"
 #include "engine/audio/Sound.h"
+#include "foundation/enums/EnemyID.h"
+#include "foundation/enums/GameMode.h"
 
 namespace qm {
 

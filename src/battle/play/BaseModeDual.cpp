@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "battle/core/map/BaseMap.h"
-#include "battle/core/stats/TeamData.h"
 #include "battle/core/unit/BaseBoss.h"
 #include "battle/core/unit/BaseHero.h"
 #include "battle/play/hud/UIGamePlay.h"
 #include "battle/relics/RelicController.h"
+#include "data/stats/TeamData.h"
 #include "engine/core/Lists.h"
 #include "foundation/DebugCustom.h"
 #include "foundation/DynamicValue.h"

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "battle/core/input/SkillSimulatorType.h"
-#include "data/enums/GameMode.h"
+#include "data/skills/SkillSimulatorType.h"
 #include "engine/scene/Prefab.h"
 #include "foundation/Singleton.h"
+#include "foundation/enums/GameMode.h"
 
 namespace qm {
 

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "data/enums/HeroID.h"
-#include "data/enums/Rarity.h"
 #include "engine/audio/Sound.h"
 #include "engine/input/PointerHandler.h"
 #include "engine/scene/Component.h"
+#include "foundation/enums/HeroID.h"
+#include "foundation/enums/Rarity.h"
 
 namespace qm {
 

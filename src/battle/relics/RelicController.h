@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "battle/core/stats/StatModifier.h"
+#include "data/stats/StatModifier.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Prefab.h"
 

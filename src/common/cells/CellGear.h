@@ -4,10 +4,10 @@
 #include <optional>
 #include <vector>
 
-#include "battle/core/stats/BattleGearData.h"
-#include "data/enums/GearSlotType.h"
-#include "data/enums/Rarity.h"
+#include "data/stats/BattleGearData.h"
 #include "engine/scene/Component.h"
+#include "foundation/enums/GearSlotType.h"
+#include "foundation/enums/Rarity.h"
 
 namespace qm {
 

@@ -1,9 +1,9 @@
 #include "common/cells/CellHero.h"
 
-#include "battle/core/stats/TeamData.h"
 #include "data/GameData.h"
 #include "data/heroes/UserHero.h"
 #include "data/online/HeroDataModel.h"
+#include "data/stats/TeamData.h"
 #include "data/units/StaticUnitData.h"
 #include "engine/core/Lists.h"
 #include "engine/ui/Button.h"

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "data/enums/HeroID.h"
-#include "data/enums/Rarity.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/scene/Component.h"
+#include "foundation/enums/HeroID.h"
+#include "foundation/enums/Rarity.h"
 
 namespace qm {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/enums/HeroID.h"
-#include "data/enums/UnitTraits.h"
 #include "engine/scene/Component.h"
+#include "foundation/enums/HeroID.h"
+#include "foundation/enums/UnitTraits.h"
 
 namespace qm {
 

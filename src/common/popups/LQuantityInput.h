@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/widgets/QuantityPicker.h"
-#include "data/enums/ItemType.h"
+#include "foundation/enums/ItemType.h"
 #include "foundation/ui/BaseUI.h"
 
 namespace qm {

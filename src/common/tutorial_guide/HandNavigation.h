@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "data/enums/HandNavigationType.h"
 #include "foundation/RunState.h"
 #include "foundation/Singleton.h"
+#include "foundation/enums/HandNavigationType.h"
 
 namespace qm {
 

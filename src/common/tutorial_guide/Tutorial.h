@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "data/enums/TutorialType.h"
 #include "engine/scene/Component.h"
 #include "foundation/EventID.h"
+#include "foundation/enums/TutorialType.h"
 
 namespace qm {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/enums/TutorialType.h"
 #include "foundation/Singleton.h"
+#include "foundation/enums/TutorialType.h"
 
 namespace qm {
 

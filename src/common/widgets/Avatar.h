@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/enums/HeroID.h"
 #include "engine/scene/Component.h"
+#include "foundation/enums/HeroID.h"
 
 namespace qm {
 

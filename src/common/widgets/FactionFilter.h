@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "data/enums/UnitTraits.h"
 #include "engine/render/Picture.h"
 #include "engine/scene/Component.h"
+#include "foundation/enums/UnitTraits.h"
 
 namespace qm {
 

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "data/enums/ItemType.h"
-#include "data/enums/Rarity.h"
-#include "data/enums/UnitTraits.h"
 #include "engine/core/Fields.h"
+#include "foundation/enums/ItemType.h"
+#include "foundation/enums/Rarity.h"
+#include "foundation/enums/UnitTraits.h"
 
 namespace qm {
 

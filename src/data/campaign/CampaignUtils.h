@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "data/enums/GameMode.h"
 #include "foundation/RunState.h"
+#include "foundation/enums/GameMode.h"
 
 namespace qm {
 

@@ -4,10 +4,10 @@
 #include <optional>
 #include <vector>
 
-#include "data/enums/EnemyID.h"
-#include "data/enums/SpawnArea.h"
 #include "data/items/RewardData.h"
 #include "engine/render/Picture.h"
+#include "foundation/enums/EnemyID.h"
+#include "foundation/enums/SpawnArea.h"
 
 namespace qm {
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "data/enums/GameMode.h"
 #include "engine/core/Fields.h"
+#include "foundation/enums/GameMode.h"
 
 namespace qm {
 

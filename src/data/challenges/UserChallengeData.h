@@ -8,8 +8,8 @@
 #include "data/challenges/faction_boss/ModeFactionBossData.h"
 #include "data/challenges/raids/RaidProgressions.h"
 #include "data/challenges/world_boss/ModeWorldBossProgression.h"
-#include "data/enums/GameMode.h"
 #include "engine/core/OrderedMap.h"
+#include "foundation/enums/GameMode.h"
 
 namespace qm {
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "data/enums/GameEvent.h"
 #include "data/items/RewardData.h"
 #include "data/shop/InAppPrice.h"
+#include "foundation/enums/GameEvent.h"
 
 namespace qm {
 

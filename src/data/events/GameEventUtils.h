@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "data/enums/GameEvent.h"
-#include "data/enums/ItemType.h"
 #include "foundation/RunState.h"
+#include "foundation/enums/GameEvent.h"
+#include "foundation/enums/ItemType.h"
 #include "platform/DateTime.h"
 
 namespace qm {

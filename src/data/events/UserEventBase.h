@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/enums/GameEvent.h"
 #include "engine/core/Fields.h"
+#include "foundation/enums/GameEvent.h"
 
 namespace qm {
 

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "battle/core/stats/StatModifier.h"
-#include "data/enums/GearID.h"
-#include "data/enums/GearSlotType.h"
-#include "data/enums/Rarity.h"
-#include "data/enums/UnitTraits.h"
+#include "data/stats/StatModifier.h"
 #include "engine/render/Picture.h"
+#include "foundation/enums/GearID.h"
+#include "foundation/enums/GearSlotType.h"
+#include "foundation/enums/Rarity.h"
+#include "foundation/enums/UnitTraits.h"
 
 namespace qm {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "battle/core/stats/BattleGearData.h"
+#include "data/stats/BattleGearData.h"
 
 namespace qm {
 

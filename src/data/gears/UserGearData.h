@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "data/BaseUserData.h"
-#include "data/enums/Rarity.h"
 #include "data/gears/UserGear.h"
+#include "foundation/enums/Rarity.h"
 
 namespace qm {
 

@@ -5,12 +5,12 @@
 #include <string_view>
 #include <vector>
 
-#include "data/enums/HeroID.h"
-#include "data/enums/Rarity.h"
-#include "data/enums/UnitTraits.h"
 #include "data/heroes/SaveTeamData.h"
 #include "data/heroes/UserHero.h"
 #include "engine/core/OrderedMap.h"
+#include "foundation/enums/HeroID.h"
+#include "foundation/enums/Rarity.h"
+#include "foundation/enums/UnitTraits.h"
 
 namespace qm {
 struct HeroDataModel;

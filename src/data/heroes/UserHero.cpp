@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <numeric>
 
-#include "battle/core/stats/BattleHeroData.h"
 #include "data/GameData.h"
 #include "data/bounty/UserBountyData.h"
 #include "data/gears/StaticGearData.h"
 #include "data/gears/UserGearData.h"
 #include "data/heroes/UserHeroData.h"
+#include "data/stats/BattleHeroData.h"
 #include "data/units/StaticUnitData.h"
 #include "data/units/StaticUpgradeCostData.h"
 #include "engine/core/Lists.h"

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "data/enums/GameMode.h"
 #include "data/items/RewardData.h"
 #include "data/online/GearDataModel.h"
+#include "foundation/enums/GameMode.h"
 
 namespace qm {
 

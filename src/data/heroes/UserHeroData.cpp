@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <set>
 
-#include "battle/core/stats/TeamData.h"
 #include "data/GameConfig.h"
 #include "data/GameData.h"
 #include "data/online/HeroDataModel.h"
+#include "data/stats/TeamData.h"
 #include "data/units/StaticUnitData.h"
 #include "data/vip/VipUtils.h"
 #include "engine/core/Lists.h"

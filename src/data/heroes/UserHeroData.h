@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "data/BaseUserData.h"
-#include "data/enums/SummonType.h"
 #include "data/heroes/SaveTeamData.h"
 #include "data/heroes/UserHero.h"
 #include "engine/core/Lists.h"
+#include "foundation/enums/SummonType.h"
 
 namespace qm {
 

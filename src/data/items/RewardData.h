@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "battle/core/stats/BattleGearData.h"
-#include "data/enums/GearSlotType.h"
-#include "data/enums/HeroID.h"
-#include "data/enums/ItemType.h"
-#include "data/enums/Rarity.h"
-#include "data/enums/UnitTraits.h"
+#include "data/stats/BattleGearData.h"
+#include "foundation/enums/GearSlotType.h"
+#include "foundation/enums/HeroID.h"
+#include "foundation/enums/ItemType.h"
+#include "foundation/enums/Rarity.h"
+#include "foundation/enums/UnitTraits.h"
 
 namespace qm {
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 
 #include "data/BaseUserData.h"
-#include "data/enums/ItemType.h"
 #include "engine/core/OrderedMap.h"
 #include "foundation/StaticValue.h"
+#include "foundation/enums/ItemType.h"
 
 namespace qm {
 

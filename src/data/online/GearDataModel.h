@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/core/stats/BattleGearData.h"
+#include "data/stats/BattleGearData.h"
 
 namespace qm {
 

@@ -1,7 +1,7 @@
 #include "data/online/HeroDataModel.h"
 
-#include "battle/core/stats/TeamData.h"
 #include "data/heroes/UserHero.h"
+#include "data/stats/TeamData.h"
 
 namespace qm {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "data/enums/HeroID.h"
-#include "data/enums/Rarity.h"
 #include "data/online/GearDataModel.h"
+#include "foundation/enums/HeroID.h"
+#include "foundation/enums/Rarity.h"
 
 namespace qm {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "data/enums/HeroID.h"
 #include "engine/core/Fields.h"
 #include "engine/text/RichText.h"
+#include "foundation/enums/HeroID.h"
 
 namespace qm {
 

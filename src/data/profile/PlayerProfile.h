@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "data/enums/HeroID.h"
+#include "foundation/enums/HeroID.h"
 
 namespace qm {
 struct ProfileDataModel;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/enums/TutorialType.h"
+#include "foundation/enums/TutorialType.h"
 
 namespace qm::TutorialMarks {
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "data/BaseUserData.h"
-#include "data/enums/HeroID.h"
-#include "data/enums/TutorialType.h"
 #include "foundation/StaticValue.h"
+#include "foundation/enums/HeroID.h"
+#include "foundation/enums/TutorialType.h"
 
 namespace qm {
 

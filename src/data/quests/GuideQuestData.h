@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "data/enums/HandNavigationType.h"
 #include "data/quests/StaticQuestData.h"
+#include "foundation/enums/HandNavigationType.h"
 
 namespace qm {
 

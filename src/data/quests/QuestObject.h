@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "data/enums/GameMode.h"
 #include "engine/core/Object.h"
+#include "foundation/enums/GameMode.h"
 
 namespace qm {
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "data/enums/HeroID.h"
-#include "data/enums/StoreType.h"
 #include "data/shop/offers/OfferPackageData.h"
+#include "foundation/enums/HeroID.h"
+#include "foundation/enums/StoreType.h"
 
 namespace qm {
 enum class SubscriptionPackID;

@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "data/enums/SummonType.h"
 #include "data/items/RewardData.h"
+#include "foundation/enums/SummonType.h"
 
 namespace qm {
 

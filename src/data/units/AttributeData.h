@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "data/enums/UnitTraits.h"
 #include "engine/core/Color.h"
 #include "engine/core/Fields.h"
 #include "engine/render/Picture.h"
+#include "foundation/enums/UnitTraits.h"
 
 namespace qm {
 

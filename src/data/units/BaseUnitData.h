@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle/core/stats/Stats.h"
-#include "data/enums/UnitTraits.h"
+#include "data/stats/Stats.h"
+#include "foundation/enums/UnitTraits.h"
 
 namespace qm {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "battle/core/stats/StatUtils.h"
 #include "data/Tables.h"
+#include "data/stats/StatUtils.h"
 
 namespace qm {
 namespace {

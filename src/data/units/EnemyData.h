@@ -3,9 +3,9 @@
 #include <span>
 #include <vector>
 
-#include "battle/core/stats/StatModifier.h"
-#include "data/enums/EnemyID.h"
+#include "data/stats/StatModifier.h"
 #include "data/units/BaseUnitData.h"
+#include "foundation/enums/EnemyID.h"
 
 namespace qm {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "battle/core/stats/StatModifier.h"
-#include "data/enums/UnitTraits.h"
+#include "data/stats/StatModifier.h"
 #include "engine/core/Color.h"
 #include "engine/render/Picture.h"
+#include "foundation/enums/UnitTraits.h"
 
 namespace qm {
 

@@ -1,9 +1,9 @@
 #include "data/units/HeroData.h"
 
-#include "battle/core/stats/StatUtils.h"
 #include "data/GameConfig.h"
 #include "data/GameData.h"
 #include "data/Tables.h"
+#include "data/stats/StatUtils.h"
 #include "data/units/StaticCrystalStats.h"
 #include "data/units/StaticUnitData.h"
 #include "engine/core/Random.h"

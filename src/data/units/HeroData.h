@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "battle/core/stats/StatModifier.h"
-#include "data/enums/HeroID.h"
-#include "data/enums/Rarity.h"
+#include "data/stats/StatModifier.h"
 #include "data/units/BaseUnitData.h"
 #include "engine/render/Picture.h"
+#include "foundation/enums/HeroID.h"
+#include "foundation/enums/Rarity.h"
 
 namespace qm {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/enums/EnemyID.h"
-#include "data/enums/HeroID.h"
 #include "engine/scene/Prefab.h"
+#include "foundation/enums/EnemyID.h"
+#include "foundation/enums/HeroID.h"
 
 /// The templates of units by id. A missing one is logged and comes back empty.
 namespace qm::PrefabUtils {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "data/enums/UnitTraits.h"
 #include "engine/core/Fields.h"
 #include "engine/render/Picture.h"
+#include "foundation/enums/UnitTraits.h"
 
 namespace qm {
 

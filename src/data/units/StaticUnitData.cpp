@@ -1,7 +1,7 @@
 #include "data/units/StaticUnitData.h"
 
-#include "battle/core/skills/BaseSkillData.h"
 #include "data/Tables.h"
+#include "data/skills/BaseSkillData.h"
 
 namespace qm {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "data/enums/GameMode.h"
 #include "data/shop/InAppPrice.h"
+#include "foundation/enums/GameMode.h"
 
 namespace qm {
 

@@ -4,10 +4,10 @@
 #include <map>
 #include <set>
 
-#include "battle/core/stats/TeamData.h"
 #include "data/GameData.h"
 #include "data/GameUtils.h"
 #include "data/challenges/arena/ModeArenaData.h"
+#include "data/stats/TeamData.h"
 #include "data/units/HeroData.h"
 #include "data/units/StaticUnitData.h"
 #include "engine/core/Format.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/core/stats/TeamData.h"
 #include "battle/play/prepare/LPrepareBattle.h"
 #include "common/cells/CellReward.h"
 #include "common/widgets/Avatar.h"
@@ -11,6 +10,7 @@
 #include "data/challenges/arena/UserModeArenaData.h"
 #include "data/items/ItemUtils.h"
 #include "data/online/DBService.h"
+#include "data/stats/TeamData.h"
 #include "data/vip/VipUtils.h"
 #include "engine/core/Lists.h"
 #include "engine/scene/Time.h"

@@ -6,7 +6,6 @@
 #include "features/conquest/LConquest.h"
 #include "features/conquest/ModeConquest.h"
 
-#include "battle/core/stats/TeamData.h"
 #include "battle/play/prepare/LPrepareBattle.h"
 #include "common/cells/CellHero.h"
 #include "common/cells/CellReward.h"
@@ -16,6 +15,7 @@
 #include "data/items/ItemUtils.h"
 #include "data/maze_conquest/conquest/ModeConquestData.h"
 #include "data/maze_conquest/conquest/UserModeConquestData.h"
+#include "data/stats/TeamData.h"
 #include "engine/core/Lists.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

@@ -3,9 +3,9 @@
 #include <functional>
 #include <vector>
 
-#include "data/enums/UnitTraits.h"
 #include "engine/render/Picture.h"
 #include "foundation/RunState.h"
+#include "foundation/enums/UnitTraits.h"
 #include "foundation/ui/BaseUI.h"
 
 namespace qm {

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "battle/play/BaseMode.h"
-#include "data/enums/HeroID.h"
-#include "data/enums/TutorialType.h"
+#include "foundation/enums/HeroID.h"
+#include "foundation/enums/TutorialType.h"
 
 namespace qm {
 

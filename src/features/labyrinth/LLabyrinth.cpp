@@ -1,10 +1,10 @@
 #include "features/labyrinth/LLabyrinth.h"
 
-#include "battle/core/stats/TeamData.h"
 #include "battle/play/GameController.h"
 #include "battle/play/prepare/LPrepareBattle.h"
 #include "data/GameData.h"
 #include "data/maze_conquest/labyrinth/UserModeLabyrinthData.h"
+#include "data/stats/TeamData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "battle/core/stats/TeamData.h"
 #include "battle/play/prepare/LPrepareBattle.h"
 #include "data/GameData.h"
 #include "data/maze_conquest/maze/ModeMazeData.h"
 #include "data/maze_conquest/maze/UserModeMazeData.h"
+#include "data/stats/TeamData.h"
 #include "engine/core/Lists.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"

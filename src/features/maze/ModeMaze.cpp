@@ -2,7 +2,6 @@
 
 #include <exception>
 
-#include "battle/core/stats/TeamData.h"
 #include "battle/core/unit/BaseHero.h"
 #include "battle/play/results/LWin.h"
 #include "common/LobbyNavigation.h"
@@ -11,6 +10,7 @@
 #include "data/items/ItemUtils.h"
 #include "data/maze_conquest/maze/ModeMazeData.h"
 #include "data/maze_conquest/maze/UserModeMazeData.h"
+#include "data/stats/TeamData.h"
 #include "engine/core/Lists.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "battle/core/stats/BattleHeroData.h"
+#include "data/stats/BattleHeroData.h"
 #include "engine/core/Signal.h"
 #include "foundation/ui/BaseUI.h"
 

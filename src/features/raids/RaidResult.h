@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/enums/GameMode.h"
+#include "foundation/enums/GameMode.h"
 
 namespace qm {
 

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "battle/core/map/BaseMap.h"
-#include "battle/core/stats/TeamData.h"
 #include "battle/enemies/world_boss/WorldBoss.h"
 #include "battle/play/hud/UIGamePlay.h"
 #include "battle/play/results/LWin.h"
 #include "data/GameData.h"
 #include "data/challenges/UserChallengeData.h"
 #include "data/items/ItemUtils.h"
+#include "data/stats/TeamData.h"
 #include "engine/scene/Time.h"
 #include "features/world_boss/UIModeWorldBoss.h"
 #include "foundation/DynamicValue.h"

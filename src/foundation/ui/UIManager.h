@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "data/enums/ItemType.h"
-#include "data/enums/StoreType.h"
 #include "foundation/Singleton.h"
+#include "foundation/enums/ItemType.h"
+#include "foundation/enums/StoreType.h"
 #include "foundation/ui/BaseUI.h"
 #include "foundation/ui/UIKey.h"
 #include "foundation/ui/UITypes.h"

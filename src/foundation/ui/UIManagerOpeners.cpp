@@ -1,6 +1,5 @@
 // The manager's short cuts to the screens of other features.
 
-#include "battle/core/stats/BattleGearData.h"
 #include "battle/play/prepare/LPrepareBattle.h"
 #include "common/popups/LConfirmPurchase.h"
 #include "data/GameData.h"
@@ -11,6 +10,7 @@
 #include "data/items/ItemUtils.h"
 #include "data/shop/PurchaseRecord.h"
 #include "data/shop/offers/SubscriptionPackData.h"
+#include "data/stats/BattleGearData.h"
 #include "engine/ui/Button.h"
 #include "features/shop/stores/LStore.h"
 #include "features/shop/summon/LSummon.h"

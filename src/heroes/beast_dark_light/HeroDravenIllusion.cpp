@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "battle/core/SkillKit.h"
-#include "battle/core/stats/StatUtils.h"
+#include "data/stats/StatUtils.h"
 #include "data/units/HeroData.h"
 #include "heroes/beast_dark_light/HeroDraven.h"
 

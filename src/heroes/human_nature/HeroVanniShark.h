@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle/core/skills/BaseSkillData.h"
 #include "battle/core/unit/BaseServitor.h"
+#include "data/skills/BaseSkillData.h"
 
 namespace qm {
 

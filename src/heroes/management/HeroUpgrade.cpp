@@ -1,20 +1,20 @@
 #include "heroes/management/HeroUpgrade.h"
 
 #include "battle/core/skills/SkillUtils.h"
-#include "battle/core/stats/BattleGearData.h"
-#include "battle/core/stats/BattleHeroData.h"
 #include "data/GameData.h"
-#include "data/enums/ItemType.h"
-#include "data/enums/UnitTraits.h"
 #include "data/gears/StaticGearData.h"
 #include "data/gears/UserGear.h"
 #include "data/gears/UserGearData.h"
 #include "data/heroes/HeroRoster.h"
 #include "data/heroes/UserHero.h"
 #include "data/items/ItemUtils.h"
+#include "data/stats/BattleGearData.h"
+#include "data/stats/BattleHeroData.h"
 #include "data/units/HeroData.h"
 #include "data/units/RarityData.h"
 #include "data/units/StaticUpgradeCostData.h"
+#include "foundation/enums/ItemType.h"
+#include "foundation/enums/UnitTraits.h"
 
 namespace qm {
 

@@ -3,9 +3,9 @@
 #include <optional>
 #include <vector>
 
-#include "data/enums/GearSlotType.h"
 #include "data/heroes/UserHero.h"
 #include "data/items/RewardData.h"
+#include "foundation/enums/GearSlotType.h"
 
 namespace qm {
 

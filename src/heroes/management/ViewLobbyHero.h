@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "common/LobbyView.h"
-#include "data/enums/Rarity.h"
 #include "data/heroes/UserHero.h"
 #include "engine/scene/Component.h"
 #include "foundation/RunState.h"
+#include "foundation/enums/Rarity.h"
 
 namespace qm {
 

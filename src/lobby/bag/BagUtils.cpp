@@ -1,10 +1,6 @@
 #include "lobby/bag/BagUtils.h"
 
-#include "battle/core/stats/BattleGearData.h"
 #include "data/GameData.h"
-#include "data/enums/HeroID.h"
-#include "data/enums/ItemType.h"
-#include "data/enums/Rarity.h"
 #include "data/gears/StaticGearData.h"
 #include "data/gears/UserGear.h"
 #include "data/gears/UserGearData.h"
@@ -12,12 +8,16 @@
 #include "data/items/ItemData.h"
 #include "data/items/ItemUtils.h"
 #include "data/items/UserItemData.h"
+#include "data/stats/BattleGearData.h"
 #include "data/units/HeroData.h"
 #include "data/units/StaticUnitData.h"
 #include "engine/core/Math.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/EventID.h"
 #include "foundation/StaticValue.h"
+#include "foundation/enums/HeroID.h"
+#include "foundation/enums/ItemType.h"
+#include "foundation/enums/Rarity.h"
 
 namespace qm {
 namespace {

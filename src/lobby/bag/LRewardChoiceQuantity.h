@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/enums/ItemType.h"
+#include "foundation/enums/ItemType.h"
 #include "foundation/ui/BaseUI.h"
 
 namespace qm {

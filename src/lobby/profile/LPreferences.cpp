@@ -1,6 +1,5 @@
 #include "common/widgets/Avatar.h"
 #include "data/GameData.h"
-#include "data/enums/HeroID.h"
 #include "data/heroes/HeroRoster.h"
 #include "data/profile/PlayerProfile.h"
 #include "data/units/HeroData.h"
@@ -9,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Toggle.h"
+#include "foundation/enums/HeroID.h"
 #include "foundation/ui/BaseUI.h"
 
 namespace qm {

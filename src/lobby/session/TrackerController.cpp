@@ -1,5 +1,6 @@
 #include "lobby/session/TrackerController.h"
 
+#include "app/Game.h"
 #include "data/GameConfig.h"
 #include "data/GameData.h"
 #include "data/MasterInfo.h"
@@ -13,7 +14,6 @@
 #include "foundation/DynamicValue.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/Extensions.h"
-#include "foundation/Game.h"
 #include "foundation/StaticValue.h"
 #include "foundation/time/TimeManager.h"
 #include "foundation/ui/UIManager.h"

@@ -1,13 +1,13 @@
 #include "lobby/stamina/StaminaOffers.h"
 
 #include "data/GameData.h"
-#include "data/enums/ItemType.h"
 #include "data/items/ItemData.h"
 #include "data/items/ItemUtils.h"
 #include "data/items/RewardData.h"
 #include "data/profile/UserAdData.h"
 #include "data/shop/PurchaseRecord.h"
 #include "foundation/StaticValue.h"
+#include "foundation/enums/ItemType.h"
 
 namespace qm {
 namespace {

@@ -1,7 +1,8 @@
 #include "lobby/starter/LStarterHero.h"
 
-#include "battle/core/skills/BaseSkillData.h"
+#include "app/Login.h"
 #include "data/GameData.h"
+#include "data/skills/BaseSkillData.h"
 #include "data/units/HeroData.h"
 #include "data/units/StaticUnitData.h"
 #include "engine/ui/Button.h"
@@ -11,7 +12,6 @@
 #include "heroes/management/gallery/CardHeroGallery.h"
 #include "heroes/management/widgets/HeroShowcase.h"
 #include "heroes/management/widgets/SkillPicker.h"
-#include "lobby/session/Login.h"
 
 namespace qm {
 

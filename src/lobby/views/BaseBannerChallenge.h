@@ -3,10 +3,10 @@
 #include <optional>
 #include <string>
 
-#include "data/enums/GameMode.h"
-#include "data/enums/HandNavigationType.h"
-#include "data/enums/TutorialType.h"
 #include "engine/scene/Component.h"
+#include "foundation/enums/GameMode.h"
+#include "foundation/enums/HandNavigationType.h"
+#include "foundation/enums/TutorialType.h"
 #include "platform/DateTime.h"
 
 namespace qm {

@@ -1,6 +1,5 @@
 #include "lobby/views/ViewLobbyCampaign.h"
 
-#include "battle/core/stats/TeamData.h"
 #include "battle/play/prepare/LPrepareBattle.h"
 #include "common/tutorial_guide/HandNavigation.h"
 #include "common/tutorial_guide/TutorialController.h"
@@ -11,6 +10,7 @@
 #include "data/campaign/UserCampaignData.h"
 #include "data/heroes/HeroRoster.h"
 #include "data/online/DBService.h"
+#include "data/stats/TeamData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextInput.h"

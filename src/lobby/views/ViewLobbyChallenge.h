@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "data/enums/GameMode.h"
+#include "foundation/enums/GameMode.h"
 #include "lobby/LobbyManager.h"
 
 namespace qm {

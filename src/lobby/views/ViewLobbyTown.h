@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "data/campaign/CampaignUtils.h"
-#include "data/enums/HandNavigationType.h"
+#include "foundation/enums/HandNavigationType.h"
 #include "lobby/LobbyManager.h"
 
 namespace qm {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/enums/ItemType.h"
 #include "engine/scene/Component.h"
+#include "foundation/enums/ItemType.h"
 
 namespace qm {
 

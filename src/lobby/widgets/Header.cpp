@@ -1,12 +1,12 @@
 #include "lobby/widgets/Header.h"
 
-#include "battle/core/stats/BattleHeroData.h"
 #include "common/widgets/Avatar.h"
 #include "data/GameData.h"
 #include "data/UserData.h"
 #include "data/campaign/CampaignUtils.h"
 #include "data/heroes/HeroRoster.h"
 #include "data/profile/PlayerProfile.h"
+#include "data/stats/BattleHeroData.h"
 #include "data/vip/VipUtils.h"
 #include "engine/text/RichText.h"
 #include "engine/ui/Button.h"

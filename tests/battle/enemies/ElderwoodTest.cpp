@@ -3,11 +3,11 @@
 #include <string>
 
 #include "battle/core/effects/CrowdControlController.h"
-#include "battle/core/stats/StatModifier.h"
 #include "battle/core/unit/AnimationController.h"
 #include "battle/core/unit/BaseHero.h"
 #include "battle/enemies/conquest/BossElderwood.h"
 #include "battle/enemies/conquest/ElderwoodMinion.h"
+#include "data/stats/StatModifier.h"
 #include "support/BattleTest.h"
 
 namespace qm {

@@ -3,8 +3,8 @@
 #include "battle/core/input/CardSkill.h"
 #include "battle/core/map/BaseMap.h"
 #include "battle/core/skills/SkillController.h"
-#include "battle/core/stats/TeamData.h"
 #include "battle/play/hud/UIGamePlay.h"
+#include "data/stats/TeamData.h"
 #include "foundation/DynamicValue.h"
 #include "support/BattleTest.h"
 

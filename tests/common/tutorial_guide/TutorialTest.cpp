@@ -1,6 +1,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "app/Login.h"
 #include "battle/core/skills/UseSkillData.h"
 #include "battle/play/BaseMode.h"
 #include "common/tutorial_guide/Tutorial.h"
@@ -19,7 +20,6 @@
 #include "features/first_battle/lesson_heroes/TutorialPupil.h"
 #include "foundation/EventDispatcher.h"
 #include "lobby/bag/LBag.h"
-#include "lobby/session/Login.h"
 #include "support/FeatureTest.h"
 
 namespace qm {

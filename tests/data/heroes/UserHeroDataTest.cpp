@@ -1,10 +1,10 @@
 #include "data/heroes/UserHeroData.h"
 
-#include "battle/core/stats/TeamData.h"
 #include "data/GameConfig.h"
 #include "data/GameData.h"
 #include "data/gears/UserGearData.h"
 #include "data/online/HeroDataModel.h"
+#include "data/stats/TeamData.h"
 #include "data/units/HeroData.h"
 #include "data/units/RarityData.h"
 #include "data/units/StaticUpgradeCostData.h"

@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include "battle/core/stats/TeamData.h"
 #include "battle/play/BaseMode.h"
 #include "battle/play/GameController.h"
 #include "battle/play/prepare/LineUp.h"
@@ -18,6 +17,7 @@
 #include "data/online/CampaignRankingData.h"
 #include "data/online/GameCollections.h"
 #include "data/profile/UserProfileData.h"
+#include "data/stats/TeamData.h"
 #include "driver/Driver.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/Text.h"

@@ -1,11 +1,11 @@
 #include "features/conquest/ModeConquest.h"
 
-#include "battle/core/stats/TeamData.h"
 #include "battle/core/unit/BaseEnemy.h"
 #include "data/GameData.h"
 #include "data/heroes/HeroRoster.h"
 #include "data/maze_conquest/conquest/ModeConquestData.h"
 #include "data/maze_conquest/conquest/UserModeConquestData.h"
+#include "data/stats/TeamData.h"
 #include "engine/scene/World.h"
 #include "foundation/DynamicValue.h"
 #include "foundation/StaticValue.h"

@@ -1,6 +1,5 @@
 #include "features/maze/ModeMaze.h"
 
-#include "battle/core/stats/TeamData.h"
 #include "battle/core/unit/BaseHero.h"
 #include "data/GameData.h"
 #include "data/UserData.h"
@@ -8,6 +7,7 @@
 #include "data/items/ItemUtils.h"
 #include "data/maze_conquest/maze/ModeMazeData.h"
 #include "data/maze_conquest/maze/UserModeMazeData.h"
+#include "data/stats/TeamData.h"
 #include "foundation/DynamicValue.h"
 #include "foundation/time/TimeManager.h"
 #include "foundation/ui/UIKey.h"

@@ -1,3 +1,4 @@
+#include "app/Login.h"
 #include "common/popups/LConfirmPurchase.h"
 #include "common/tutorial_guide/TutorialController.h"
 #include "data/MasterInfo.h"
@@ -27,7 +28,6 @@
 #include "foundation/DynamicValue.h"
 #include "foundation/localize/Localize.h"
 #include "foundation/ui/UIManager.h"
-#include "lobby/session/Login.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/store/DemoStore.h"
 #include "support/FeatureTest.h"

@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "app/Game.h"
 #include "battle/core/PoolingController.h"
 #include "battle/core/input/SkillInput.h"
 #include "battle/core/input/SkillSimulator.h"
@@ -19,7 +20,6 @@
 #include "engine/render/Screenshot.h"
 #include "engine/scene/World.h"
 #include "foundation/DynamicValue.h"
-#include "foundation/Game.h"
 
 namespace qm {
 namespace {

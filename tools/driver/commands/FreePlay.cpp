@@ -18,7 +18,8 @@
 #include <map>
 #include <ostream>
 
-#include "battle/core/stats/TeamData.h"
+#include "app/Game.h"
+#include "app/Login.h"
 #include "battle/play/BaseMode.h"
 #include "battle/play/GameController.h"
 #include "battle/play/prepare/LineUp.h"
@@ -36,6 +37,7 @@
 #include "data/quests/GuideQuestData.h"
 #include "data/quests/UserQuestData.h"
 #include "data/shop/SummonUtils.h"
+#include "data/stats/TeamData.h"
 #include "data/units/HeroData.h"
 #include "data/units/RarityData.h"
 #include "driver/Driver.h"
@@ -45,13 +47,11 @@
 #include "foundation/DynamicValue.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/EventID.h"
-#include "foundation/Game.h"
 #include "foundation/StaticValue.h"
 #include "heroes/management/HeroUpgrade.h"
 #include "heroes/management/dismissal/Dismissal.h"
 #include "heroes/management/evolution/Evolution.h"
 #include "lobby/bag/BagUtils.h"
-#include "lobby/session/Login.h"
 #include "platform/Clock.h"
 
 namespace qm {

@@ -4,6 +4,7 @@
 
 #include <ostream>
 
+#include "app/Game.h"
 #include "data/GameData.h"
 #include "data/units/StaticUnitData.h"
 #include "driver/Driver.h"
@@ -11,7 +12,6 @@
 #include "engine/core/Lists.h"
 #include "foundation/DynamicValue.h"
 #include "foundation/EventDispatcher.h"
-#include "foundation/Game.h"
 #include "foundation/localize/LocalizeManager.h"
 #include "foundation/ui/BaseUI.h"
 #include "foundation/ui/UIManager.h"

@@ -2,8 +2,6 @@
 #include "data/GameData.h"
 #include "data/GameUtils.h"
 #include "data/campaign/StaticCampaignData.h"
-#include "data/enums/ItemType.h"
-#include "data/enums/Rarity.h"
 #include "data/gears/StaticGearData.h"
 #include "data/gears/UserGearData.h"
 #include "data/heroes/UserHeroData.h"
@@ -16,6 +14,8 @@
 #include "foundation/EventDispatcher.h"
 #include "foundation/EventID.h"
 #include "foundation/StaticValue.h"
+#include "foundation/enums/ItemType.h"
+#include "foundation/enums/Rarity.h"
 
 namespace qm {
 namespace {

@@ -3,6 +3,7 @@
 #include <deque>
 #include <set>
 
+#include "app/Game.h"
 #include "data/GameData.h"
 #include "data/UserData.h"
 #include "driver/Driver.h"
@@ -18,7 +19,6 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/Widget.h"
-#include "foundation/Game.h"
 
 namespace qm {
 namespace {

@@ -2,6 +2,8 @@
 
 #include <ostream>
 
+#include "app/Game.h"
+#include "app/Login.h"
 #include "data/GameData.h"
 #include "data/UserData.h"
 #include "data/campaign/StaticCampaignData.h"
@@ -12,8 +14,6 @@
 #include "driver/Driver.h"
 #include "engine/scene/World.h"
 #include "foundation/DynamicValue.h"
-#include "foundation/Game.h"
-#include "lobby/session/Login.h"
 
 namespace qm {
 namespace {

@@ -5,13 +5,13 @@
 #include "battle/core/unit/BaseHero.h"
 #include "battle/play/BaseMode.h"
 #include "data/GameData.h"
-#include "data/enums/GameMode.h"
-#include "data/enums/HeroID.h"
 #include "data/units/HeroData.h"
 #include "data/units/StaticUnitData.h"
 #include "driver/Driver.h"
 #include "driver/battle/Skirmish.h"
 #include "engine/core/Random.h"
+#include "foundation/enums/GameMode.h"
+#include "foundation/enums/HeroID.h"
 
 namespace qm {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle/core/effects/EffectData.h"
-#include "data/enums/UnitTraits.h"
+#include "data/skills/EffectData.h"
+#include "foundation/enums/UnitTraits.h"
 
 namespace qm {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "battle/core/stats/StatUtils.h"
 #include "battle/core/unit/BaseUnit.h"
+#include "data/stats/StatUtils.h"
 #include "engine/core/Random.h"
 
 namespace qm::DamageRules {

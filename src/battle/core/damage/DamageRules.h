@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/core/damage/AttackData.h"
-#include "battle/core/stats/Stats.h"
+#include "data/stats/Stats.h"
 
 /// The factors of the damage formula. `BaseUnit::ProcessAttackData` puts them together.
 namespace qm::DamageRules {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/core/effects/EffectData.h"
+#include "data/skills/EffectData.h"
 #include "engine/scene/Component.h"
 
 namespace qm {

@@ -5,10 +5,10 @@
 
 #include "battle/core/input/SkillInput.h"
 #include "battle/core/input/SkillSimulator.h"
-#include "battle/core/skills/BaseSkillData.h"
 #include "battle/core/skills/SkillController.h"
 #include "battle/core/unit/BaseHero.h"
 #include "data/GameConfig.h"
+#include "data/skills/BaseSkillData.h"
 #include "engine/core/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

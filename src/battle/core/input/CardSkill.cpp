@@ -1,10 +1,10 @@
 #include "battle/core/input/CardSkill.h"
 
 #include "battle/core/input/SkillInput.h"
-#include "battle/core/skills/BaseSkillData.h"
 #include "battle/core/skills/SkillController.h"
 #include "battle/core/unit/BaseHero.h"
 #include "battle/play/BaseMode.h"
+#include "data/skills/BaseSkillData.h"
 #include "data/units/FactionData.h"
 #include "data/units/HeroData.h"
 #include "engine/tween/Tween.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "battle/core/input/SkillSimulatorType.h"
+#include "data/skills/SkillSimulatorType.h"
 #include "engine/scene/Component.h"
 
 namespace qm {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "data/enums/SpawnArea.h"
 #include "engine/render/Sprite.h"
+#include "foundation/enums/SpawnArea.h"
 
 namespace qm {
 

@@ -3,9 +3,9 @@
 #include "battle/core/PoolingController.h"
 #include "battle/core/presentation/BaseFx.h"
 #include "battle/core/presentation/CombatText.h"
-#include "data/enums/GameMode.h"
 #include "foundation/DebugCustom.h"
 #include "foundation/DynamicValue.h"
+#include "foundation/enums/GameMode.h"
 #include "foundation/localize/Localize.h"
 
 namespace qm {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "data/enums/Rarity.h"
+#include "foundation/enums/Rarity.h"
 
 /// How a hero's skills grow with its level.
 namespace qm::SkillUtils {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/core/unit/AttackStyles.h"
-#include "data/enums/EnemyID.h"
+#include "foundation/enums/EnemyID.h"
 
 namespace qm {
 

@@ -4,10 +4,10 @@
 #include <optional>
 
 #include "battle/core/map/CameraShake.h"
-#include "battle/core/skills/BaseSkillData.h"
 #include "battle/core/skills/UseSkillData.h"
-#include "battle/core/stats/BattleHeroData.h"
 #include "battle/core/unit/AttackStyles.h"
+#include "data/skills/BaseSkillData.h"
+#include "data/stats/BattleHeroData.h"
 
 namespace qm {
 

@@ -1,9 +1,9 @@
 #include "battle/core/unit/BaseServitor.h"
 
 #include "battle/core/map/BaseMap.h"
-#include "battle/core/stats/StatUtils.h"
 #include "battle/core/unit/AnimationController.h"
 #include "battle/play/BaseMode.h"
+#include "data/stats/StatUtils.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/Extensions.h"
 

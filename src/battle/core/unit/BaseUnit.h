@@ -9,12 +9,12 @@
 #include "battle/core/damage/AttackData.h"
 #include "battle/core/damage/DelegatePreTakeDamage.h"
 #include "battle/core/effects/HeroSkillEffect.h"
-#include "battle/core/stats/Stats.h"
 #include "battle/core/unit/SkillCues.h"
 #include "battle/core/unit/UnitCombat.h"
 #include "battle/core/unit/UnitMovement.h"
 #include "battle/core/unit/UnitPresentation.h"
 #include "battle/core/unit/UnitReactions.h"
+#include "data/stats/Stats.h"
 #include "engine/audio/Sound.h"
 #include "engine/scene/Prefab.h"
 

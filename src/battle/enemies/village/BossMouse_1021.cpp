@@ -1,8 +1,8 @@
 #include "battle/core/map/BaseMap.h"
 #include "battle/core/presentation/FxController.h"
 #include "battle/core/presentation/HealthBar.h"
-#include "battle/core/stats/StatUtils.h"
 #include "battle/enemies/CampaignBoss.h"
+#include "data/stats/StatUtils.h"
 #include "data/units/EnemyData.h"
 
 namespace qm {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/core/stats/StatModifier.h"
 #include "battle/core/unit/BaseEnemy.h"
+#include "data/stats/StatModifier.h"
 
 namespace qm {
 

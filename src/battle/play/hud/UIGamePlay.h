@@ -3,9 +3,9 @@
 #include <string_view>
 #include <vector>
 
-#include "data/enums/TutorialType.h"
 #include "engine/scene/Prefab.h"
 #include "foundation/Singleton.h"
+#include "foundation/enums/TutorialType.h"
 
 namespace qm {
 

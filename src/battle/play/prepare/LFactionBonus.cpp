@@ -1,8 +1,8 @@
 #include "battle/play/prepare/LFactionBonus.h"
 
-#include "battle/core/stats/StatUtils.h"
 #include "data/GameData.h"
 #include "data/GameUtils.h"
+#include "data/stats/StatUtils.h"
 #include "data/units/StaticUnitData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

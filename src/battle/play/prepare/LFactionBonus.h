@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "battle/core/stats/TeamData.h"
+#include "data/stats/TeamData.h"
 #include "foundation/ui/BaseUI.h"
 
 namespace qm {

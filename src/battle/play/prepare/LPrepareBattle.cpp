@@ -1,6 +1,5 @@
 #include "battle/play/prepare/LPrepareBattle.h"
 
-#include "battle/core/stats/TeamData.h"
 #include "battle/play/BaseMode.h"
 #include "battle/play/GameController.h"
 #include "battle/play/prepare/LFactionBonus.h"
@@ -18,6 +17,7 @@
 #include "data/challenges/UserChallengeData.h"
 #include "data/items/ItemUtils.h"
 #include "data/profile/PlayerProfile.h"
+#include "data/stats/TeamData.h"
 #include "engine/input/Input.h"
 #include "engine/text/RichText.h"
 #include "engine/ui/Button.h"

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "battle/play/prepare/LineUp.h"
-#include "data/enums/EnemyID.h"
 #include "engine/render/Picture.h"
 #include "foundation/RunState.h"
+#include "foundation/enums/EnemyID.h"
 #include "foundation/ui/BaseUI.h"
 #include "foundation/ui/UITypes.h"
 

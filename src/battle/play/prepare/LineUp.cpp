@@ -1,6 +1,5 @@
 #include "battle/play/prepare/LineUp.h"
 
-#include "battle/core/stats/TeamData.h"
 #include "data/GameData.h"
 #include "data/UserData.h"
 #include "data/campaign/CampaignUtils.h"
@@ -12,6 +11,7 @@
 #include "data/items/ItemUtils.h"
 #include "data/maze_conquest/maze/ModeMazeData.h"
 #include "data/online/DBService.h"
+#include "data/stats/TeamData.h"
 #include "data/vip/VipUtils.h"
 #include "foundation/DynamicValue.h"
 #include "foundation/StaticValue.h"

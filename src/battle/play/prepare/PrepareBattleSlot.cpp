@@ -1,8 +1,8 @@
 #include "battle/play/prepare/PrepareBattleSlot.h"
 
-#include "battle/core/stats/BattleHeroData.h"
 #include "data/GameData.h"
 #include "data/heroes/HeroRoster.h"
+#include "data/stats/BattleHeroData.h"
 #include "engine/particles/ParticleEffect.h"
 #include "foundation/DynamicValue.h"
 

@@ -1,4 +1,3 @@
-#include "battle/core/stats/TeamData.h"
 #include "battle/core/unit/BaseHero.h"
 #include "battle/play/BaseMode.h"
 #include "battle/play/GameController.h"
@@ -7,6 +6,7 @@
 #include "data/GameData.h"
 #include "data/challenges/arena/PlayerArenaData.h"
 #include "data/profile/PlayerProfile.h"
+#include "data/stats/TeamData.h"
 #include "engine/text/RichText.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"

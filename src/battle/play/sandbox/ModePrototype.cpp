@@ -1,14 +1,10 @@
 #include "battle/core/map/BaseMap.h"
 #include "battle/core/presentation/FxController.h"
-#include "battle/core/stats/BattleHeroData.h"
 #include "battle/core/unit/BaseEnemy.h"
 #include "battle/play/BaseMode.h"
 #include "battle/play/hud/UIGamePlay.h"
 #include "battle/play/sandbox/PopupConfigPrototype.h"
-#include "data/enums/EnemyID.h"
-#include "data/enums/HeroID.h"
-#include "data/enums/Rarity.h"
-#include "data/enums/SpawnArea.h"
+#include "data/stats/BattleHeroData.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/World.h"
@@ -16,6 +12,10 @@
 #include "foundation/DynamicValue.h"
 #include "foundation/Extensions.h"
 #include "foundation/StaticValue.h"
+#include "foundation/enums/EnemyID.h"
+#include "foundation/enums/HeroID.h"
+#include "foundation/enums/Rarity.h"
+#include "foundation/enums/SpawnArea.h"
 
 namespace qm {
 

@@ -1,5 +1,4 @@
 #include "battle/core/map/BaseMap.h"
-#include "battle/core/stats/TeamData.h"
 #include "battle/core/unit/BaseBoss.h"
 #include "battle/core/unit/BaseEnemy.h"
 #include "battle/core/unit/BaseUnit.h"
@@ -7,9 +6,8 @@
 #include "battle/play/GameController.h"
 #include "battle/relics/RelicController.h"
 #include "data/GameData.h"
-#include "data/enums/HeroID.h"
-#include "data/enums/Rarity.h"
 #include "data/maze_conquest/relics/RelicBattleData.h"
+#include "data/stats/TeamData.h"
 #include "data/units/HeroData.h"
 #include "data/units/StaticUnitData.h"
 #include "engine/core/Random.h"
@@ -20,6 +18,8 @@
 #include "foundation/DynamicValue.h"
 #include "foundation/Extensions.h"
 #include "foundation/StaticValue.h"
+#include "foundation/enums/HeroID.h"
+#include "foundation/enums/Rarity.h"
 
 namespace qm {
 

@@ -2,7 +2,6 @@
 
 #include "common/cells/CellHero.h"
 #include "data/GameData.h"
-#include "data/enums/Rarity.h"
 #include "data/units/HeroData.h"
 #include "data/units/StaticUnitData.h"
 #include "engine/ui/Button.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/TextInput.h"
 #include "engine/ui/Toggle.h"
 #include "foundation/DebugCustom.h"
+#include "foundation/enums/Rarity.h"
 #include "foundation/ui/UIManager.h"
 #include "platform/Preferences.h"
 

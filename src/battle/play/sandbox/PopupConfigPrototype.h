@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "data/enums/HeroID.h"
 #include "engine/scene/Component.h"
+#include "foundation/enums/HeroID.h"
 
 namespace qm {
 

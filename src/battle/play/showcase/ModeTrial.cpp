@@ -1,8 +1,8 @@
 #include "battle/core/map/BaseMap.h"
-#include "battle/core/stats/BattleHeroData.h"
 #include "battle/play/showcase/ModeEndlessWaves.h"
 #include "common/LobbyNavigation.h"
 #include "data/GameData.h"
+#include "data/stats/BattleHeroData.h"
 #include "data/units/StaticUnitData.h"
 #include "foundation/DynamicValue.h"
 

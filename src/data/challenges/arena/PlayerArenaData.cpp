@@ -1,7 +1,7 @@
 #include "data/challenges/arena/PlayerArenaData.h"
 
-#include "battle/core/stats/TeamData.h"
 #include "data/challenges/arena/ModeArenaData.h"
+#include "data/stats/TeamData.h"
 #include "engine/core/Random.h"
 #include "foundation/DynamicValue.h"
 #include "foundation/Extensions.h"

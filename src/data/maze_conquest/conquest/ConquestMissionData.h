@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "data/enums/UnitTraits.h"
 #include "engine/core/Fields.h"
+#include "foundation/enums/UnitTraits.h"
 
 namespace qm {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "battle/core/stats/TeamData.h"
 #include "data/GameData.h"
 #include "data/GameUtils.h"
 #include "data/challenges/SeasonCalendar.h"
 #include "data/maze_conquest/conquest/ModeConquestData.h"
+#include "data/stats/TeamData.h"
 #include "engine/core/Lists.h"
 #include "foundation/DebugCustom.h"
 #include "foundation/time/TimeManager.h"

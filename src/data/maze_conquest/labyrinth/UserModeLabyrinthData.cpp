@@ -1,10 +1,10 @@
 #include "data/maze_conquest/labyrinth/UserModeLabyrinthData.h"
 
-#include "battle/core/stats/TeamData.h"
 #include "data/GameData.h"
 #include "data/GameUtils.h"
 #include "data/heroes/HeroRoster.h"
 #include "data/maze_conquest/labyrinth/ModeLabyrinthData.h"
+#include "data/stats/TeamData.h"
 #include "engine/core/Lists.h"
 #include "foundation/DebugCustom.h"
 

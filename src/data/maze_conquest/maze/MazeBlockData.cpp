@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "battle/core/stats/BattleHeroData.h"
 #include "data/GameData.h"
 #include "data/GameUtils.h"
 #include "data/campaign/CampaignUtils.h"
 #include "data/heroes/HeroRoster.h"
 #include "data/maze_conquest/maze/ModeMazeData.h"
 #include "data/maze_conquest/maze/UserModeMazeData.h"
+#include "data/stats/BattleHeroData.h"
 #include "data/units/StaticUnitData.h"
 #include "data/vip/VipUtils.h"
 #include "engine/core/Lists.h"

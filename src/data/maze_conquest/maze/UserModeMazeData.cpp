@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <utility>
 
-#include "battle/core/stats/TeamData.h"
 #include "data/GameData.h"
 #include "data/GameUtils.h"
 #include "data/challenges/SeasonCalendar.h"
 #include "data/heroes/HeroRoster.h"
 #include "data/maze_conquest/maze/ModeMazeData.h"
+#include "data/stats/TeamData.h"
 #include "engine/core/Lists.h"
 #include "engine/core/Random.h"
 #include "foundation/DebugCustom.h"

@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "battle/core/stats/StatModifier.h"
+#include "data/stats/StatModifier.h"
 #include "engine/core/Color.h"
 #include "engine/render/Picture.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/enums/HeroID.h"
-#include "data/enums/StoreType.h"
 #include "engine/core/Fields.h"
+#include "foundation/enums/HeroID.h"
+#include "foundation/enums/StoreType.h"
 
 namespace qm {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "data/enums/GameEvent.h"
+#include "foundation/enums/GameEvent.h"
 
 namespace qm {
 

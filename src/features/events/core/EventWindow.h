@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "data/enums/GameEvent.h"
+#include "foundation/enums/GameEvent.h"
 #include "platform/DateTime.h"
 
 namespace qm::EventWindow {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/core/unit/BaseHero.h"
-#include "data/enums/HeroID.h"
+#include "foundation/enums/HeroID.h"
 
 namespace qm {
 

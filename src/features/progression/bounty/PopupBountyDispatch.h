@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "data/enums/UnitTraits.h"
 #include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
+#include "foundation/enums/UnitTraits.h"
 #include "foundation/ui/BaseUI.h"
 
 namespace qm {

@@ -4,7 +4,6 @@
 
 #include "battle/core/map/CameraController.h"
 #include "battle/core/presentation/FxController.h"
-#include "battle/core/stats/TeamData.h"
 #include "battle/core/unit/AnimationController.h"
 #include "battle/core/unit/BaseHero.h"
 #include "battle/play/hud/UIGamePlay.h"
@@ -12,6 +11,7 @@
 #include "data/Tables.h"
 #include "data/challenges/ChallengeDifficultyData.h"
 #include "data/challenges/raids/RaidModeData.h"
+#include "data/stats/TeamData.h"
 #include "engine/core/Lists.h"
 #include "engine/core/Random.h"
 #include "engine/tween/Tween.h"

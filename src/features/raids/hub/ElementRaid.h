@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "data/enums/GameMode.h"
-#include "data/enums/HandNavigationType.h"
 #include "engine/scene/Component.h"
+#include "foundation/enums/GameMode.h"
+#include "foundation/enums/HandNavigationType.h"
 
 namespace qm {
 

@@ -3,13 +3,13 @@
 #include <map>
 #include <utility>
 
+#include "app/Game.h"
 #include "data/GameData.h"
 #include "data/online/DBService.h"
 #include "data/shop/PurchaseRecord.h"
 #include "data/vip/VipUtils.h"
 #include "foundation/DebugCustom.h"
 #include "foundation/FirebaseAnalyticsHelper.h"
-#include "foundation/Game.h"
 #include "foundation/ui/UIManager.h"
 #include "platform/Preferences.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "data/enums/StoreType.h"
+#include "foundation/enums/StoreType.h"
 #include "foundation/ui/BaseUI.h"
 
 namespace qm {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "data/enums/StoreType.h"
 #include "foundation/RunState.h"
+#include "foundation/enums/StoreType.h"
 #include "foundation/ui/BaseUI.h"
 
 namespace qm {

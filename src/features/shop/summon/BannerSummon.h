@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "data/enums/SummonType.h"
 #include "data/items/RewardData.h"
 #include "engine/scene/Component.h"
+#include "foundation/enums/SummonType.h"
 
 namespace qm {
 

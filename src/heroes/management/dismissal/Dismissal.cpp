@@ -1,10 +1,6 @@
 #include "heroes/management/dismissal/Dismissal.h"
 
 #include "data/GameData.h"
-#include "data/enums/HeroID.h"
-#include "data/enums/ItemType.h"
-#include "data/enums/Rarity.h"
-#include "data/enums/UnitTraits.h"
 #include "data/heroes/HeroRoster.h"
 #include "data/heroes/UserHero.h"
 #include "data/items/ItemUtils.h"
@@ -12,6 +8,10 @@
 #include "data/units/RarityData.h"
 #include "engine/core/OrderedMap.h"
 #include "foundation/EventDispatcher.h"
+#include "foundation/enums/HeroID.h"
+#include "foundation/enums/ItemType.h"
+#include "foundation/enums/Rarity.h"
+#include "foundation/enums/UnitTraits.h"
 
 namespace qm {
 

@@ -1,11 +1,11 @@
 #include "heroes/management/evolution/Evolution.h"
 
 #include "data/GameData.h"
-#include "data/enums/HeroID.h"
-#include "data/enums/Rarity.h"
 #include "data/heroes/UserHero.h"
 #include "data/heroes/UserHeroData.h"
 #include "data/items/ItemUtils.h"
+#include "foundation/enums/HeroID.h"
+#include "foundation/enums/Rarity.h"
 
 namespace qm {
 

@@ -1,13 +1,12 @@
 #include "heroes/management/evolution/EvolutionPopups.h"
 
-#include "battle/core/stats/BattleHeroData.h"
-#include "battle/core/stats/Stats.h"
 #include "common/cells/CellHero.h"
 #include "data/GameData.h"
 #include "data/GameUtils.h"
 #include "data/UserData.h"
-#include "data/enums/UnitTraits.h"
 #include "data/heroes/UserHero.h"
+#include "data/stats/BattleHeroData.h"
+#include "data/stats/Stats.h"
 #include "data/units/RarityData.h"
 #include "data/units/StaticUnitData.h"
 #include "engine/scene/Prefab.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/Extensions.h"
+#include "foundation/enums/UnitTraits.h"
 #include "foundation/localize/Localize.h"
 
 namespace qm {

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "data/enums/HeroID.h"
-#include "data/enums/Rarity.h"
 #include "engine/scene/Component.h"
+#include "foundation/enums/HeroID.h"
+#include "foundation/enums/Rarity.h"
 #include "foundation/ui/BaseUI.h"
 
 namespace qm {

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "data/enums/HeroID.h"
-#include "data/enums/Rarity.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Prefab.h"
+#include "foundation/enums/HeroID.h"
+#include "foundation/enums/Rarity.h"
 
 namespace qm {
 

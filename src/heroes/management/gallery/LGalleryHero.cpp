@@ -1,12 +1,12 @@
 #include "heroes/management/gallery/LGalleryHero.h"
 
 #include "data/GameData.h"
-#include "data/enums/Rarity.h"
 #include "data/units/HeroData.h"
 #include "data/units/StaticUnitData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
+#include "foundation/enums/Rarity.h"
 #include "heroes/management/gallery/CardHeroGallery.h"
 #include "heroes/management/widgets/HeroShowcase.h"
 #include "heroes/management/widgets/SkillPicker.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "data/enums/HeroID.h"
 #include "foundation/RunState.h"
+#include "foundation/enums/HeroID.h"
 #include "foundation/ui/BaseUI.h"
 
 namespace qm {

@@ -2,12 +2,12 @@
 
 #include "battle/play/HeroLobby.h"
 #include "data/GameData.h"
-#include "data/enums/Rarity.h"
 #include "data/units/HeroData.h"
 #include "data/units/StaticUnitData.h"
 #include "engine/ui/Button.h"
 #include "foundation/AudioManager.h"
 #include "foundation/DynamicValue.h"
+#include "foundation/enums/Rarity.h"
 #include "foundation/ui/UIManager.h"
 #include "heroes/management/widgets/HeroShowcase.h"
 #include "heroes/management/widgets/SkillPicker.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/enums/HeroID.h"
 #include "engine/audio/Sound.h"
+#include "foundation/enums/HeroID.h"
 #include "foundation/ui/BaseUI.h"
 
 namespace qm {

@@ -1,9 +1,9 @@
 #include "heroes/management/gear/GearDetails.h"
 
-#include "battle/core/stats/BattleGearData.h"
-#include "battle/core/stats/StatUtils.h"
 #include "common/cells/CellGear.h"
 #include "data/gears/StaticGearData.h"
+#include "data/stats/BattleGearData.h"
+#include "data/stats/StatUtils.h"
 #include "data/units/RarityData.h"
 #include "engine/ui/Text.h"
 #include "foundation/localize/Localize.h"

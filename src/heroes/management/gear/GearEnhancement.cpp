@@ -1,13 +1,13 @@
 #include "heroes/management/gear/GearEnhancement.h"
 
 #include "data/GameData.h"
-#include "data/enums/Rarity.h"
 #include "data/gears/StaticGearData.h"
 #include "data/gears/UserGear.h"
 #include "data/gears/UserGearData.h"
 #include "data/items/ItemData.h"
 #include "data/items/ItemUtils.h"
 #include "data/units/RarityData.h"
+#include "foundation/enums/Rarity.h"
 
 namespace qm {
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "data/enums/ItemType.h"
 #include "data/gears/UserGear.h"
+#include "foundation/enums/ItemType.h"
 
 namespace qm {
 

@@ -1,6 +1,6 @@
 #include "heroes/management/gear/GearSubOpt.h"
 
-#include "battle/core/stats/StatUtils.h"
+#include "data/stats/StatUtils.h"
 #include "engine/particles/ParticleEffect.h"
 #include "engine/ui/Text.h"
 

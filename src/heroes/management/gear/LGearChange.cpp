@@ -1,8 +1,5 @@
 #include "heroes/management/gear/LGearChange.h"
 
-#include "battle/core/stats/BattleGearData.h"
-#include "battle/core/stats/StatModifier.h"
-#include "battle/core/stats/StatUtils.h"
 #include "common/cells/CellGear.h"
 #include "data/GameData.h"
 #include "data/gears/StaticGearData.h"
@@ -10,6 +7,9 @@
 #include "data/gears/UserGearData.h"
 #include "data/heroes/HeroRoster.h"
 #include "data/heroes/UserHero.h"
+#include "data/stats/BattleGearData.h"
+#include "data/stats/StatModifier.h"
+#include "data/stats/StatUtils.h"
 #include "data/units/RarityData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"

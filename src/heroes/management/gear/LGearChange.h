@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/enums/GearSlotType.h"
 #include "engine/scene/Component.h"
+#include "foundation/enums/GearSlotType.h"
 #include "foundation/ui/BaseUI.h"
 
 namespace qm {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "common/popups/LQuantityInput.h"
-#include "data/enums/ItemType.h"
 #include "engine/scene/Component.h"
+#include "foundation/enums/ItemType.h"
 #include "foundation/ui/BaseUI.h"
 #include "heroes/management/gear/GearEnhancement.h"
 

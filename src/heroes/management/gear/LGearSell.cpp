@@ -1,7 +1,6 @@
 #include "heroes/management/gear/LGearSell.h"
 
 #include "data/GameData.h"
-#include "data/enums/ItemType.h"
 #include "data/gears/StaticGearData.h"
 #include "data/gears/UserGear.h"
 #include "data/gears/UserGearData.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "foundation/EventDispatcher.h"
+#include "foundation/enums/ItemType.h"
 #include "foundation/ui/UIManager.h"
 
 namespace qm {

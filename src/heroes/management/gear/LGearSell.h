@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "data/enums/Rarity.h"
+#include "foundation/enums/Rarity.h"
 #include "foundation/ui/BaseUI.h"
 
 namespace qm {

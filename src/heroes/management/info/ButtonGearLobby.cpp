@@ -1,13 +1,13 @@
 #include "heroes/management/info/ButtonGearLobby.h"
 
-#include "battle/core/stats/BattleGearData.h"
 #include "common/cells/CellGear.h"
 #include "common/tutorial_guide/HandNavigation.h"
 #include "data/GameData.h"
-#include "data/enums/HandNavigationType.h"
 #include "data/gears/StaticGearData.h"
+#include "data/stats/BattleGearData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "foundation/enums/HandNavigationType.h"
 
 namespace qm {
 

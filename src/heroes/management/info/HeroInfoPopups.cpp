@@ -1,9 +1,9 @@
 #include "heroes/management/info/HeroInfoPopups.h"
 
-#include "battle/core/skills/BaseSkillData.h"
-#include "battle/core/stats/StatUtils.h"
-#include "battle/core/stats/Stats.h"
 #include "data/GameUtils.h"
+#include "data/skills/BaseSkillData.h"
+#include "data/stats/StatUtils.h"
+#include "data/stats/Stats.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "battle/core/stats/BattleHeroData.h"
-#include "battle/core/stats/Stats.h"
-#include "data/enums/GearSlotType.h"
-#include "data/enums/HeroID.h"
 #include "data/heroes/UserHero.h"
+#include "data/stats/BattleHeroData.h"
+#include "data/stats/Stats.h"
+#include "foundation/enums/GearSlotType.h"
+#include "foundation/enums/HeroID.h"
 #include "foundation/ui/BaseUI.h"
 
 namespace qm {

@@ -1,7 +1,6 @@
 #include "heroes/management/widgets/HeroShowcase.h"
 
 #include "data/GameData.h"
-#include "data/enums/GameMode.h"
 #include "data/units/AttributeData.h"
 #include "data/units/FactionData.h"
 #include "data/units/HeroData.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/DynamicValue.h"
 #include "foundation/StaticValue.h"
+#include "foundation/enums/GameMode.h"
 #include "foundation/localize/Localize.h"
 #include "foundation/ui/UIManager.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "battle/play/HeroLobby.h"
-#include "data/enums/HeroID.h"
-#include "data/enums/Rarity.h"
 #include "engine/scene/Component.h"
+#include "foundation/enums/HeroID.h"
+#include "foundation/enums/Rarity.h"
 
 namespace qm {
 

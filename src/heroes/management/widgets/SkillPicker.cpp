@@ -1,7 +1,7 @@
 #include "heroes/management/widgets/SkillPicker.h"
 
-#include "battle/core/skills/BaseSkillData.h"
 #include "battle/core/skills/SkillUtils.h"
+#include "data/skills/BaseSkillData.h"
 #include "data/units/HeroData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

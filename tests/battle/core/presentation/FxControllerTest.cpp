@@ -4,9 +4,9 @@
 #include "battle/core/presentation/BaseFx.h"
 #include "battle/core/presentation/CombatText.h"
 #include "battle/core/presentation/HealthBar.h"
-#include "data/enums/GameMode.h"
 #include "engine/text/WorldText.h"
 #include "foundation/DynamicValue.h"
+#include "foundation/enums/GameMode.h"
 #include "support/BattleTest.h"
 
 namespace qm {

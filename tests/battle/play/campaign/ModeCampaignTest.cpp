@@ -1,6 +1,5 @@
 #include "battle/play/campaign/ModeCampaign.h"
 
-#include "battle/core/stats/TeamData.h"
 #include "battle/core/unit/BaseBoss.h"
 #include "battle/core/unit/BaseEnemy.h"
 #include "battle/play/hud/UIGamePlay.h"
@@ -10,6 +9,7 @@
 #include "data/campaign/UserCampaignData.h"
 #include "data/items/ItemUtils.h"
 #include "data/profile/UserSettingData.h"
+#include "data/stats/TeamData.h"
 #include "driver/Driver.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"

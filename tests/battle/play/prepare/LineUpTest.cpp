@@ -1,9 +1,9 @@
 #include "battle/play/prepare/LineUp.h"
 #include "data/GameData.h"
-#include "data/enums/GameMode.h"
-#include "data/enums/HeroID.h"
-#include "data/enums/Rarity.h"
 #include "data/heroes/HeroRoster.h"
+#include "foundation/enums/GameMode.h"
+#include "foundation/enums/HeroID.h"
+#include "foundation/enums/Rarity.h"
 #include "support/GameTest.h"
 
 namespace qm {

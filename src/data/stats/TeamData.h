@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/core/stats/BattleHeroData.h"
-#include "data/enums/GameMode.h"
+#include "data/stats/BattleHeroData.h"
+#include "foundation/enums/GameMode.h"
 
 namespace qm {
 

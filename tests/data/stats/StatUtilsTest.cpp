@@ -1,4 +1,4 @@
-#include "battle/core/stats/StatUtils.h"
+#include "data/stats/StatUtils.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 #include <span>
 #include <vector>
 
-#include "battle/core/stats/BattleGearData.h"
-#include "battle/core/stats/Stats.h"
-#include "data/enums/HeroID.h"
-#include "data/enums/Rarity.h"
+#include "data/stats/BattleGearData.h"
+#include "data/stats/Stats.h"
+#include "foundation/enums/HeroID.h"
+#include "foundation/enums/Rarity.h"
 
 namespace qm {
 

@@ -1,4 +1,4 @@
-#include "battle/core/stats/BattleGearData.h"
+#include "data/stats/BattleGearData.h"
 
 #include <algorithm>
 

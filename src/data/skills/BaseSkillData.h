@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/core/effects/EffectData.h"
-#include "battle/core/input/SkillSimulatorType.h"
+#include "data/skills/EffectData.h"
+#include "data/skills/SkillSimulatorType.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Format.h"
 #include "engine/render/Picture.h"

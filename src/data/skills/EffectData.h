@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "battle/core/stats/StatModifier.h"
+#include "data/stats/StatModifier.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Object.h"
 

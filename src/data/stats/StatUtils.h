@@ -3,8 +3,8 @@
 #include <span>
 #include <string>
 
-#include "battle/core/stats/StatModifier.h"
-#include "battle/core/stats/Stats.h"
+#include "data/stats/StatModifier.h"
+#include "data/stats/Stats.h"
 
 namespace qm::StatUtils {
 

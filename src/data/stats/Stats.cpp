@@ -1,6 +1,6 @@
-#include "battle/core/stats/Stats.h"
+#include "data/stats/Stats.h"
 
-#include "battle/core/stats/StatUtils.h"
+#include "data/stats/StatUtils.h"
 
 namespace qm {
 namespace {

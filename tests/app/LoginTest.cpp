@@ -1,4 +1,4 @@
-#include "lobby/session/Login.h"
+#include "app/Login.h"
 
 #include "data/GameConfig.h"
 #include "data/GameData.h"

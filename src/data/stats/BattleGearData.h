@@ -3,9 +3,9 @@
 #include <optional>
 #include <vector>
 
-#include "battle/core/stats/StatModifier.h"
-#include "data/enums/GearID.h"
+#include "data/stats/StatModifier.h"
 #include "engine/core/OrderedMap.h"
+#include "foundation/enums/GearID.h"
 
 namespace qm {
 

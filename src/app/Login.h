@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "data/enums/HeroID.h"
 #include "engine/scene/Component.h"
+#include "foundation/enums/HeroID.h"
 
 namespace qm {
 

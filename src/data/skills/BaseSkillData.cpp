@@ -1,4 +1,4 @@
-#include "battle/core/skills/BaseSkillData.h"
+#include "data/skills/BaseSkillData.h"
 
 #include "battle/core/unit/BaseUnit.h"
 #include "data/GameUtils.h"

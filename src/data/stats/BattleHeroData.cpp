@@ -1,4 +1,4 @@
-#include "battle/core/stats/BattleHeroData.h"
+#include "data/stats/BattleHeroData.h"
 
 #include "data/GameData.h"
 #include "data/gears/UserGear.h"

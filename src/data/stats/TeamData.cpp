@@ -1,4 +1,4 @@
-#include "battle/core/stats/TeamData.h"
+#include "data/stats/TeamData.h"
 
 #include <algorithm>
 #include <array>

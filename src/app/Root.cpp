@@ -1,4 +1,4 @@
-#include "lobby/session/Root.h"
+#include "app/Root.h"
 
 #include "engine/scene/World.h"
 #include "foundation/StaticValue.h"
