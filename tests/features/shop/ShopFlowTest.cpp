@@ -28,6 +28,7 @@
 #include "foundation/DynamicValue.h"
 #include "foundation/localize/Localize.h"
 #include "foundation/ui/UIManager.h"
+#include "foundation/ui/popups/PopupWaiting.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/store/DemoStore.h"
 #include "support/FeatureTest.h"
@@ -61,6 +62,19 @@ class ForeignStore final : public DemoStore {
 
  private:
   float price;
+};
+
+/// Delivers at once, and notes what the game has done by the time it hears that the purchase is complete.
+class WatchfulStore final : public DemoStore {
+ public:
+  void Purchase(const StoreProduct& product) override { listener.onPurchased(Charge(product.id)); }
+  void Complete(const std::string& transactionId) override {
+    isWaitingAtCompletion = UIManager::Instance().waiting->IsWaiting();
+    purchasesAtCompletion = SavePart<UserPurchaseData>().totalPurchased;
+    DemoStore::Complete(transactionId);
+  }
+  bool isWaitingAtCompletion = true;
+  int purchasesAtCompletion = 0;
 };
 
 class ScriptedAds final : public AdNetwork {
@@ -164,6 +178,28 @@ TEST_F(ShopFlowTest, TheRevenueIsTheStorePriceRoundedHalfToEven) {
     EXPECT_EQ(event["parameters"]["af_currency"], Json("VND"));
     EXPECT_EQ(event["parameters"]["af_content_id"], Json(ProductDefine::CRYSTAL_60.productId));
   }
+}
+
+TEST_F(ShopFlowTest, APurchaseIsGrantedUnderTheWaitThenBookedAndTheStoreHearsOfItOnceTheWaitIsOver) {
+  const WatchfulStore& store = game->services.Provide<AppStore, WatchfulStore>();
+  struct {
+    bool isWaiting = false;
+    int purchases = -1;
+    size_t revenueEvents = 0;
+  } atGrant;
+  const auto noteTheGrant = [&] {
+    atGrant = {UIManager::Instance().waiting->IsWaiting(), SavePart<UserPurchaseData>().totalPurchased,
+               LoggedEvents("af_purchase").size()};
+  };
+  InAppPurchaseController::Instance().BuyProductID(ProductDefine::CRYSTAL_60.productId,
+                                                   {Owner::Forever(), noteTheGrant});
+  EXPECT_TRUE(atGrant.isWaiting);
+  EXPECT_EQ(atGrant.purchases, 0) << "The books follow the goods.";
+  EXPECT_EQ(atGrant.revenueEvents, 0U) << "The revenue follows the goods.";
+  EXPECT_EQ(LoggedEvents("af_purchase").size(), 1U);
+  EXPECT_EQ(store.purchasesAtCompletion, 1);
+  EXPECT_FALSE(store.isWaitingAtCompletion);
+  EXPECT_FALSE(UIManager::Instance().waiting->IsWaiting());
 }
 
 TEST_F(ShopFlowTest, PurchasesLeftPendingPayTheirOwnGoodsAtTheNextStart) {

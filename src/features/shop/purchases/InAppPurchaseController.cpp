@@ -76,8 +76,8 @@ void InAppPurchaseController::OnInitialized(std::vector<StoreProduct> storeProdu
   Delay(NextFrame(), [] { Service<AppStore>().DeliverPending(); });
 }
 
+// The goods, the revenue and the books, the backup, the end of the wait, and last the store's completion.
 void InAppPurchaseController::ProcessPurchase(StorePurchase purchase) {
-  UIManager::ShowWaiting(false);
   Preferences& preferences = Service<Preferences>();
   const std::string paidKey = std::string(kPaidKeyPrefix).append(purchase.transactionId);
   if (!preferences.HasKey(paidKey)) {
@@ -85,9 +85,10 @@ void InAppPurchaseController::ProcessPurchase(StorePurchase purchase) {
     Pay(purchase);
   }
   // The mark and the goods reach the disk in one write. Until they have, the store must keep the purchase.
-  if (!Game::Current().Save()) return;
-  GameData::SaveDataToServer(true);
-  Service<AppStore>().Complete(purchase.transactionId);
+  const bool isSaved = Game::Current().Save();
+  if (isSaved) GameData::SaveDataToServer(true);
+  UIManager::ShowWaiting(false);
+  if (isSaved) Service<AppStore>().Complete(purchase.transactionId);
 }
 
 void InAppPurchaseController::OnPurchaseFailed(std::string productId, std::string reason) {

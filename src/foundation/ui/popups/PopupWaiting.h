@@ -10,6 +10,8 @@ class PopupWaiting final : public BaseUI {
   /// It gives up `timeOut` seconds after the spinner has appeared, so that a lost answer cannot lock the game.
   void Show(int timeOut);
   void Close() override;
+  /// From `Show` to `Close`, with the spinner or still without it.
+  bool IsWaiting() const { return wait.IsRunning() || IsActive(); }
 
  private:
   Routine DelayShow(int timeOut);
