@@ -77,7 +77,7 @@ void ModeWorldBoss::UpdateDamageProgress() {
   if (!progress) return;
   chestRewarded = progress->passed;
   if (!panel) return;
-  const std::string dealt = Extensions::ToStringN(damage);
+  const std::string dealt = Extensions::ToStringN(boss->score());
   panel->UpdateHp(progress->next ? Format(FORMAT_LONG, dealt, Extensions::ToStringN(*progress->next)) : dealt,
                   progress->fill);
 }
@@ -86,9 +86,8 @@ void ModeWorldBoss::EndGame(bool isWin) {
   const bool isFirstEnd = !isEndMode;
   BaseMode::EndGame(isWin);
   if (!isFirstEnd || !boss) return;
-  const float damage = boss->totalDamageTaken;
-  const bool isWeekBest = damage > static_cast<float>(Record().weekScore);
-  Record().SaveLocalHighScore(static_cast<int>(damage), isWeekBest ? FightingTeam() : WorldBossTeamData{});
+  const bool isWeekBest = boss->totalDamageTaken > static_cast<float>(Record().weekScore);
+  Record().SaveLocalHighScore(static_cast<int>(boss->score()), isWeekBest ? FightingTeam() : WorldBossTeamData{});
 }
 
 std::vector<RewardData> ModeWorldBoss::GetWinRewards() { return ModeWorldBossData::GetRewards(chestRewarded); }

@@ -2,6 +2,8 @@
 
 #include "battle/core/effects/CrowdControlController.h"
 #include "battle/core/unit/BaseHero.h"
+#include "battle/play/BaseMode.h"
+#include "battle/play/GameController.h"
 #include "support/BattleTest.h"
 
 namespace qm {
@@ -33,6 +35,18 @@ TEST_F(WorldBossUnitTest, DamageIsCountedNeverSufferedAndEveryTenThousandIsAStac
   }
   EXPECT_EQ(boss.hp, hp);
   EXPECT_FALSE(boss.isDead());
+}
+
+TEST_F(WorldBossUnitTest, WhatLandsOnceTheBattleIsOverCountsForNothing) {
+  AddStandingHero({-3, 0});
+  WorldBoss& boss = AddBoss();
+  RunFor(0.2f);
+  Hit(boss, 15000.75f);
+  CurrentMode().EndGame(true);
+  Hit(boss, 10000);
+  EXPECT_FLOAT_EQ(boss.totalDamageTaken, 15000.75f);
+  EXPECT_EQ(boss.rageStacks(), 1);
+  EXPECT_EQ(boss.score(), 15000) << "The bar, the victory screen and the board show the whole points.";
 }
 
 TEST_F(WorldBossUnitTest, RageTakesHoldAtMostOnceInTenSeconds) {

@@ -37,8 +37,12 @@ TEST_F(WorldBossOnlineTest, AFightScoresItsDamagePaysItsChestsAndLeadsTheWeeksBo
   NewPlayer("ivy", 60);
   const std::int64_t gold = ItemUtils::GetQuantityHave(ItemType::GOLD);
   ModeWorldBoss& mode = Fight();
+  const float damageAtTheEnd = mode.Boss()->totalDamageTaken;
+  RunFor(3);
+  EXPECT_EQ(mode.Boss()->totalDamageTaken, damageAtTheEnd) << "What lands after the end counts for nothing.";
   const int damage = static_cast<int>(mode.Boss()->totalDamageTaken);
   ASSERT_GT(damage, 0);
+  EXPECT_THAT(ShownText("txBossHp"), testing::StartsWith(Extensions::ToStringN(damage)));
   EXPECT_EQ(Record().weekScore, damage);
   EXPECT_EQ(Record().bestScore, damage);
   ASSERT_TRUE(Record().teamData.has_value());

@@ -78,6 +78,8 @@ WorldBoss::WorldBoss() {
 
 float WorldBoss::rageStacks() const { return std::floor(totalDamageTaken / BLOCK_INCREASE_RAGE_STACK); }
 
+float WorldBoss::score() const { return std::floor(totalDamageTaken); }
+
 void WorldBoss::OnCreate() {
   BaseEnemyRanged::OnCreate();
   for (HitBoxDamage* bullet : bullets) bullet->Initialize(this, {this, &WorldBoss::ApplyDamageBasicAttack});
@@ -122,8 +124,9 @@ void WorldBoss::LoadPermanentModifiers() {
   AddModifier(rageModifiers);
 }
 
-// Damage is counted, never suffered.
+// Damage is counted, never suffered; once the battle is over, what still lands counts for nothing.
 float WorldBoss::TakeDamage(const TakeDamageData& data, bool /*showTextDamage*/, bool /*flashColor*/) {
+  if (CurrentMode().isEndMode) return 0;
   ShowTextDamage(data.damage, data.isCrit, data.isPureDamage);
   totalDamageTaken += data.damage;
   if (data.attacker) data.attacker->TrackDamageDealt(data.damage);

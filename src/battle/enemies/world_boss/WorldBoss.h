@@ -53,6 +53,8 @@ class WorldBoss final : public BaseEnemyRanged {
 
   /// Whole stacks of rage: the damage taken, in tens of thousands.
   float rageStacks() const;
+  /// What the fight scores, and what the bar, the victory screen and the board show: the whole points of damage.
+  float score() const;
   int BlackHoleUsedTimes() const { return blackHoleUsedTimes; }
 
   void Intro(Vec2 spawnPosition, Callback<> callback = {}) override;

@@ -82,8 +82,7 @@ void LWin::LoadWorldBoss() {
   }
   if (!boss) return;
   uiWorldBoss->Show();
-  // The score that the board records is the damage's whole part, so the popup shows that number too.
-  txScoreWorldBoss->SetText(Extensions::ToStringN(std::floor(boss->totalDamageTaken)));
+  txScoreWorldBoss->SetText(Extensions::ToStringN(boss->score()));
   const int rage = static_cast<int>(boss->rageStacks());
   txRageWorldBoss->SetText(std::to_string(rage));
   txRageWorldBoss->GetNode().Parent()->SetActive(rage > 0);
