@@ -257,6 +257,8 @@ int LArena::GetPlayerRankIndex(const std::string& userId) const {
 void LArena::ShowOwnRow(const PlayerArenaData& entry, int index) {
   const ElementArenaRankingData row = ElementArenaRankingData::From(entry, index);
   localPlayerInfo->SetData(&row);
+  // The board may be older than the player's own entry, as it is cached.
+  noteNoData->Hide();
 }
 
 void LArena::ClickBtBattle() {

@@ -228,6 +228,8 @@ class LWorldBoss final : public BaseUI {
     row.weekRange = weekRange;
     row.league = league;
     localPlayerInfo->SetData(&row);
+    // The board may be older than the player's own score, as it is cached.
+    if (row.score > 0) noteNoData->Hide();
   }
 
   int GetPlayerRankIndex(const std::string& userId) const {

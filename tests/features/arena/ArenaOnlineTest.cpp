@@ -48,6 +48,7 @@ class ArenaOnlineTest : public OnlinePlayersTest {
 TEST_F(ArenaOnlineTest, AnAttackMovesBothEloValuesRecordsItWithBothAndPaysTheFirstWin) {
   NewPlayer("bob", 1);
   OpenArena();
+  EXPECT_FALSE(IsTextShown("No one has fought this season yet")) << "The board was read before Bob's entry was made.";
   const PlayerArenaData defender = *DynamicValue::localPlayerArenaData;
   EXPECT_FALSE(defender.heroes.empty()) << "The entry holds the defence.";
   EXPECT_TRUE(Await<bool>([&](auto done) { Online().SaveArenaElo(defender.userId, Season(), 20, done); }));

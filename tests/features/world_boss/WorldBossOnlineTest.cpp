@@ -54,6 +54,7 @@ TEST_F(WorldBossOnlineTest, AFightScoresItsDamagePaysItsChestsAndLeadsTheWeeksBo
   Driver().Run("tap btHome\nuntil btBattle");
   OpenBoard();
   EXPECT_EQ(ShownText("localPlayerInfo/txScore"), Extensions::ToStringN(damage));
+  EXPECT_FALSE(IsTextShown("Nobody has fought the boss this week")) << "The board before the fight is still cached.";
   Driver().Run("key Back");
   game->Step(DBService::INTERVAL_QUERY_RANK_WORLD_BOSS);
   OpenBoard();
