@@ -1,4 +1,6 @@
 #include <bit>
+#include <map>
+#include <string>
 
 #include "battle/core/SkillKit.h"
 #include "data/GameData.h"
@@ -182,6 +184,20 @@ TEST_F(HeroTableTest, EachLevelOfEachSkillHasAValueAndAText) {
       }
     }
     EXPECT_EQ(levels, levelsByTier.at(row.tier())) << row.heroName;
+  }
+}
+
+TEST_F(HeroTableTest, NoTwoSkillsShareAnIcon) {
+  std::map<std::string, std::string> skillByIcon;
+  for (const HeroData& row : Heroes()) {
+    for (int index = 0; index < Count(row.skills); ++index) {
+      // The same drawing in another colour still reads as the same skill.
+      const std::string& name = row.skills[index]->icon.Name();
+      const std::string drawing = name.substr(0, name.find('/'));
+      const std::string skill = Format("{0}, skill {1}", row.heroName, index);
+      const auto [first, isNew] = skillByIcon.emplace(drawing, skill);
+      EXPECT_TRUE(isNew) << skill << " shares " << drawing << " with " << first->second;
+    }
   }
 }
 
