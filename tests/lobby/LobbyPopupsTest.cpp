@@ -78,6 +78,16 @@ TEST_F(LobbyPopupsTest, ANoticeGoesWithItsSceneUnlessAnAnswerOutlivesIt) {
   EXPECT_TRUE(IsTextShown("Kept"));
 }
 
+// These screens' frames stand in canvases of their own, inside the canvas of the screen.
+TEST_F(LobbyPopupsTest, TheBackArrowOfAScreenInsideAnotherCanvasClosesIt) {
+  Play("stage 317");
+  for (const std::string_view key : {UIKey::BOUNTY, UIKey::MAZE, UIKey::WORLD_BOSS, UIKey::FACTION_BOSS}) {
+    SCOPED_TRACE(key);
+    Play(Format("open {0}\nwait 0.5\ntap {0}/btBack\nwait 0.5", key));
+    EXPECT_FALSE(UIManager::IsOpen(key));
+  }
+}
+
 TEST_F(LobbyPopupsTest, StaminaComesFromPacksAndFromGemsAtRisingPrices) {
   const std::int64_t before = Have(STAMINA);
   Give(STAMINA_PACK, 4);

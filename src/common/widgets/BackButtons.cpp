@@ -8,7 +8,7 @@ namespace qm {
 REGISTER(BackButtons)
 
 void BackButtons::OnFirstFrame() {
-  BaseUI* screen = Get<BaseUI>();
+  BaseUI* screen = GetNode().GetInParents<BaseUI>();
   if (!screen) return;
   for (Button* button : GetNode().GetAllInChildren<Button>()) {
     const std::string& name = button->Name();
