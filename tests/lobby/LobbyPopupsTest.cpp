@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <fstream>
 
 #include "data/GameConfig.h"
@@ -24,6 +26,7 @@
 #include "foundation/enums/GearID.h"
 #include "foundation/enums/HeroID.h"
 #include "foundation/enums/ItemType.h"
+#include "foundation/localize/Localize.h"
 #include "foundation/localize/LocalizeManager.h"
 #include "foundation/ui/UIManager.h"
 #include "lobby/bag/BagUtils.h"
@@ -86,6 +89,14 @@ TEST_F(LobbyPopupsTest, TheBackArrowOfAScreenInsideAnotherCanvasClosesIt) {
     Play(Format("open {0}\nwait 0.5\ntap {0}/btBack\nwait 0.5", key));
     EXPECT_FALSE(UIManager::IsOpen(key));
   }
+}
+
+TEST_F(LobbyPopupsTest, TheCampaignTabsOwnLabelsTakeANewLanguageAtOnce) {
+  Play("stage 301\ntap tabTown\ntap tabCampaign\nlanguage German");
+  const auto shown = [](std::string_view path) { return Ref(Interface::Find(path))->Get<Text>()->GetText(); };
+  EXPECT_THAT(shown("txStageBattle"), testing::StartsWith(Localize("Stage") + " "));
+  EXPECT_THAT(shown("bannerCampaignGift/txProgression"), testing::StartsWith(Localize("Progression") + ":"));
+  Play("language English");
 }
 
 TEST_F(LobbyPopupsTest, StaminaComesFromPacksAndFromGemsAtRisingPrices) {

@@ -87,6 +87,7 @@ void ViewLobbyCampaign::OnShow() {
     chestAfk->Load();
     CheckEvents();
   });
+  ListenWhileShown(EventID::ChangeLanguage, this, &ViewLobbyCampaign::LoadProgress);
   LoadProgress();
   chestAfk->Load();
   CheckEvents();

@@ -68,6 +68,7 @@ void BannerCampaignGift::OnCreate() {
 
 void BannerCampaignGift::OnShow() {
   ListenWhileShown(EventID::ClaimCampaignGift, this, [this] { Hide(); });
+  ListenWhileShown(EventID::ChangeLanguage, this, &BannerCampaignGift::CheckActive);
 }
 
 void BannerCampaignGift::CheckActive() {
