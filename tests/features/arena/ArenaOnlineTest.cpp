@@ -3,6 +3,7 @@
 #include "battle/play/results/LWin.h"
 #include "data/GameData.h"
 #include "data/UserData.h"
+#include "data/challenges/BaseModeData.h"
 #include "data/challenges/arena/ModeArenaData.h"
 #include "data/challenges/arena/PlayerArenaData.h"
 #include "data/challenges/arena/UserModeArenaData.h"
@@ -87,6 +88,10 @@ TEST_F(ArenaOnlineTest, AnAttackMovesBothEloValuesRecordsItWithBothAndPaysTheFir
   EXPECT_EQ(attacks[0].oppElo, 20);
   EXPECT_TRUE(attacks[0].isWin);
   EXPECT_EQ(attacks[0].eloChange, 20);
+
+  Driver().Run("tap btHome\nuntil ui_arena/btBattle 20\ntap ui_arena/btBack\nwait 0.5");
+  const int entries = StaticTable<StaticGameModeData>().GetModeData(GameMode::Arena)->GetDailyLimitPlayed();
+  EXPECT_EQ(ShownText("bannerArena/TxEntry"), Format("Entry: {0}/{1}", entries - 1, entries));
 
   FirstPlayer();
   SkipTime(TimeSpan::FromSeconds(DBService::INTERVAL_QUERY_RANK_ARENA));

@@ -28,6 +28,8 @@ void CountArenaBattle(const PlayerArenaData& uploaded) {
   if (uploaded.GetDailyPlayed() > VipUtils::GetDailyArenaFreeBattles())
     ItemUtils::Consume(ItemType::ARENA_TICKET, 1, "play_arena");
   SavePart<UserModeArenaData>().Play();
+  // The entry just stored is the freshest word on today's battles, which the challenge tab counts.
+  SavePart<UserModeArenaData>().SetDailyPlayed(uploaded.GetDailyPlayed());
   SavePart<UserChallengeData>().Play(GameMode::Arena);
 }
 
