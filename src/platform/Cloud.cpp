@@ -50,7 +50,7 @@ void Cloud::Send(BackendRequest request, Callback<BackendReply> onReply) {
     if (reply.status == ReplyStatus::NotSignedIn && session && session->token == token) SetSession(std::nullopt);
     onReply(reply);
   };
-  Transmit(ToJson(request).Dump(), {this, receive});
+  Transmit(RequestText(request), {this, receive});
 }
 
 void Cloud::BeginSession(Session begun) { SetSession(std::move(begun)); }

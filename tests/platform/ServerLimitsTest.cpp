@@ -90,7 +90,7 @@ std::string Post(std::string_view body, std::string_view extraHeaders = "") {
          std::string(body);
 }
 
-std::string Ask(const BackendRequest& request) { return Post(ToJson(request).Dump()); }
+std::string Ask(const BackendRequest& request) { return Post(RequestText(request)); }
 
 const std::string kAskTime = "GET /time HTTP/1.1\r\nHost: test\r\n\r\n";
 
@@ -184,14 +184,14 @@ TEST_F(ServerLimitsTest, RefusesBodiesOfTooManyValuesWithoutGrowing) {
   std::string values;
   for (int value = 0; value < 1'900'000; ++value) values += "0,";
   values += "0";
-  const std::string save = Post(R"({"operation":5,"path":["users","x"],"value":{"list":[)" + values + "]}}");
+  const std::string save = Post(R"({"operation":"Set","path":["users","x"],"value":{"list":[)" + values + "]}}");
   ASSERT_LT(save.size(), size_t{4 << 20});
   std::vector<std::jthread> savers;
   for (int saver = 0; saver < 16; ++saver) {
     savers.emplace_back([&, saver] { EXPECT_EQ(AskOnce(save, Format("127.0.2.{0}", saver).c_str()), 400); });
   }
   savers.clear();
-  EXPECT_EQ(AskOnce(Post(R"({"operation":4,"path":["giftcodes",")" + std::string(100'000, 'x') + "\"]}")), 400);
+  EXPECT_EQ(AskOnce(Post(R"({"operation":"Get","path":["giftcodes",")" + std::string(100'000, 'x') + "\"]}")), 400);
   EXPECT_EQ(AskOnce(kAskTime), 200);
   EXPECT_THAT(server.ResidentBytes(), Lt(kMemoryBound));
 }
@@ -218,6 +218,11 @@ TEST_F(ServerLimitsTest, SlowsAGuesserWithoutLockingTheOwnerOut) {
   EXPECT_EQ(signIn("wrong guess", "127.0.0.3"), 429);
   EXPECT_EQ(signIn("correct horse", "127.0.0.3"), 429) << "The guesser's address waits, whatever it sends.";
   EXPECT_EQ(signIn("correct horse", "127.0.0.1"), 200);
+}
+
+TEST_F(ServerLimitsTest, TakesOperationsByNameOnly) {
+  EXPECT_EQ(AskOnce(Post(R"({"operation":"Get","path":["giftcodes","none"]})")), 200);
+  EXPECT_EQ(AskOnce(Post(R"({"operation":4,"path":["giftcodes","none"]})")), 400);
 }
 
 }  // namespace

@@ -21,11 +21,9 @@ void LeaderboardQuery(benchmark::State& state) {
     }
   });
   Backend backend(std::move(database), GameCollections());
-  const std::string request =
-      ToJson(BackendRequest{.operation = Operation::Query,
-                            .path = {Collections::collectionCampaignRanking},
-                            .query = {.orderBy = {{"stageId", true}, {"time", false}}, .limit = 60}})
-          .Dump();
+  const std::string request = RequestText({.operation = Operation::Query,
+                                           .path = {Collections::collectionCampaignRanking},
+                                           .query = {.orderBy = {{"stageId", true}, {"time", false}}, .limit = 60}});
   for (auto _ : state) {
     if (backend.Handle(request).result.AsArray().size() != 60) state.SkipWithError("The query came back short.");
   }

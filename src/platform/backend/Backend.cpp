@@ -134,7 +134,8 @@ class DocumentRequest {
 
 std::optional<BackendRequest> ReadRequest(std::string_view requestText) {
   const std::optional<Json> json = Json::TryParse(requestText, Backend::kRequestLimits);
-  if (!json || !json->IsObject()) return std::nullopt;
+  // Operations are named: their numbers would change as the list grows.
+  if (!json || !json->IsObject() || !(*json)["operation"].IsString()) return std::nullopt;
   try {
     std::optional<BackendRequest> request(std::in_place);
     FromJson(*json, *request);

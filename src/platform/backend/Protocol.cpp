@@ -6,6 +6,12 @@
 
 namespace qm {
 
+std::string RequestText(const BackendRequest& request) {
+  Json json = ToJson(request);
+  json.Set("operation", ToString(request.operation));
+  return json.Dump();
+}
+
 bool IsValidAccountName(std::string_view name) {
   const auto isAllowed = [](unsigned char c) {
     return (c < 0x80 && std::isalnum(c)) || c == '.' || c == '-' || c == '_';

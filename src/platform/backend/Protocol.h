@@ -56,6 +56,9 @@ struct BackendRequest {
 NAMED_ENUM(ReplyStatus, Unreachable = 0, Ok = 200, Malformed = 400, NotSignedIn = 401, Forbidden = 403, NotFound = 404,
            NameTaken = 409, TooLarge = 413, TooManyTries = 429, Failed = 500);
 
+/// The request as the back end reads it, with the operation by its name.
+std::string RequestText(const BackendRequest& request);
+
 struct BackendReply {
   bool IsOk() const { return status == ReplyStatus::Ok; }
 
