@@ -32,7 +32,7 @@ using namespace HttpLimits;
 
 /// Reading and writing, which never wait on the database.
 constexpr int kNetworkThreads = 2;
-/// The database and the password hashes.
+/// The database; passwords are hashed on threads of the back end's own.
 constexpr int kWorkerThreads = 16;
 constexpr int kWriteSeconds = 30;
 constexpr int kLingerSeconds = 5;
@@ -133,16 +133,18 @@ struct ServerParts {
   asio::thread_pool& workers;
 };
 
-/// Runs on a worker: the backend may wait on the database or hash a password.
-Response Answer(const ServerParts& parts, const Request& request, const std::string& address) {
+/// Runs on a worker: the backend may wait on the database. A sign-in is answered later, once its password is hashed.
+void Answer(const ServerParts& parts, const Request& request, const std::string& address,
+            const std::function<void(Response)>& send) {
   if (request.method() == http::verb::get && request.target() == "/time")
-    return MakeResponse(http::status::ok, SystemClock().UtcNow().ToString(), "text/plain");
+    return send(MakeResponse(http::status::ok, SystemClock().UtcNow().ToString(), "text/plain"));
   if (request.method() == http::verb::get && request.target() == "/config")
-    return MakeResponse(http::status::ok, Configuration(parts.backend, parts.options.configFile).Dump());
+    return send(MakeResponse(http::status::ok, Configuration(parts.backend, parts.options.configFile).Dump()));
   if (request[http::field::content_type].starts_with("multipart/"))
-    return MakeResponse(http::status::bad_request, Json("The request must be JSON.").Dump());
-  const BackendReply reply = parts.backend.Handle(request.body(), address);
-  return MakeResponse(static_cast<http::status>(ToInt(reply.status)), reply.result.Dump());
+    return send(MakeResponse(http::status::bad_request, Json("The request must be JSON.").Dump()));
+  parts.backend.Handle(request.body(), address, [send](const BackendReply& reply) {
+    send(MakeResponse(static_cast<http::status>(ToInt(reply.status)), reply.result.Dump()));
+  });
 }
 
 bool IsServed(const http::request_parser<http::string_body>::value_type& header) {
@@ -230,11 +232,12 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
     if (error) return;
     Socket().expires_never();
     asio::post(parts.workers, [self = this->shared_from_this()] {
-      Request request = self->parser->release();
-      Response response = Answer(self->parts, request, self->held->Address());
-      response.keep_alive(request.keep_alive());
-      asio::post(self->Socket().get_executor(),
-                 [self, response = std::move(response)]() mutable { self->Send(std::move(response)); });
+      const Request request = self->parser->release();
+      Answer(self->parts, request, self->held->Address(), [self, keepAlive = request.keep_alive()](Response response) {
+        response.keep_alive(keepAlive);
+        asio::post(self->Socket().get_executor(),
+                   [self, response = std::move(response)]() mutable { self->Send(std::move(response)); });
+      });
     });
   }
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/Lists.h"
 #include "engine/core/Strings.h"
+#include "platform/backend/PasswordHashing.h"
 #include "platform/backend/Protocol.h"
 #include "server/HttpServer.h"
 #include "support/TestServer.h"
@@ -218,6 +219,37 @@ TEST_F(ServerLimitsTest, SlowsAGuesserWithoutLockingTheOwnerOut) {
   EXPECT_EQ(signIn("wrong guess", "127.0.0.3"), 429);
   EXPECT_EQ(signIn("correct horse", "127.0.0.3"), 429) << "The guesser's address waits, whatever it sends.";
   EXPECT_EQ(signIn("correct horse", "127.0.0.1"), 200);
+}
+
+TEST_F(ServerLimitsTest, HashesPasswordsApartAndRefusesSignInsThatWouldWaitTooLong) {
+  // Each from an address of its own, for a name of its own, so that no meter refuses them.
+  std::vector<std::unique_ptr<RawConnection>> signIns;
+  for (int index = 0; index < 64; ++index) {
+    const std::string from = Format("127.0.3.{0}", index + 1);
+    auto& connection = *signIns.emplace_back(std::make_unique<RawConnection>(server.Port(), from.c_str()));
+    connection.Write(Ask({.operation = SignIn, .accountName = Format("nobody{0}", index), .password = "wrong guess"}));
+  }
+  EXPECT_EQ(AskOnce(Ask({.operation = Get, .path = {"giftcodes", "none"}})), 200);
+  int busy = 0;
+  for (auto& connection : signIns) {
+    const int status = connection->ReadStatus();
+    ASSERT_THAT(status, AnyOf(401, 429));
+    busy += status == 429;
+  }
+  EXPECT_GE(busy, PasswordHashing::kMostWaiting) << "A name without an account is hashed like one with.";
+}
+
+TEST_F(ServerLimitsTest, MetersWrongPasswordsForOneAccountFromAllAddressesAlike) {
+  ASSERT_EQ(AskOnce(SignUpAs("owner")), 200);
+  for (const char* name : {"owner", "stranger"}) {
+    int wrongs = 0;
+    const auto signIn = [&] {
+      const std::string from = Format("127.0.4.{0}", wrongs + 1);
+      return AskOnce(Ask({.operation = SignIn, .accountName = name, .password = "wrong guess"}), from.c_str());
+    };
+    while (wrongs < 40 && signIn() == 401) ++wrongs;
+    EXPECT_LT(wrongs, 40) << name << " counts like any account name.";
+  }
 }
 
 TEST_F(ServerLimitsTest, TakesOperationsByNameOnly) {

@@ -19,6 +19,9 @@ constexpr int kSignUpBurst = 20;
 constexpr TimeSpan kSignUpRefill = TimeSpan::FromSeconds(30);
 constexpr int kSignInBurst = 30;
 constexpr TimeSpan kSignInRefill = TimeSpan::FromSeconds(2);
+/// Wrong passwords for one account, from anywhere.
+constexpr int kFailedSignInBurst = 20;
+constexpr TimeSpan kFailedSignInRefill = TimeSpan::FromSeconds(30);
 /// A session's last use is written down at most this often.
 constexpr int64_t kUseRecordedEverySeconds = 3600;
 
@@ -47,6 +50,19 @@ int64_t SecondsToWait(int failures) {
   throw Refusal(ReplyStatus::TooManyTries, "There were too many tries. Wait a moment.");
 }
 
+std::string HashPassword(const std::string& password) {
+  char hash[crypto_pwhash_STRBYTES];
+  if (crypto_pwhash_str_alg(hash, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                            crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13) != 0) {
+    throw std::runtime_error("There is not enough memory to hash a password.");
+  }
+  return hash;
+}
+
+bool IsPasswordOf(const std::string& passwordHash, const std::string& password) {
+  return crypto_pwhash_str_verify(passwordHash.c_str(), password.data(), password.size()) == 0;
+}
+
 }  // namespace
 
 std::string RandomId(int bytes) {
@@ -59,7 +75,8 @@ Accounts::Accounts(Database& database, const Clock& clock)
     : database(database),
       clock(clock),
       signUps(clock, kSignUpBurst, kSignUpRefill),
-      signIns(clock, kSignInBurst, kSignInRefill) {
+      signIns(clock, kSignInBurst, kSignInRefill),
+      failedSignIns(clock, kFailedSignInBurst, kFailedSignInRefill) {
   if (sodium_init() < 0) throw std::runtime_error("The source of random numbers cannot be used.");
   database.Migrate([](SqlConnection& sql) {
     sql.Run(R"(CREATE TABLE IF NOT EXISTS accounts (
@@ -77,58 +94,61 @@ Accounts::Accounts(Database& database, const Clock& clock)
 
 int64_t Accounts::Now() const { return static_cast<int64_t>(clock.UtcNow().SinceEpoch().TotalSeconds()); }
 
-std::string Accounts::HashPassword(const std::string& password) {
-  char hash[crypto_pwhash_STRBYTES];
-  hashing.acquire();
-  const int result = crypto_pwhash_str_alg(hash, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                                           crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13);
-  hashing.release();
-  if (result != 0) throw std::runtime_error("There is not enough memory to hash a password.");
-  return hash;
+const std::string& Accounts::NobodysPasswordHash() {
+  std::call_once(nobodysPasswordHashed, [this] { nobodysPasswordHash = HashPassword(RandomId(kTokenBytes)); });
+  return nobodysPasswordHash;
 }
 
-bool Accounts::IsPasswordOf(const std::string& passwordHash, const std::string& password) {
-  hashing.acquire();
-  const bool isRight = crypto_pwhash_str_verify(passwordHash.c_str(), password.data(), password.size()) == 0;
-  hashing.release();
-  return isRight;
-}
-
-Session Accounts::SignUp(const std::string& name, const std::string& password, const std::string& address) {
+PasswordCheck Accounts::BeginSignUp(const std::string& name, const std::string& password, const std::string& address) {
   if (!IsValidAccountName(name)) throw Refusal(ReplyStatus::Malformed, "This cannot be an account name.");
   if (!IsValidPassword(password)) throw Refusal(ReplyStatus::Malformed, "The password is too short or too long.");
   if (!signUps.TryTake(address)) RefuseTries();
-  const auto created = database.Run(
-      "INSERT INTO accounts (id, name, password_hash) VALUES ($1, $2, $3) ON CONFLICT DO NOTHING RETURNING id",
-      {RandomId(kUserIdBytes), ToLower(name), HashPassword(password)});
-  if (created.empty()) throw Refusal(ReplyStatus::NameTaken, "This account name is taken.");
-  return OpenSession(created[0][0], name);
+  return {.isSignUp = true, .name = name, .password = password, .address = address};
 }
 
-Session Accounts::SignIn(const std::string& name, const std::string& password, const std::string& address) {
+PasswordCheck Accounts::BeginSignIn(const std::string& name, const std::string& password, const std::string& address) {
   if (!IsValidAccountName(name) || !IsValidPassword(password)) RefuseCredentials();
   if (!signIns.TryTake(address)) RefuseTries();
-  std::string userId;
-  std::string passwordHash;
   // A try counts as failed until it is verified, so that guesses made side by side gain nothing.
+  if (!failedSignIns.TryTake(ToLower(name))) RefuseTries();
+  PasswordCheck check{.name = name, .password = password, .address = address};
   database.Transaction([&](SqlConnection& sql) {
     const auto found = sql.Run("SELECT id, password_hash FROM accounts WHERE name = $1", {ToLower(name)});
-    if (found.empty()) RefuseCredentials();
-    userId = found[0][0];
-    passwordHash = found[0][1];
+    if (found.empty()) return;
+    check.userId = found[0][0];
+    check.passwordHash = found[0][1];
     const auto tries = sql.Run(
         R"(INSERT INTO sign_in_failures (account_id, address, failures, tried_at) VALUES ($1, $2, 1, 0)
              ON CONFLICT (account_id, address) DO UPDATE SET failures = sign_in_failures.failures + 1
              RETURNING failures, tried_at)",
-        {userId, address});
+        {check.userId, address});
     const int64_t wait = SecondsToWait(std::stoi(tries[0][0]) - 1);
     if (wait > 0 && Now() < std::stoll(tries[0][1]) + wait) RefuseTries();
     sql.Run("UPDATE sign_in_failures SET tried_at = $1 WHERE account_id = $2 AND address = $3",
-            {std::to_string(Now()), userId, address});
+            {std::to_string(Now()), check.userId, address});
   });
-  if (!IsPasswordOf(passwordHash, password)) RefuseCredentials();
-  database.Run("DELETE FROM sign_in_failures WHERE account_id = $1 AND address = $2", {userId, address});
-  return OpenSession(userId, name);
+  // Whether the name has an account must not show in how long the answer takes.
+  if (check.userId.empty()) check.passwordHash = NobodysPasswordHash();
+  return check;
+}
+
+Session Accounts::FinishPasswordCheck(const PasswordCheck& check) {
+  return check.isSignUp ? FinishSignUp(check) : FinishSignIn(check);
+}
+
+Session Accounts::FinishSignUp(const PasswordCheck& check) {
+  const auto created = database.Run(
+      "INSERT INTO accounts (id, name, password_hash) VALUES ($1, $2, $3) ON CONFLICT DO NOTHING RETURNING id",
+      {RandomId(kUserIdBytes), ToLower(check.name), HashPassword(check.password)});
+  if (created.empty()) throw Refusal(ReplyStatus::NameTaken, "This account name is taken.");
+  return OpenSession(created[0][0], check.name);
+}
+
+Session Accounts::FinishSignIn(const PasswordCheck& check) {
+  if (!IsPasswordOf(check.passwordHash, check.password) || check.userId.empty()) RefuseCredentials();
+  failedSignIns.GiveBack(ToLower(check.name));
+  database.Run("DELETE FROM sign_in_failures WHERE account_id = $1 AND address = $2", {check.userId, check.address});
+  return OpenSession(check.userId, check.name);
 }
 
 Session Accounts::OpenSession(const std::string& userId, const std::string& name) {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <mutex>
 #include <optional>
-#include <semaphore>
 #include <string>
 #include <vector>
 
@@ -17,6 +17,18 @@ struct Account {
   bool isAdmin = false;
 };
 
+/// A sign-up or a sign-in that has passed every check but its password, whose hash is slow.
+struct PasswordCheck {
+  bool isSignUp = false;
+  std::string name;
+  std::string password;
+  std::string address;
+  /// A sign-in's account, empty if there is none.
+  std::string userId;
+  /// What a sign-in's password must fit: the account's hash, or one that no password fits.
+  std::string passwordHash;
+};
+
 /// Hexadecimal, so that it is one path segment and cannot begin with "bot".
 std::string RandomId(int bytes);
 
@@ -30,10 +42,20 @@ class Accounts {
   Accounts(Database& database, const Clock& clock);
 
   /// Each address may open a few accounts at once, then one in so long.
-  Session SignUp(const std::string& name, const std::string& password, const std::string& address = "");
+  Session SignUp(const std::string& name, const std::string& password, const std::string& address = "") {
+    return FinishPasswordCheck(BeginSignUp(name, password, address));
+  }
   /// Each sign-in gives a new token. After five wrong passwords in a row from one address, each further try from there
-  /// has to wait twice as long as the last; other addresses, the owner's among them, are not held up.
-  Session SignIn(const std::string& name, const std::string& password, const std::string& address = "");
+  /// has to wait twice as long as the last; other addresses, the owner's among them, are not held up. Wrong passwords
+  /// for one account are also metered from all addresses together, and a name without an account counts as one.
+  Session SignIn(const std::string& name, const std::string& password, const std::string& address = "") {
+    return FinishPasswordCheck(BeginSignIn(name, password, address));
+  }
+  /// The quick part of each, which refuses what it can before a password is hashed.
+  PasswordCheck BeginSignUp(const std::string& name, const std::string& password, const std::string& address);
+  PasswordCheck BeginSignIn(const std::string& name, const std::string& password, const std::string& address);
+  /// Hashes the password, which takes a while, and opens the session.
+  Session FinishPasswordCheck(const PasswordCheck& check);
   void SignOut(const std::string& token);
   /// A session ends once unused for `kLongestIdleSession`, and in any case after `kLongestSession`.
   std::optional<Account> FindByToken(const std::string& token);
@@ -44,16 +66,20 @@ class Accounts {
 
  private:
   Session OpenSession(const std::string& userId, const std::string& name);
+  Session FinishSignUp(const PasswordCheck& check);
+  Session FinishSignIn(const PasswordCheck& check);
   int64_t Now() const;
-  std::string HashPassword(const std::string& password);
-  bool IsPasswordOf(const std::string& passwordHash, const std::string& password);
+  /// A hash made once, of a password that nobody knows, so that a name without an account costs a hash as well.
+  const std::string& NobodysPasswordHash();
 
   Database& database;
   const Clock& clock;
   AddressMeter signUps;
   AddressMeter signIns;
-  /// Each hash takes 64 MiB while it runs.
-  std::counting_semaphore<> hashing{4};
+  /// By account name.
+  AddressMeter failedSignIns;
+  std::once_flag nobodysPasswordHashed;
+  std::string nobodysPasswordHash;
 };
 
 }  // namespace qm

@@ -4,7 +4,7 @@
 
 namespace qm {
 
-bool AddressMeter::TryTake(const std::string& address) {
+bool AddressMeter::TryTake(const std::string& address, double tries) {
   if (address.empty()) return true;
   const DateTime now = clock.UtcNow();
   const std::scoped_lock lock(mutex);
@@ -13,9 +13,15 @@ bool AddressMeter::TryTake(const std::string& address) {
   Bucket& bucket = found->second;
   bucket.tries = TriesOf(bucket, now);
   bucket.filledAt = now;
-  if (bucket.tries < 1) return false;
-  bucket.tries -= 1;
+  if (bucket.tries < tries) return false;
+  bucket.tries -= tries;
   return true;
+}
+
+void AddressMeter::GiveBack(const std::string& address) {
+  const std::scoped_lock lock(mutex);
+  const auto found = buckets.find(address);
+  if (found != buckets.end()) found->second.tries = std::min<double>(burst, found->second.tries + 1);
 }
 
 double AddressMeter::TriesOf(const Bucket& bucket, DateTime now) const {

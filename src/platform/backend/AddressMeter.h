@@ -8,13 +8,17 @@
 
 namespace qm {
 
-/// Lets each address do something a few times at once, then once in so long: a bucket of tries that refills.
+/// Lets each address, or other key, do something a few times at once, then once in so long: a bucket of tries that
+/// refills.
 class AddressMeter {
  public:
   AddressMeter(const Clock& clock, int burst, TimeSpan refill) : clock(clock), burst(burst), refill(refill) {}
 
-  /// Takes one try. False if the address has none left. The empty address, the game's own, is never metered.
-  bool TryTake(const std::string& address);
+  /// Takes that many tries, or none and false if the address has fewer left. The empty address, the game's own, is
+  /// never metered.
+  bool TryTake(const std::string& address, double tries = 1);
+  /// Gives back a try that turned out not to count.
+  void GiveBack(const std::string& address);
 
  private:
   struct Bucket {

@@ -146,6 +146,19 @@ std::optional<BackendRequest> ReadRequest(std::string_view requestText) {
   }
 }
 
+/// Whatever it throws becomes the answer.
+template <class Perform>
+BackendReply ReplyOf(Operation operation, const Perform& perform) {
+  try {
+    return {ReplyStatus::Ok, perform()};
+  } catch (const Refusal& refusal) {
+    return {refusal.status, refusal.what()};
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{} failed: {}\n", ToString(operation), error.what());
+    return {ReplyStatus::Failed, "The database failed."};
+  }
+}
+
 }  // namespace
 
 Backend::Backend(std::unique_ptr<Database> opened, const CollectionCatalog& collections, const Clock& clock)
@@ -159,26 +172,49 @@ const Clock& Backend::SystemTime() {
 }
 
 BackendReply Backend::Handle(std::string_view requestText, const std::string& callerAddress) {
-  if (requestText.size() > kLargestRequestBytes) return {ReplyStatus::TooLarge, "The request is too large."};
-  const std::optional<BackendRequest> request = ReadRequest(requestText);
-  if (!request) return {ReplyStatus::Malformed, "The request is malformed, too large or nested too deeply."};
-  try {
-    return {ReplyStatus::Ok, Perform(*request, callerAddress)};
-  } catch (const Refusal& refusal) {
-    return {refusal.status, refusal.what()};
-  } catch (const std::exception& error) {
-    fmt::print(stderr, "{} failed: {}\n", ToString(request->operation), error.what());
-    return {ReplyStatus::Failed, "The database failed."};
-  }
+  BackendReply answered;
+  Handle(requestText, callerAddress, nullptr, [&answered](BackendReply reply) { answered = std::move(reply); });
+  return answered;
 }
 
-Json Backend::Perform(const BackendRequest& request, const std::string& callerAddress) {
-  switch (request.operation) {
-    case Operation::SignUp: return ToJson(accounts.SignUp(request.accountName, request.password, callerAddress));
-    case Operation::SignIn: return ToJson(accounts.SignIn(request.accountName, request.password, callerAddress));
-    case Operation::SignOut: accounts.SignOut(request.token); return {};
-    default: return PerformOnDocuments(request);
+void Backend::Handle(std::string_view requestText, const std::string& callerAddress, const Answer& answer) {
+  Handle(requestText, callerAddress, &hashing, answer);
+}
+
+void Backend::Handle(std::string_view requestText, const std::string& callerAddress, PasswordHashing* hashing,
+                     const Answer& answer) {
+  if (requestText.size() > kLargestRequestBytes) return answer({ReplyStatus::TooLarge, "The request is too large."});
+  const std::optional<BackendRequest> request = ReadRequest(requestText);
+  if (!request) return answer({ReplyStatus::Malformed, "The request is malformed, too large or nested too deeply."});
+  if (request->operation == Operation::SignUp || request->operation == Operation::SignIn)
+    return CheckPassword(*request, callerAddress, hashing, answer);
+  answer(ReplyOf(request->operation, [&] { return Perform(*request); }));
+}
+
+void Backend::CheckPassword(const BackendRequest& request, const std::string& callerAddress, PasswordHashing* hashing,
+                            const Answer& answer) {
+  std::optional<PasswordCheck> check;
+  const BackendReply refusal = ReplyOf(request.operation, [&] {
+    const bool isSignUp = request.operation == Operation::SignUp;
+    check = isSignUp ? accounts.BeginSignUp(request.accountName, request.password, callerAddress)
+                     : accounts.BeginSignIn(request.accountName, request.password, callerAddress);
+    return Json();
+  });
+  if (!check) return answer(refusal);
+  auto finish = [this, check = std::move(*check), answer, operation = request.operation] {
+    answer(ReplyOf(operation, [&] { return ToJson(accounts.FinishPasswordCheck(check)); }));
+  };
+  if (!hashing) return finish();
+  if (!hashing->TryRun(finish))
+    answer({ReplyStatus::TooManyTries, "The server is busy with other sign-ins. Try again in a moment."});
+}
+
+Json Backend::Perform(const BackendRequest& request) {
+  if (request.operation == Operation::SignOut) {
+    accounts.SignOut(request.token);
+    return {};
   }
+  return PerformOnDocuments(request);
 }
 
 Json Backend::PerformOnDocuments(const BackendRequest& request) {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
 #include "platform/backend/Accounts.h"
 #include "platform/backend/CollectionRules.h"
 #include "platform/backend/Database.h"
+#include "platform/backend/PasswordHashing.h"
 #include "platform/backend/Protocol.h"
 
 namespace qm {
@@ -23,9 +25,14 @@ class Backend {
 
   static const Clock& SystemTime();
 
+  using Answer = std::function<void(BackendReply)>;
+
   /// Takes a `BackendRequest` as JSON text, from anyone; `callerAddress` says from where, and is empty inside the
   /// game. Never throws.
   BackendReply Handle(std::string_view requestText, const std::string& callerAddress = "");
+  /// The same for a server's many callers: a password is hashed on threads of their own, and a request that would
+  /// wait too long for them is refused. `answer` is called once, maybe later and from another thread.
+  void Handle(std::string_view requestText, const std::string& callerAddress, const Answer& answer);
 
   // For the operator, past all rights.
 
@@ -34,12 +41,19 @@ class Backend {
   void AddDocument(const DocumentPath& collection, const std::string& id, const Json& document);
 
  private:
-  Json Perform(const BackendRequest& request, const std::string& callerAddress);
+  /// Without `hashing`, passwords are hashed on the caller's thread.
+  void Handle(std::string_view requestText, const std::string& callerAddress, PasswordHashing* hashing,
+              const Answer& answer);
+  void CheckPassword(const BackendRequest& request, const std::string& callerAddress, PasswordHashing* hashing,
+                     const Answer& answer);
+  Json Perform(const BackendRequest& request);
   Json PerformOnDocuments(const BackendRequest& request);
 
   std::unique_ptr<Database> database;
   const CollectionCatalog& collections;
   Accounts accounts;
+  /// Last, so that its jobs end before what they use.
+  PasswordHashing hashing;
 };
 
 }  // namespace qm
