@@ -252,6 +252,15 @@ TEST_F(ServerLimitsTest, MetersWrongPasswordsForOneAccountFromAllAddressesAlike)
   }
 }
 
+TEST_F(ServerLimitsTest, MetersReadsByTheDocumentsThatTheyAskFor) {
+  const std::string largeQuery = Ask({.operation = Query, .path = {"campaign_ranking"}, .query = {.limit = 1000}});
+  RawConnection reader(server.Port(), "127.0.0.5");
+  int answered = 0;
+  while (answered < 1000 && reader.Write(largeQuery) && reader.ReadStatus() == 200) ++answered;
+  EXPECT_LT(answered, 1000);
+  EXPECT_EQ(AskOnce(largeQuery, "127.0.0.6"), 200) << "Another address reads on.";
+}
+
 TEST_F(ServerLimitsTest, TakesOperationsByNameOnly) {
   EXPECT_EQ(AskOnce(Post(R"({"operation":"Get","path":["giftcodes","none"]})")), 200);
   EXPECT_EQ(AskOnce(Post(R"({"operation":4,"path":["giftcodes","none"]})")), 400);

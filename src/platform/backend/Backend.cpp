@@ -146,6 +146,15 @@ std::optional<BackendRequest> ReadRequest(std::string_view requestText) {
   }
 }
 
+/// In documents asked for.
+int ReadCost(const BackendRequest& request) {
+  switch (request.operation) {
+    case Operation::Get: return 1;
+    case Operation::Query: return std::max(request.query.limit, 1);
+    default: return 0;
+  }
+}
+
 /// Whatever it throws becomes the answer.
 template <class Perform>
 BackendReply ReplyOf(Operation operation, const Perform& perform) {
@@ -162,7 +171,10 @@ BackendReply ReplyOf(Operation operation, const Perform& perform) {
 }  // namespace
 
 Backend::Backend(std::unique_ptr<Database> opened, const CollectionCatalog& collections, const Clock& clock)
-    : database(std::move(opened)), collections(collections), accounts(*database, clock) {
+    : database(std::move(opened)),
+      collections(collections),
+      accounts(*database, clock),
+      reads(clock, kReadBurst, TimeSpan::FromSeconds(1.0 / kReadsPerSecond)) {
   database->Migrate(DocumentCollection::CreateTables);
 }
 
@@ -188,7 +200,7 @@ void Backend::Handle(std::string_view requestText, const std::string& callerAddr
   if (!request) return answer({ReplyStatus::Malformed, "The request is malformed, too large or nested too deeply."});
   if (request->operation == Operation::SignUp || request->operation == Operation::SignIn)
     return CheckPassword(*request, callerAddress, hashing, answer);
-  answer(ReplyOf(request->operation, [&] { return Perform(*request); }));
+  answer(ReplyOf(request->operation, [&] { return Perform(*request, callerAddress); }));
 }
 
 void Backend::CheckPassword(const BackendRequest& request, const std::string& callerAddress, PasswordHashing* hashing,
@@ -209,11 +221,13 @@ void Backend::CheckPassword(const BackendRequest& request, const std::string& ca
     answer({ReplyStatus::TooManyTries, "The server is busy with other sign-ins. Try again in a moment."});
 }
 
-Json Backend::Perform(const BackendRequest& request) {
+Json Backend::Perform(const BackendRequest& request, const std::string& callerAddress) {
   if (request.operation == Operation::SignOut) {
     accounts.SignOut(request.token);
     return {};
   }
+  if (const int cost = ReadCost(request); cost > 0 && !reads.TryTake(callerAddress, cost))
+    throw Refusal(ReplyStatus::TooManyTries, "There were too many reads. Wait a moment.");
   return PerformOnDocuments(request);
 }
 

@@ -19,6 +19,9 @@ class Backend {
   static constexpr size_t kLargestRequestBytes = 4 << 20;
   /// What a request may make the parser build, whatever its size in bytes.
   static constexpr JsonLimits kRequestLimits = {.mostValues = 100'000, .longestText = 64 << 10};
+  /// The documents that one address may read at once, and then each second: a query costs as many as it asks for.
+  static constexpr int kReadBurst = 20'000;
+  static constexpr int kReadsPerSecond = 5'000;
 
   /// `collections` and `clock` outlive the back end.
   Backend(std::unique_ptr<Database> database, const CollectionCatalog& collections, const Clock& clock = SystemTime());
@@ -46,12 +49,13 @@ class Backend {
               const Answer& answer);
   void CheckPassword(const BackendRequest& request, const std::string& callerAddress, PasswordHashing* hashing,
                      const Answer& answer);
-  Json Perform(const BackendRequest& request);
+  Json Perform(const BackendRequest& request, const std::string& callerAddress);
   Json PerformOnDocuments(const BackendRequest& request);
 
   std::unique_ptr<Database> database;
   const CollectionCatalog& collections;
   Accounts accounts;
+  AddressMeter reads;
   /// Last, so that its jobs end before what they use.
   PasswordHashing hashing;
 };
