@@ -19,6 +19,13 @@ constexpr const char* kPassword = "correct horse";
 
 NAMED_ENUM(Hosting, Embedded, ServerOnSqlite, ServerOnPostgres);
 
+/// What an arena match leaves under its attacker's entry, and under the defender's.
+Json ArenaRecord(int type, const std::string& opponentId, bool isWin = true) {
+  return Json::MakeObject({{"type", type}, {"oppId", opponentId}, {"time", 1'741'780'800'000}, {"isWin", isWin}});
+}
+Json Attack(const std::string& defenderId, bool isWin = true) { return ArenaRecord(0, defenderId, isWin); }
+Json Defence(const std::string& attackerId) { return ArenaRecord(1, attackerId, false); }
+
 /// One contract for the three ways to run the back end.
 class CloudTest : public testing::TestWithParam<Hosting> {
  protected:
@@ -153,6 +160,7 @@ TEST_P(CloudTest, EnforcesTheRights) {
   const DocumentPath annsEntry = {"arena", "week", "ranking", IdOf(ann)};
   const DocumentPath evesEntry = {"arena", "week", "ranking", IdOf(eve)};
   const DocumentPath annsRecords = {"arena", "week", "ranking", IdOf(ann), "records"};
+  const DocumentPath evesRecords = {"arena", "week", "ranking", IdOf(eve), "records"};
   const DocumentPath evesBlock = {"blocked_users", IdOf(eve)};
   const BackendRequest search = {
       .operation = Operation::Query, .path = {"users"}, .query = {.where = "profile.userName", .equals = "Ann"}};
@@ -176,13 +184,18 @@ TEST_P(CloudTest, EnforcesTheRights) {
       {"pass for another", eve, {Set, evesEntry, Json::MakeObject({{"elo", 1}, {"userId", IdOf(ann)}})}, Forbidden},
       {"delete an entry", ann, {Delete, annsEntry}, Forbidden},
       {"write an entry without one's id", ann, {Set, annsEntry, Json::MakeObject({{"elo", 1}})}, Forbidden},
+      {"change the defender's Elo without a match", eve, {Increment, annsEntry, -10, "elo"}, Forbidden},
+      {"record one's attack", eve, {Add, evesRecords, Attack(IdOf(ann))}, Ok},
       {"change the defender's Elo", eve, {Increment, annsEntry, -10, "elo"}, Ok},
+      {"change it twice for one match", eve, {Increment, annsEntry, -10, "elo"}, Forbidden},
       {"set the defender's Elo", eve, {Update, annsEntry, 990, "elo"}, Forbidden},
       {"change it more than a match can", eve, {Increment, annsEntry, kLargestEloChange + 1, "elo"}, Malformed},
       {"change another field", eve, {Increment, annsEntry, 1, "power"}, Forbidden},
       {"change it by a text", eve, {Increment, annsEntry, "high", "elo"}, Malformed},
       {"change a missing entry", ann, {Increment, evesEntry, 5, "elo"}, NotFound},
-      {"leave a battle record", eve, {Add, annsRecords, record}, Ok},
+      {"leave a record of another kind", eve, {Add, annsRecords, record}, Forbidden},
+      {"leave the defence's record", eve, {Add, annsRecords, Defence(IdOf(eve))}, Ok},
+      {"leave it twice for one match", eve, {Add, annsRecords, Defence(IdOf(eve))}, Forbidden},
       {"leave one signed out", stranger, {Add, annsRecords, record}, NotSignedIn},
       {"list the gift codes", admin, {Operation::Query, {"giftcodes"}}, Forbidden},
       {"write a gift code", eve, {Set, {"giftcodes", "mine"}, entry}, Forbidden},
@@ -248,10 +261,33 @@ TEST_P(CloudTest, KeepsEveryEloChangeOfMatchesPlayedAtOnce) {
   std::vector<std::pair<Cloud*, BackendRequest>> matches;
   for (int attacker = 0; attacker < 8; ++attacker) {
     Cloud& client = SignUpAs(Format("attacker{0}", attacker));
-    for (int match = 0; match < 3; ++match) matches.emplace_back(&client, BackendRequest{Increment, entry, -4, "elo"});
+    const DocumentPath records = {"arena", "week", "ranking", IdOf(client), "records"};
+    for (int match = 0; match < 3; ++match) {
+      ASSERT_TRUE(Ask(client, {Add, records, Attack(IdOf(defender))}).IsOk());
+      matches.emplace_back(&client, BackendRequest{Increment, entry, -4, "elo"});
+    }
   }
   EXPECT_EQ(std::ranges::count(AskAtOnce(matches), ReplyStatus::Ok), 24);
   EXPECT_EQ(Ask(defender, {Get, entry}).result["elo"], Json(1000 - 24 * 4));
+}
+
+TEST_P(CloudTest, MovesAnothersEloOnlyAsItsMatchesWentAndNoMoreOftenThanTheArenaHasBattlesADay) {
+  Cloud &defender = SignUpAs("defender"), &attacker = SignUpAs("attacker");
+  const DocumentPath entry = {"arena", "week", "ranking", IdOf(defender)};
+  const DocumentPath records = {"arena", "week", "ranking", IdOf(attacker), "records"};
+  ASSERT_TRUE(Ask(defender, {Set, entry, Json::MakeObject({{"userId", IdOf(defender)}, {"elo", 1000}})}).IsOk());
+  const auto changeBy = [&](int change) { return Ask(attacker, {Increment, entry, change, "elo"}).status; };
+
+  ASSERT_TRUE(Ask(attacker, {Add, records, Attack(IdOf(defender), false)}).IsOk());
+  EXPECT_EQ(changeBy(-4), ReplyStatus::Forbidden) << "The attacker lost.";
+  EXPECT_EQ(changeBy(6), ReplyStatus::Ok) << "The refused change left the match unspent.";
+  EXPECT_EQ(changeBy(6), ReplyStatus::Forbidden) << "once";
+
+  EXPECT_EQ(Ask(attacker, {Add, records, Attack(IdOf(attacker))}).status, ReplyStatus::Forbidden) << "oneself";
+  for (int match = 1; match < kArenaDailyMaxEntries; ++match)
+    ASSERT_TRUE(Ask(attacker, {Add, records, Attack(IdOf(defender))}).IsOk()) << match;
+  EXPECT_EQ(Ask(attacker, {Add, records, Attack(IdOf(defender))}).status, ReplyStatus::TooManyTries);
+  EXPECT_EQ(Ask(defender, {Get, entry}).result["elo"], Json(1006));
 }
 
 TEST_P(CloudTest, KeepsOnlyTheBoundedFieldsThatTheGameReadsInARankingEntry) {

@@ -1,7 +1,9 @@
 #include "data/online/GameCollections.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/Strings.h"
-#include "platform/Clock.h"
+#include "platform/backend/DocumentCollection.h"
 #include "platform/backend/Refusal.h"
 
 namespace qm {
@@ -19,16 +21,84 @@ constexpr size_t kTeamBytes = 16 << 10;
 constexpr size_t kLargestSaveBytes = 4 << 20;
 
 /// A use counts only while the code is under its limit and has not expired; a missing limit or date sets none.
-void CheckGiftcodeUse(const Json& code, int64_t) {
+void CheckGiftcodeUse(const Json& code, int64_t, const ChangeContext& context) {
   const Json& limit = code["limitUses"];
   if (limit.IsNumber() && limit.AsNumber() > 0 && code["totalUses"].IsNumber() &&
       code["totalUses"].AsNumber() >= limit.AsNumber()) {
     throw Refusal(ReplyStatus::NameTaken, "This gift code has been used up.");
   }
   const Json& expiry = code["expiryDate"];
-  const double now = SystemClock().UtcNow().SinceEpoch().TotalMilliseconds();
+  const double now = context.now.SinceEpoch().TotalMilliseconds();
   if (expiry.IsNumber() && expiry.AsNumber() > 0 && now > expiry.AsNumber())
     throw Refusal(ReplyStatus::NameTaken, "This gift code has expired.");
+}
+
+// An arena match is its attacker's record of the attack. Each lets the attacker move the defender's Elo once and leave
+// the defender one record of the defence; and a player records no more attacks a day than the arena has battles.
+
+constexpr int kAttack = 0;
+constexpr int kDefence = 1;
+constexpr const char* fieldEloChanged = "isEloChanged";
+constexpr const char* fieldDefenceRecorded = "isDefenceRecorded";
+/// The newest of one player's attacks on another that a change can stand for.
+constexpr int kAttacksLookedAt = 100;
+
+/// A player's attacks by the server's day, which nobody reads or writes but these rules.
+const CollectionRules& AttacksByDay() {
+  static const CollectionRules rules{.pattern = {collectionArena, "*", collectionArenaRanking, "*", "attacks_by_day"}};
+  return rules;
+}
+
+/// `path` is that of an entry, or of a list of records under it.
+DocumentPath EntryPath(const DocumentPath& path, const std::string& userId) {
+  return {path[0], path[1], path[2], userId};
+}
+
+void CountAttack(const ChangeContext& context) {
+  DocumentPath path = EntryPath(context.path, context.callerId);
+  path.push_back(AttacksByDay().pattern.back());
+  DocumentCollection days(context.sql, AttacksByDay(), path);
+  const std::string today = fmt::to_string(static_cast<int64_t>(context.now.Date().SinceEpoch().TotalMilliseconds()));
+  const Json counted = days.Get(today);
+  const int64_t attacks = counted["count"].IsInteger() ? counted["count"].AsInteger() : 0;
+  if (attacks >= kArenaDailyMaxEntries)
+    throw Refusal(ReplyStatus::TooManyTries, "The arena's battles of the day are used up.");
+  days.Set(today, Json::MakeObject({{"count", attacks + 1}}));
+}
+
+/// Marks the latest attack of the caller on `defenderId` that has not yet been put to this use, and gives it.
+Json SpendAttack(const ChangeContext& context, const std::string& defenderId, const char* use) {
+  DocumentPath path = EntryPath(context.path, context.callerId);
+  path.push_back(collectionArenaRecords);
+  DocumentCollection records(context.sql, context.collections, path);
+  const auto attacks = records.FindWithIds(
+      {.orderBy = {{"time", true}}, .where = "oppId", .equals = defenderId, .limit = kAttacksLookedAt});
+  for (auto [id, record] : attacks) {
+    if (record["type"] != Json(kAttack) || record[use] == Json(true)) continue;
+    record.Set(use, true);
+    records.Set(id, record);
+    return record;
+  }
+  throw Refusal(ReplyStatus::Forbidden, "No match of the caller's stands for this.");
+}
+
+/// One's own Elo is one's own word, as every score is; another's moves only by a match, and the way that it went.
+void CheckEloChange(const Json&, int64_t change, const ChangeContext& context) {
+  if (context.isCallerOwner) return;
+  const Json attack = SpendAttack(context, context.path[3], fieldEloChanged);
+  if (attack["isWin"] == Json(true) ? change > 0 : change < 0)
+    throw Refusal(ReplyStatus::Forbidden, "The change goes against the match.");
+}
+
+void CheckArenaRecord(const Json& record, const ChangeContext& context) {
+  if (context.isCallerOwner) {
+    if (record["type"] != Json(kAttack) || !record["oppId"].IsString() || record["oppId"] == Json(context.callerId))
+      throw Refusal(ReplyStatus::Forbidden, "One's own list takes one's attacks on others.");
+    return CountAttack(context);
+  }
+  if (record["type"] != Json(kDefence) || record["oppId"] != Json(context.callerId))
+    throw Refusal(ReplyStatus::Forbidden, "Another's list takes only the defences against one's own attacks.");
+  SpendAttack(context, context.path[3], fieldDefenceRecorded);
 }
 
 CollectionCatalog MakeGameCollections() {
@@ -59,6 +129,7 @@ CollectionCatalog MakeGameCollections() {
        .changeableField = "elo",
        .largestIncrement = kLargestEloChange,
        .largestDecrement = kLargestEloChange,
+       .checkIncrement = CheckEloChange,
        .order = {{"elo", true}},
        .fields = {{"userId", kIdBytes},
                   {"profile", kProfileBytes},
@@ -71,7 +142,9 @@ CollectionCatalog MakeGameCollections() {
       {.pattern = {collectionArena, "*", collectionArenaRanking, "*", collectionArenaRecords},
        .ownerSegment = 3,
        .rights = {{Query, OwnerOrAdmin}, {Add, Player}},
+       .checkWrite = CheckArenaRecord,
        .order = {{"time", true}},
+       .searchField = "oppId",
        .fields = {{"type", kNumberBytes},
                   {"oppId", kIdBytes},
                   {"oppProfile", kProfileBytes},

@@ -23,6 +23,8 @@ inline constexpr const char* collectionGiftcode = "giftcodes";
 
 /// The most that one arena match moves either side's Elo: the best win against a higher tier.
 inline constexpr int kLargestEloChange = 25;
+/// The arena's battles a day, free and paid together.
+inline constexpr int kArenaDailyMaxEntries = 30;
 
 const CollectionCatalog& GameCollections();
 

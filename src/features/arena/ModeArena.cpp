@@ -102,7 +102,6 @@ void ModeArena::CalculateElo(int myElo, int oppElo, float delayPopup) {
                            // A loss whose Elo could not be read is completed once its cost is paid.
                            if (success && isMatchOpen && Arena().isPlayingArena) Arena().CompleteMatch(false);
                          }});
-    if (MayChangeOpponent()) online.SaveArenaElo(Opponent().userId, Arena().lastMatchWeekRange, oppNewElo - oppElo);
     SaveRecords(myElo, myNewElo - myElo, oppElo, oppNewElo - oppElo);
   }
   DebugCustom::Log("[MyElo] Before={0}, After={1}", myElo, myNewElo);
@@ -118,12 +117,15 @@ void ModeArena::SaveRecords(int myElo, int myChange, int oppElo, int oppEloChang
   const double now = Extensions::ToMiliseconds(TimeManager::GetTimeNow());
   const bool isWin = isTeamAWin;
   const ArenaRecordData attack = RecordAgainst(Opponent(), ArenaRecordData::kAttack, oppElo, now, isWin, myChange);
-  const bool isDefenderRecorded = MayChangeOpponent();
+  const bool isDefenderChanged = MayChangeOpponent();
   ArenaRecordData defence = RecordAgainst(Me(), ArenaRecordData::kDefence, myElo, now, !isWin, oppEloChange);
+  // The server moves the defender's Elo, and takes the defence's record, only for a match whose attack it holds.
   online.SaveArenaRecord(Me().userId, season, attack,
-                         {&online, [&online, isDefenderRecorded, defenderId = Opponent().userId, season,
+                         {&online, [&online, isDefenderChanged, defenderId = Opponent().userId, season, oppEloChange,
                                     defence = std::move(defence)](bool success) {
-                            if (success && isDefenderRecorded) online.SaveArenaRecord(defenderId, season, defence);
+                            if (!success || !isDefenderChanged) return;
+                            online.SaveArenaElo(defenderId, season, oppEloChange);
+                            online.SaveArenaRecord(defenderId, season, defence);
                           }});
 }
 

@@ -16,9 +16,10 @@ constexpr int kDocumentIdBytes = 10;
 class DocumentRequest {
  public:
   DocumentRequest(SqlConnection& sql, const CollectionCatalog& collections, const BackendRequest& request,
-                  std::optional<Account> caller)
+                  std::optional<Account> caller, DateTime now)
       : sql(sql),
         collections(collections),
+        now(now),
         request(request),
         caller(std::move(caller)),
         collection(sql, collections, CollectionPathOf(request)),
@@ -64,6 +65,15 @@ class DocumentRequest {
     }
   }
 
+  ChangeContext Context() const {
+    return {.sql = sql,
+            .collections = collections,
+            .path = request.path,
+            .callerId = caller ? caller->userId : "",
+            .isCallerOwner = caller && IsCallerOwner(),
+            .now = now};
+  }
+
   bool IsCallerOwner() const {
     const int segment = Rules().ownerSegment;
     return HasIndex(request.path, segment) && request.path[segment] == caller->userId;
@@ -83,6 +93,7 @@ class DocumentRequest {
     const Json* userId = document.Find("userId");
     if ((userId || Rules().requiresUserId) && (!userId || *userId != Json(documentId)))
       throw Refusal(ReplyStatus::Forbidden, "An entry must carry its owner's id.");
+    if (Rules().checkWrite) Rules().checkWrite(document, Context());
     collection.Set(documentId, document);
   }
 
@@ -120,12 +131,13 @@ class DocumentRequest {
     const int64_t change = request.value.IsNull() ? 1 : request.value.AsInteger();
     if (change < -Rules().largestDecrement || change > Rules().largestIncrement)
       throw Refusal(ReplyStatus::Malformed, "The change is larger than allowed.");
-    if (Rules().checkIncrement) Rules().checkIncrement(document, change);
+    if (Rules().checkIncrement) Rules().checkIncrement(document, change, Context());
     return (old.IsInteger() ? old.AsInteger() : 0) + change;
   }
 
   SqlConnection& sql;
   const CollectionCatalog& collections;
+  DateTime now;
   const BackendRequest& request;
   std::optional<Account> caller;
   DocumentCollection collection;
@@ -173,6 +185,7 @@ BackendReply ReplyOf(Operation operation, const Perform& perform) {
 Backend::Backend(std::unique_ptr<Database> opened, const CollectionCatalog& collections, const Clock& clock)
     : database(std::move(opened)),
       collections(collections),
+      clock(clock),
       accounts(*database, clock),
       reads(clock, kReadBurst, TimeSpan::FromSeconds(1.0 / kReadsPerSecond)) {
   database->Migrate(DocumentCollection::CreateTables);
@@ -234,8 +247,9 @@ Json Backend::Perform(const BackendRequest& request, const std::string& callerAd
 Json Backend::PerformOnDocuments(const BackendRequest& request) {
   const std::optional<Account> caller = accounts.FindByToken(request.token);
   Json result;
-  database->Transaction(
-      [&](SqlConnection& sql) { result = DocumentRequest(sql, collections, request, caller).Perform(); });
+  database->Transaction([&](SqlConnection& sql) {
+    result = DocumentRequest(sql, collections, request, caller, clock.UtcNow()).Perform();
+  });
   return result;
 }
 

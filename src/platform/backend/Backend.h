@@ -54,6 +54,7 @@ class Backend {
 
   std::unique_ptr<Database> database;
   const CollectionCatalog& collections;
+  const Clock& clock;
   Accounts accounts;
   AddressMeter reads;
   /// Last, so that its jobs end before what they use.

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/core/OrderedMap.h"
+#include "platform/DateTime.h"
+#include "platform/backend/Database.h"
 #include "platform/backend/Protocol.h"
 
 namespace qm {
@@ -13,10 +15,26 @@ namespace qm {
 /// Who may do something. A blocked player counts as neither `Player` nor `Owner`, but still as `OwnerOrAdmin`.
 enum class Right { Nobody, Anyone, Player, Owner, OwnerOrAdmin, Admin };
 
+class CollectionCatalog;
+
+/// What a collection's own rule sees of a change, inside the change's transaction.
+struct ChangeContext {
+  SqlConnection& sql;
+  const CollectionCatalog& collections;
+  /// Of the document changed, or of the collection that one is added to.
+  const DocumentPath& path;
+  /// Empty when nobody is signed in.
+  std::string callerId;
+  bool isCallerOwner = false;
+  DateTime now;
+};
+
 /// What one kind of collection allows, and what it is indexed by.
 struct CollectionRules {
   /// Throws a `Refusal` when the document, as it stands before the change, does not allow it.
-  using IncrementCheck = std::function<void(const Json& document, int64_t change)>;
+  using IncrementCheck = std::function<void(const Json& document, int64_t change, const ChangeContext& context)>;
+  /// Throws a `Refusal` when a document may not be written as it is, after its fields are kept.
+  using WriteCheck = std::function<void(const Json& document, const ChangeContext& context)>;
 
   /// "*" stands for any segment.
   DocumentPath pattern;
@@ -30,6 +48,7 @@ struct CollectionRules {
   int64_t largestIncrement = 1;
   int64_t largestDecrement = 0;
   IncrementCheck checkIncrement;
+  WriteCheck checkWrite;
   /// One or two number fields, the first descending. Queries can follow this order or its reverse.
   std::vector<QueryOrder> order;
   /// The text field that queries can compare.

@@ -70,6 +70,10 @@ void DocumentCollection::Delete(const std::string& id) {
 }
 
 Json DocumentCollection::Find(const Query& query) {
+  return Mapped(FindWithIds(query), [](const auto& found) { return found.second; });
+}
+
+std::vector<std::pair<std::string, Json>> DocumentCollection::FindWithIds(const Query& query) {
   const bool hasBounds = query.atLeast || query.below;
   const bool isSearch = !query.where.empty();
   if ((hasBounds && query.orderBy.empty()) || (isSearch && query.where != rules.searchField)) {
@@ -88,10 +92,10 @@ Json DocumentCollection::Find(const Query& query) {
   if (query.below) require("first_rank <", fmt::to_string(*query.below));
   if (isSearch) require("search_text =", query.equals);
 
-  const auto rows = sql.Run(fmt::format("SELECT body FROM documents WHERE {} ORDER BY {} LIMIT {}", conditions,
+  const auto rows = sql.Run(fmt::format("SELECT id, body FROM documents WHERE {} ORDER BY {} LIMIT {}", conditions,
                                         OrderClause(query), query.limit),
                             parameters);
-  return Mapped(rows, [](const auto& row) { return Json::Parse(row[0]); });
+  return Mapped(rows, [](const auto& row) { return std::pair(row[0], Json::Parse(row[1])); });
 }
 
 std::string DocumentCollection::RankOf(const Json& document, size_t position) const {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/backend/CollectionRules.h"
 #include "platform/backend/Database.h"
@@ -24,6 +26,8 @@ class DocumentCollection {
   void Set(const std::string& id, const Json& document);
   void Delete(const std::string& id);
   Json Find(const Query& query);
+  /// The same, with each document's id.
+  std::vector<std::pair<std::string, Json>> FindWithIds(const Query& query);
 
  private:
   std::string RankOf(const Json& document, size_t position) const;

@@ -250,11 +250,12 @@ TEST_F(DBServiceTest, AnArenaMatchKeepsTheStoredEloAndCountsOnlyOnceUploaded) {
   EXPECT_EQ(DynamicValue::localPlayerArenaData->GetDailyPlayed(), 1);
 }
 
-TEST_F(DBServiceTest, TheBackEndLetsOneMatchMoveAnEloAsFarAsTheArenaTableCan) {
+TEST_F(DBServiceTest, TheBackEndLetsOneMatchMoveAnEloAsFarAsTheArenaTableCanAsOftenAsItsBattlesADay) {
   const ModeArenaData& arena = ModeArenaData::Get();
   int largest = std::max(arena.eloLose, arena.eloDefenceWin);
   for (const ArenaRankData& rank : arena.ranks) largest = std::max(largest, rank.winElo + arena.eloTierBonus);
   EXPECT_EQ(largest, kLargestEloChange);
+  EXPECT_EQ(arena.dailyMaxEntries, kArenaDailyMaxEntries) << "The back end lets a player record as many attacks a day.";
 }
 
 TEST_F(DBServiceTest, AnEloChangeAddsToTheStoredElo) {
