@@ -106,10 +106,7 @@ void Game::SkipTime(TimeSpan span) {
   manualClock->Advance(span);
 }
 
-bool Game::Save() {
-  GameData::userData->Save(true);
-  return Service<Preferences>().Flush();
-}
+bool Game::Save() { return GameData::WriteSave(); }
 
 void Game::SetInBackground(bool isInBackground) {
   if (TrackerController::Exists()) TrackerController::Instance().OnApplicationPause(isInBackground);

@@ -1,5 +1,8 @@
 #include "data/GameData.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "data/GameConfig.h"
 #include "data/MasterInfo.h"
 #include "data/UserData.h"
@@ -9,8 +12,8 @@
 #include "engine/scene/Time.h"
 #include "foundation/Extensions.h"
 #include "foundation/time/TimeManager.h"
-#include "lobby/settings/AccountLink.h"
-#include "lobby/settings/LSettings.h"
+#include "platform/Preferences.h"
+#include "platform/Service.h"
 
 namespace qm {
 namespace {
@@ -18,6 +21,11 @@ namespace {
 constexpr int kFirstBackupStage = 201;
 constexpr int kFirstBackupLevel = 2;
 constexpr double kSecondsBetweenChecks = 30;
+
+std::vector<bool (*)()>& BackupHolds() {
+  static std::vector<bool (*)()> holds;
+  return holds;
+}
 
 }  // namespace
 
@@ -27,8 +35,18 @@ void GameData::SaveDataToServer(bool forceSave) {
   if (CanBackUp() && (forceSave || IsBackupDue())) RequestSaveData();
 }
 
+bool GameData::HoldBackupsWhile(bool (*isHeld)()) {
+  BackupHolds().push_back(isHeld);
+  return true;
+}
+
+bool GameData::WriteSave() {
+  userData->Save(true);
+  return Service<Preferences>().Flush();
+}
+
 bool GameData::CanBackUp() {
-  if (LSettings::isOpening || AccountLink::IsUnderWay()) return false;
+  if (std::ranges::any_of(BackupHolds(), [](auto isHeld) { return isHeld(); })) return false;
   return DBService::Instance().isLoggedIn() && !isRequestingSaveData && MasterInfo::isFetchedConfig() &&
          GameConfig::Instance().version >= MasterInfo::SAVE_DATA_VERSION &&
          CampaignUtils::GetCurrentStageId() >= kFirstBackupStage &&

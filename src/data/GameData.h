@@ -27,6 +27,10 @@ class GameData {
   /// Backs the save up online if the player is signed in, far enough into the game and, unless forced, due.
   static void SaveDataToServer(bool forceSave);
   static void RequestSaveData(Callback<bool> callback = {});
+  /// No automatic backup starts while `isHeld` answers true. The screens above hold it so, each registering once.
+  static bool HoldBackupsWhile(bool (*isHeld)());
+  /// Writes the save and the preferences to the disk at once; false if they could not be written.
+  static bool WriteSave();
 
  private:
   static bool CanBackUp();

@@ -1,6 +1,7 @@
 #include "common/popups/PopupReward.h"
 
 #include "common/cells/CellReward.h"
+#include "data/items/ItemUtils.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/ScrollView.h"
 #include "foundation/AudioManager.h"
@@ -39,6 +40,15 @@ void PopupReward::Open(const std::vector<RewardData>& data, bool isPlaySfxReward
 void PopupReward::OnHide() {
   // Its own routines stop while it is hidden, so the manager waits for the frame's end.
   UIManager::Instance().Delay(EndOfFrame(), &UIManager::TakeNextTurn);
+}
+
+void UIManager::ShowRewards(std::vector<RewardData> rewards, bool playSfx, bool shorten) {
+  Instance().Delay(EndOfFrame(), [rewards = std::move(rewards), playSfx, shorten] {
+    auto open = [rewards = shorten ? ItemUtils::Shorten(rewards) : rewards, playSfx] {
+      static_cast<PopupReward&>(*Instance().reward).Open(rewards, playSfx);
+    };
+    ShowInTurn(std::move(open), true);
+  });
 }
 
 }  // namespace qm

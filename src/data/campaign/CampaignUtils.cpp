@@ -6,8 +6,10 @@
 #include "data/campaign/UserCampaignData.h"
 #include "data/challenges/BaseModeData.h"
 #include "engine/core/Strings.h"
+#include "foundation/AudioManager.h"
 #include "foundation/DebugCustom.h"
 #include "foundation/localize/Localize.h"
+#include "foundation/ui/UIManager.h"
 
 namespace qm::CampaignUtils {
 namespace {
@@ -101,3 +103,12 @@ int GetLastCompletedMap() {
 }
 
 }  // namespace qm::CampaignUtils
+
+namespace qm {
+
+void UIManager::ShowToastMessageUnlock(int stageID) {
+  ShowToastMessage(CampaignUtils::GetMessageUnlockStage(stageID), false);
+  AudioManager::PlaySfx(SoundType::Error);
+}
+
+}  // namespace qm

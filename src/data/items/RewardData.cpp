@@ -7,6 +7,7 @@
 #include "data/units/StaticUnitData.h"
 #include "foundation/StaticValue.h"
 #include "foundation/localize/Localize.h"
+#include "foundation/ui/UIManager.h"
 
 namespace qm {
 namespace {
@@ -96,6 +97,13 @@ std::string RewardData::GetDescription() const {
     case ItemType::GEAR: return gear ? Describe(*gear) : "";
     default: const ItemData* item = FindItem(type); return item ? item->GetDescription() : "";
   }
+}
+
+void UIManager::ShowTooltipsItem(const RewardData& rewardData) {
+  const std::string title = rewardData.GetTitle();
+  const std::string description = rewardData.GetDescription();
+  if (!title.empty() || !description.empty())
+    ShowTooltips(Format("<color=yellow>{0}</color>\n{1}", title, description));
 }
 
 }  // namespace qm

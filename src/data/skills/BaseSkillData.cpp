@@ -1,6 +1,5 @@
 #include "data/skills/BaseSkillData.h"
 
-#include "battle/core/unit/BaseUnit.h"
 #include "data/GameUtils.h"
 #include "engine/core/Lists.h"
 #include "foundation/Extensions.h"
@@ -16,11 +15,6 @@ std::string BaseSkillData::GetDescription(int) const { return {}; }
 
 std::string BaseSkillData::GetFormatDescription(int skillLevel) const {
   return HasIndex(formatDescription, skillLevel - 1) ? Localize(formatDescription[skillLevel - 1]) : std::string();
-}
-
-float BaseSkillData::GetCooldown(const BaseUnit* unit, int) const {
-  if (!unit) return cooldown;
-  return std::max(1.f, cooldown / (1 + unit->stats.haste / 100) * (1 - unit->stats.skillCooldownReduction));
 }
 
 std::string BaseSkillData::Rate(float rate) { return GameUtils::ToStringRate(rate, ColorRate::Green); }

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "common/popups/PopupReward.h"
-#include "data/items/ItemUtils.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Widget.h"
@@ -129,15 +127,6 @@ void UIManager::FadeToLoadScene(std::string_view sceneName, Callback<> actionBef
     if (!name.empty()) World::LoadScene(name);
   };
   Fade(FadeColor::Black, 7, 1, {&Instance(), load});
-}
-
-void UIManager::ShowRewards(std::vector<RewardData> rewards, bool playSfx, bool shorten) {
-  Instance().Delay(EndOfFrame(), [rewards = std::move(rewards), playSfx, shorten] {
-    auto open = [rewards = shorten ? ItemUtils::Shorten(rewards) : rewards, playSfx] {
-      Instance().reward->Open(rewards, playSfx);
-    };
-    ShowInTurn(std::move(open), true);
-  });
 }
 
 void UIManager::ShowInTurn(std::function<void()> show, bool isRewards) {

@@ -19,7 +19,6 @@ namespace qm {
 
 class LGearInfo;
 class PopupNotice;
-class PopupReward;
 class PopupToastMessage;
 class PopupWaiting;
 class Tooltips;
@@ -29,6 +28,8 @@ struct BattleGearData;
 struct RewardData;
 
 /// Opens screens by key and stacks them, routes the back key, and owns the popups that the whole game shares.
+/// The short cuts to what the layers above it show (`ShowToastMessageUnlock`, `ShowRewards`, `ShowTooltipsItem`, and
+/// those from `RevealNewHeroes` on) are defined beside the screens that they open, so that the manager names none.
 class UIManager final : public Singleton<UIManager> {
  public:
   /// `LoadUI<LLevelUp>(UIKey::LEVEL_UP)->Open(data)`. A key without a template shows the coming-soon toast and gives
@@ -89,7 +90,8 @@ class UIManager final : public Singleton<UIManager> {
   static void ShowRecommendPopups();
 
   Ref<PopupNotice> notice;
-  Ref<PopupReward> reward;
+  /// A `PopupReward`.
+  Ref<BaseUI> reward;
   Ref<Tooltips> tooltips;
   Ref<PopupToastMessage> toast;
   Ref<PopupWaiting> waiting;

@@ -1,7 +1,5 @@
 // What the manager tells the player: notices, toasts, tooltips and the spinner.
 
-#include "data/campaign/CampaignUtils.h"
-#include "data/items/RewardData.h"
 #include "engine/input/Input.h"
 #include "foundation/AudioManager.h"
 #include "foundation/localize/Localize.h"
@@ -79,11 +77,6 @@ void UIManager::ShowToastMessageError(MessageErrorType errorType, bool isPlaySfx
   if (isPlaySfxError) AudioManager::PlaySfx(SoundType::Error);
 }
 
-void UIManager::ShowToastMessageUnlock(int stageID) {
-  ShowToastMessage(CampaignUtils::GetMessageUnlockStage(stageID), false);
-  AudioManager::PlaySfx(SoundType::Error);
-}
-
 void UIManager::ShowWaiting(bool isOn) {
   PopupWaiting& waiting = *Instance().waiting;
   isOn ? waiting.Show(kWaitingTimeoutSeconds) : waiting.Close();
@@ -91,13 +84,6 @@ void UIManager::ShowWaiting(bool isOn) {
 
 void UIManager::ShowTooltips(std::string_view content, TextAlign textAnchor) {
   if (!content.empty()) Instance().tooltips->Show(content, Input::PointerPosition(), textAnchor);
-}
-
-void UIManager::ShowTooltipsItem(const RewardData& rewardData) {
-  const std::string title = rewardData.GetTitle();
-  const std::string description = rewardData.GetDescription();
-  if (!title.empty() || !description.empty())
-    ShowTooltips(Format("<color=yellow>{0}</color>\n{1}", title, description));
 }
 
 }  // namespace qm

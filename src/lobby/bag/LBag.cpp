@@ -13,11 +13,20 @@
 #include "foundation/StaticValue.h"
 #include "foundation/ui/UIKey.h"
 #include "foundation/ui/UIManager.h"
+#include "heroes/management/gear/LGearChange.h"
 #include "heroes/management/gear/LGearInfo.h"
 #include "lobby/bag/BagUtils.h"
 #include "lobby/bag/LItemInfo.h"
 
 namespace qm {
+namespace {
+
+[[maybe_unused]] const bool kOpensFromGearChange = (LGearChange::openBagOnGearTab = [] {
+  LBag::curViewIndex = LBag::kGearTab;
+  UIManager::LoadUI(UIKey::BAG);
+}, true);
+
+}  // namespace
 
 class CellBag final : public Component {
  public:

@@ -84,4 +84,8 @@ void LRewardChoiceQuantity::ClickBtUse() {
   BagUtils::UseChoiceCards(itemType, picks);
 }
 
+void UIManager::ShowCardChoice(ItemType itemType, int maxUse, bool isPreview) {
+  LoadUI<LRewardChoiceQuantity>(UIKey::ITEM_CHOICE)->Open(itemType, maxUse, isPreview);
+}
+
 }  // namespace qm

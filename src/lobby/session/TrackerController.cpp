@@ -1,6 +1,6 @@
 #include "lobby/session/TrackerController.h"
 
-#include "app/Game.h"
+#include "battle/play/results/LWin.h"
 #include "data/GameConfig.h"
 #include "data/GameData.h"
 #include "data/MasterInfo.h"
@@ -25,13 +25,17 @@
 namespace qm {
 namespace {
 
+[[maybe_unused]] const bool kFollowsVictories = (LWin::onVictory = [] {
+  if (!TrackerController::ShowLevelUp(1)) TrackerController::ShowInterstitialAdEndBattle();
+}, true);
+
 constexpr float kReconnectSeconds = 5;
 constexpr float kBackgroundLimitSeconds = 10;
 
 bool IsInLobby() { return World::SceneName() == StaticValue::SCENE_LOBBY; }
 
 void SaveAndQuit() {
-  Game::Current().Save();
+  GameData::WriteSave();
   World::Quit();
 }
 

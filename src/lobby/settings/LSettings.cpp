@@ -21,6 +21,13 @@
 #include "platform/Service.h"
 
 namespace qm {
+namespace {
+
+// A backup then could overwrite the online save that the player is about to be offered.
+[[maybe_unused]] const bool kHoldsBackups =
+    GameData::HoldBackupsWhile([] { return LSettings::isOpening || AccountLink::IsUnderWay(); });
+
+}  // namespace
 
 REGISTER(LSettings)
 

@@ -1,12 +1,22 @@
 #include "battle/core/skills/SkillController.h"
 
+#include <algorithm>
+
 #include "battle/core/input/SkillSimulator.h"
 #include "battle/core/unit/BaseHero.h"
+#include "battle/core/unit/BaseUnit.h"
 #include "battle/play/BaseMode.h"
+#include "data/skills/BaseSkillData.h"
 #include "data/units/HeroData.h"
 #include "foundation/EventDispatcher.h"
 
 namespace qm {
+
+// A skill's record is a table's, but the unit whose haste shortens its cooldown is the battle's.
+float BaseSkillData::GetCooldown(const BaseUnit* unit, int) const {
+  if (!unit) return cooldown;
+  return std::max(1.f, cooldown / (1 + unit->stats.haste / 100) * (1 - unit->stats.skillCooldownReduction));
+}
 
 namespace {
 

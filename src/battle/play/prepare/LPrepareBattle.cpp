@@ -263,4 +263,9 @@ void LPrepareBattle::BeginBattle() {
                                                        }});
 }
 
+void UIManager::OpenPrepareBattle(PrepareBattleMode uiType, bool isOverlay) {
+  LPrepareBattle::uiType = uiType;
+  LoadUI(UIKey::PREPARE_BATTLE, {.isOverlay = isOverlay});
+}
+
 }  // namespace qm

@@ -22,7 +22,6 @@
 #include "foundation/StaticValue.h"
 #include "foundation/localize/Localize.h"
 #include "foundation/ui/UIManager.h"
-#include "lobby/session/TrackerController.h"
 
 namespace qm {
 namespace {
@@ -71,8 +70,7 @@ void LWin::Open(std::vector<RewardData> granted) {
   scrollRect->Show<CellReward>(this, rewards.size(),
                                [this](CellReward& cell, int index) { cell.Load(rewards[index], false); });
   SetSortingOrder(RESULT_SORTING_ORDER);
-  if (DynamicValue::gameMode != GameMode::Tutorial && !TrackerController::ShowLevelUp(1))
-    TrackerController::ShowInterstitialAdEndBattle();
+  if (DynamicValue::gameMode != GameMode::Tutorial && onVictory) onVictory();
 }
 
 void LWin::LoadWorldBoss() {

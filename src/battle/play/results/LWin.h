@@ -22,6 +22,10 @@ class LWin final : public BaseUI {
   void OnShow() override;
   void Open(std::vector<RewardData> granted);
 
+  /// What the session does when a battle outside the tutorial is won: the level-up popup, or else the advertisement
+  /// that it counts the battles for. The session sets it.
+  static inline void (*onVictory)() = nullptr;
+
  private:
   void LoadCampaign();
   void LoadWorldBoss();

@@ -3,7 +3,6 @@
 #include <map>
 #include <utility>
 
-#include "app/Game.h"
 #include "data/GameData.h"
 #include "data/online/DBService.h"
 #include "data/shop/PurchaseRecord.h"
@@ -85,7 +84,7 @@ void InAppPurchaseController::ProcessPurchase(StorePurchase purchase) {
     Pay(purchase);
   }
   // The mark and the goods reach the disk in one write. Until they have, the store must keep the purchase.
-  const bool isSaved = Game::Current().Save();
+  const bool isSaved = GameData::WriteSave();
   if (isSaved) GameData::SaveDataToServer(true);
   UIManager::ShowWaiting(false);
   if (isSaved) Service<AppStore>().Complete(purchase.transactionId);

@@ -1,10 +1,12 @@
 #include "features/shop/stores/LStore.h"
 
+#include "data/MasterInfo.h"
 #include "data/campaign/CampaignUtils.h"
 #include "data/shop/stores/StoreData.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "features/shop/stores/BaseStoreView.h"
+#include "foundation/ui/UIManager.h"
 
 namespace qm {
 
@@ -32,6 +34,12 @@ void LStore::OnShow() {
 void LStore::OnSwitchTab(int index) {
   curStore = static_cast<StoreType>(index);
   for (int view = 0; view < Count(tabViews); ++view) tabViews[view]->SetActive(view == index);
+}
+
+void UIManager::OpenStore(StoreType storeType) {
+  if (!MasterInfo::CheckTime()) return;
+  LStore::curStore = storeType;
+  LoadUI(UIKey::STORE);
 }
 
 }  // namespace qm

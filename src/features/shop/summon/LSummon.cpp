@@ -1,6 +1,8 @@
 #include "features/shop/summon/LSummon.h"
 
 #include <algorithm>
+#include "foundation/DynamicValue.h"
+#include "heroes/management/gallery/LRevealHero.h"
 
 #include "common/tutorial_guide/TutorialController.h"
 #include "data/shop/SummonUtils.h"
@@ -90,6 +92,16 @@ void LSummon::OnAllCardsOpen() {
   if (autoRetireRewards.empty()) return;
   UIManager::ActiveShield(true, kSecondsBeforePopups);
   Delay(kSecondsBeforePopups, [this] { UIManager::ShowRewards(autoRetireRewards); });
+}
+
+void UIManager::RevealNewHeroes(float delay) {
+  static constexpr auto isDue = [] { return !DynamicValue::revealHeroes->empty() && !IsOpen(UIKey::REVEAL_HERO); };
+  if (LSummon::isOpening || !isDue()) return;
+  Instance().DelayShielded(delay, [] {
+    ShowInTurn([] {
+      if (isDue()) LoadUI<LRevealHero>(UIKey::REVEAL_HERO)->Open(DynamicValue::revealHeroes->front());
+    });
+  });
 }
 
 }  // namespace qm

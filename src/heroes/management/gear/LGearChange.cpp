@@ -19,7 +19,6 @@
 #include "foundation/localize/Localize.h"
 #include "foundation/ui/UIManager.h"
 #include "heroes/management/HeroUpgrade.h"
-#include "lobby/bag/LBag.h"
 
 namespace qm {
 
@@ -89,8 +88,7 @@ void LGearChange::Open(int64_t heroId, GearSlotType slotType) {
 void LGearChange::ClickBtBag() {
   Close();
   PostEvent(EventID::ShowBagFromGearChange);
-  LBag::curViewIndex = LBag::kGearTab;
-  UIManager::LoadUI(UIKey::BAG);
+  if (openBagOnGearTab) openBagOnGearTab();
 }
 
 }  // namespace qm

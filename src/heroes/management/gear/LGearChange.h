@@ -37,6 +37,9 @@ class LGearChange final : public BaseUI {
   void Open(int64_t heroId, GearSlotType slotType);
   void OnCreate() override;
 
+  /// Opens the bag on its gear tab. The bag sets it.
+  static inline void (*openBagOnGearTab)() = nullptr;
+
  private:
   void ClickBtBag();
 

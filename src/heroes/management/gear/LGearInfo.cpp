@@ -106,4 +106,18 @@ void LGearInfo::ClickBtSell() {
                          .yesCallback = {this, sell}});
 }
 
+Ref<LGearInfo> UIManager::ShowInfoGear(std::shared_ptr<UserGear> uGear, bool showSellButton, bool linkToHeroInfo) {
+  const Ref<LGearInfo> popup = LoadUI<LGearInfo>(UIKey::GEAR_INFO);
+  popup->btSell->SetActive(showSellButton);
+  popup->Open(std::move(uGear), linkToHeroInfo);
+  return popup;
+}
+
+Ref<LGearInfo> UIManager::ShowInfoGear(const BattleGearData& gearDetail, bool isOverlay) {
+  const Ref<LGearInfo> popup = LoadUI<LGearInfo>(UIKey::GEAR_INFO, {.isOverlay = isOverlay});
+  popup->btSell->Hide();
+  popup->Open(gearDetail);
+  return popup;
+}
+
 }  // namespace qm

@@ -1,4 +1,4 @@
-#include "lobby/starter/LStarterHero.h"
+#include "app/LStarterHero.h"
 
 #include "app/Login.h"
 #include "data/GameData.h"
