@@ -14,7 +14,9 @@ packages=(
 )
 command -v npm > /dev/null || packages+=(npm)
 if [[ ${1:-} == --tests ]]; then
-  packages+=(git clang-format-19 libclang-rt-19-dev llvm-19 openssl postgresql xvfb xdotool xauth imagemagick)
+  # The fonts and x11-utils are for the box in which the game refuses to start.
+  packages+=(git clang-format-19 libclang-rt-19-dev llvm-19 openssl postgresql xvfb xdotool xauth imagemagick xfonts-base
+    x11-utils)
 fi
 
 as_root() {

@@ -89,6 +89,7 @@ int main(int argc, char** argv) {
     qm::Play(std::move(options), reportsFirstFrame);
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
+    qm::ShowErrorBox("Quillmoor", error.what());
     return EXIT_FAILURE;
   }
 }

@@ -30,13 +30,32 @@ expect_refusal() {
   grep -q "$sentence" "$folder/errors" || fail "it should say: $sentence"
 }
 
+# A refusal shows its sentence in a box of its own too, which must be closed for the game to end. The game's window may
+# open meanwhile, but it is gone by the time that the sentence is written.
+expect_refusal_in_a_box() {
+  local sentence=$1 box
+  shift
+  "$@" 2> "$folder/errors" &
+  pid=$!
+  until grep -q "$sentence" "$folder/errors" &&
+    box=$(xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "Quillmoor".*/\1/p') && [[ -n $box ]]; do
+    ((SECONDS < 120)) && kill -0 "$pid" 2> /dev/null || fail "no box said: $sentence"
+    sleep 0.5
+  done
+  xdotool key --window "$box" Return
+  if wait "$pid"; then fail "it ran, though it should say: $sentence"; fi
+  pid=
+}
+
 cmake --install "$1" --prefix "$folder/installed" > /dev/null
 "$game" --version | grep -q '^Quillmoor [0-9]'
 
 expect_refusal "no display" env -u DISPLAY "$game"
 mv "$folder/installed/share" "$folder/away"
-expect_refusal "files are missing" "$game"
+expect_refusal_in_a_box "files are missing" "$game"
 mv "$folder/away" "$folder/installed/share"
+touch "$folder/not-a-folder"
+expect_refusal_in_a_box "cannot be used" "$game" --data-dir "$folder/not-a-folder"
 
 # The driver's window is made while its game launches, as the game's is; a screenshot taken at once speaks to the
 # display too, so it must wait until the window is made. A clash shows only now and then, hence a few tries.

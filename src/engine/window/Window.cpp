@@ -106,6 +106,10 @@ Rect Letterbox(Vec2 windowSize) {
   return Rect::FromSize({std::floor((windowSize.x - size.x) / 2), std::floor((windowSize.y - size.y) / 2)}, size);
 }
 
+void ShowErrorBox(const std::string& title, const std::string& sentence) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), sentence.c_str(), nullptr);
+}
+
 Window::Video::Video() {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");

@@ -22,6 +22,10 @@ class World;
 /// The largest area of the screen's proportions that fits in the middle of a window of that size.
 Rect Letterbox(Vec2 windowSize);
 
+/// Tells the player, in a window of its own, why the game cannot go on, and waits until it is closed. Without a display
+/// it shows nothing.
+void ShowErrorBox(const std::string& title, const std::string& sentence);
+
 /// The game's window: it shows the world and feeds `Input`. Touches arrive as the pointer too.
 ///
 /// Making the window loads the graphics driver, which takes longer than anything else before the first frame, so it is
