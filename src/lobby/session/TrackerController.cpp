@@ -46,6 +46,7 @@ void TrackerController::Reset() {
   controller.GetNode().DestroyChildren();
   controller.trackers.clear();
   controller.coroutineTimer.Stop();
+  controller.savingTimer.Stop();
   controller.isNeedReset = true;
 }
 
@@ -103,6 +104,7 @@ void TrackerController::Initialize() {
   // The lobby's first frame already shows the countdowns, rather than empty texts for a second.
   if (MasterInfo::isFetchedTime()) RefreshCountdowns();
   Restart(coroutineTimer, RunTimer());
+  Restart(savingTimer, RunSaving());
 }
 
 template <class Tracker>
@@ -129,9 +131,22 @@ void TrackerController::SetNewDay() {
 Routine TrackerController::RunTimer() {
   while (true) {
     co_await Seconds(1);
-    // One faulty tick must not be the end of saving.
     if (!isDisconnected) Guarded([this] { Tick(); });
   }
+}
+
+// In real time, so that a paused battle, which stops the game's clock, still saves what is done meanwhile.
+Routine TrackerController::RunSaving() {
+  while (true) {
+    co_await RealSeconds(1);
+    // One faulty save must not be the end of saving.
+    if (!isDisconnected) Guarded([this] { SaveChanges(); });
+  }
+}
+
+void TrackerController::SaveChanges() {
+  GameData::userData->Save(false);
+  Service<Preferences>().Flush();  // Settings, and whatever an earlier flush failed to write.
 }
 
 void TrackerController::Tick() {
@@ -143,8 +158,6 @@ void TrackerController::Tick() {
     }
     RefreshCountdowns();
   }
-  GameData::userData->Save(false);
-  Service<Preferences>().Flush();  // Settings, and whatever an earlier flush failed to write.
   if (IsInLobby()) TickLobby();
 }
 

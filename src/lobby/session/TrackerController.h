@@ -13,9 +13,9 @@ class TrackerDailyQuest;
 class TrackerLevel;
 class TrackerStamina;
 
-/// The one-second heartbeat of a session: it notices midnight, keeps the countdown texts and saves. In the lobby it
-/// also posts `Timer`, retries what could not be fetched and asks for the online backup. It begins with the tap to
-/// play.
+/// The one-second heartbeat of a session: it notices midnight and keeps the countdown texts, and saves every second of
+/// real time. In the lobby it also posts `Timer`, retries what could not be fetched and asks for the online backup. It
+/// begins with the tap to play.
 class TrackerController final : public Singleton<TrackerController> {
  public:
   /// Before the save is replaced: nothing ticks or is tracked until the lobby is loaded again.
@@ -45,6 +45,8 @@ class TrackerController final : public Singleton<TrackerController> {
   void ListenToSession();
   void SetNewDay();
   Routine RunTimer();
+  Routine RunSaving();
+  void SaveChanges();
   void Tick();
   void RefreshCountdowns();
   void TickLobby();
@@ -55,6 +57,7 @@ class TrackerController final : public Singleton<TrackerController> {
 
   std::vector<Ref<BaseTracker>> trackers;
   RoutineHandle coroutineTimer;
+  RoutineHandle savingTimer;
   DateTime newDay;
   bool isUnfocused = false;
   float disconnectTimer = 0;

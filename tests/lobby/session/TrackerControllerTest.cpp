@@ -9,6 +9,7 @@
 #include "data/quests/UserQuestData.h"
 #include "engine/core/Assets.h"
 #include "engine/scene/Prefab.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Widget.h"
 #include "foundation/DynamicValue.h"
 #include "foundation/EventDispatcher.h"
@@ -51,6 +52,12 @@ class TrackerControllerTest : public GameTest {
   std::string StoredItems() const {
     return SqlitePreferences(dataFolder.Path() / "save.db").GetString("key_user_items");
   }
+  bool IsGrantStored() {
+    const std::string before = StoredItems();
+    ItemUtils::Receive(ItemType::GOLD, 1, "");
+    RunFor(2.5f);
+    return StoredItems() != before;
+  }
 };
 
 TEST_F(TrackerControllerTest, RollsOverAtMidnightAndCountsTheNewDaysQuestsOnceInEveryScene) {
@@ -75,18 +82,20 @@ TEST_F(TrackerControllerTest, AMidnightBeforeItsStartIsNotMissed) {
 
 TEST_F(TrackerControllerTest, SavesEverySecondAndAfterAResetOnlyFromTheNextLobby) {
   TrackerController::Instance();
-  const auto isGrantStored = [this] {
-    const std::string before = StoredItems();
-    ItemUtils::Receive(ItemType::GOLD, 1, "");
-    RunFor(2.5f);
-    return StoredItems() != before;
-  };
-  EXPECT_TRUE(isGrantStored());
+  EXPECT_TRUE(IsGrantStored());
   TrackerController::Reset();
-  EXPECT_FALSE(isGrantStored());
+  EXPECT_FALSE(IsGrantStored());
   LoadScene("Lobby");
-  EXPECT_TRUE(isGrantStored());
+  EXPECT_TRUE(IsGrantStored());
   EXPECT_EQ(SpinsCountedAfterOne(), 1);
+}
+
+TEST_F(TrackerControllerTest, SavesWhileABattleIsPaused) {
+  TrackerController::Instance();
+  Time::SetScale(0);
+  const bool isStored = IsGrantStored();
+  Time::SetScale(1);
+  EXPECT_TRUE(isStored);
 }
 
 TEST_F(TrackerControllerTest, TheLobbyRetriesWhatCouldNotBeFetched) {
