@@ -44,8 +44,8 @@ void Preferences::DeleteKey(std::string_view key) {
 
 bool Preferences::Flush() {
   if (!HasPendingChanges()) return true;
-  hasFailedFlush = !Store(pending);
-  if (hasFailedFlush) return false;
+  failure = Store(pending);
+  if (HasFailedFlush()) return false;
   pending.clear();
   ++storedFlushes;
   return true;

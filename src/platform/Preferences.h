@@ -9,6 +9,9 @@
 
 namespace qm {
 
+/// What kept the last flush from the disk.
+enum class FlushFailure { None, DiskFull, NotWritable };
+
 /// Small values by key: the save parts and the player's settings. Reached with `Service<Preferences>()`.
 /// Changes stay in memory until `Flush`. This base stores nothing; see `SqlitePreferences`.
 class Preferences {
@@ -28,7 +31,8 @@ class Preferences {
   /// Stores every change or none. After a failure the changes stay pending and go out with the next flush.
   bool Flush();
   bool HasPendingChanges() const { return !pending.empty(); }
-  bool HasFailedFlush() const { return hasFailedFlush; }
+  bool HasFailedFlush() const { return failure != FlushFailure::None; }
+  FlushFailure LastFailure() const { return failure; }
   /// How many flushes have stored changes: each is one write of the save file.
   int StoredFlushes() const { return storedFlushes; }
 
@@ -36,13 +40,13 @@ class Preferences {
   /// A key without a value is to be deleted.
   using Changes = std::map<std::string, std::optional<std::string>>;
 
-  virtual bool Store(const Changes&) { return true; }
+  virtual FlushFailure Store(const Changes&) { return FlushFailure::None; }
 
   std::map<std::string, std::string, std::less<>> values;
 
  private:
   Changes pending;
-  bool hasFailedFlush = false;
+  FlushFailure failure = FlushFailure::None;
   int storedFlushes = 0;
 };
 

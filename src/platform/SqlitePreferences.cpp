@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <stdexcept>
 
 namespace qm {
@@ -84,17 +85,23 @@ int SqlitePreferences::OpenAndRead(const fs::path& file) {
   return result == SQLITE_DONE ? SQLITE_OK : result;
 }
 
-bool SqlitePreferences::Store(const Changes& changes) {
+FlushFailure SqlitePreferences::Store(const Changes& changes) {
   bool isStored = Execute("BEGIN IMMEDIATE") == SQLITE_OK && (hasTable || Execute(kCreateTable) == SQLITE_OK);
   for (const auto& [key, value] : changes) isStored = isStored && StoreOne(key, value);
   if (isStored && Execute("COMMIT") == SQLITE_OK) {
     hasTable = true;
-    return true;
+    return FlushFailure::None;
   }
 
-  if (!HasFailedFlush()) fmt::print(stderr, "The game could not be saved: {}.\n", sqlite3_errmsg(database.get()));
+  ReportFailure();
+  const bool isDiskFull =
+      sqlite3_errcode(database.get()) == SQLITE_FULL || sqlite3_system_errno(database.get()) == ENOSPC;
   Execute("ROLLBACK");
-  return false;
+  return isDiskFull ? FlushFailure::DiskFull : FlushFailure::NotWritable;
+}
+
+void SqlitePreferences::ReportFailure() const {
+  if (!HasFailedFlush()) fmt::print(stderr, "The game could not be saved: {}.\n", sqlite3_errmsg(database.get()));
 }
 
 bool SqlitePreferences::StoreOne(const std::string& key, const std::optional<std::string>& value) {

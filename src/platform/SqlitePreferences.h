@@ -27,9 +27,11 @@ class SqlitePreferences final : public Preferences {
 
   /// Returns an SQLite result code.
   int OpenAndRead(const std::filesystem::path& file);
-  bool Store(const Changes& changes) override;
+  FlushFailure Store(const Changes& changes) override;
   bool StoreOne(const std::string& key, const std::optional<std::string>& value);
   int Execute(const char* sql);
+  /// Once for a run of failed flushes.
+  void ReportFailure() const;
 
   std::unique_ptr<sqlite3, Closer> database;
   std::optional<std::filesystem::path> setAsideFile;

@@ -31,6 +31,11 @@ namespace {
 
 constexpr float kReconnectSeconds = 5;
 constexpr float kBackgroundLimitSeconds = 10;
+constexpr const char* kDiskFull =
+    "The game cannot be saved: the disk is full.\nIt keeps trying, and saves all your progress once there is room.";
+constexpr const char* kNotWritable =
+    "The game cannot be saved: its save file cannot be written.\nIt keeps trying, and saves all your progress once it "
+    "can.";
 
 bool IsInLobby() { return World::SceneName() == StaticValue::SCENE_LOBBY; }
 
@@ -147,6 +152,14 @@ Routine TrackerController::RunSaving() {
 void TrackerController::SaveChanges() {
   GameData::userData->Save(false);
   Service<Preferences>().Flush();  // Settings, and whatever an earlier flush failed to write.
+  TellOfFailedSave();
+}
+
+// Once for each run of failed saves. The changes stay waiting, and each second tries them again.
+void TrackerController::TellOfFailedSave() {
+  const FlushFailure failure = Service<Preferences>().LastFailure();
+  if (std::exchange(toldFailure, failure) == failure || failure == FlushFailure::None) return;
+  UIManager::ShowNotice({.content = failure == FlushFailure::DiskFull ? kDiskFull : kNotWritable});
 }
 
 void TrackerController::Tick() {

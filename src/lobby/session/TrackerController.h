@@ -5,6 +5,7 @@
 
 #include "foundation/Singleton.h"
 #include "platform/DateTime.h"
+#include "platform/Preferences.h"
 
 namespace qm {
 
@@ -47,6 +48,7 @@ class TrackerController final : public Singleton<TrackerController> {
   Routine RunTimer();
   Routine RunSaving();
   void SaveChanges();
+  void TellOfFailedSave();
   void Tick();
   void RefreshCountdowns();
   void TickLobby();
@@ -63,6 +65,7 @@ class TrackerController final : public Singleton<TrackerController> {
   float disconnectTimer = 0;
   double lastTimeTryReconnect = -100;
   bool isNeedReset = false;
+  FlushFailure toldFailure = FlushFailure::None;
 };
 
 }  // namespace qm

@@ -4,6 +4,7 @@
 #include "data/GameData.h"
 #include "data/MasterInfo.h"
 #include "data/UserData.h"
+#include "data/campaign/UserCampaignData.h"
 #include "data/items/ItemUtils.h"
 #include "data/profile/UserProfileData.h"
 #include "data/quests/UserQuestData.h"
@@ -34,6 +35,18 @@ class CountingAds final : public AdNetwork {
   }
   int shows = 0;
   std::string placement;
+};
+
+/// A disk that fills up and is cleared again.
+class FillingDisk final : public Preferences {
+ public:
+  FlushFailure Store(const Changes& changes) override {
+    if (failure != FlushFailure::None) return failure;
+    for (const auto& [key, value] : changes) stored[key] = value.value_or("");
+    return FlushFailure::None;
+  }
+  FlushFailure failure = FlushFailure::None;
+  std::map<std::string, std::string> stored;
 };
 
 class TrackerControllerTest : public GameTest {
@@ -88,6 +101,34 @@ TEST_F(TrackerControllerTest, SavesEverySecondAndAfterAResetOnlyFromTheNextLobby
   LoadScene("Lobby");
   EXPECT_TRUE(IsGrantStored());
   EXPECT_EQ(SpinsCountedAfterOne(), 1);
+}
+
+TEST_F(TrackerControllerTest, ASaveThatCannotBeWrittenIsToldAtOnceAndWrittenOnceItCan) {
+  const std::pair<FlushFailure, std::string_view> cases[] = {
+      {FlushFailure::DiskFull,
+       "The game cannot be saved: the disk is full.\nIt keeps trying, and saves all your progress once there is room."},
+      {FlushFailure::NotWritable,
+       "The game cannot be saved: its save file cannot be written.\nIt keeps trying, and saves all your progress "
+       "once it can."},
+  };
+  TrackerController::Instance();
+  for (const auto& [failure, notice] : cases) {
+    SCOPED_TRACE(notice);
+    FillingDisk& disk = game->services.Provide<Preferences, FillingDisk>();
+    disk.failure = failure;
+    SetStage(601);
+    GameData::userData->Get<UserCampaignData>().isDataChanged = true;
+    RunFor(1.5f);
+    EXPECT_TRUE(IsTextShown(notice));
+    Tap("btnYes");
+    RunFor(3);
+    EXPECT_FALSE(IsTextShown(notice)) << "told once while it lasts";
+
+    disk.failure = FlushFailure::None;
+    RunFor(1.5f);
+    ASSERT_TRUE(disk.stored.contains("key_user_campaign"));
+    EXPECT_EQ(Json::Parse(disk.stored["key_user_campaign"])["stageId"], Json(601));
+  }
 }
 
 TEST_F(TrackerControllerTest, SavesWhileABattleIsPaused) {
