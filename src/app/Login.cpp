@@ -95,6 +95,17 @@ void Login::LoadUserData() {
   imgLoading->Show();
   GameData::userData->Load();
   targetLoading = 1;
+  TellOfSetAsideParts();
+}
+
+void Login::TellOfSetAsideParts() {
+  const std::vector<std::string_view> titles = GameData::userData->SetAsideParts();
+  if (titles.empty()) return;
+  UIManager::ShowNotice(
+      {.content = Localize("Some of your save could not be read: {0}.\nWhat could not be read was "
+                           "kept in the save file.",
+                           Join(Mapped(titles, [](std::string_view title) { return Localize(title); }), ", ")),
+       .isLocalizeContent = false});
 }
 
 /// A hundredth of the target a frame, so that a full bar takes a hundred frames.

@@ -31,6 +31,8 @@ class Login final : public Component {
   void OnConfigFetched(bool success);
   void LoadTimeAndUserData();
   void LoadUserData();
+  /// Names the parts of the save that were loaded only in part, or as new.
+  void TellOfSetAsideParts();
   void MoveLoadingBar();
   void OnLoadDone();
   /// A player who signed in before is signed in again.

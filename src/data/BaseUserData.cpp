@@ -58,10 +58,12 @@ bool BaseUserData::Save(bool forceSave) {
   return true;
 }
 
-void BaseUserData::SetStoredTextAside() const {
+void BaseUserData::SetStoredTextAside() {
   Preferences& preferences = Service<Preferences>();
   const std::string text = preferences.GetString(GetDataKey());
-  if (!text.empty()) preferences.SetString(std::string(GetDataKey()).append(UserData::kUnreadableSuffix), text);
+  if (text.empty()) return;
+  preferences.SetString(std::string(GetDataKey()).append(UserData::kUnreadableSuffix), text);
+  isTextSetAside = true;
 }
 
 }  // namespace qm

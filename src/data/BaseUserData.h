@@ -6,15 +6,17 @@
 #include <vector>
 
 #include "engine/core/Fields.h"
+#include "foundation/localize/Localize.h"
 
 /// Makes a part of the save known, in its own file: `REGISTER_SAVE_PART(UserAdData, 100, "ads", "key_user_ads",
-/// "load_ads_error")`. The parts are loaded, validated, stored and rolled over in the order of their places. A part is
-/// stored under its key, and under its name in a whole-save document; the load error is what the log says of a text
-/// that cannot be read. Never change a key or a name, and never move a part to another place.
-#define REGISTER_SAVE_PART(Class, place, name, key, loadError)             \
-  REGISTER(Class)                                                          \
-  [[maybe_unused]] static const bool kIsSavePart##Class =                  \
-      ::qm::RegisterSavePart({&typeid(Class), place, name, key, loadError, \
+/// "load_ads_error", Localizable("Advertisement"))`. The parts are loaded, validated, stored and rolled over in the
+/// order of their places. A part is stored under its key, and under its name in a whole-save document; the load error
+/// is what the log says of a text that cannot be read, and the title what the player is told of it. Never change a key
+/// or a name, and never move a part to another place.
+#define REGISTER_SAVE_PART(Class, place, name, key, loadError, title)             \
+  REGISTER(Class)                                                                 \
+  [[maybe_unused]] static const bool kIsSavePart##Class =                         \
+      ::qm::RegisterSavePart({&typeid(Class), place, name, key, loadError, title, \
                               []() -> std::shared_ptr<::qm::BaseUserData> { return std::make_shared<Class>(); }});
 
 namespace qm {
@@ -28,6 +30,8 @@ struct SavePartKind {
   std::string_view name;
   std::string_view key;
   std::string_view loadError;
+  /// In English, for `Localize`.
+  std::string_view title;
   std::shared_ptr<BaseUserData> (*make)();
 };
 
@@ -44,12 +48,14 @@ BaseUserData& CurrentSavePart(int index);
 class BaseUserData : public Polymorphic {
  public:
   bool isDataChanged = false;
+  /// The text that was loaded could not be read whole, and was copied aside.
+  bool isTextSetAside = false;
 
   std::string_view GetDataKey() const;
   /// Hands the text to the preferences, which the caller flushes. False if there was nothing to write.
   bool Save(bool forceSave);
   /// Copies the stored text to a key of its own, before a repair that loses some of it.
-  void SetStoredTextAside() const;
+  void SetStoredTextAside();
 
   /// Fills a part of which nothing was stored.
   virtual void InitData() {}

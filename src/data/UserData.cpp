@@ -33,14 +33,12 @@ bool TryRead(const Json& json, BaseUserData& part) {
   }
 }
 
-/// False if nothing usable is stored.
-bool ReadStored(BaseUserData& part, std::string_view loadError) {
+enum class StoredText { Absent, Read, Unreadable };
+
+StoredText ReadStored(BaseUserData& part) {
   const std::string text = Service<Preferences>().GetString(part.GetDataKey());
-  if (text.empty()) return false;
-  if (TryRead(Json::TryParse(text).value_or(Json()), part)) return true;
-  DebugCustom::LogError(loadError);
-  part.SetStoredTextAside();
-  return false;
+  if (text.empty()) return StoredText::Absent;
+  return TryRead(Json::TryParse(text).value_or(Json()), part) ? StoredText::Read : StoredText::Unreadable;
 }
 
 }  // namespace
@@ -83,8 +81,13 @@ void UserData::LoadParts() {
   for (int index = 0; index < Count(parts); ++index) {
     const SavePartKind& kind = SavePartKinds()[index];
     parts[index] = kind.make();
-    if (ReadStored(*parts[index], kind.loadError)) continue;
+    const StoredText stored = ReadStored(*parts[index]);
+    if (stored == StoredText::Read) continue;
     parts[index] = kind.make();
+    if (stored == StoredText::Unreadable) {
+      DebugCustom::LogError(kind.loadError);
+      parts[index]->SetStoredTextAside();
+    }
     parts[index]->InitData();
     if (*kind.type == typeid(UserProfileData)) hasNewProfile = true;
   }
@@ -101,6 +104,14 @@ void UserData::LoadDone() {
   }
   if (isNewUser() || isDataReplaced) Save(true);
   isDataReplaced = false;
+}
+
+std::vector<std::string_view> UserData::SetAsideParts() const {
+  std::vector<std::string_view> titles;
+  for (int index = 0; index < Count(parts); ++index) {
+    if (parts[index]->isTextSetAside) titles.push_back(SavePartKinds()[index].title);
+  }
+  return titles;
 }
 
 void UserData::ValidateData() {

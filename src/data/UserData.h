@@ -49,6 +49,8 @@ class UserData {
   void Save(bool isForceSave);
   /// The last load found no profile.
   bool isNewUser() const { return hasNewProfile; }
+  /// The titles of the parts whose stored text could not be read whole at the last load, and was kept aside.
+  std::vector<std::string_view> SetAsideParts() const;
 
   void CheckNewDay();
   /// Runs the year, month and week rollovers that are due, then the day's.

@@ -35,6 +35,11 @@ std::string Column(const Statement& statement, int index) {
 /// A plain `SQLITE_ERROR` from our fixed statements means that the table is not ours.
 bool MeansDamage(int result) { return result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR; }
 
+bool IsEmptyFile(const fs::path& file) {
+  std::error_code unreadable;
+  return fs::file_size(file, unreadable) == 0 && !unreadable;
+}
+
 fs::path SetAside(const fs::path& file) {
   fs::path target;
   for (int number = 1; target.empty() || fs::exists(target); ++number) {
@@ -50,18 +55,25 @@ fs::path SetAside(const fs::path& file) {
 
 void SqlitePreferences::Closer::operator()(sqlite3* database) const { sqlite3_close(database); }
 
-SqlitePreferences::SqlitePreferences(const fs::path& file) {
-  int result = OpenAndRead(file);
+SqlitePreferences::SqlitePreferences(const fs::path& file) : path(file) {
+  // A new file is made by its first flush, so that an empty one was emptied by something else.
+  if (!fs::exists(file)) return;
+  const int result = IsEmptyFile(file) ? SQLITE_NOTADB : OpenAndRead(file);
   if (MeansDamage(result)) {
     database.reset();
     values.clear();
     setAsideFile = SetAside(file);
-    result = OpenAndRead(file);
-  }
-  if (result != SQLITE_OK) {
+  } else if (result != SQLITE_OK) {
     throw std::runtime_error(
         fmt::format("The save file {} cannot be used: {}.", file.string(), sqlite3_errstr(result)));
   }
+}
+
+bool SqlitePreferences::OpenNewFile() {
+  if (OpenAndRead(path) == SQLITE_OK) return true;
+  ReportFailure();
+  database.reset();
+  return false;
 }
 
 int SqlitePreferences::OpenAndRead(const fs::path& file) {
@@ -86,6 +98,7 @@ int SqlitePreferences::OpenAndRead(const fs::path& file) {
 }
 
 FlushFailure SqlitePreferences::Store(const Changes& changes) {
+  if (!database && !OpenNewFile()) return FlushFailure::NotWritable;
   bool isStored = Execute("BEGIN IMMEDIATE") == SQLITE_OK && (hasTable || Execute(kCreateTable) == SQLITE_OK);
   for (const auto& [key, value] : changes) isStored = isStored && StoreOne(key, value);
   if (isStored && Execute("COMMIT") == SQLITE_OK) {

@@ -13,8 +13,9 @@ namespace qm {
 /// Preferences in an SQLite file, one transaction a flush.
 class SqlitePreferences final : public Preferences {
  public:
-  /// A damaged file is moved out of the way and an empty one begun. Throws `std::runtime_error` with a sentence for the
-  /// player when the file cannot be used for any other reason.
+  /// A damaged or empty file is moved out of the way and a new one begun, which, like a file that is not there, is
+  /// made by the first flush. Throws `std::runtime_error` with a sentence for the player when the file cannot be used
+  /// for any other reason.
   explicit SqlitePreferences(const std::filesystem::path& file);
 
   /// Where the damaged file went, if there was one.
@@ -25,6 +26,8 @@ class SqlitePreferences final : public Preferences {
     void operator()(sqlite3* database) const;
   };
 
+  /// Reports a failure.
+  bool OpenNewFile();
   /// Returns an SQLite result code.
   int OpenAndRead(const std::filesystem::path& file);
   FlushFailure Store(const Changes& changes) override;
@@ -33,6 +36,8 @@ class SqlitePreferences final : public Preferences {
   /// Once for a run of failed flushes.
   void ReportFailure() const;
 
+  std::filesystem::path path;
+  /// None until a new file is made.
   std::unique_ptr<sqlite3, Closer> database;
   std::optional<std::filesystem::path> setAsideFile;
   bool hasTable = false;

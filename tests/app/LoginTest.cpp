@@ -3,11 +3,15 @@
 #include "data/GameConfig.h"
 #include "data/GameData.h"
 #include "data/MasterInfo.h"
+#include "data/campaign/CampaignUtils.h"
 #include "data/heroes/UserHeroData.h"
+#include "data/items/ItemUtils.h"
 #include "data/online/DBService.h"
 #include "driver/Driver.h"
 #include "foundation/ui/UIManager.h"
 #include "platform/Desktop.h"
+#include "platform/Preferences.h"
+#include "platform/SqlitePreferences.h"
 #include "support/GameTest.h"
 #include "support/LoopbackServer.h"
 
@@ -150,6 +154,57 @@ TEST_F(LoginTest, ANewPlayerWhoIsToChooseAHeroIsSignedOutFirst) {
   GameConfig::Instance().enableTutorial = GameConfig::Instance().enableChooseHero = true;
   EXPECT_EQ(Login::PrepareNextScene(), "StarterHero");
   EXPECT_FALSE(online.isLoggedIn());
+}
+
+struct DamagedPart {
+  const char* damage;
+  std::string key;
+  std::function<std::string(std::string)> damaged;
+  std::string_view title;
+};
+
+std::string FlipTenBytes(std::string text) {
+  for (size_t place = 1; place <= 10; ++place) text[place * text.size() / 11] ^= 0x5a;
+  return text;
+}
+
+TEST_F(LoginTest, APartOfTheSaveThatCannotBeReadIsNamedAndKept) {
+  const auto replaced = [](std::string text) { return [text](const std::string&) { return text; }; };
+  const DamagedPart cases[] = {
+      {"bad JSON", "key_user_items", replaced(R"({"consumables":{"10":)"), "Items"},
+      {"a wrong type", "key_user_items", replaced(R"({"consumables":"lots"})"), "Items"},
+      {"null", "key_user_items", replaced("null"), "Items"},
+      {"a number out of range", "key_user_items", replaced(R"({"consumables":{"10":1e300}})"), "Items"},
+      {"a hero that the tables lack", "key_user_heroes", replaced(R"({"acquiredHeroes":[{"id":0,"sourceId":9999}]})"),
+       "Heroes"},
+      {"the last 100 bytes cut off", "key_user_campaign",
+       [](const std::string& text) { return text.substr(0, text.size() - 100); }, "Campaign"},
+      {"ten flipped bytes", "key_user_campaign", FlipTenBytes, "Campaign"},
+  };
+  for (const DamagedPart& part : cases) {
+    SCOPED_TRACE(part.damage);
+    Launch();
+    ASSERT_TRUE(Awaits("Tap to play"));
+    ItemUtils::Receive(ItemType::GOLD, 2'000'000, "");
+    SetStage(512);
+    game.reset();
+    std::string text;
+    {
+      SqlitePreferences file(dataFolder.Path() / "save.db");
+      text = part.damaged(file.GetString(part.key));
+      file.SetString(part.key, text);
+      ASSERT_TRUE(file.Flush());
+    }
+    RestartUnloaded();
+    game->Launch();
+    EXPECT_TRUE(
+        Awaits(Format("Some of your save could not be read: {0}.\nWhat could not be read was kept in the "
+                      "save file.",
+                      part.title)));
+    EXPECT_EQ(Service<Preferences>().GetString(part.key + "_unreadable"), text);
+    if (part.key != "key_user_items") EXPECT_GE(ItemUtils::GetQuantityHave(ItemType::GOLD), 2'000'000);
+    if (part.key != "key_user_campaign") EXPECT_EQ(CampaignUtils::GetCurrentStageId(), 512);
+  }
 }
 
 }  // namespace

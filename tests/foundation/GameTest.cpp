@@ -24,14 +24,18 @@ TEST_F(GameTest, ASecondCopyOnTheSameFolderIsRefusedAndLeavesTheFirstRunning) {
   EXPECT_TRUE(game->Save());
 }
 
-TEST_F(GameTest, ThePlayerIsToldOfADamagedSave) {
-  game.reset();
-  std::ofstream(dataFolder.Path() / "save.db") << std::string(2000, 'x');
-  RestartUnloaded();
-  game->Launch();
-  RunFor(1);
-  EXPECT_TRUE(IsTextShown(
-      "Your save could not be read, so a new game begins.\nThe damaged file was kept as save.db.damaged-1."));
+TEST_F(GameTest, ThePlayerIsToldOfADamagedOrEmptySave) {
+  for (const std::string& garbage : {std::string(2000, 'x'), std::string()}) {
+    game.reset();
+    std::filesystem::remove(dataFolder.Path() / "save.db.damaged-1");
+    std::ofstream(dataFolder.Path() / "save.db") << garbage;
+    RestartUnloaded();
+    game->Launch();
+    RunFor(1);
+    EXPECT_TRUE(IsTextShown(
+        "Your save could not be read, so a new game begins.\nThe damaged file was kept as save.db.damaged-1."))
+        << garbage.size() << " bytes";
+  }
 }
 
 TEST_F(GameTest, KeepsEveryFileOfThePlayerToThePlayer) {

@@ -32,24 +32,20 @@ TEST_F(SqlitePreferencesTest, KeepsWhatWasFlushedAndNothingElse) {
   EXPECT_EQ(preferences.GetInt("unflushed", 7), 7);
 }
 
-TEST_F(SqlitePreferencesTest, ANewFileIsFirstWrittenByAFlushThatStoresSomething) {
+TEST_F(SqlitePreferencesTest, ANewFileIsMadeByTheFirstFlushThatStoresSomething) {
   {
     SqlitePreferences preferences(file);
     EXPECT_TRUE(preferences.Flush());
-    EXPECT_EQ(preferences.StoredFlushes(), 0);
-    EXPECT_EQ(std::filesystem::file_size(file), 0u);
+    EXPECT_FALSE(std::filesystem::exists(file)) << "a launch killed now leaves nothing that looks damaged";
+    preferences.SetInt("gold", 5);
+    preferences.SetInt("gold", 5);
+    EXPECT_TRUE(preferences.Flush());
+    EXPECT_TRUE(preferences.Flush());
+    EXPECT_EQ(preferences.StoredFlushes(), 1);
   }
-  {
-    SqlitePreferences killedBeforeItsFirstSave(file);
-    EXPECT_FALSE(killedBeforeItsFirstSave.HasKey("gold"));
-    EXPECT_FALSE(killedBeforeItsFirstSave.SetAsideFile());
-    killedBeforeItsFirstSave.SetInt("gold", 5);
-    killedBeforeItsFirstSave.SetInt("gold", 5);
-    EXPECT_TRUE(killedBeforeItsFirstSave.Flush());
-    EXPECT_TRUE(killedBeforeItsFirstSave.Flush());
-    EXPECT_EQ(killedBeforeItsFirstSave.StoredFlushes(), 1);
-  }
-  EXPECT_EQ(SqlitePreferences(file).GetInt("gold"), 5);
+  const SqlitePreferences reopened(file);
+  EXPECT_EQ(reopened.GetInt("gold"), 5);
+  EXPECT_FALSE(reopened.SetAsideFile());
 }
 
 TEST_F(SqlitePreferencesTest, AFailedWriteIsReportedAndGoesOutWithTheNextFlush) {
@@ -64,9 +60,12 @@ TEST_F(SqlitePreferencesTest, AFailedWriteIsReportedAndGoesOutWithTheNextFlush) 
   EXPECT_EQ(SqlitePreferences(file).GetInt("gold"), 5);
 }
 
-TEST_F(SqlitePreferencesTest, SetsEachDamagedFileAsideUntouched) {
-  for (const std::string name : {"save.db.damaged-1", "save.db.damaged-2"}) {
-    const std::string garbage = name + std::string(2000, 'x');
+TEST_F(SqlitePreferencesTest, SetsEachDamagedOrEmptyFileAsideUntouched) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"save.db.damaged-1", "save.db.damaged-1" + std::string(2000, 'x')},
+      {"save.db.damaged-2", ""},
+  };
+  for (const auto& [name, garbage] : cases) {
     std::ofstream(file) << garbage;
     const SqlitePreferences preferences(file);
     ASSERT_EQ(preferences.SetAsideFile(), folder.Path() / name);

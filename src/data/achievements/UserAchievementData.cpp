@@ -76,7 +76,8 @@ void UserAchievement::Claim() {
   SavePart<UserAchievementData>().isDataChanged = true;
 }
 
-REGISTER_SAVE_PART(UserAchievementData, 60, "achievements", "key_user_achievements", "load_achievement_error")
+REGISTER_SAVE_PART(UserAchievementData, 60, "achievements", "key_user_achievements", "load_achievement_error",
+                   Localizable("Achievements"))
 
 void UserAchievementData::ValidateData() {
   for (const AchievementData& achievement : StaticTable<StaticAchievementData>()) {

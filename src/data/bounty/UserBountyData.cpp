@@ -69,7 +69,7 @@ void UserBounty::Claim() {
   board.AddExp(rarityData()->exp);
 }
 
-REGISTER_SAVE_PART(UserBountyData, 160, "bounty", "key_user_bounty", "load_bounty_error")
+REGISTER_SAVE_PART(UserBountyData, 160, "bounty", "key_user_bounty", "load_bounty_error", Localizable("Bounty Board"))
 
 // A damaged quest must not wait for the next refresh: the lobby reads the board every second.
 void UserBountyData::ValidateData() { ValidateQuest(); }

@@ -16,7 +16,8 @@
 
 namespace qm {
 
-REGISTER_SAVE_PART(UserCampaignData, 20, "campaign", "key_user_campaign", "load_campaign_error")
+REGISTER_SAVE_PART(UserCampaignData, 20, "campaign", "key_user_campaign", "load_campaign_error",
+                   Localizable("Campaign"))
 
 namespace {
 

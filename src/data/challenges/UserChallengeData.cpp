@@ -5,7 +5,8 @@
 
 namespace qm {
 
-REGISTER_SAVE_PART(UserChallengeData, 120, "challenges", "key_user_challenges", "load_challenges_error")
+REGISTER_SAVE_PART(UserChallengeData, 120, "challenges", "key_user_challenges", "load_challenges_error",
+                   Localizable("Challenge"))
 
 void BaseModeChallengeProgression::MarkChanged() { SavePart<UserChallengeData>().isDataChanged = true; }
 

@@ -20,7 +20,7 @@ std::vector<int> DaysCome(GameEvent event) {
 
 }  // namespace
 
-REGISTER_SAVE_PART(UserEventData, 90, "events", "key_user_events", "load_events_error")
+REGISTER_SAVE_PART(UserEventData, 90, "events", "key_user_events", "load_events_error", Localizable("Events"))
 
 void UserEventData::RefreshNewDay() {
   BaseUserData::RefreshNewDay();

@@ -11,7 +11,7 @@
 
 namespace qm {
 
-REGISTER_SAVE_PART(UserGearData, 70, "gears", "key_user_gears", "load_gears_error")
+REGISTER_SAVE_PART(UserGearData, 70, "gears", "key_user_gears", "load_gears_error", Localizable("Gears"))
 
 namespace {
 

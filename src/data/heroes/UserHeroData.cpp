@@ -16,7 +16,7 @@
 
 namespace qm {
 
-REGISTER_SAVE_PART(UserHeroData, 30, "heroes", "key_user_heroes", "load_heroes_error")
+REGISTER_SAVE_PART(UserHeroData, 30, "heroes", "key_user_heroes", "load_heroes_error", Localizable("Heroes"))
 
 namespace {
 

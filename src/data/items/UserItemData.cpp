@@ -14,7 +14,7 @@
 
 namespace qm {
 
-REGISTER_SAVE_PART(UserItemData, 40, "items", "key_user_items", "load_items_error")
+REGISTER_SAVE_PART(UserItemData, 40, "items", "key_user_items", "load_items_error", Localizable("Items"))
 
 namespace {
 

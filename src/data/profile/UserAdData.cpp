@@ -2,7 +2,7 @@
 
 namespace qm {
 
-REGISTER_SAVE_PART(UserAdData, 100, "ads", "key_user_ads", "load_ads_error")
+REGISTER_SAVE_PART(UserAdData, 100, "ads", "key_user_ads", "load_ads_error", Localizable("Advertisement"))
 
 void UserAdData::RefreshNewDay() {
   BaseUserData::RefreshNewDay();

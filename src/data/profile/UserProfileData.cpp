@@ -20,7 +20,7 @@
 
 namespace qm {
 
-REGISTER_SAVE_PART(UserProfileData, 10, "profile", "key_user_profile", "load_profile_error")
+REGISTER_SAVE_PART(UserProfileData, 10, "profile", "key_user_profile", "load_profile_error", Localizable("Profile"))
 
 namespace {
 

@@ -8,7 +8,8 @@
 
 namespace qm {
 
-REGISTER_SAVE_PART(UserSettingData, 110, "settings", "key_user_settings", "load_settings_error")
+REGISTER_SAVE_PART(UserSettingData, 110, "settings", "key_user_settings", "load_settings_error",
+                   Localizable("Settings"))
 
 void UserSettingData::ValidateData() {
   const int stageId = CampaignUtils::GetCurrentStageId();

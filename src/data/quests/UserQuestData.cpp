@@ -92,7 +92,7 @@ void GuideQuestProgression::ClaimIndex(int claimedIndex) {
   MarkChanged();
 }
 
-REGISTER_SAVE_PART(UserQuestData, 50, "quests", "key_user_quests", "load_quest_error")
+REGISTER_SAVE_PART(UserQuestData, 50, "quests", "key_user_quests", "load_quest_error", Localizable("Quests"))
 
 void UserQuestData::ValidateData() {
   if (daily.quests.empty()) GenerateNewMissions();

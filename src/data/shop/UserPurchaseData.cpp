@@ -42,7 +42,7 @@ std::vector<HeroID> DrawStoreHeroes() {
 
 }  // namespace
 
-REGISTER_SAVE_PART(UserPurchaseData, 80, "purchases", "key_user_purchases", "load_purchases_error")
+REGISTER_SAVE_PART(UserPurchaseData, 80, "purchases", "key_user_purchases", "load_purchases_error", Localizable("Shop"))
 
 void UserPurchaseData::RefreshNewDay() {
   BaseUserData::RefreshNewDay();

@@ -9,7 +9,7 @@
 
 namespace qm {
 
-REGISTER_SAVE_PART(UserModeArenaData, 130, "arena", "key_user_arena", "load_arena_error")
+REGISTER_SAVE_PART(UserModeArenaData, 130, "arena", "key_user_arena", "load_arena_error", Localizable("Arena"))
 
 void UserModeArenaData::ValidateData() {
   if (!MasterInfo::isFetchedTime() || !playingSeason.empty()) return;

@@ -87,7 +87,8 @@ bool ConquestStageProgression::RefreshMission(int missionIndex) {
   return true;
 }
 
-REGISTER_SAVE_PART(UserModeConquestData, 150, "conquest", "key_user_conquest", "load_conquest_error")
+REGISTER_SAVE_PART(UserModeConquestData, 150, "conquest", "key_user_conquest", "load_conquest_error",
+                   Localizable("Conquest"))
 
 void UserModeConquestData::RefreshNewDay() {
   BaseUserData::RefreshNewDay();

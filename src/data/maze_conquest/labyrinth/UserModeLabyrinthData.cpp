@@ -10,7 +10,8 @@
 
 namespace qm {
 
-REGISTER_SAVE_PART(UserModeLabyrinthData, 170, "labyrinth", "key_user_labyrinth", "load_labyrinth_error")
+REGISTER_SAVE_PART(UserModeLabyrinthData, 170, "labyrinth", "key_user_labyrinth", "load_labyrinth_error",
+                   Localizable("Labyrinth"))
 
 const LabyrinthFloorData* UserModeLabyrinthData::GetFloorData() const {
   return ModeLabyrinthData::Get().GetFloorData(floorIndex);

@@ -29,7 +29,7 @@ int DrawRelicPool(MazeBlockType type) {
 
 }  // namespace
 
-REGISTER_SAVE_PART(UserModeMazeData, 140, "maze", "key_user_maze", "load_maze_error")
+REGISTER_SAVE_PART(UserModeMazeData, 140, "maze", "key_user_maze", "load_maze_error", Localizable("Maze"))
 
 void UserModeMazeData::RefreshNewDay() {
   BaseUserData::RefreshNewDay();
