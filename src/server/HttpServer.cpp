@@ -7,6 +7,7 @@
 #include <climits>
 #include <csignal>
 #include <functional>
+#include <list>
 #include <map>
 #include <mutex>
 
@@ -50,54 +51,135 @@ bool IsMappedV4(const PeerAddress& peer) {
          peer[11] == 0xff;
 }
 
-/// The holder of the address: an IPv4 address, or an IPv6 /64, as one holder usually has.
-std::string HolderOf(const PeerAddress& peer) {
-  char text[INET6_ADDRSTRLEN] = "";
-  if (IsMappedV4(peer)) return inet_ntop(AF_INET, peer.data() + 12, text, sizeof text);
+/// The network of the peer's first `ipv4Bits` or `ipv6Bits`, as text; a whole address without its length.
+std::string NetworkOf(const PeerAddress& peer, int ipv4Bits, int ipv6Bits) {
+  const bool isV4 = IsMappedV4(peer);
+  const int bits = isV4 ? ipv4Bits : ipv6Bits;
   PeerAddress network = peer;
-  std::fill(network.begin() + 8, network.end(), 0);
-  return std::string(inet_ntop(AF_INET6, network.data(), text, sizeof text)) + "/64";
+  std::fill(network.begin() + (isV4 ? 12 : 0) + bits / 8, network.end(), 0);
+  char text[INET6_ADDRSTRLEN] = "";
+  inet_ntop(isV4 ? AF_INET : AF_INET6, network.data() + (isV4 ? 12 : 0), text, sizeof text);
+  return bits == (isV4 ? 32 : 128) ? text : fmt::format("{}/{}", text, bits);
 }
 
-/// Connections by the address that they come from.
-class ConnectionCount {
- public:
-  class Held {
-   public:
-    Held(ConnectionCount& count, std::string address) : count(count), address(std::move(address)) {}
-    Held(const Held&) = delete;
-    Held& operator=(const Held&) = delete;
-    ~Held() { count.Release(address); }
-    const std::string& Address() const { return address; }
+/// An IPv4 address, or an IPv6 /64, as one holder usually has.
+std::string HolderOf(const PeerAddress& peer) { return NetworkOf(peer, 32, 64); }
 
-   private:
-    ConnectionCount& count;
+/// The addresses that one network usually has: an IPv4 /24 or an IPv6 /48.
+std::string GroupOf(const PeerAddress& peer) { return NetworkOf(peer, 24, 48); }
+
+/// What a connection is doing, as the table that makes room for new ones sees it.
+enum class Activity { Reading, Waiting, Answering };
+
+/// The server's connections, counted by the address and the group of addresses that they come from. When the table is
+/// full, a new connection takes the place of the one that has waited longest: first of those waiting for their next
+/// request, then of those reading one. A connection whose request is being answered keeps its place.
+class ConnectionTable {
+  struct Entry {
     std::string address;
+    std::string group;
+    std::weak_ptr<HttpStream> stream;
+    Activity activity = Activity::Reading;
+    std::list<Entry*>::iterator position;
+    /// By the table, to make room; it is then counted no more.
+    bool isClosed = false;
   };
 
-  /// Null when the address, or the server, has as many as it may.
-  std::unique_ptr<Held> TryHold(const PeerAddress& peer) {
-    std::string address = HolderOf(peer);
-    const std::scoped_lock lock(mutex);
-    int& held = byAddress[address];
-    if (held >= kConnectionsPerAddress || total >= most) {
-      if (held == 0) byAddress.erase(address);
-      return nullptr;
+ public:
+  class Place {
+   public:
+    Place(ConnectionTable& table, std::unique_ptr<Entry> entry) : table(table), entry(std::move(entry)) {}
+    Place(const Place&) = delete;
+    Place& operator=(const Place&) = delete;
+    ~Place() { table.Leave(*entry); }
+    const std::string& Address() const { return entry->address; }
+    void Become(Activity activity) { table.Move(*entry, activity); }
+
+   private:
+    ConnectionTable& table;
+    std::unique_ptr<Entry> entry;
+  };
+
+  /// Null when the connection's address or group has as many as it may, or every place is being answered.
+  std::unique_ptr<Place> TryEnter(const PeerAddress& peer, std::weak_ptr<HttpStream> stream) {
+    auto entry = std::make_unique<Entry>(Entry{.address = HolderOf(peer), .group = GroupOf(peer), .stream = stream});
+    std::shared_ptr<HttpStream> makingRoom;
+    {
+      const std::scoped_lock lock(mutex);
+      if (CountOf(byAddress, entry->address) >= kConnectionsPerAddress ||
+          CountOf(byGroup, entry->group) >= kConnectionsPerGroup)
+        return nullptr;
+      if (total >= most && !MakeRoom(makingRoom)) return nullptr;
+      Count(*entry, 1);
+      Link(*entry);
     }
-    ++held;
-    ++total;
-    return std::make_unique<Held>(*this, std::move(address));
+    if (makingRoom) makingRoom->Abort();
+    return std::make_unique<Place>(*this, std::move(entry));
   }
 
  private:
-  void Release(const std::string& address) {
+  static int CountOf(const std::map<std::string, int>& counts, const std::string& key) {
+    const auto found = counts.find(key);
+    return found == counts.end() ? 0 : found->second;
+  }
+
+  static void Add(std::map<std::string, int>& counts, const std::string& key, int change) {
+    if ((counts[key] += change) == 0) counts.erase(key);
+  }
+
+  void Count(const Entry& entry, int change) {
+    total += change;
+    Add(byAddress, entry.address, change);
+    Add(byGroup, entry.group, change);
+  }
+
+  std::list<Entry*>* ListOf(Activity activity) {
+    if (activity == Activity::Waiting) return &waiting;
+    if (activity == Activity::Reading) return &reading;
+    return nullptr;
+  }
+
+  void Link(Entry& entry) {
+    if (std::list<Entry*>* list = ListOf(entry.activity)) entry.position = list->insert(list->end(), &entry);
+  }
+
+  void Unlink(Entry& entry) {
+    if (std::list<Entry*>* list = ListOf(entry.activity)) list->erase(entry.position);
+  }
+
+  /// Frees the place of the connection that has waited longest, which is then `toClose`.
+  bool MakeRoom(std::shared_ptr<HttpStream>& toClose) {
+    std::list<Entry*>& from = waiting.empty() ? reading : waiting;
+    if (from.empty()) return false;
+    Entry& entry = *from.front();
+    Unlink(entry);
+    Count(entry, -1);
+    entry.isClosed = true;
+    toClose = entry.stream.lock();
+    return true;
+  }
+
+  void Move(Entry& entry, Activity activity) {
     const std::scoped_lock lock(mutex);
-    --total;
-    if (--byAddress[address] == 0) byAddress.erase(address);
+    if (entry.isClosed) return;
+    Unlink(entry);
+    entry.activity = activity;
+    Link(entry);
+  }
+
+  void Leave(Entry& entry) {
+    const std::scoped_lock lock(mutex);
+    if (entry.isClosed) return;
+    Unlink(entry);
+    Count(entry, -1);
   }
 
   std::mutex mutex;
   std::map<std::string, int> byAddress;
+  std::map<std::string, int> byGroup;
+  /// Each from the longest waiting.
+  std::list<Entry*> waiting;
+  std::list<Entry*> reading;
   int total = 0;
   int most = std::min(kMostConnections, OpenableFiles() - kFilesKeptAside);
 };
@@ -142,8 +224,9 @@ bool IsServed(const RequestHead& head) {
 /// waiting.
 class Connection : public std::enable_shared_from_this<Connection> {
  public:
-  Connection(std::shared_ptr<HttpStream> stream, std::unique_ptr<ConnectionCount::Held> held, const ServerParts& parts)
-      : stream(std::move(stream)), held(std::move(held)), parts(parts) {}
+  Connection(std::shared_ptr<HttpStream> stream, std::unique_ptr<ConnectionTable::Place> place,
+             const ServerParts& parts)
+      : stream(std::move(stream)), place(std::move(place)), parts(parts) {}
 
   void Start() {
     stream->ExpireAfter(std::chrono::seconds(kHeaderSeconds));
@@ -155,6 +238,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
  private:
   /// Waiting costs nothing but the socket; once a request begins, it has to keep up.
   void AwaitRequest() {
+    place->Become(Activity::Waiting);
     stream->ExpireAfter(std::chrono::seconds(kIdleSeconds));
     stream->AwaitRequest([self = shared_from_this()](bool isDone) {
       if (isDone) self->ReadHead();
@@ -162,6 +246,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   }
 
   void ReadHead() {
+    place->Become(Activity::Reading);
     stream->ExpireAfter(std::chrono::seconds(kHeaderSeconds));
     stream->ReadHead([self = shared_from_this()](ReadResult result) { self->OnHead(result); });
   }
@@ -186,9 +271,10 @@ class Connection : public std::enable_shared_from_this<Connection> {
 
   void OnBody(ReadResult result) {
     if (result != ReadResult::Read) return Refuse(result);
+    place->Become(Activity::Answering);
     stream->ExpireNever();
     parts.workers.Post([self = shared_from_this(), head = stream->Head(), body = stream->TakeBody()] {
-      Answer(self->parts, head, body, self->held->Address(), [self, keepAlive = head.keepAlive](HttpAnswer answer) {
+      Answer(self->parts, head, body, self->place->Address(), [self, keepAlive = head.keepAlive](HttpAnswer answer) {
         answer.keepAlive = keepAlive;
         self->stream->Post([self, answer = std::move(answer)]() mutable { self->Send(std::move(answer)); });
       });
@@ -206,12 +292,13 @@ class Connection : public std::enable_shared_from_this<Connection> {
     stream->Write(std::move(answer), [self = shared_from_this(), keepAlive](bool isDone) {
       if (!isDone) return;
       if (keepAlive) return self->AwaitRequest();
+      self->place->Become(Activity::Waiting);  // as good as gone
       self->stream->Close(kLingerTime);
     });
   }
 
   std::shared_ptr<HttpStream> stream;
-  std::unique_ptr<ConnectionCount::Held> held;
+  std::unique_ptr<ConnectionTable::Place> place;
   const ServerParts& parts;
 };
 
@@ -230,13 +317,13 @@ void Serve(Backend& backend, const HttpServerOptions& options) {
   BlockStopSignals(stopSignals);
   WorkerPool workers(kWorkerThreads);
   const ServerParts parts{backend, options, workers};
-  ConnectionCount connections;  // Outlives the connections, which the network drops as it ends.
+  ConnectionTable connections;  // Outlives the connections, which the network drops as it ends.
   HttpNetwork network({options.certificate, options.privateKey},
                       {.headerBytes = kLargestHeaderBytes, .bodyBytes = Backend::kLargestRequestBytes},
                       [&](std::shared_ptr<HttpStream> stream, const PeerAddress& peer) {
-                        std::unique_ptr<ConnectionCount::Held> held = connections.TryHold(peer);
-                        if (!held) return;  // Closed at once: one address must not take every connection.
-                        std::make_shared<Connection>(std::move(stream), std::move(held), parts)->Start();
+                        std::unique_ptr<ConnectionTable::Place> place = connections.TryEnter(peer, stream);
+                        // Without a place, closed at once: one address or network must not take every connection.
+                        if (place) std::make_shared<Connection>(std::move(stream), std::move(place), parts)->Start();
                       });
   int port = 0;
   try {

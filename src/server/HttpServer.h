@@ -18,9 +18,14 @@ struct HttpServerOptions {
   std::filesystem::path configFile;
 };
 
-/// What one client may hold of the server. Whatever breaks them is closed or answered with a 4xx.
+/// What one client may hold of the server. Whatever breaks them is closed or answered with a 4xx, or a 503 while the
+/// server holds as much as it may of everyone.
 namespace HttpLimits {
+/// An IPv4 address or an IPv6 /64.
 inline constexpr int kConnectionsPerAddress = 32;
+/// An IPv4 /24 or an IPv6 /48.
+inline constexpr int kConnectionsPerGroup = 256;
+/// A new connection beyond them takes the place of the longest idle.
 inline constexpr int kMostConnections = 2048;
 inline constexpr size_t kLargestHeaderBytes = 8 << 10;
 inline constexpr int kMostHeaderFields = 48;

@@ -1,4 +1,5 @@
 #include <arpa/inet.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -20,6 +21,7 @@ namespace {
 using namespace HttpLimits;
 using enum Operation;
 using testing::AnyOf;
+using testing::HasSubstr;
 using testing::Lt;
 
 constexpr size_t kMemoryBound = 512 << 20;
@@ -56,7 +58,7 @@ class RawConnection {
     while ((headerEnd = received.find("\r\n\r\n")) == std::string::npos) {
       if (!Receive()) return 0;
     }
-    const std::string header = ToLower(received.substr(0, headerEnd));
+    header = ToLower(received.substr(0, headerEnd));
     const size_t length = header.find("content-length: ");
     const size_t bodyBytes = length == std::string::npos ? 0 : std::stoul(header.substr(length + 16));
     while (received.size() < headerEnd + 4 + bodyBytes) {
@@ -65,6 +67,8 @@ class RawConnection {
     received.erase(0, headerEnd + 4 + bodyBytes);
     return std::stoi(header.substr(9, 3));
   }
+  /// The status line and the fields of the last answer read, in lower case.
+  const std::string& LastHeader() const { return header; }
   /// Whether the server has closed it, reading whatever came before.
   bool IsClosedByServer() {
     while (Receive()) {
@@ -83,6 +87,7 @@ class RawConnection {
 
   int socket;
   std::string received;
+  std::string header;
 };
 
 std::string Post(std::string_view body, std::string_view extraHeaders = "") {
@@ -264,6 +269,55 @@ TEST_F(ServerLimitsTest, MetersReadsByTheDocumentsThatTheyAskFor) {
 TEST_F(ServerLimitsTest, TakesOperationsByNameOnly) {
   EXPECT_EQ(AskOnce(Post(R"({"operation":"Get","path":["giftcodes","none"]})")), 200);
   EXPECT_EQ(AskOnce(Post(R"({"operation":4,"path":["giftcodes","none"]})")), 400);
+}
+
+TEST_F(ServerLimitsTest, ClosesConnectionsBeyondAGroupsShare) {
+  std::vector<std::unique_ptr<RawConnection>> held;
+  int served = 0;
+  for (int index = 0; index < kConnectionsPerGroup + kConnectionsPerAddress; ++index) {
+    const std::string from = Format("127.0.5.{0}", index / kConnectionsPerAddress + 1);
+    auto& connection = *held.emplace_back(std::make_unique<RawConnection>(server.Port(), from.c_str()));
+    connection.Write(kAskTime);
+    served += connection.ReadStatus() == 200;
+  }
+  EXPECT_EQ(served, kConnectionsPerGroup) << "One /24 holds no more, whatever its addresses.";
+  EXPECT_EQ(AskOnce(kAskTime, "127.0.6.1"), 200) << "Other groups are still served.";
+}
+
+// A server whose open files allow it fewer connections than the cap, which they fill more quickly.
+class FullServerTest : public testing::Test {
+ protected:
+  static constexpr int kOpenFiles = 400;
+
+  TemporaryFolder folder;
+  TestServer server{{"--data-dir", folder.Path()}, {"prlimit", Format("--nofile={0}", kOpenFiles)}};
+};
+
+TEST_F(FullServerTest, ANewConnectionTakesThePlaceOfTheLongestIdleOne) {
+  std::vector<std::unique_ptr<RawConnection>> reading;
+  for (int index = 0; index < 16; ++index) {
+    reading.push_back(std::make_unique<RawConnection>(server.Port(), "127.0.8.1"));
+    reading.back()->Write("GET /time HTTP/1.1\r\nHo");
+  }
+  // Idle keep-alive connections, from as many groups as it takes to fill the table and more.
+  std::vector<std::unique_ptr<RawConnection>> idle;
+  int served = 0;
+  for (int index = 0; index < kOpenFiles; ++index) {
+    const std::string from = Format("127.1.{0}.1", index / kConnectionsPerAddress);
+    idle.push_back(std::make_unique<RawConnection>(server.Port(), from.c_str()));
+    idle.back()->Write(kAskTime);
+    served += idle.back()->ReadStatus() == 200;
+  }
+  EXPECT_EQ(served, kOpenFiles) << "Each found a place.";
+  RawConnection newcomer(server.Port(), "127.2.0.1");
+  newcomer.Write(kAskTime);
+  EXPECT_EQ(newcomer.ReadStatus(), 200);
+  idle.front()->Write(kAskTime);
+  EXPECT_EQ(idle.front()->ReadStatus(), 0) << "The longest idle gave its place.";
+  for (auto& connection : reading) {
+    connection->Write("st: test\r\n\r\n");
+    EXPECT_EQ(connection->ReadStatus(), 200) << "Those in the middle of a request keep theirs while others idle.";
+  }
 }
 
 }  // namespace

@@ -20,10 +20,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> ServerCommand(std::vector<std::string> arguments) {
-  arguments.insert(arguments.begin(), Assets::ShareFolder() / "../../bin/quillmoor-server");
-  Append(arguments, std::vector<std::string>{"--listen", "127.0.0.1:0"});
-  return arguments;
+std::vector<std::string> ServerCommand(std::vector<std::string> arguments, std::vector<std::string> launcher = {}) {
+  launcher.push_back(Assets::ShareFolder() / "../../bin/quillmoor-server");
+  Append(launcher, arguments);
+  Append(launcher, std::vector<std::string>{"--listen", "127.0.0.1:0"});
+  return launcher;
 }
 
 /// PostgreSQL refuses to run as root.
@@ -86,7 +87,8 @@ std::string ThrowawayPostgres::Url() const {
   return "postgresql:///postgres?user=quillmoor&host=" + folder.Path().string();
 }
 
-TestServer::TestServer(std::vector<std::string> options) : process(ServerCommand(std::move(options))) {
+TestServer::TestServer(std::vector<std::string> options, std::vector<std::string> launcher)
+    : process(ServerCommand(std::move(options), std::move(launcher))) {
   const std::string greeting = process.ReadLine();
   if (!greeting.starts_with("Listening on ")) throw std::runtime_error("The server did not start.");
   url = Split(greeting, " ").back();

@@ -44,8 +44,8 @@ class ThrowawayPostgres {
 /// The real `quillmoor-server`, on a free loopback port.
 class TestServer {
  public:
-  /// `options` say where it keeps its data.
-  explicit TestServer(std::vector<std::string> options);
+  /// `options` say where it keeps its data; `launcher`, if any, runs it, as `prlimit` does with limits of its own.
+  explicit TestServer(std::vector<std::string> options, std::vector<std::string> launcher = {});
   /// Runs one of the operator's sub-commands, and gives its exit code.
   static int Operate(std::vector<std::string> arguments);
 
