@@ -2,6 +2,8 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "common/tutorial_guide/Tutorial.h"
 #include "common/tutorial_guide/TutorialController.h"
@@ -9,6 +11,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/Spotlight.h"
+#include "platform/Clock.h"
 #include "support/FeatureTest.h"
 
 namespace qm {
@@ -36,28 +39,50 @@ class TutorialRestartTest : public FeatureTest, public testing::WithParamInterfa
 
   void LaunchAfresh() {
     game.reset();
-    for (const auto& entry : std::filesystem::directory_iterator(dataFolder.Path())) std::filesystem::remove_all(entry);
+    ClearTheDataFolder();
     options.startTime = StartTime();
     RestartUnloaded();
     game->Launch();
   }
 
-  void QuitAndComeBack() {
-    RestartUnloaded();
-    game->Launch();
-    Play("until btTapToPlay 60\ntap btTapToPlay\nwait 4");
+  void ClearTheDataFolder() const {
+    for (const auto& entry : std::filesystem::directory_iterator(dataFolder.Path())) std::filesystem::remove_all(entry);
   }
 
-  /// The lines of the journey after which a step of a tutorial is first shown.
-  static std::vector<size_t> StepMoments(const std::vector<std::string>& journey) {
-    std::vector<size_t> moments;
+  /// What quitting at a step leaves behind: the data folder as the game saved it on quitting, and the clock.
+  struct QuitPoint {
+    std::filesystem::path folder;
+    DateTime time;
+    std::string where;
+  };
+
+  /// Plays the journey through, and keeps what quitting would leave after each line that first shows a step of a
+  /// tutorial. Quitting saves and changes nothing else, so the game plays on as if it had been quit and played again
+  /// up to there.
+  std::vector<QuitPoint> PlayKeepingEachStep(const std::vector<std::string>& journey) {
+    std::vector<QuitPoint> points;
     std::set<std::pair<TutorialType, int>> seen;
     for (size_t line = 0; line < journey.size(); ++line) {
       Play(journey[line]);
       const auto step = RunningStep();
-      if (step && seen.insert(*step).second) moments.push_back(line);
+      if (!step || !seen.insert(*step).second) continue;
+      game->Save();
+      const std::filesystem::path folder = savedPoints.Path() / std::to_string(points.size());
+      std::filesystem::copy(dataFolder.Path(), folder, std::filesystem::copy_options::recursive);
+      points.push_back({folder, Service<Clock>().UtcNow(),
+                        Format("after quitting at step {0} of {1}, line {2}", step->second, step->first, line + 1)});
     }
-    return moments;
+    return points;
+  }
+
+  void ComeBackTo(const QuitPoint& point) {
+    game.reset();
+    ClearTheDataFolder();
+    std::filesystem::copy(point.folder, dataFolder.Path(), std::filesystem::copy_options::recursive);
+    options.startTime = point.time;
+    RestartUnloaded();
+    game->Launch();
+    Play("until btTapToPlay 60\ntap btTapToPlay\nwait 4");
   }
 
   /// Taps the control, or else clears whatever popup covers it; true if the control itself was tapped.
@@ -111,6 +136,8 @@ class TutorialRestartTest : public FeatureTest, public testing::WithParamInterfa
     }
     return false;
   }
+
+  TemporaryFolder savedPoints;
 };
 
 INSTANTIATE_TEST_SUITE_P(Starters, TutorialRestartTest, testing::Values("monk", "kenji", "bella", "lucius"),
@@ -120,19 +147,14 @@ TEST_P(TutorialRestartTest, QuittingAtAnyStepLeavesAWayOn) {
   const std::vector<std::string> journey = JourneyOf(GetParam());
   ASSERT_FALSE(journey.empty());
   LaunchAfresh();
-  const std::vector<size_t> moments = StepMoments(journey);
-  EXPECT_GE(moments.size(), 20u);
-  for (const size_t moment : moments) {
-    LaunchAfresh();
-    for (size_t line = 0; line <= moment; ++line) Play(journey[line]);
-    const auto step = RunningStep();
-    const std::string where =
-        Format("after quitting at step {0} of {1}, line {2}", step->second, step->first, moment + 1);
-    QuitAndComeBack();
+  const std::vector<QuitPoint> points = PlayKeepingEachStep(journey);
+  EXPECT_GE(points.size(), 20u);
+  for (const QuitPoint& point : points) {
+    ComeBackTo(point);
     try {
-      EXPECT_TRUE(CanGoOn()) << where;
+      EXPECT_TRUE(CanGoOn()) << point.where;
     } catch (const StepError& error) {
-      ADD_FAILURE() << where << ": " << error.what();
+      ADD_FAILURE() << point.where << ": " << error.what();
     }
   }
 }
