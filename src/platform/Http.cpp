@@ -66,11 +66,13 @@ HttpResponse Perform(const HttpRequest& request, SteadyClock::time_point deadlin
 }  // namespace
 
 void ThreadedHttp::Send(HttpRequest request, Callback<HttpResponse> onAnswer) {
-  const SteadyClock::time_point deadline = SteadyClock::now() + TimeoutOf(request);
-  std::packaged_task<HttpResponse()> task([request = std::move(request), deadline] {
+  const SteadyClock::time_point deadline = now() + TimeoutOf(request);
+  // The thread keeps to real time, also when the game's clock is a test's: it only stops reading what comes too late.
+  const SteadyClock::time_point readUntil = SteadyClock::now() + TimeoutOf(request);
+  std::packaged_task<HttpResponse()> task([request = std::move(request), readUntil] {
     BlockBrokenPipeSignal();
     try {
-      return Perform(request, deadline);
+      return Perform(request, readUntil);
     } catch (const std::exception&) {
       return HttpResponse();  // The library throws on an address or an answer that it cannot take apart.
     }
@@ -84,7 +86,7 @@ void ThreadedHttp::Deliver() {
   for (Exchange& exchange : std::exchange(exchanges, {})) {
     if (exchange.response.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
       exchange.onAnswer(exchange.response.get());
-    } else if (SteadyClock::now() >= exchange.deadline) {
+    } else if (now() >= exchange.deadline) {
       exchange.onAnswer({});
     } else {
       exchanges.push_back(std::move(exchange));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <future>
 #include <map>
 #include <string>
@@ -46,6 +47,11 @@ class Http {
 /// Gives each request a thread that shares nothing with the game, so that one that is stuck can simply be left behind.
 class ThreadedHttp final : public Http {
  public:
+  using SteadyClock = std::chrono::steady_clock;
+
+  /// The game gives up on an exchange once its time is up by `now`: the steady clock, or one that a test moves.
+  explicit ThreadedHttp(std::function<SteadyClock::time_point()> now = SteadyClock::now) : now(std::move(now)) {}
+
   void Send(HttpRequest request, Callback<HttpResponse> onAnswer) override;
   void Deliver() override;
   bool IsWaiting() const override { return !exchanges.empty(); }
@@ -53,10 +59,11 @@ class ThreadedHttp final : public Http {
  private:
   struct Exchange {
     std::future<HttpResponse> response;
-    std::chrono::steady_clock::time_point deadline;
+    SteadyClock::time_point deadline;
     Callback<HttpResponse> onAnswer;
   };
 
+  std::function<SteadyClock::time_point()> now;
   std::vector<Exchange> exchanges;
 };
 

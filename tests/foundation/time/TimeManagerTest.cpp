@@ -2,6 +2,7 @@
 
 #include "foundation/time/PingManager.h"
 #include "platform/Http.h"
+#include "platform/Service.h"
 #include "support/GameTest.h"
 #include "support/LoopbackServer.h"
 
@@ -112,7 +113,18 @@ TEST_F(TimeManagerTest, AFetchFromAServerThatNeverAnswersEnds) {
   server.Answer("/time", {.hangs = true});
   server.Answer("/", {.hangs = true});
   UseServer();
-  EXPECT_FALSE(Fetch());
+  // The transport gives up by a clock of the test's own, which goes on a second a frame rather than waiting.
+  ThreadedHttp::SteadyClock::duration skipped{};
+  Services transport;
+  transport.Provide<Http, ThreadedHttp>([&skipped] { return ThreadedHttp::SteadyClock::now() + skipped; });
+
+  std::optional<bool> success;
+  TimeManager::Instance().Fetch({Owner::Forever(), [&](bool isFetched) { success = isFetched; }});
+  for (int second = 0; second < 30 && !success; ++second) {
+    Step();
+    skipped += std::chrono::seconds(1);
+  }
+  EXPECT_EQ(success, false);
 }
 
 TEST_F(TimeManagerTest, APingRunsItsActionOnlyWhenTheAddressAnswers) {
