@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <sys/resource.h>
 
+#include <atomic>
 #include <climits>
 #include <csignal>
 #include <functional>
@@ -33,6 +34,7 @@ constexpr int kFilesKeptAside = 128;
 constexpr int kNotFound = 404;
 constexpr int kPayloadTooLarge = 413;
 constexpr int kHeaderFieldsTooLarge = 431;
+constexpr int kServiceUnavailable = 503;
 
 /// Every connection takes a file handle, and the usual default of 1024 is below the cap. So the server takes all that
 /// it may, and if that is still too few, holds fewer connections: a connection beyond them must still be accepted, to
@@ -184,6 +186,35 @@ class ConnectionTable {
   int most = std::min(kMostConnections, OpenableFiles() - kFilesKeptAside);
 };
 
+/// The bytes of request bodies that the server holds at once, in all. A request takes its share before its body is
+/// read, as much as its Content-Length says, and gives it back once answered.
+class BodyBudget {
+ public:
+  class Share {
+   public:
+    Share(BodyBudget& budget, size_t bytes) : budget(budget), bytes(bytes) {}
+    Share(const Share&) = delete;
+    Share& operator=(const Share&) = delete;
+    ~Share() { budget.held -= bytes; }
+
+   private:
+    BodyBudget& budget;
+    size_t bytes;
+  };
+
+  /// Null when that is more than is left.
+  std::unique_ptr<Share> Take(size_t bytes) {
+    size_t before = held.load();
+    do {
+      if (before + bytes > kBufferedBodyBytes) return nullptr;
+    } while (!held.compare_exchange_weak(before, before + bytes));
+    return std::make_unique<Share>(*this, bytes);
+  }
+
+ private:
+  std::atomic<size_t> held = 0;
+};
+
 /// The game shows the moderation buttons to those whom the back end really lets use them.
 Json Configuration(Backend& backend, const std::filesystem::path& configFile) {
   Json values = FileRemoteConfig(configFile, [] { return SystemClock().UtcNow(); }).Read();
@@ -199,6 +230,7 @@ struct ServerParts {
   Backend& backend;
   const HttpServerOptions& options;
   WorkerPool& workers;
+  BodyBudget& bodies;
 };
 
 /// Runs on a worker: the backend may wait on the database. A sign-in is answered later, once its password is hashed.
@@ -256,6 +288,9 @@ class Connection : public std::enable_shared_from_this<Connection> {
     const RequestHead& head = stream->Head();
     if (head.fieldCount > kMostHeaderFields) return Send(Refusal(kHeaderFieldsTooLarge, "There are too many headers."));
     if (!IsServed(head)) return Send(Refusal(kNotFound, "There is nothing here."));
+    // A chunked body says its length only at its end.
+    bodyShare = parts.bodies.Take(head.isChunked ? Backend::kLargestRequestBytes : head.contentLength.value_or(0));
+    if (!bodyShare) return Send(Refusal(kServiceUnavailable, "The server is busy. Try again in a moment."));
     stream->ExpireAfter(std::chrono::seconds(kBodySeconds));
     if (head.expectsContinue) {
       return stream->Continue([self = shared_from_this()](bool isDone) {
@@ -287,6 +322,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   }
 
   void Send(HttpAnswer answer) {
+    bodyShare.reset();
     const bool keepAlive = answer.keepAlive;
     stream->ExpireAfter(kWriteTime);
     stream->Write(std::move(answer), [self = shared_from_this(), keepAlive](bool isDone) {
@@ -300,6 +336,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   std::shared_ptr<HttpStream> stream;
   std::unique_ptr<ConnectionTable::Place> place;
   const ServerParts& parts;
+  std::unique_ptr<BodyBudget::Share> bodyShare;
 };
 
 void BlockStopSignals(sigset_t& stopSignals) {
@@ -316,7 +353,8 @@ void Serve(Backend& backend, const HttpServerOptions& options) {
   sigset_t stopSignals;
   BlockStopSignals(stopSignals);
   WorkerPool workers(kWorkerThreads);
-  const ServerParts parts{backend, options, workers};
+  BodyBudget bodies;
+  const ServerParts parts{backend, options, workers, bodies};
   ConnectionTable connections;  // Outlives the connections, which the network drops as it ends.
   HttpNetwork network({options.certificate, options.privateKey},
                       {.headerBytes = kLargestHeaderBytes, .bodyBytes = Backend::kLargestRequestBytes},

@@ -29,6 +29,9 @@ inline constexpr int kConnectionsPerGroup = 256;
 inline constexpr int kMostConnections = 2048;
 inline constexpr size_t kLargestHeaderBytes = 8 << 10;
 inline constexpr int kMostHeaderFields = 48;
+/// The request bodies that the server holds at once, from everyone; a request beyond them is answered 503 before its
+/// body is read.
+inline constexpr size_t kBufferedBodyBytes = 128 << 20;
 /// An open connection may wait this long for its next request, which must then arrive whole within the deadlines.
 inline constexpr int kIdleSeconds = 60;
 inline constexpr int kHeaderSeconds = 10;

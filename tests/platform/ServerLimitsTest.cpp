@@ -284,7 +284,39 @@ TEST_F(ServerLimitsTest, ClosesConnectionsBeyondAGroupsShare) {
   EXPECT_EQ(AskOnce(kAskTime, "127.0.6.1"), 200) << "Other groups are still served.";
 }
 
-// A server whose open files allow it fewer connections than the cap, which they fill more quickly.
+TEST_F(ServerLimitsTest, RefusesBodiesBeyondTheBudgetBeforeReadingThem) {
+  const size_t bodyBytes = Backend::kLargestRequestBytes - 100;
+  const std::string body = std::string(bodyBytes - 2, ' ') + "{}";
+  const std::string head = Format(
+      "POST /api HTTP/1.1\r\nHost: test\r\nContent-Type: application/json\r\nExpect: 100-continue\r\n"
+      "Content-Length: {0}\r\n\r\n",
+      bodyBytes);
+  std::vector<std::unique_ptr<RawConnection>> reading;
+  int refused = 0;
+  for (int index = 0; index < 8 * kConnectionsPerAddress; ++index) {
+    const std::string from = Format("127.0.7.{0}", index / kConnectionsPerAddress + 1);
+    auto connection = std::make_unique<RawConnection>(server.Port(), from.c_str());
+    connection->Write(head);
+    const int status = connection->ReadStatus();
+    ASSERT_THAT(status, AnyOf(100, 503));
+    if (status == 503) {
+      ++refused;
+    } else {
+      connection->Write(std::string_view(body).substr(0, bodyBytes - 1));  // and the last byte later
+      reading.push_back(std::move(connection));
+    }
+  }
+  EXPECT_LE(reading.size(), kBufferedBodyBytes / bodyBytes);
+  EXPECT_GT(refused, 0);
+  EXPECT_THAT(server.ResidentBytes(), Lt(kMemoryBound));
+  for (auto& connection : reading) {
+    connection->Write("}");
+    EXPECT_EQ(connection->ReadStatus(), 400) << "Each body let in is read whole.";
+  }
+  EXPECT_EQ(AskOnce(SignUpAs("after")), 200) << "The budget comes back once the bodies are answered.";
+}
+
+/// A server whose open files allow it fewer connections than the cap, which they fill more quickly.
 class FullServerTest : public testing::Test {
  protected:
   static constexpr int kOpenFiles = 400;
