@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string_view>
 #include <typeinfo>
@@ -66,6 +67,17 @@ class BaseUserData : public Polymorphic {
   virtual void RefreshNewWeek() { isDataChanged = true; }
   virtual void RefreshNewMonth() { isDataChanged = true; }
   virtual void RefreshNewYear() { isDataChanged = true; }
+
+ protected:
+  /// The game never stores a quantity below zero, so one that was loaded is dropped, and the text that held it kept.
+  template <class Quantities>
+  void DropNegativeQuantities(Quantities& quantities) {
+    const auto isNegative = [](const auto& entry) { return entry.second < 0; };
+    if (std::ranges::none_of(quantities, isNegative)) return;
+    SetStoredTextAside();
+    quantities.EraseIf(isNegative);
+    isDataChanged = true;
+  }
 };
 
 /// That part of the save of this run: `SavePart<UserCampaignData>().stageId`. It needs only the part's header.

@@ -13,7 +13,7 @@ TimeSpan Read(clockid_t clock) {
 
 }  // namespace
 
-DateTime SystemClock::UtcNow() const { return DateTime::FromEpoch(Read(CLOCK_REALTIME)); }
+DateTime SystemClock::ReadCalendar() const { return DateTime::FromEpoch(Read(CLOCK_REALTIME)); }
 
 TimeSpan SystemClock::Uptime() const { return Read(CLOCK_BOOTTIME); }
 

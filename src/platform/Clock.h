@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "platform/DateTime.h"
 #include "platform/Service.h"
 
@@ -10,16 +12,22 @@ class Clock {
  public:
   virtual ~Clock() = default;
 
-  /// The calendar time, which the player can set.
-  virtual DateTime UtcNow() const = 0;
+  /// The calendar time, which the player can set. A time before 1970, where the save's instants begin, reads as
+  /// the start of 1970.
+  DateTime UtcNow() const { return std::max(ReadCalendar(), DateTime()); }
   /// Counts steadily from an arbitrary moment, also while the device sleeps.
   virtual TimeSpan Uptime() const = 0;
+
+ protected:
+  virtual DateTime ReadCalendar() const = 0;
 };
 
 class SystemClock final : public Clock {
  public:
-  DateTime UtcNow() const override;
   TimeSpan Uptime() const override;
+
+ protected:
+  DateTime ReadCalendar() const override;
 };
 
 /// Moves only when told to, which makes a run repeatable.
@@ -28,8 +36,10 @@ class ManualClock final : public Clock {
   explicit ManualClock(DateTime start) : start(start) {}
 
   void Advance(TimeSpan span) { elapsed = elapsed + span; }
-  DateTime UtcNow() const override { return start + elapsed; }
   TimeSpan Uptime() const override { return elapsed; }
+
+ protected:
+  DateTime ReadCalendar() const override { return start + elapsed; }
 
  private:
   DateTime start;

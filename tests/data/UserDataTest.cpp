@@ -166,6 +166,33 @@ TEST_F(UserDataTest, AHeroThatTheTablesLackIsDroppedButItsTextIsKept) {
   EXPECT_EQ(Store().GetString("key_user_heroes_unreadable"), text);
 }
 
+TEST_F(UserDataTest, ANegativeBalanceIsDroppedAndItsTextKept) {
+  const std::string items = R"({"consumables":{"10":-2001484,"11":7}})";
+  const std::string heroes =
+      Format(R"({{"fragments":{{"{0}":-3,"{1}":4}}}})", ToInt(HeroID::Kenji), ToInt(HeroID::Bella));
+  Store().SetString("key_user_items", items);
+  Store().SetString("key_user_heroes", heroes);
+  Reload();
+  EXPECT_EQ(ItemUtils::GetQuantityHave(GOLD), 0);
+  EXPECT_EQ(ItemUtils::GetQuantityHave(GEMS), 7);
+  EXPECT_EQ(Save().Get<UserHeroData>().GetQuantityFragmentHave(HeroID::Kenji), 0);
+  EXPECT_EQ(Save().Get<UserHeroData>().GetQuantityFragmentHave(HeroID::Bella), 4);
+  EXPECT_EQ(Store().GetString("key_user_items_unreadable"), items);
+  EXPECT_EQ(Store().GetString("key_user_heroes_unreadable"), heroes);
+  EXPECT_EQ(Save().SetAsideParts(), (std::vector<std::string_view>{"Heroes", "Items"}));
+}
+
+TEST_F(UserDataTest, AClockBefore1970WritesNoInstantBeforeIt) {
+  game.reset();
+  options.startTime = DateTime(1969, 7, 20, 20, 17);
+  Restart();
+  const Json saved = Save().Serialize();
+  for (const char* instant : {"/profile/firstTimeLogin", "/profile/lastDayLogin", "/campaign/lastTimeGetAfkRewards"}) {
+    ASSERT_NE(saved.FindPointer(instant), nullptr) << instant;
+    EXPECT_GE(saved.FindPointer(instant)->AsNumber(), 0) << instant;
+  }
+}
+
 TEST_F(UserDataTest, ASaveLoadedOnTheDayItWasWrittenHasNothingToWriteBack) {
   const auto expectNothingToWrite = [](std::string_view save) {
     for (int index = 0; index < Count(SavePartKinds()); ++index) {

@@ -69,6 +69,7 @@ void UserHeroData::ValidateData() {
     MarkOrderChanged();
   }
   for (const auto& hero : acquiredHeroes) RevealHero(hero->sourceId, /*showReveal=*/false);
+  DropNegativeQuantities(fragments);
 
   if (totalAcquiredHeroes == 0 && !acquiredHeroes.empty()) AccumulateAcquiredHeroes(Count(acquiredHeroes));
   if (const Rarity held = HighestRarityOf(acquiredHeroes); highestRarity == Rarity::Common && held != highestRarity) {

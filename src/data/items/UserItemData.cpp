@@ -57,6 +57,7 @@ void UserItemData::InitData() {
 void UserItemData::ValidateData() {
   const auto isUnknown = [](const auto& entry) { return !StaticTable<StaticItemData>().GetData(entry.first); };
   if (consumables.EraseIf(isUnknown) > 0) isDataChanged = true;
+  DropNegativeQuantities(consumables);
 }
 
 std::int64_t UserItemData::GetQuantityHave(ItemType type) {
