@@ -193,6 +193,19 @@ TEST_F(UserDataTest, AClockBefore1970WritesNoInstantBeforeIt) {
   }
 }
 
+TEST_F(UserDataTest, IdleTimeCountsAgainFromALaunchThatFindsTheClockGoneBack) {
+  game.reset();
+  options.startTime = StartTime().AddDays(3 * 365);
+  Restart();
+  Save().Get<UserCampaignData>().ResetAfkTime();
+  game.reset();
+  options.startTime = StartTime();
+  Restart();
+  EXPECT_EQ(Save().Get<UserCampaignData>().GetAfkTimeInSeconds(), 0);
+  SkipTime(TimeSpan::FromHours(2));
+  EXPECT_EQ(Save().Get<UserCampaignData>().GetAfkTimeInSeconds(), 7200);
+}
+
 TEST_F(UserDataTest, ASaveLoadedOnTheDayItWasWrittenHasNothingToWriteBack) {
   const auto expectNothingToWrite = [](std::string_view save) {
     for (int index = 0; index < Count(SavePartKinds()); ++index) {

@@ -38,6 +38,12 @@ void UserCampaignData::RefreshNewDay() {
   dailyPlayed = 0;
 }
 
+void UserCampaignData::ValidateData() {
+  ValidateStage();
+  // An idle clock that starts in the future saw the device's clock go back: it counts again from now.
+  if (MasterInfo::isFetchedTime() && lastTimeGetAfkRewards > TimeManager::GetMilisecondsNow()) ResetAfkTime();
+}
+
 void UserCampaignData::ValidateStage() {
   const int mapIndex = std::clamp(GetMapIndex(stageId), 0, GameConfig::Instance().totalCampaignMaps - 1);
   const CampaignMapData* map = StaticTable<StaticCampaignData>().GetMapData(mapIndex);

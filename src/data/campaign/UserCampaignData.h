@@ -21,7 +21,7 @@ class UserCampaignData final : public BaseUserData {
          rankingTime, isClaimedGift)
 
   void InitData() override;
-  void ValidateData() override { ValidateStage(); }
+  void ValidateData() override;
   void RefreshNewDay() override;
 
   /// Moves a stage id that the campaign does not have to the nearest one that it has.
