@@ -11,6 +11,7 @@
 #include <list>
 #include <map>
 #include <mutex>
+#include <optional>
 
 #include "engine/core/Lists.h"
 #include "platform/Clock.h"
@@ -31,6 +32,7 @@ constexpr std::chrono::seconds kLingerTime{5};
 /// For the database, the configuration and the listener.
 constexpr int kFilesKeptAside = 128;
 
+constexpr int kBadRequest = 400;
 constexpr int kNotFound = 404;
 constexpr int kPayloadTooLarge = 413;
 constexpr int kHeaderFieldsTooLarge = 431;
@@ -241,10 +243,24 @@ void Answer(const ServerParts& parts, const RequestHead& head, std::string_view 
   if (head.method == "GET" && head.target == "/config")
     return send({.body = Configuration(parts.backend, parts.options.configFile).Dump()});
   if (head.contentType.starts_with("multipart/"))
-    return send({.status = 400, .body = Json("The request must be JSON.").Dump()});
+    return send({.status = kBadRequest, .body = Json("The request must be JSON.").Dump()});
   parts.backend.Handle(body, address, [send](const BackendReply& reply) {
     send({.status = ToInt(reply.status), .body = reply.result.Dump()});
   });
+}
+
+/// A chunked body's trailer counts with the header.
+bool FieldsFit(const RequestHead& head) {
+  return head.fieldCount <= kMostHeaderFields && head.bytes <= kLargestHeaderBytes;
+}
+
+std::optional<HttpAnswer> HeadRefusal(const RequestHead& head) {
+  if (!FieldsFit(head)) return Refusal(kHeaderFieldsTooLarge, "There are too many headers.");
+  // A length said twice, or in a coding that the server does not undo, frames the request one way here and perhaps
+  // another on the way.
+  if (head.hasTransferEncoding && (!head.isChunked || head.contentLength))
+    return Refusal(kBadRequest, "The request's length is unclear.");
+  return std::nullopt;
 }
 
 bool IsServed(const RequestHead& head) {
@@ -286,8 +302,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   void OnHead(ReadResult result) {
     if (result != ReadResult::Read) return Refuse(result);
     const RequestHead& head = stream->Head();
-    if (head.fieldCount > kMostHeaderFields) return Send(Refusal(kHeaderFieldsTooLarge, "There are too many headers."));
-    if (!IsServed(head)) return Send(Refusal(kNotFound, "There is nothing here."));
+    if (std::optional<HttpAnswer> refusal = HeadRefusal(head)) return Send(std::move(*refusal));
     // A chunked body says its length only at its end.
     bodyShare = parts.bodies.Take(head.isChunked ? Backend::kLargestRequestBytes : head.contentLength.value_or(0));
     if (!bodyShare) return Send(Refusal(kServiceUnavailable, "The server is busy. Try again in a moment."));
@@ -306,8 +321,13 @@ class Connection : public std::enable_shared_from_this<Connection> {
 
   void OnBody(ReadResult result) {
     if (result != ReadResult::Read) return Refuse(result);
+    const RequestHead& head = stream->Head();
+    if (!FieldsFit(head)) return Send(Refusal(kHeaderFieldsTooLarge, "The headers are too large."));
     place->Become(Activity::Answering);
     stream->ExpireNever();
+    // The body was read all the same, so that the requests behind it on the connection are served.
+    if (!IsServed(head))
+      return Send({.status = kNotFound, .body = Json("There is nothing here.").Dump(), .keepAlive = head.keepAlive});
     parts.workers.Post([self = shared_from_this(), head = stream->Head(), body = stream->TakeBody()] {
       Answer(self->parts, head, body, self->place->Address(), [self, keepAlive = head.keepAlive](HttpAnswer answer) {
         answer.keepAlive = keepAlive;
@@ -316,9 +336,11 @@ class Connection : public std::enable_shared_from_this<Connection> {
     });
   }
 
+  /// A request that ended before it was whole has no one to answer.
   void Refuse(ReadResult result) {
     if (result == ReadResult::HeadTooLarge) return Send(Refusal(kHeaderFieldsTooLarge, "The headers are too large."));
     if (result == ReadResult::BodyTooLarge) return Send(Refusal(kPayloadTooLarge, "The request is too large."));
+    if (result == ReadResult::Malformed) return Send(Refusal(kBadRequest, "The request is malformed."));
   }
 
   void Send(HttpAnswer answer) {

@@ -316,6 +316,56 @@ TEST_F(ServerLimitsTest, RefusesBodiesBeyondTheBudgetBeforeReadingThem) {
   EXPECT_EQ(AskOnce(SignUpAs("after")), 200) << "The budget comes back once the bodies are answered.";
 }
 
+TEST_F(ServerLimitsTest, AnswersMalformedRequestsWith400AndCloses) {
+  const std::string post = "POST /api HTTP/1.1\r\nHost: test\r\n";
+  const std::string chunked = "2\r\n{}\r\n0\r\n\r\n";
+  const std::string malformed[] = {
+      "GARBAGE\r\n\r\n",
+      "GET /time HTTP/1.1\nHost: test\n\n",
+      post + "Content-Length: 2x\r\n\r\n{}",
+      post + "Content-Length: 12\r\nTransfer-Encoding: chunked\r\n\r\n" + chunked,
+      post + "Transfer-Encoding: chunked\r\nContent-Length: 12\r\n\r\n" + chunked,
+      post + "Transfer-Encoding: chunked, identity\r\nContent-Length: 2\r\n\r\n{}",
+      post + "Transfer-Encoding: xchunked\r\nContent-Length: 2\r\n\r\n{}",
+      post + "Transfer-Encoding: chunked, identity\r\n\r\n{}",
+  };
+  for (const std::string& request : malformed) {
+    RawConnection connection(server.Port());
+    connection.Write(request);
+    EXPECT_EQ(connection.ReadStatus(), 400) << request;
+    EXPECT_THAT(connection.LastHeader(), HasSubstr("connection: close")) << request;
+    EXPECT_EQ(connection.ReadStatus(), 0) << "The server has ended the connection.";
+  }
+}
+
+TEST_F(ServerLimitsTest, CountsAChunkedBodysTrailerWithTheHeaders) {
+  const std::string signUp = RequestText({.operation = SignUp, .accountName = "chunked", .password = "correct horse"});
+  const auto chunked = [&](const std::string& headers, const std::string& trailer) {
+    return fmt::format(
+        "POST /api HTTP/1.1\r\nHost: test\r\n{}Transfer-Encoding: chunked\r\n\r\n{:x}\r\n{}\r\n0\r\n{}\r\n", headers,
+        signUp.size(), signUp, trailer);
+  };
+  const auto fields = [](int count) {
+    std::string lines;
+    for (int field = 0; field < count; ++field) lines += Format("X-Field-{0}: 1\r\n", field);
+    return lines;
+  };
+  const int half = kMostHeaderFields / 2;
+  EXPECT_EQ(AskOnce(chunked(fields(half), fields(half + 1))), 431) << "Too many fields in all.";
+  EXPECT_EQ(AskOnce(chunked("", "X-Long: " + std::string(kLargestHeaderBytes, 'x') + "\r\n")), 431);
+  EXPECT_EQ(AskOnce(chunked("", "X-Long: " + std::string(1 << 20, 'x') + "\r\n")), 431);
+  EXPECT_EQ(AskOnce(chunked(fields(half), fields(half - 4))), 200) << "Within the limits, it is served.";
+}
+
+TEST_F(ServerLimitsTest, ServesThePipelineBehindA404) {
+  RawConnection connection(server.Port());
+  connection.Write("GET /nothing HTTP/1.1\r\nHost: test\r\n\r\n" +
+                   Post("{}").replace(0, std::string_view("POST /api").size(), "POST /elsewhere") + kAskTime);
+  EXPECT_EQ(connection.ReadStatus(), 404);
+  EXPECT_EQ(connection.ReadStatus(), 404);
+  EXPECT_EQ(connection.ReadStatus(), 200);
+}
+
 /// A server whose open files allow it fewer connections than the cap, which they fill more quickly.
 class FullServerTest : public testing::Test {
  protected:
