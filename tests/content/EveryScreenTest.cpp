@@ -119,6 +119,14 @@ TEST_P(EveryScreenInLanguageTest, FitsOnANewSave) {
   AuditAll();
 }
 
+/// Late in the game the chest, the offers' countdowns and the widest numbers and names show, so each language is tried
+/// there too.
+TEST_P(EveryScreenInLanguageTest, FitsOnALateGameSave) {
+  Driver().Run("lategame");
+  Speak(GetParam());
+  AuditAll();
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, EveryScreenInLanguageTest,
                          testing::ValuesIn(Filtered(EnumValues<LanguageID>(),
                                                     [](LanguageID language) {

@@ -65,6 +65,7 @@ bool Spills(const Widget& widget) {
 std::string FaultOf(Widget& widget) {
   auto* text = widget.Get<Text>();
   if (text && text->Overflows()) return "does not fit its box";
+  if (text && text->BreaksAWord()) return "breaks inside a word";
   if (text && text->MissingGlyphs() > 0) return "has characters that no font can draw";
   if (Spills(widget)) return "spills out of its container";
   const bool isPlaced = (IsControl(widget) || !Words(widget).empty()) && !widget.GetNode().GetInParents<ScrollView>();

@@ -45,6 +45,8 @@ constexpr float kCapitalHeight = 0.705f;
 constexpr float kSpriteSide = 1.15f;
 constexpr float kFitTolerance = 0.5f;
 constexpr int kShrinkSteps = 5;
+/// How far under its least size a text may shrink so that a word wider than its line stays whole.
+constexpr float kWholeWordShrink = 0.75f;
 
 void UseOnlyTheGameFonts() {
   FcConfig* config = FcConfigCreate();
@@ -177,12 +179,21 @@ void ShapedText::Fit(const TextBox& box) {
 
   float fitting = box.minSize > 0 ? std::min(box.minSize / style.size, 1.0f) : 1;
   if (!Arrange(box, fitting)) {
+    // A word wider than its line is shrunk a little under the least size rather than broken in two.
+    const bool isAWordTooWide = box.wraps && (size.x > box.width + kFitTolerance || BreaksInsideAWord());
+    if (const float whole = fitting * kWholeWordShrink; isAWordTooWide && Arrange(box, whole)) {
+      return ShrinkToFit(box, whole, fitting);
+    }
     // Breaking inside a word is the last resort.
     pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
     overflows = !Arrange(box, fitting);
+    breaksAWord = BreaksInsideAWord();
     return;
   }
-  float tooLarge = 1;
+  ShrinkToFit(box, fitting, 1);
+}
+
+void ShapedText::ShrinkToFit(const TextBox& box, float fitting, float tooLarge) {
   for (int step = 0; step < kShrinkSteps; ++step) {
     // Whole font sizes keep the number of fonts in use small.
     const float middle = std::floor((fitting + tooLarge) / 2 * style.size + 0.001f) / style.size;
@@ -196,8 +207,21 @@ bool ShapedText::Arrange(const TextBox& box, float fraction) {
   shrink = fraction;
   ApplyFonts();
   PlaceLines();
+  const bool fitsWordsWhole = pango_layout_get_wrap(layout.get()) != PANGO_WRAP_WORD || !BreaksInsideAWord();
   return (box.width <= 0 || size.x <= box.width + kFitTolerance) &&
-         (box.height <= 0 || size.y <= box.height + kFitTolerance);
+         (box.height <= 0 || size.y <= box.height + kFitTolerance) && fitsWordsWhole;
+}
+
+bool ShapedText::BreaksInsideAWord() const {
+  int count = 0;
+  const PangoLogAttr* breaks = pango_layout_get_log_attrs_readonly(layout.get(), &count);
+  const char* text = pango_layout_get_text(layout.get());
+  for (GSList* line = pango_layout_get_lines_readonly(layout.get()); line; line = line->next) {
+    const int start = static_cast<PangoLayoutLine*>(line->data)->start_index;
+    const auto offset = g_utf8_pointer_to_offset(text, text + start);
+    if (start > 0 && offset < count && !breaks[offset].is_line_break) return true;
+  }
+  return false;
 }
 
 float ShapedText::SizeOf(const TextRun& run) const { return run.size.value_or(style.size) * shrink; }

@@ -44,6 +44,8 @@ class ShapedText final : public Artwork {
 
   float FontSize() const { return style.size * shrink; }
   bool Overflows() const { return overflows; }
+  /// True if a word had to be broken in two even a little under the least size.
+  bool BreaksAWord() const { return breaksAWord; }
   /// How many characters no font of the game has a glyph for.
   int MissingGlyphs() const;
 
@@ -67,6 +69,10 @@ class ShapedText final : public Artwork {
   void Fit(const TextBox& box);
   /// Lays the text out at that fraction of its size, and says whether it fits.
   bool Arrange(const TextBox& box, float fraction);
+  /// Lays the text out at the largest whole font size between the two fractions, the first of which fits.
+  void ShrinkToFit(const TextBox& box, float fitting, float tooLarge);
+  /// Whether a line begins where no line may break, because a word was wider than the line.
+  bool BreaksInsideAWord() const;
   void ApplyFonts();
   void PlaceLines();
   float SizeOf(const TextRun& run) const;
@@ -83,6 +89,7 @@ class ShapedText final : public Artwork {
   Rect ink;
   float shrink = 1;
   bool overflows = false;
+  bool breaksAWord = false;
 };
 
 }  // namespace qm

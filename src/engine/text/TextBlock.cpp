@@ -134,6 +134,7 @@ Vec2 TextBlock::Size() const { return Shaped().size; }
 Vec2 TextBlock::Measure(const TextBox& other) const { return CacheOfItsFonts().Get({text, style, other})->size; }
 float TextBlock::FontSize() const { return Shaped().FontSize(); }
 bool TextBlock::Overflows() const { return Shaped().Overflows(); }
+bool TextBlock::BreaksAWord() const { return Shaped().BreaksAWord(); }
 int TextBlock::MissingGlyphs() const { return Shaped().MissingGlyphs(); }
 std::size_t TextBlock::ShapeCount() { return ShapeCache::shapeCount; }
 std::size_t TextBlock::KeptCount() { return Cache().KeptCount(); }

@@ -46,6 +46,8 @@ class TextBlock {
   float FontSize() const;
   /// True if it does not fit its box even at the least size.
   bool Overflows() const;
+  /// True if a word is broken in two, as the last resort of fitting it.
+  bool BreaksAWord() const;
   /// How many characters no font of the game can draw.
   int MissingGlyphs() const;
 

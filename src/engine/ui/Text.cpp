@@ -70,6 +70,11 @@ bool Text::Overflows() {
   return !text.empty() && FittedBlock().Overflows();
 }
 
+bool Text::BreaksAWord() {
+  UpdateLayout();
+  return !text.empty() && FittedBlock().BreaksAWord();
+}
+
 int Text::MissingGlyphs() {
   UpdateLayout();
   return text.empty() ? 0 : FittedBlock().MissingGlyphs();

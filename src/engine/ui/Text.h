@@ -33,6 +33,8 @@ class Text : public Widget {
   void SetAlign(TextAlign value);
   /// True if it does not fit even at the least size.
   bool Overflows();
+  /// True if a word is broken in two to fit.
+  bool BreaksAWord();
   /// How many of its characters no font of the game can draw.
   int MissingGlyphs();
   /// The size to which it has shrunk to fit, or `fontSize`.

@@ -12,6 +12,7 @@
 #include "data/online/DBService.h"
 #include "data/stats/TeamData.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextInput.h"
 #include "features/events/core/BaseButtonEvent.h"
@@ -102,7 +103,10 @@ void ViewLobbyCampaign::CheckEvents() {
   // While a newer version is announced, the events are left as they were.
   if (!MasterInfo::isFetchedTime() || !MasterInfo::isFetchedConfig() || MasterInfo::GetAppStatus() != AppStatus::NORMAL)
     return;
-  for (BaseButtonEvent* button : eventButtons) button->CheckAvailable();
+  int shown = 0;
+  for (BaseButtonEvent* button : eventButtons) shown += button->CheckAvailable() ? 1 : 0;
+  // One event button stands still.
+  scrollRectEvent->scrolls = shown > 1;
 }
 
 void ViewLobbyCampaign::LoadProgress() {

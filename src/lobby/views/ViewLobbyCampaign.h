@@ -9,6 +9,7 @@ class BaseButtonEvent;
 class BoxGuideQuest;
 class Button;
 class ChestAfk;
+class ScrollView;
 class Text;
 class TextInput;
 
@@ -43,9 +44,10 @@ class ViewLobbyCampaign final : public LobbyView {
   Ref<Button> btNewVersion;
   Ref<Node> handBattle;
   Ref<TextInput> inputFieldCampaignStage;
+  Ref<ScrollView> scrollRectEvent;
   std::vector<Ref<BaseButtonEvent>> eventButtons;
   FIELDS(handNextMap, chestAfk, boxGuideQuest, bannerCampaignGift, txStageBattle, btBattle, btNextMap, btRanking,
-         btNewVersion, handBattle, inputFieldCampaignStage, eventButtons)
+         btNewVersion, handBattle, inputFieldCampaignStage, scrollRectEvent, eventButtons)
 };
 
 }  // namespace qm

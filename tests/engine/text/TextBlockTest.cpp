@@ -75,6 +75,23 @@ TEST(TextBlockTest, WrapsThenShrinksThenOverflows) {
   EXPECT_FLOAT_EQ(Block(text, {.width = Block(text).Size().x}).Size().y, 36) << "fits the width that it measured";
 }
 
+TEST(TextBlockTest, AWordWiderThanItsLineShrinksALittleUnderTheLeastSizeBeforeItIsBroken) {
+  const char* word = "Einstellungen";
+  const float widthAtThirty = Block(word).Size().x;
+
+  const TextBlock whole = Block(word, {.width = widthAtThirty * 0.6f, .minSize = 20});
+  EXPECT_THAT(whole.FontSize(), testing::AllOf(testing::Ge(15), testing::Lt(20)));
+  EXPECT_LT(whole.Size().y, 36) << "on one line";
+  EXPECT_FALSE(whole.BreaksAWord());
+
+  const TextBlock broken = Block(word, {.width = widthAtThirty * 0.4f, .minSize = 20});
+  EXPECT_FLOAT_EQ(broken.FontSize(), 20);
+  EXPECT_TRUE(broken.BreaksAWord());
+  EXPECT_FALSE(broken.Overflows());
+
+  EXPECT_FALSE(Block("Collect the daily reward", {.width = 250}).BreaksAWord()) << "lines break between words";
+}
+
 TEST(TextBlockTest, KnownTextsAndNewNumbersAreNotShapedAgain) {
   World world;
   DrawList list;

@@ -11,6 +11,7 @@
 #include "data/units/HeroData.h"
 #include "data/units/StaticUnitData.h"
 #include "driver/Driver.h"
+#include "engine/scene/World.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/EventID.h"
 #include "foundation/StaticValue.h"
@@ -24,6 +25,8 @@ constexpr int kHeroes = 500;
 constexpr std::int64_t kTenDigits = 9'876'543'210;
 constexpr std::int64_t kFourDigits = 9'876;
 constexpr int kLateExp = 100'000'000;
+/// Long enough for the fade into the lobby.
+constexpr float kArrivalSeconds = 1.5f;
 
 void FillRoster() {
   const StaticUnitData& units = StaticTable<StaticUnitData>();
@@ -65,6 +68,12 @@ void LateGame(Driver& driver, const Arguments&) {
   SavePart<UserProfileData>().exp = kLateExp;
   driver.Run(Format("stage {0}01", GameConfig::Instance().totalCampaignMaps), "lategame");
   PostEvent(EventID::AdjustItems);
+  // The lobby locks its places and shows its buttons by the stage when it is built, so it is built again, as the
+  // battle that reached that stage would leave it.
+  if (World::SceneName() == StaticValue::SCENE_LOBBY) {
+    World::LoadScene(StaticValue::SCENE_LOBBY);
+    driver.Wait(kArrivalSeconds);
+  }
 }
 
 }  // namespace
