@@ -12,13 +12,25 @@ add_dependencies(quillmoor-tests quillmoor-server)
 # Each test runs in a process of its own.
 gtest_discover_tests(quillmoor-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 
-# And all of them in one process, in an order shuffled by a fixed seed, so that a test that leaves something behind
-# for the next fails here. Another seed: cmake -DQUILLMOOR_SHUFFLE_SEED=N; gtest prints the one in use. It is the
-# longest test, so it starts first.
-set(QUILLMOOR_SHUFFLE_SEED 16 CACHE STRING "The seed of the shuffled run of all tests in one process")
-add_test(NAME AllTestsInOneProcess
-         COMMAND quillmoor-tests --gtest_shuffle --gtest_random_seed=${QUILLMOOR_SHUFFLE_SEED} --gtest_brief=1)
-set_tests_properties(AllTestsInOneProcess PROPERTIES TIMEOUT 3600 COST 1000000)
+# And all of them again, many to a process, in orders shuffled by a fixed seed, so that a test that leaves something
+# behind for a later one fails here. In one process that would take some ten minutes on one core, so the suites
+# are dealt into three shares that run side by side, each suite whole, since its own tests are the likeliest to touch
+# the same state. A test then meets only the suites of its share, so they are dealt twice, by two seeds: two suites
+# meet in at least one process with a chance of 1 - (2/3)² = 5/9, and the tests of a suite meet in two orders. More
+# shares would let fewer suites meet; fewer would make the longest share outlast all the tests that run one to a
+# process beside it on 15 cores. Another seed: cmake -DQUILLMOOR_SHUFFLE_SEED=N; gtest prints the one in use. The
+# shares are the longest tests, so they start first.
+set(QUILLMOOR_SHUFFLE_SEED 16 CACHE STRING "The seed of the first shuffled dealing of the suites into shares")
+set(QUILLMOOR_SHUFFLE_SHARES 3 CACHE STRING "Into how many processes the shuffled run of all tests is dealt")
+foreach(dealing 0 1)
+  math(EXPR seed "${QUILLMOOR_SHUFFLE_SEED} + ${dealing}")
+  foreach(share RANGE 1 ${QUILLMOOR_SHUFFLE_SHARES})
+    set(name Shuffled.Seed${seed}.Share${share}of${QUILLMOOR_SHUFFLE_SHARES})
+    add_test(NAME ${name} COMMAND quillmoor-tests --suite-share=${share}/${QUILLMOOR_SHUFFLE_SHARES} --gtest_shuffle
+                                  --gtest_random_seed=${seed} --gtest_brief=1)
+    set_tests_properties(${name} PROPERTIES TIMEOUT 3600 COST 1000000)
+  endforeach()
+endforeach()
 
 file(GLOB journeys CONFIGURE_DEPENDS tests/journeys/*.play)
 foreach(script ${journeys})
