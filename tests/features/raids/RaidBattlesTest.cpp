@@ -42,11 +42,13 @@ class RaidBattlesTest : public FeatureTest {
   }
 };
 
-TEST_F(RaidBattlesTest, AHyenaIsWorthAHundredthOfTheGoldAndNeverLessThanAHundred) {
+TEST_F(RaidBattlesTest, AHyenaIsWorthAHundredthOfTheGoldAndNeverLessThanAHundredAndAnEliteFiveTimesThat) {
   for (const auto& [rewardValue, bounty] :
        std::vector<std::pair<int, int>>{{5000, 100}, {25000, 250}, {25050, 250}, {25150, 252}}) {
     EXPECT_EQ(ModeGold::BountyOf(rewardValue), bounty) << rewardValue;
   }
+  EXPECT_EQ(ModeGold::BountyOfHyena(252, false), 252);
+  EXPECT_EQ(ModeGold::BountyOfHyena(252, true), 1260) << "an elite is worth five";
 }
 
 TEST_F(RaidBattlesTest, TheGoldRaidPaysWhatItHuntedAndSpendsItsStaminaEvenWhenLost) {

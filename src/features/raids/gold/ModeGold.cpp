@@ -36,6 +36,10 @@ int ModeGold::BountyOf(int rewardValue) {
   return std::max(RoundToInt(static_cast<float>(rewardValue) / static_cast<float>(TOTAL_HYENA)), kLeastBounty);
 }
 
+int ModeGold::BountyOfHyena(int bountyPerEnemy, bool isElite) {
+  return isElite ? RoundToInt(static_cast<float>(bountyPerEnemy) * MULTIPLY_GOLD_ELITE) : bountyPerEnemy;
+}
+
 void ModeGold::Initialize() {
   modeData = StaticTable<StaticGameModeData>().GetModeData<ModeGoldData>(GameMode::Gold);
   const int difficulty = DynamicValue::challengeDifficultyIndex;
@@ -71,8 +75,7 @@ void ModeGold::SpawnHyena(Vec2 position) {
   auto* hyena = dynamic_cast<EnemyHyena*>(SpawnEnemy(EnemyID::HyenaGold, enemyLevel, position, EnemyType::Normal));
   if (!hyena) return;
   const bool isElite = Random::Value() <= RATE_HYENA_ELITE;
-  hyena->SetInfo(isElite,
-                 isElite ? RoundToInt(static_cast<float>(bountyPerEnemy) * MULTIPLY_GOLD_ELITE) : bountyPerEnemy);
+  hyena->SetInfo(isElite, BountyOfHyena(bountyPerEnemy, isElite));
   hyena->GetNewMovePoint();
 }
 

@@ -21,6 +21,8 @@ class ModeGold final : public BaseMode {
 
   /// A hundredth of the difficulty's gold, and never less than 100.
   static int BountyOf(int rewardValue);
+  /// What a hyena of that normal bounty is worth.
+  static int BountyOfHyena(int bountyPerEnemy, bool isElite);
 
   void Initialize() override;
   std::vector<RewardData> GetWinRewards() override;
