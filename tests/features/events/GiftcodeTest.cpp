@@ -8,7 +8,9 @@
 #include "data/profile/UserProfileData.h"
 #include "data/shop/UserPurchaseData.h"
 #include "driver/Driver.h"
+#include "engine/core/Assets.h"
 #include "engine/core/Json.h"
+#include "engine/core/Strings.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
 #include "features/events/giftcode/LGiftcode.h"
@@ -137,6 +139,27 @@ TEST_F(GiftcodeTest, ASaveReplacingCodeIgnoresTheLevelAndIsRecordedInTheNewSave)
   RunUntil([] { return World::SceneName() == "Login"; }, 10);
   EXPECT_EQ(SavePart<UserProfileData>().userName, "Restored");
   EXPECT_TRUE(IsUsed("restore"));
+}
+
+// The code may carry paid goods: the developer's log and the analytics see that one was used, never which.
+TEST_F(GiftcodeTest, ACodeNeverReachesTheLog) {
+  AddCode("whisper7q", R"({"rewards": "[{\"type\": \"GEMS\", \"quantity\": 500}]"})");
+  game.reset();
+  const std::string driver = (Assets::ShareFolder() / "../../bin/quillmoor-drive").string();
+  ChildProcess run({"sh", "-c",
+                    Format("QUILLMOOR_LOG=1 exec '{0}' --data-dir '{1}' - 2>&1 <<'END'\nnewgame\nopen ui_giftcode\n"
+                           "tap inputCode\ntype \"WHISPER7Q\"\ntap btConfirm\nuntil reward/btBackground\nEND",
+                           driver, dataFolder.Path().string())});
+  std::string log;
+  for (std::string line = run.ReadLine(); !line.empty(); line = run.ReadLine()) log += line + "\n";
+  ASSERT_EQ(run.End(0), 0) << log;
+  EXPECT_NE(log.find("[InputGiftcode] SUCCESS"), std::string::npos) << log;
+  EXPECT_EQ(ToLower(log).find("whisper7q"), std::string::npos) << log;
+  std::ifstream analytics(dataFolder.Path() / "analytics.jsonl");
+  const std::string events((std::istreambuf_iterator<char>(analytics)), std::istreambuf_iterator<char>());
+  EXPECT_NE(events.find("giftcode"), std::string::npos) << "the use is counted";
+  EXPECT_EQ(ToLower(events).find("whisper7q"), std::string::npos) << events;
+  Restart();
 }
 
 TEST_F(GiftcodeTest, TwoPlayersRedeemACodeThatTheOperatorAddedToTheServer) {
