@@ -11,10 +11,12 @@
 #include "data/online/DBService.h"
 #include "data/profile/PlayerProfile.h"
 #include "driver/Driver.h"
+#include "engine/scene/World.h"
 #include "engine/text/RichText.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/Text.h"
+#include "features/arena/LArena.h"
 #include "foundation/DynamicValue.h"
 #include "foundation/ui/UIManager.h"
 #include "support/OnlinePlayersTest.h"
@@ -163,6 +165,24 @@ TEST_F(ArenaOnlineTest, AWinWhoseEloCannotBeReadIsStillCompletedWithItsFirstWinR
   EXPECT_EQ(Arena().dailyWins, 1);
   EXPECT_EQ(ItemUtils::GetQuantityHave(ItemType::GEMS), gems + 30);
   EXPECT_THAT(Arena().winOpponents, ElementsAre("bot-T00-00"));
+}
+
+// Every popup behind the battle group reads the player's entry, which a first visit makes only once it has read the
+// last season's Elo.
+TEST_F(ArenaOnlineTest, OnASeasonsFirstVisitTheBattleGroupWaitsForTheNewEntry) {
+  NewPlayer("ivy", 50);
+  ASSERT_EQ(DynamicValue::localPlayerArenaData.Get(), nullptr);
+  UIManager::LoadUI(UIKey::ARENA);
+  ASSERT_TRUE(RunUntil(
+      [] {
+        const LArena* arena = World::FindActive<LArena>();
+        const Node* group = arena ? arena->GetNode().Find("groupBattle") : nullptr;
+        return group && group->IsActive();
+      },
+      30));
+  ASSERT_NE(DynamicValue::localPlayerArenaData.Get(), nullptr);
+  EXPECT_EQ(DynamicValue::localPlayerArenaData->userId, Online().GetUserId());
+  EXPECT_EQ(DynamicValue::localPlayerArenaData->elo, ModeArenaData::Get().GetRankData(0)->minElo);
 }
 
 TEST_F(ArenaOnlineTest, AnotherAccountNeverSeesTheEntryOfTheLastOne) {
