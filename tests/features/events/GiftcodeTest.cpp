@@ -44,7 +44,7 @@ class GiftcodeTest : public FeatureTest {
   static bool IsUsed(std::string_view code) { return SavePart<UserProfileData>().IsUsedGiftcode(code); }
   static int64_t Uses(std::string_view code) {
     const BackendRequest read{Operation::Get, {Collections::collectionGiftcode, std::string(code)}};
-    return Backend().Handle(ToJson(read).Dump()).result["totalUses"].AsInteger();
+    return Backend().Handle(RequestText(read)).result["totalUses"].AsInteger();
   }
   static qm::Backend& Backend() { return dynamic_cast<EmbeddedCloud&>(Service<Cloud>()).GetBackend(); }
 };
