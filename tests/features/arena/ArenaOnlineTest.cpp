@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "battle/core/unit/BaseHero.h"
+#include "battle/play/BaseMode.h"
+#include "battle/play/GameController.h"
 #include "battle/play/results/LWin.h"
 #include "data/GameData.h"
 #include "data/UserData.h"
@@ -19,6 +22,7 @@
 #include "features/arena/LArena.h"
 #include "foundation/DynamicValue.h"
 #include "foundation/ui/UIManager.h"
+#include "platform/Cloud.h"
 #include "support/OnlinePlayersTest.h"
 
 namespace qm {
@@ -29,6 +33,27 @@ using testing::ElementsAre;
 DBService& Online() { return DBService::Instance(); }
 UserModeArenaData& Arena() { return SavePart<UserModeArenaData>(); }
 std::string Season() { return ModeArenaData::GetCurrentSeason(); }
+
+/// The real server, but the player's own entry of the arena cannot be read once, from when it is told to.
+class OwnEntryUnreadableOnce final : public Cloud {
+ public:
+  OwnEntryUnreadableOnce(const std::filesystem::path& dataFolder, const std::string& url)
+      : Cloud(dataFolder, url), server(dataFolder, url) {}
+
+  std::string unreadableUserId;
+
+ private:
+  void Transmit(std::string requestText, Callback<BackendReply> onReply) override {
+    const BackendRequest request = TryFromJsonText<BackendRequest>(requestText).value();
+    const bool isOwnEntry =
+        request.operation == Operation::Get && request.path.size() == 4 && request.path.back() == unreadableUserId;
+    if (!isOwnEntry) return server.Send(request, onReply);
+    unreadableUserId.clear();
+    World::Post({this, [onReply] { onReply(BackendReply{}); }});
+  }
+
+  RemoteCloud server;
+};
 
 /// Players who meet in the arena.
 class ArenaOnlineTest : public OnlinePlayersTest {
@@ -183,6 +208,24 @@ TEST_F(ArenaOnlineTest, OnASeasonsFirstVisitTheBattleGroupWaitsForTheNewEntry) {
   ASSERT_NE(DynamicValue::localPlayerArenaData.Get(), nullptr);
   EXPECT_EQ(DynamicValue::localPlayerArenaData->userId, Online().GetUserId());
   EXPECT_EQ(DynamicValue::localPlayerArenaData->elo, ModeArenaData::Get().GetRankData(0)->minElo);
+}
+
+// Without its own Elo the loss is scored on the values that the arena showed, and closed once that score is stored.
+TEST_F(ArenaOnlineTest, ALossWhoseEloCannotBeReadIsCompletedOnceItsEloIsWritten) {
+  NewPlayer("joy", 1);
+  OpenArena();
+  Arena().SaveOpponents({{.userId = "bot-T00-00", .profile = {.userName = "Straw"}, .elo = 10, .power = 500}});
+  Driver().Run(
+      "tap btBattle\ntap elements/btBattle\ntap ui_prepare_battle/scroller/cell0\ntap ui_prepare_battle/btBattle\n"
+      "until txVersus");
+  ASSERT_TRUE(Arena().isPlayingArena);
+  game->services.Provide<Cloud, OwnEntryUnreadableOnce>(options.dataFolder, server.Url()).unreadableUserId =
+      Online().GetUserId();
+  for (BaseHero* hero : CurrentMode().GetAliveHeroes(TeamID::A)) hero->Die();
+  ASSERT_TRUE(RunUntil([] { return UIManager::IsOpen(UIKey::ARENA_LOSE); }, 60));
+  RunFor(1);
+  EXPECT_FALSE(Arena().isPlayingArena) << "The arena would score it again.";
+  EXPECT_EQ(Arena().dailyWins, 0);
 }
 
 TEST_F(ArenaOnlineTest, AnotherAccountNeverSeesTheEntryOfTheLastOne) {
