@@ -195,7 +195,9 @@ void Artwork::PaintRowsInto(std::uint32_t* pixels, int width, int height, int st
   cairo_surface_set_device_offset(surface, 0, -firstRow);
   cairo_t* cairo = cairo_create(surface);
   Frame(cairo, width, height, area);
-  PaintOn(cairo);
+  const float unitsPerRow = area.Height() / static_cast<float>(height);
+  PaintPartOn(cairo, {{area.min.x, area.min.y + unitsPerRow * static_cast<float>(firstRow)},
+                      {area.max.x, area.min.y + unitsPerRow * static_cast<float>(endRow)}});
   cairo_destroy(cairo);
   cairo_surface_finish(surface);
   cairo_surface_destroy(surface);

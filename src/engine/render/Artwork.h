@@ -21,6 +21,9 @@ class Artwork : public std::enable_shared_from_this<Artwork> {
   virtual ~Artwork() = default;
 
   virtual void PaintOn(Cairo* cairo) const = 0;
+  /// The same where the surface shows only `part` of the art, in its units, as a band of rows or a tile does: art that
+  /// paints on layers of its own makes them only as large as that part.
+  virtual void PaintPartOn(Cairo* cairo, const Rect& /*part*/) const { PaintOn(cairo); }
   /// True if painting touches nothing that another thread may use meanwhile, so that it can be left to the painting
   /// threads; the art must then be owned by a `shared_ptr`. Other art is recorded as shapes on the main thread, and
   /// the painting threads play the shapes back.

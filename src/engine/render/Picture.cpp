@@ -41,7 +41,9 @@ class CroppedArtwork final : public Artwork {
     pivot = size / 2.0f;
   }
 
-  void PaintOn(Cairo* cairo) const override {
+  void PaintOn(Cairo* cairo) const override { PaintPartOn(cairo, Ink()); }
+
+  void PaintPartOn(Cairo* cairo, const Rect& part) const override {
     const Rect inner = Ink().Expanded(-radius);
     const Vec2 centres[] = {inner.max, {inner.min.x, inner.max.y}, inner.min, {inner.max.x, inner.min.y}};
     for (int quarter = 0; quarter < 4; ++quarter) {
@@ -49,7 +51,7 @@ class CroppedArtwork final : public Artwork {
     }
     cairo_clip(cairo);
     cairo_translate(cairo, -corner.x, -corner.y);
-    whole.Art()->PaintOn(cairo);
+    whole.Art()->PaintPartOn(cairo, {part.min + corner, part.max + corner});
   }
 
   bool PaintsOnAnyThread() const override { return whole.Art()->PaintsOnAnyThread(); }

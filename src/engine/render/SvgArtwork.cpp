@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "engine/core/Errors.h"
 #include "engine/core/Strings.h"
 #include "engine/render/PaintQueue.h"
@@ -103,19 +105,33 @@ bool MayFold(pugi::xml_node shape, const std::set<std::string, std::less<>>& ref
   return true;
 }
 
-/// Whether some element may have an `opacity` attribute: a quick look at the text, which spares most documents the
+/// Whether some element may have an attribute of that name: a quick look at the text, which spares most documents the
 /// walks below. It may take other text for one, never the other way round.
-bool MayHaveOpacity(std::string_view svg) {
-  constexpr std::string_view kName = "opacity";
+bool MayHaveAttribute(std::string_view svg, std::string_view name) {
   constexpr std::string_view kSpaces = " \t\r\n";
-  for (std::size_t at = svg.find(kName); at != std::string_view::npos; at = svg.find(kName, at + 1)) {
-    const std::size_t after = svg.find_first_not_of(kSpaces, at + kName.size());
+  for (std::size_t at = svg.find(name); at != std::string_view::npos; at = svg.find(name, at + 1)) {
+    const std::size_t after = svg.find_first_not_of(kSpaces, at + name.size());
     if (at > 0 && kSpaces.find(svg[at - 1]) != std::string_view::npos && after != std::string_view::npos &&
         svg[after] == '=') {
       return true;
     }
   }
   return false;
+}
+
+bool MayHaveOpacity(std::string_view svg) { return MayHaveAttribute(svg, "opacity"); }
+
+/// What librsvg paints on a layer of its own, as large as the view box in pixels.
+bool MayPaintOnLayers(std::string_view svg) {
+  return std::ranges::any_of(std::initializer_list<std::string_view>{"opacity", "filter", "mask"},
+                             [&](std::string_view name) { return MayHaveAttribute(svg, name); });
+}
+
+/// The root's attribute `name` set to `value`.
+void SetRootAttribute(pugi::xml_node root, const char* name, const std::string& value) {
+  pugi::xml_attribute attribute = root.attribute(name);
+  if (!attribute) attribute = root.append_attribute(name);
+  attribute.set_value(value.c_str());
 }
 
 /// A shape with an opacity of its own is painted on a layer of its own, as large as the raster, and then blended. A
@@ -249,6 +265,7 @@ struct SvgArtwork::Document : std::enable_shared_from_this<Document> {
     if (!box) throw ContentError(name, 1, "expected an <svg> with a viewBox");
     viewBox = *box;
     opaqueCorners = StartsWithOpaqueBackground(root, viewBox);
+    paintsOnLayers = MayPaintOnLayers(text);
   }
 
   Document(std::string documentName, std::string svg, const Rect& knownViewBox)
@@ -267,6 +284,21 @@ struct SvgArtwork::Document : std::enable_shared_from_this<Document> {
 
   RsvgRectangle Viewport() const { return {0, 0, viewBox.Width(), viewBox.Height()}; }
 
+  /// The document as one whose view box is only `part` of its own, stretched over a viewport of that part, so that
+  /// each shape lies where it lies in the whole.
+  RsvgHandle* ParseCut(const Rect& part, GError** error) const {
+    pugi::xml_document xml;
+    xml.load_string(text.c_str());
+    const pugi::xml_node root = xml.child("svg");
+    const Rect cut{part.min + viewBox.min, part.max + viewBox.min};
+    SetRootAttribute(root, "viewBox", fmt::format("{} {} {} {}", cut.min.x, cut.min.y, cut.Width(), cut.Height()));
+    SetRootAttribute(root, "preserveAspectRatio", "none");
+    return Parse(ToText(xml), error);
+  }
+
+  /// True if it has shapes that librsvg paints on layers of their own.
+  bool paintsOnLayers = false;
+
   Document(const Document&) = delete;
   Document& operator=(const Document&) = delete;
   ~Document() { ReleaseIdleHandles(); }
@@ -284,7 +316,7 @@ struct SvgArtwork::Document : std::enable_shared_from_this<Document> {
       }
     }
     GError* error = nullptr;
-    RsvgHandle* handle = Parse(&error);
+    RsvgHandle* handle = Parse(text, &error);
     if (!handle) {
       const std::scoped_lock lock(mutex);
       if (std::exchange(isRejected, true)) g_clear_error(&error);
@@ -321,8 +353,8 @@ struct SvgArtwork::Document : std::enable_shared_from_this<Document> {
   std::map<std::string, std::weak_ptr<SvgArtwork>, std::less<>> groups;
 
  private:
-  RsvgHandle* Parse(GError** error) const {
-    GInputStream* stream = g_memory_input_stream_new_from_data(text.data(), std::ssize(text), nullptr);
+  RsvgHandle* Parse(std::string_view svg, GError** error) const {
+    GInputStream* stream = g_memory_input_stream_new_from_data(svg.data(), std::ssize(svg), nullptr);
     GFile* base = file.empty() ? nullptr : g_file_new_for_path(file.c_str());
     RsvgHandle* handle = rsvg_handle_new_from_stream_sync(stream, base, RSVG_HANDLE_FLAGS_NONE, nullptr, error);
     g_clear_object(&base);
@@ -389,6 +421,25 @@ void SvgArtwork::PaintOn(Cairo* cairo) const {
   GError* error = nullptr;
   rsvg_handle_render_layer(handle.get(), cairo, layer.empty() ? nullptr : layer.c_str(), &viewport, &error);
   document->Report(error);
+}
+
+void SvgArtwork::PaintPartOn(Cairo* cairo, const Rect& part) const {
+  // Up to what rounding leaves over at the last row.
+  constexpr float kSlack = 1.0f / 1024;
+  const Rect whole{{0, 0}, size};
+  const Rect around = whole.Expanded(kSlack);
+  const bool isWithin = around.Contains(part.min) && around.Contains(part.max);
+  const Rect shown = part.Intersection(whole);
+  const bool isAll = shown.Width() >= size.x - kSlack && shown.Height() >= size.y - kSlack;
+  if (!document->paintsOnLayers || !isWithin || shown.IsEmpty() || isAll) return PaintOn(cairo);
+  GError* error = nullptr;
+  RsvgHandle* handle = document->ParseCut(shown, &error);
+  document->Report(error);
+  if (!handle) return;
+  const RsvgRectangle viewport{shown.min.x, shown.min.y, shown.Width(), shown.Height()};
+  rsvg_handle_render_layer(handle, cairo, layer.empty() ? nullptr : layer.c_str(), &viewport, &error);
+  document->Report(error);
+  g_object_unref(handle);
 }
 
 std::optional<Vec2> SvgArtwork::OpaqueCorners() const { return layer.empty() ? document->opaqueCorners : std::nullopt; }

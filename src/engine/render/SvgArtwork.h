@@ -27,6 +27,10 @@ class SvgArtwork final : public Artwork {
   static void ReleaseParsedDocuments();
 
   void PaintOn(Cairo* cairo) const override;
+  /// A document that paints some of its shapes on layers of their own, as a group with an opacity does, paints a part
+  /// as a document whose view box is that part: librsvg makes each layer as large as the view box in pixels, so the
+  /// whole raster, however few of its rows the surface holds.
+  void PaintPartOn(Cairo* cairo, const Rect& part) const override;
   bool PaintsOnAnyThread() const override { return true; }
   /// Each thread borrows a handle of its own.
   bool PaintsOnThreadsAtOnce() const override { return true; }

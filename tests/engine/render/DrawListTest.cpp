@@ -471,28 +471,50 @@ TEST_F(DrawListTest, ADocumentPaintsAgainWholeAndInPartsAfterItsParsedFormIsLetG
 
 TEST_F(DrawListTest, ArtPaintedInBandsOfRowsHasTheShapesOfArtPaintedWholeAndStaysInItsRows) {
   // Edges that fall between pixels, across every cut below.
-  const Picture art = Svg("slants", "viewBox='0 0 40 30'",
-                          "<path d='M3 1 L37 4 L20 29 Z' fill='red'/>"
-                          "<circle cx='20' cy='15' r='9.3' fill='none' stroke='blue' stroke-width='1.7'/>");
+  constexpr std::string_view kSlants =
+      "<path d='M3 1 L37 4 L20 29 Z' fill='red'/>"
+      "<circle cx='20' cy='15' r='9.3' fill='none' stroke='blue' stroke-width='1.7'/>";
+  // Groups with an opacity, and a shape both filled and stroked with one, are painted on layers of their own, which a
+  // band makes only as large as itself; a crop of such art too, with the view box away from the origin.
+  const std::string onLayers = fmt::format(
+      "<g id='all' opacity='0.6'>{}<g opacity='0.5'>{}</g></g>"
+      "<rect x='8' y='6' width='20' height='17' fill='green' stroke='black' "
+      "opacity='0.7'/>",
+      kSlants, "<circle cx='12' cy='20' r='6' fill='yellow'/>");
+  const Picture layered = Svg("layered slants", "viewBox='-5 3 40 30'", onLayers);
+  struct Case {
+    Picture art;
+    Rect area;
+  };
+  const Case cases[] = {
+      {Svg("slants", "viewBox='0 0 40 30'", std::string(kSlants)), {{0, 0}, {40, 30}}},
+      {layered, {{0, 0}, {40, 30}}},
+      {layered.Group("all"), {{0, 0}, {40, 30}}},
+      {layered.Cropped({{4, 2}, {36, 26}}), {{0, 0}, {32, 24}}},
+      {layered, {{10, 4}, {30, 26}}},
+  };
   constexpr int kWidth = 97, kHeight = 73;
   constexpr std::uint32_t kUntouched = 0x12345678;
-  const Rect area{{0, 0}, {40, 30}};
-  std::vector<std::uint32_t> whole(kWidth * kHeight);
-  art.Art()->PaintInto(whole.data(), kWidth, kHeight, kWidth, area);
-  for (const std::vector<int>& cuts : std::vector<std::vector<int>>{{0, 1, 73}, {0, 24, 25, 49, 73}, {0, 36, 72, 73}}) {
-    std::vector<std::uint32_t> banded(whole.size());
-    for (std::size_t band = 0; band + 1 < cuts.size(); ++band) {
-      art.Art()->PaintRowsInto(banded.data(), kWidth, kHeight, kWidth, area, cuts[band], cuts[band + 1]);
+  for (const auto& [art, area] : cases) {
+    SCOPED_TRACE(art.Name());
+    std::vector<std::uint32_t> whole(kWidth * kHeight);
+    art.Art()->PaintInto(whole.data(), kWidth, kHeight, kWidth, area);
+    for (const std::vector<int>& cuts :
+         std::vector<std::vector<int>>{{0, 1, 73}, {0, 24, 25, 49, 73}, {0, 36, 72, 73}}) {
+      std::vector<std::uint32_t> banded(whole.size());
+      for (std::size_t band = 0; band + 1 < cuts.size(); ++band) {
+        art.Art()->PaintRowsInto(banded.data(), kWidth, kHeight, kWidth, area, cuts[band], cuts[band + 1]);
+      }
+      EXPECT_EQ(banded, whole) << "cut into " << cuts.size() - 1;
     }
-    EXPECT_EQ(banded, whole) << "cut into " << cuts.size() - 1;
-  }
-  std::vector<std::uint32_t> oneBand(whole.size(), kUntouched);
-  art.Art()->PaintRowsInto(oneBand.data(), kWidth, kHeight, kWidth, area, 24, 49);
-  for (int row = 0; row < kHeight; ++row) {
-    const auto first = oneBand.begin() + row * kWidth;
-    const bool isUntouched =
-        std::all_of(first, first + kWidth, [](std::uint32_t pixel) { return pixel == kUntouched; });
-    EXPECT_EQ(isUntouched, row < 24 || row >= 49) << "row " << row;
+    std::vector<std::uint32_t> oneBand(whole.size(), kUntouched);
+    art.Art()->PaintRowsInto(oneBand.data(), kWidth, kHeight, kWidth, area, 24, 49);
+    for (int row = 0; row < kHeight; ++row) {
+      const auto first = oneBand.begin() + row * kWidth;
+      const bool isUntouched =
+          std::all_of(first, first + kWidth, [](std::uint32_t pixel) { return pixel == kUntouched; });
+      EXPECT_EQ(isUntouched, row < 24 || row >= 49) << "row " << row;
+    }
   }
 }
 
