@@ -383,7 +383,11 @@ void Serve(Backend& backend, const HttpServerOptions& options) {
                       [&](std::shared_ptr<HttpStream> stream, const PeerAddress& peer) {
                         std::unique_ptr<ConnectionTable::Place> place = connections.TryEnter(peer, stream);
                         // Without a place, closed at once: one address or network must not take every connection.
-                        if (place) std::make_shared<Connection>(std::move(stream), std::move(place), parts)->Start();
+                        if (!place) return;
+                        // On the connection's strand, where the table may close it too.
+                        stream->Post([connection = std::make_shared<Connection>(stream, std::move(place), parts)] {
+                          connection->Start();
+                        });
                       });
   int port = 0;
   try {
