@@ -6,6 +6,7 @@
 #include "data/items/UserItemData.h"
 #include "driver/Sight.h"
 #include "engine/core/Assets.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "foundation/StaticValue.h"
 #include "foundation/enums/ItemType.h"
@@ -113,6 +114,15 @@ TEST_F(DriverTest, TheAuditFindsLettersThatAFigureInFrontOfThemHidesButNotThoseB
           </box>)");
   Show(R"(<box inset="0"><text name="otherCanvas" text="Other canvas" fontSize="40" top="300" left="250"/></box>)");
   EXPECT_THAT(Sight::AuditLayout(), ElementsAre(AllOf(HasSubstr("hidden"), HasSubstr("behind the figure"))));
+}
+
+TEST_F(DriverTest, TheAuditFindsALineOfTheWorldThatTheEdgeOfTheScreenCuts) {
+  const Prefab line = Prefab::Define("Test/line", R"(<worldText text="98765"/>)");
+  const Rect shown = Camera::MainShownWorld();
+  line.Instantiate().SetLocalPosition({shown.max.x, shown.Center().y});
+  line.Instantiate().SetLocalPosition(shown.Center());
+  line.Instantiate().SetLocalPosition(shown.max + Vec2(5));
+  EXPECT_THAT(Sight::AuditLayout(), ElementsAre(AllOf(HasSubstr("98765"), HasSubstr("cut by the edge"))));
 }
 
 TEST_F(DriverTest, TheGalleryOfTheThemePassesTheAuditAndTheMonkey) {

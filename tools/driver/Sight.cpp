@@ -14,6 +14,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/scene/World.h"
 #include "engine/text/RichText.h"
+#include "engine/text/WorldText.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/ScrollView.h"
@@ -272,6 +273,22 @@ std::vector<std::string> TextsUnderFigures() {
   return faults;
 }
 
+/// One sentence for each line of the world, as a damage number in a battle, that the screen's edge cuts.
+std::vector<std::string> WorldTextsCut() {
+  std::vector<std::string> faults;
+  for (Node* root : {&World::SceneRoot(), &World::PersistentRoot()}) {
+    for (WorldText* text : root->GetAllInChildren<WorldText>()) {
+      if (!text->IsShown() || !text->IsEnabled() || text->Alpha() < kLeastVisibleAlpha) continue;
+      const Rect area = Camera::MainView().Apply(Rect::FromCenter(text->Position(), text->Extent()));
+      if (area.Overlaps(kScreen) && !Encloses(kScreen, area))
+        faults.push_back(fmt::format("{} [{:.0f} {:.0f} {:.0f}x{:.0f}] \"{}\" is cut by the edge of the screen",
+                                     text->GetNode().Path(), area.min.x, area.min.y, area.Width(), area.Height(),
+                                     PlainText(text->text)));
+    }
+  }
+  return faults;
+}
+
 }  // namespace
 
 Rect VisiblePart(Widget& widget) {
@@ -338,6 +355,7 @@ std::vector<std::string> AuditLayout() {
   }
   std::ranges::move(OverlappingTexts(), std::back_inserter(faults));
   std::ranges::move(TextsUnderFigures(), std::back_inserter(faults));
+  std::ranges::move(WorldTextsCut(), std::back_inserter(faults));
   return faults;
 }
 

@@ -34,6 +34,8 @@ Transform2D Camera::MainView() {
   return camera ? camera->View() : ViewFrom({0, 0}, kDefaultSize);
 }
 
+Rect Camera::MainShownWorld() { return MainView().Inverse().Apply(Rect{{0, 0}, {kScreenWidth, kScreenHeight}}); }
+
 Transform2D Camera::View() const { return ViewFrom(Position(), orthographicSize); }
 Vec2 Camera::WorldToScreen(Vec2 point) const { return View().Apply(point); }
 Vec2 Camera::ScreenToWorld(Vec2 point) const { return View().Inverse().Apply(point); }

@@ -15,6 +15,8 @@ class Camera final : public Component {
   static Camera* Main();
   /// World to screen for the main camera; without one, for a camera of the default size at the origin.
   static Transform2D MainView();
+  /// The part of the world that the main camera shows on the screen.
+  static Rect MainShownWorld();
 
   /// Takes the world to the screen.
   Transform2D View() const;

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "battle/core/PoolingController.h"
 #include "engine/core/Format.h"
 #include "engine/core/Random.h"
+#include "engine/render/Camera.h"
 #include "engine/text/WorldText.h"
 #include "foundation/RunState.h"
 
@@ -26,6 +28,18 @@ constexpr float kLineGap = 0.04f;
 constexpr int kPlacingPasses = 3;
 /// Far more than the rounding of a place, so that a text passed over as too far away never was in the way.
 constexpr float kFlightMargin = 0.001f;
+
+/// The least move that shows a line of that size, centred there, whole on the screen; one wider than the screen is
+/// centred on it.
+Vec2 KeptInSight(Vec2 centre, Vec2 size) {
+  const Rect shown = Camera::MainShownWorld();
+  const Vec2 least = shown.min + size / 2.f;
+  const Vec2 most = shown.max - size / 2.f;
+  for (int axis = 0; axis < 2; ++axis) {
+    centre[axis] = least[axis] > most[axis] ? shown.Center()[axis] : std::clamp(centre[axis], least[axis], most[axis]);
+  }
+  return centre;
+}
 
 }  // namespace
 
@@ -73,11 +87,24 @@ void CombatText::Float(std::string content, Vec2 position, const CombatTextMotio
   travel = Vec2(stray, motion.rise);
   age = 0;
   Pose();
+  StartInSight();
   StartClearOfOthers();
   Show();
 }
 
 Vec2 CombatText::SettledSize() { return textMesh->Extent() * (motion.size / textMesh->size); }
+
+Vec2 CombatText::PoppedSize() { return SettledSize() * std::max(motion.pop, 1.f); }
+
+void CombatText::StartInSight() {
+  const Vec2 size = PoppedSize();
+  origin = KeptInSight(origin, size);
+  origin = KeptInSight(origin + travel, size) - travel;
+}
+
+float CombatText::HighestStartInSight() {
+  return KeptInSight(Vec2(origin.x, std::numeric_limits<float>::max()), PoppedSize()).y - travel.y;
+}
 
 Vec2 CombatText::PlaceAt(float atAge) const { return origin + RisenAt(atAge); }
 
@@ -155,6 +182,7 @@ void CombatText::StartClearOfOthers() {
 
 void CombatText::PlaceClearOf(std::vector<Neighbour>& others, std::vector<Course>& inItsWay) {
   const float spot = origin.y;
+  const float highest = std::max(spot, std::min(spot + kHighestStart, HighestStartInSight()));
   const Neighbour mine = AsNeighbour();
   GatherOthersFloating(others);
   // Only the start's height changes here, so those too far aside to meet it stay so, and are not asked again.
@@ -168,7 +196,7 @@ void CombatText::PlaceClearOf(std::vector<Neighbour>& others, std::vector<Course
     for (int pass = 0; pass < kPlacingPasses; ++pass) {
       for (const Course& course : inItsWay) origin.y = LowestStartClearOf(mine, course);
     }
-    if (origin.y - spot <= kHighestStart) break;
+    if (origin.y <= highest) break;
     const CombatText* retired = RetireOldestOf(mine, others);
     std::erase_if(inItsWay, [retired](const Course& course) { return course.other.text == retired; });
   }
@@ -194,13 +222,14 @@ void CombatText::OnFrame() {
   Pose();
 }
 
+// The camera may follow a unit away from a text while it floats: it is held in sight meanwhile too.
 void CombatText::Pose() {
   const float progress = age / motion.seconds;
   const float remaining = 1 - progress;
-  GetNode().SetLocalPosition(PlaceAt(age));
   WorldText& text = *textMesh;
   text.size = motion.size * Lerp(motion.pop, 1.f, Clamp01(progress / kPopEnd));
   text.color.a = Clamp01(remaining / (1 - kFadeStart));
+  GetNode().SetLocalPosition(KeptInSight(PlaceAt(age), text.Extent()));
 }
 
 void CombatText::Deactive() {

@@ -89,6 +89,12 @@ class CombatText final : public Component {
   CombatText* RetireOldestOf(const Neighbour& mine, std::vector<Neighbour>& others);
   /// Its line as it settles: a pop is over in a moment.
   Vec2 SettledSize();
+  /// Its line at its largest, as it pops.
+  Vec2 PoppedSize();
+  /// Moves its flight in from the edges of the view, so that it shows whole from start to end.
+  void StartInSight();
+  /// The highest start from which it ends still in sight.
+  float HighestStartInSight();
   Vec2 PlaceAt(float atAge) const;
   /// How far from its origin it has floated by then.
   Vec2 RisenAt(float atAge) const;

@@ -4,6 +4,7 @@
 #include "battle/core/presentation/BaseFx.h"
 #include "battle/core/presentation/CombatText.h"
 #include "battle/core/presentation/HealthBar.h"
+#include "engine/render/Camera.h"
 #include "engine/text/WorldText.h"
 #include "foundation/DynamicValue.h"
 #include "foundation/enums/GameMode.h"
@@ -120,6 +121,27 @@ TEST_F(FxControllerTest, NumbersThatSpringFromOneSpotAtOnceStandApartAndAFlurryK
   texts = FloatingTexts();
   EXPECT_TRUE(std::ranges::any_of(texts, [](CombatText* text) { return text->textMesh->text == "1029"; }));
   for (CombatText* text : texts) EXPECT_LT(text->GetNode().LocalPosition().y, 2.5f);
+}
+
+TEST_F(FxControllerTest, ANumberAtTheEdgeOfTheViewIsMovedInSoThatItShowsWholeAsItFloats) {
+  OpenField();
+  FxController& fx = FxController::Instance();
+  const Rect shown = Camera::MainShownWorld();
+  fx.ShowDamage({shown.min.x, shown.Center().y}, 1.2e9f, true, false, false);
+  fx.ShowDamage({shown.max.x, shown.Center().y}, 9.8e8f, false, false, true);
+  fx.ShowHeal({shown.max.x, shown.max.y}, 55555);
+  fx.ShowStatus(TextDamageStatus::Immune, {shown.Center().x, shown.min.y - 0.3f});
+  fx.ShowDamage(shown.Center(), 42, false, false, false);
+  const CombatText* inTheMiddle = FloatingTexts().back();
+  EXPECT_NEAR(inTheMiddle->GetNode().LocalPosition().x, shown.Center().x, 0.5f);
+  for (int frame = 0; frame < 40 && !FloatingTexts().empty(); ++frame) {
+    const Rect room = Camera::MainShownWorld().Expanded(0.001f);
+    for (CombatText* text : FloatingTexts()) {
+      const Rect area = Rect::FromCenter(text->GetNode().LocalPosition(), text->textMesh->Extent());
+      EXPECT_TRUE(room.Contains(area.min) && room.Contains(area.max)) << text->textMesh->text << " at frame " << frame;
+    }
+    RunFor(0.05f);
+  }
 }
 
 TEST_F(FxControllerTest, TheLobbysBackdropBattleShowsNoNumbers) {
