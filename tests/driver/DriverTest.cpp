@@ -91,17 +91,21 @@ TEST_F(DriverTest, TheAuditFindsFaultsOfLayout) {
                           HasSubstr("too small"), HasSubstr("characters that no font can draw")));
 }
 
-TEST_F(DriverTest, TheAuditFindsLettersThatRunIntoOtherLettersOfTheirScreenButNotThoseAPanelHides) {
+TEST_F(DriverTest, TheAuditFindsLettersThatRunIntoOrTouchOtherLettersOfTheirScreenButNotThoseAPanelHides) {
   Show(R"(<box inset="0">
             <text text="Left" width="600" align="Start" top="300" left="0"/>
             <text text="Right" width="600" align="End" top="300" left="0"/>
             <text name="lives" text="Lives" top="100" left="100"/>
             <text name="level" text="Level" top="106" left="110"/>
+            <row top="400" left="100" gap="0"><text name="rewards" text="Rewards"/><text name="checkIn" text="Check-in"/></row>
+            <row top="500" left="100" gap="12"><text text="Apart"/><text text="enough"/></row>
             <text name="hidden" text="Hidden" top="200" left="100"/>
             <panel top="180" left="80" width="300" height="100"><text text="Panel over it"/></panel>
           </box>)");
   Show(R"(<box inset="0"><text name="other" text="Lives" top="100" left="100"/></box>)");
-  EXPECT_THAT(Sight::AuditLayout(), ElementsAre(AllOf(HasSubstr("level"), HasSubstr("overlaps"), HasSubstr("lives"))));
+  EXPECT_THAT(Sight::AuditLayout(),
+              ElementsAre(AllOf(HasSubstr("level"), HasSubstr("overlaps"), HasSubstr("lives")),
+                          AllOf(HasSubstr("checkIn"), HasSubstr("runs into"), HasSubstr("rewards"))));
 }
 
 TEST_F(DriverTest, TheAuditFindsLettersThatAFigureInFrontOfThemHidesButNotThoseBeforeOrBesideIt) {

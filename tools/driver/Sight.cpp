@@ -29,6 +29,8 @@ constexpr float kLeastVisibleAlpha = 0.02f;
 constexpr float kTolerance = 1.5f;
 /// Letters may touch at their line spacing, but not run into one another.
 constexpr float kLeastOverlap = 4;
+/// Texts side by side on one line, with less room than this between their letters, read as one word.
+constexpr float kLeastGapBetweenWords = 4;
 /// A figure may brush a text, as a sword tip passes over a corner of its name, but not hide a letter of it.
 constexpr float kMostInkUnderAFigure = 0.08f;
 /// Of a pixel's alpha: it counts as drawn.
@@ -107,11 +109,19 @@ bool IsHiddenBetween(Widget& front, const Widget& back, const Rect& shared) {
   return false;
 }
 
-bool RunsInto(const Ink& front, const Ink& back) {
-  if (front.canvas != back.canvas) return false;
+/// How the letters of a text meet those of one behind it: "overlaps", "runs into" where the two stand on one line with
+/// no room for a space between them, or nothing.
+std::string_view HowItMeets(const Ink& front, const Ink& back) {
+  if (front.canvas != back.canvas) return {};
+  // Apart along an axis, the two leave a span of negative length there: the gap between them.
   const Rect shared = front.area.Intersection(back.area);
-  if (shared.IsEmpty() || std::min(shared.Width(), shared.Height()) < kLeastOverlap) return false;
-  return !IsHiddenBetween(*front.widget, *back.widget, shared);
+  const bool overlaps = std::min(shared.Width(), shared.Height()) >= kLeastOverlap;
+  const bool onOneLine = shared.Height() >= std::min(front.area.Height(), back.area.Height()) / 2;
+  const bool runsInto = onOneLine && shared.Width() > -kLeastGapBetweenWords;
+  if (!overlaps && !runsInto) return {};
+  const Rect between = Rect::FromCenter(shared.Center(), {std::abs(shared.Width()), std::abs(shared.Height())});
+  if (IsHiddenBetween(*front.widget, *back.widget, between)) return {};
+  return overlaps ? "overlaps" : "runs into";
 }
 
 /// One sentence for each text whose letters run into those of a text behind it.
@@ -120,9 +130,9 @@ std::vector<std::string> OverlappingTexts() {
   const std::vector<Ink> inks = InkOfTexts();
   for (auto front = inks.begin(); front != inks.end(); ++front) {
     for (auto back = inks.begin(); back != front; ++back) {
-      if (RunsInto(*front, *back))
-        faults.push_back(Describe(*front->widget) + " overlaps " + back->widget->GetNode().Path() + ' ' +
-                         Describe(*back->widget));
+      if (const std::string_view how = HowItMeets(*front, *back); !how.empty())
+        faults.push_back(fmt::format("{} {} {} {}", Describe(*front->widget), how, back->widget->GetNode().Path(),
+                                     Describe(*back->widget)));
     }
   }
   return faults;

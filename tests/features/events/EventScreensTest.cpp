@@ -138,6 +138,11 @@ TEST_F(EventScreensTest, AFullBoardPaysEachSlotOnceAndTheUltimateOnlyLate) {
   EXPECT_TRUE(Hunt().claimedRewards.empty());
 }
 
+TEST_F(EventScreensTest, TheButtonsUnderTheBoardKeepTheirLabelsApartBeforeWhileAndAfterItShuffles) {
+  Play("open ui_event_treasure_hunt\naudit\ntap btBegin\nwait 0.5\naudit\nwait 2.5\naudit");
+  EXPECT_TRUE(IsShown("btReset"));
+}
+
 TEST_F(EventScreensTest, WithOneUltimateRewardTheDrawStaysInsideTheList) {
   auto& settings = const_cast<EventTreasureHuntData&>(EventTreasureHuntData::Get());
   const std::vector<RewardData> authored = settings.ultimateRewards;
