@@ -216,8 +216,11 @@ void Backend::Handle(std::string_view requestText, const std::string& callerAddr
   answer(ReplyOf(request->operation, [&] { return Perform(*request, callerAddress); }));
 }
 
+// A place for the hash is found first, so that a sign-in turned away as busy counts as no try.
 void Backend::CheckPassword(const BackendRequest& request, const std::string& callerAddress, PasswordHashing* hashing,
                             const Answer& answer) {
+  if (hashing && !hashing->TryReserve())
+    return answer({ReplyStatus::TooManyTries, "The server is busy with other sign-ins. Try again in a moment."});
   std::optional<PasswordCheck> check;
   const BackendReply refusal = ReplyOf(request.operation, [&] {
     const bool isSignUp = request.operation == Operation::SignUp;
@@ -225,13 +228,15 @@ void Backend::CheckPassword(const BackendRequest& request, const std::string& ca
                      : accounts.BeginSignIn(request.accountName, request.password, callerAddress);
     return Json();
   });
-  if (!check) return answer(refusal);
+  if (!check) {
+    if (hashing) hashing->Cancel();
+    return answer(refusal);
+  }
   auto finish = [this, check = std::move(*check), answer, operation = request.operation] {
     answer(ReplyOf(operation, [&] { return ToJson(accounts.FinishPasswordCheck(check)); }));
   };
   if (!hashing) return finish();
-  if (!hashing->TryRun(finish))
-    answer({ReplyStatus::TooManyTries, "The server is busy with other sign-ins. Try again in a moment."});
+  hashing->Run(std::move(finish));
 }
 
 Json Backend::Perform(const BackendRequest& request, const std::string& callerAddress) {

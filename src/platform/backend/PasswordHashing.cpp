@@ -1,6 +1,15 @@
 #include "platform/backend/PasswordHashing.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace qm {
+namespace {
+
+/// The lowest: hashing yields to every other thread of the machine, the database's among them.
+constexpr int kHashingNiceness = 19;
+
+}  // namespace
 
 PasswordHashing::~PasswordHashing() {
   {
@@ -11,10 +20,22 @@ PasswordHashing::~PasswordHashing() {
   threads.clear();
 }
 
-bool PasswordHashing::TryRun(std::function<void()> job) {
+bool PasswordHashing::TryReserve() {
+  const std::scoped_lock lock(mutex);
+  if (std::ssize(waiting) + reserved >= kMostWaiting) return false;
+  ++reserved;
+  return true;
+}
+
+void PasswordHashing::Cancel() {
+  const std::scoped_lock lock(mutex);
+  --reserved;
+}
+
+void PasswordHashing::Run(std::function<void()> job) {
   {
     const std::scoped_lock lock(mutex);
-    if (waiting.size() >= kMostWaiting) return false;
+    --reserved;
     waiting.push_back(std::move(job));
     if (threads.empty()) {
       for (int thread = 0; thread < kThreads; ++thread)
@@ -22,10 +43,10 @@ bool PasswordHashing::TryRun(std::function<void()> job) {
     }
   }
   jobAdded.notify_one();
-  return true;
 }
 
 void PasswordHashing::RunJobs(const std::stop_token& stop) {
+  setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kHashingNiceness);
   while (true) {
     std::function<void()> job;
     {

@@ -9,8 +9,8 @@
 
 namespace qm {
 
-/// Threads that do nothing but hash passwords, so that a flood of sign-ins holds up no other request. Few jobs may
-/// wait for them: a sign-in that would wait longer is better refused at once.
+/// Threads that do nothing but hash passwords, at the lowest priority, so that a flood of sign-ins holds up no other
+/// request. Few jobs may wait for them: a sign-in that would wait longer is better refused at once.
 class PasswordHashing {
  public:
   /// Each hash takes 64 MiB while it runs.
@@ -23,8 +23,13 @@ class PasswordHashing {
   /// Drops the jobs that wait, and waits for those that run.
   ~PasswordHashing();
 
-  /// False, with `job` dropped, when as many jobs wait as may. The threads start with the first job.
-  bool TryRun(std::function<void()> job);
+  /// Holds a place in the queue for a job to come, so that what comes before the job is not done in vain. False
+  /// when as many jobs wait, or are to come, as may.
+  bool TryReserve();
+  /// Gives up a place held for a job that will not come.
+  void Cancel();
+  /// Takes a place held for it. The threads start with the first job.
+  void Run(std::function<void()> job);
 
  private:
   void RunJobs(const std::stop_token& stop);
@@ -32,6 +37,7 @@ class PasswordHashing {
   std::mutex mutex;
   std::condition_variable_any jobAdded;
   std::deque<std::function<void()>> waiting;
+  int reserved = 0;
   std::vector<std::jthread> threads;
 };
 
