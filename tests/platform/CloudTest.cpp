@@ -117,7 +117,7 @@ TEST_P(CloudTest, SignsInByPasswordAndSlowsGuessing) {
 }
 
 TEST_P(CloudTest, StoresReplacesAndQueriesDocuments) {
-  const char* kWritten[] = {R"({"stageId":620,"time":300})", R"({"stageId":700,"time":500})",
+  const char* kWritten[] = {R"({"stageId":620,"time":300})", R"({"stageId":701,"time":500})",
                             R"({"stageId":620,"time":250,"profile":{"userName":"Ánh'; --"}})"};
   std::vector<std::string> kEntries;
   for (const char* written : kWritten) {
@@ -128,7 +128,7 @@ TEST_P(CloudTest, StoresReplacesAndQueriesDocuments) {
       json.Set("userId", IdOf(player));
       return json;
     };
-    ASSERT_TRUE(Ask(player, {Set, path, entry(R"({"stageId":1,"time":1,"power":9})")}).IsOk());
+    ASSERT_TRUE(Ask(player, {Set, path, entry(R"({"stageId":101,"time":1,"power":9})")}).IsOk());
     ASSERT_TRUE(Ask(player, {Set, path, entry(written)}).IsOk());
     kEntries.push_back(entry(written).Dump());
   }
@@ -290,10 +290,49 @@ TEST_P(CloudTest, MovesAnothersEloOnlyAsItsMatchesWentAndNoMoreOftenThanTheArena
   EXPECT_EQ(Ask(defender, {Get, entry}).result["elo"], Json(1006));
 }
 
+TEST_P(CloudTest, KeepsTheNumbersOfAnEntryWithinWhatTheGameAllows) {
+  Cloud& player = SignUpAs("player");
+  const std::string id = IdOf(player);
+  const DocumentPath arena = {"arena", "week", "ranking", id};
+  const DocumentPath boss = {"world_boss", "week", "league", id};
+  const DocumentPath campaign = {"campaign_ranking", id};
+  const auto entry = [&](const char* field, Json value) { return Json::MakeObject({{"userId", id}, {field, value}}); };
+  const auto stage = [&](Json stageId) {
+    return Json::MakeObject({{"userId", id}, {"stageId", stageId}, {"time", 90}});
+  };
+  using enum ReplyStatus;
+  const struct {
+    const char* what;
+    DocumentPath path;
+    Json entry;
+    ReplyStatus status;
+  } kCases[] = {
+      {"an Elo", arena, entry("elo", 975), Ok},
+      {"the highest Elo", arena, entry("elo", kHighestArenaElo), Ok},
+      {"an Elo beyond any season", arena, entry("elo", 2'147'483'647), Malformed},
+      {"an Elo of no whole number", arena, entry("elo", 1e300), Malformed},
+      {"a fraction of an Elo", arena, entry("elo", 975.5), Malformed},
+      {"an Elo below nothing", arena, entry("elo", -1), Malformed},
+      {"a score", boss, entry("score", 123'456), Ok},
+      {"a score beyond what the game counts", boss, entry("score", 1e15), Malformed},
+      {"a stage", campaign, stage(620), Ok},
+      {"a stage of no map", campaign, stage(99'999), Malformed},
+      {"a stage beyond its map's last", campaign, stage(621), Malformed},
+      {"a stage before any map", campaign, stage(20), Malformed},
+      {"a stage of no whole number", campaign, stage(620.5), Malformed},
+  };
+  for (const auto& [what, path, written, status] : kCases)
+    EXPECT_EQ(ToString(Ask(player, {Set, path, written}).status), ToString(status)) << what;
+
+  ASSERT_TRUE(Ask(player, {Set, arena, entry("elo", 10)}).IsOk());
+  EXPECT_EQ(Ask(player, {Increment, arena, -kLargestEloChange, "elo"}).status, Malformed) << "below nothing";
+  EXPECT_EQ(Ask(player, {Get, arena}).result["elo"], Json(10));
+}
+
 TEST_P(CloudTest, KeepsOnlyTheBoundedFieldsThatTheGameReadsInARankingEntry) {
   Cloud& player = SignUpAs("player");
   const DocumentPath path = {"campaign_ranking", IdOf(player)};
-  Json entry = Json::MakeObject({{"userId", IdOf(player)}, {"stageId", 600}, {"time", 90}});
+  Json entry = Json::MakeObject({{"userId", IdOf(player)}, {"stageId", 620}, {"time", 90}});
   entry.Set("padding", std::string(50000, 'x'));
   ASSERT_TRUE(Ask(player, {Set, path, entry}).IsOk());
   EXPECT_EQ(Ask(player, {Get, path}).result.Find("padding"), nullptr);

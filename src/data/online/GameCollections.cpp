@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Assets.h"
+#include "engine/core/Format.h"
 #include "engine/core/Strings.h"
 #include "platform/backend/DocumentCollection.h"
 #include "platform/backend/Refusal.h"
@@ -101,6 +103,26 @@ void CheckArenaRecord(const Json& record, const ChangeContext& context) {
   SpendAttack(context, context.path[3], fieldDefenceRecorded);
 }
 
+/// The stages that each map of the campaign's tables holds, from the first map on.
+std::vector<int64_t> StagesOfMaps() {
+  std::vector<int64_t> stages;
+  for (int map = 1;; ++map) {
+    const std::string table = Format("Scriptable Objects/Campaign/Maps/Map-{0}.json", map);
+    if (!Assets::Exists(table)) return stages;
+    stages.push_back(ReadJsonAsset(table)["numberStages"].AsInteger());
+  }
+}
+
+/// A stage is numbered by its map and its place there, both from 1: 1205 is the fifth of the twelfth map.
+void CheckCampaignEntry(const Json& entry, const ChangeContext&) {
+  static const std::vector<int64_t> stagesOfMaps = StagesOfMaps();
+  const int64_t stageId = entry["stageId"].IsInteger() ? entry["stageId"].AsInteger() : 0;
+  const int64_t map = stageId / 100;
+  const int64_t stage = stageId % 100;
+  if (map < 1 || map > std::ssize(stagesOfMaps) || stage < 1 || stage > stagesOfMaps[map - 1])
+    throw Refusal(ReplyStatus::Malformed, "There is no such stage.");
+}
+
 CollectionCatalog MakeGameCollections() {
   return CollectionCatalog({
       {.pattern = {collectionUserData},
@@ -121,6 +143,7 @@ CollectionCatalog MakeGameCollections() {
                   {"score", kNumberBytes},
                   {"isClaimedRewards", kNumberBytes},
                   {"teamData", kTeamBytes}},
+       .wholeNumbers = {{"score", {}}},
        .requiresUserId = true},
       // An attacker moves the defender's Elo by what one match can, and leaves a record of the battle.
       {.pattern = {collectionArena, "*", collectionArenaRanking},
@@ -138,6 +161,7 @@ CollectionCatalog MakeGameCollections() {
                   {"power", kNumberBytes},
                   {"dailyBattles", kProfileBytes},
                   {"heroes", kTeamBytes}},
+       .wholeNumbers = {{"elo", {.most = kHighestArenaElo}}},
        .requiresUserId = true},
       {.pattern = {collectionArena, "*", collectionArenaRanking, "*", collectionArenaRecords},
        .ownerSegment = 3,
@@ -158,6 +182,7 @@ CollectionCatalog MakeGameCollections() {
       {.pattern = {collectionCampaignRanking},
        .ownerSegment = 1,
        .rights = {{Get, Anyone}, {Query, Anyone}, {Set, Owner}, {Delete, Admin}},
+       .checkWrite = CheckCampaignEntry,
        .order = {{"stageId", true}, {"time", false}},
        .fields = {{"userId", kIdBytes},
                   {"profile", kProfileBytes},
@@ -165,6 +190,7 @@ CollectionCatalog MakeGameCollections() {
                   {"time", kNumberBytes},
                   {"power", kNumberBytes},
                   {"heroes", kProfileBytes * 4}},
+       .wholeNumbers = {{"stageId", {}}, {"time", {}}},
        .requiresUserId = true},
       {.pattern = {collectionGiftcode},
        .rights = {{Get, Anyone}, {Increment, Anyone}},

@@ -25,6 +25,8 @@ inline constexpr const char* collectionGiftcode = "giftcodes";
 inline constexpr int kLargestEloChange = 25;
 /// The arena's battles a day, free and paid together.
 inline constexpr int kArenaDailyMaxEntries = 30;
+/// The highest Elo that an entry may hold: some five times what a season of won battles brings from the top tier.
+inline constexpr int kHighestArenaElo = 1 << 16;
 
 const CollectionCatalog& GameCollections();
 

@@ -93,8 +93,18 @@ class DocumentRequest {
     const Json* userId = document.Find("userId");
     if ((userId || Rules().requiresUserId) && (!userId || *userId != Json(documentId)))
       throw Refusal(ReplyStatus::Forbidden, "An entry must carry its owner's id.");
+    for (const auto& [field, range] : Rules().wholeNumbers) {
+      if (const Json* value = document.Find(field)) CheckWithin(field, *value, range);
+    }
     if (Rules().checkWrite) Rules().checkWrite(document, Context());
     collection.Set(documentId, document);
+  }
+
+  static void CheckWithin(const std::string& field, const Json& value, WholeNumberRange range) {
+    if (!value.IsInteger() || value.AsInteger() < range.least || value.AsInteger() > range.most) {
+      throw Refusal(ReplyStatus::Malformed,
+                    fmt::format("\"{}\" must be a whole number from {} to {}.", field, range.least, range.most));
+    }
   }
 
   /// Others download these by the dozen, so each holds only what the game reads, and no field is large.
@@ -117,9 +127,7 @@ class DocumentRequest {
     Json document = collection.GetForUpdate(id);
     const Json& old = document[request.field];
     const Json value = request.operation == Operation::Update ? request.value : Json(Incremented(document, old));
-    if (!value.IsInteger() || SaturateToInt(value.AsInteger()) != value.AsInteger()) {
-      throw Refusal(ReplyStatus::Malformed, "The value must be a whole number of 32 bits.");
-    }
+    CheckWithin(request.field, value, Rules().wholeNumbers.GetOr(request.field, {.least = INT32_MIN}));
     document.Set(request.field, value);
     collection.Set(id, document);
   }

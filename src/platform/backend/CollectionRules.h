@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -16,6 +17,12 @@ namespace qm {
 enum class Right { Nobody, Anyone, Player, Owner, OwnerOrAdmin, Admin };
 
 class CollectionCatalog;
+
+/// What a number field may hold: a whole number from `least` to `most`.
+struct WholeNumberRange {
+  int64_t least = 0;
+  int64_t most = INT32_MAX;
+};
 
 /// What a collection's own rule sees of a change, inside the change's transaction.
 struct ChangeContext {
@@ -58,6 +65,8 @@ struct CollectionRules {
   /// If not empty, the only fields that a written document keeps, each with its largest size as JSON; others are
   /// dropped.
   OrderedMap<std::string, size_t> fields;
+  /// The number fields that must be whole and within their ranges when they are written, and after each change.
+  OrderedMap<std::string, WholeNumberRange> wholeNumbers;
   /// Whether a written document must carry its owner's id as `userId`.
   bool requiresUserId = false;
   /// Whether a document here, by its id, blocks that player.

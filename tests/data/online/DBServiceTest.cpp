@@ -256,6 +256,9 @@ TEST_F(DBServiceTest, TheBackEndLetsOneMatchMoveAnEloAsFarAsTheArenaTableCanAsOf
   for (const ArenaRankData& rank : arena.ranks) largest = std::max(largest, rank.winElo + arena.eloTierBonus);
   EXPECT_EQ(largest, kLargestEloChange);
   EXPECT_EQ(arena.dailyMaxEntries, kArenaDailyMaxEntries) << "The back end lets a player record as many attacks a day.";
+  EXPECT_LT(arena.ranks.back().minElo + ModeArenaData::ARENA_SEASON_DAYS * kArenaDailyMaxEntries * largest,
+            kHighestArenaElo / 4)
+      << "A season's won battles stay far below the highest Elo that the back end keeps.";
 }
 
 TEST_F(DBServiceTest, AnEloChangeAddsToTheStoredElo) {
