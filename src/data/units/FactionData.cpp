@@ -23,17 +23,21 @@ std::string ColoredName(FactionType type) {
 
 }  // namespace
 
-std::string FactionData::GetFactionName() const { return Localize(factionName); }
-
-FactionType FactionData::GetFactionWeakerThanMe() const {
+FactionType FactionBeatenBy(FactionType type) {
   const auto* advantage = FindIf(kAdvantages, [&](const auto& pair) { return pair.stronger == type; });
   return advantage ? advantage->weaker : None;
 }
 
-FactionType FactionData::GetFactionStrongerThanMe() const {
+FactionType FactionBeating(FactionType type) {
   const auto* advantage = FindIf(kAdvantages, [&](const auto& pair) { return pair.weaker == type; });
   return advantage ? advantage->stronger : None;
 }
+
+std::string FactionData::GetFactionName() const { return Localize(factionName); }
+
+FactionType FactionData::GetFactionWeakerThanMe() const { return FactionBeatenBy(type); }
+
+FactionType FactionData::GetFactionStrongerThanMe() const { return FactionBeating(type); }
 
 std::string FactionData::GetDescription() const {
   const FactionType weaker = GetFactionWeakerThanMe();

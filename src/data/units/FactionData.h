@@ -11,6 +11,12 @@
 
 namespace qm {
 
+/// The faction that `type` beats: Human beats Beast, Beast Nature, Nature Human, and Dark and Light each other. None
+/// for None.
+FactionType FactionBeatenBy(FactionType type);
+/// The faction that beats `type`, or None.
+FactionType FactionBeating(FactionType type);
+
 struct FactionData {
   // By a team's faction bonus, from 1.
   static constexpr std::array FACTION_BONUS_ATTACK{0.05f, 0.07f, 0.09f, 0.12f};

@@ -29,9 +29,11 @@
 #include "foundation/localize/Localize.h"
 #include "foundation/ui/UIManager.h"
 #include "foundation/ui/popups/PopupWaiting.h"
+#include "lobby/session/TrackerController.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/store/DemoStore.h"
 #include "support/FeatureTest.h"
+#include "support/FillingDisk.h"
 
 namespace qm {
 namespace {
@@ -71,10 +73,12 @@ class WatchfulStore final : public DemoStore {
   void Complete(const std::string& transactionId) override {
     isWaitingAtCompletion = UIManager::Instance().waiting->IsWaiting();
     purchasesAtCompletion = SavePart<UserPurchaseData>().totalPurchased;
+    ++completions;
     DemoStore::Complete(transactionId);
   }
   bool isWaitingAtCompletion = true;
   int purchasesAtCompletion = 0;
+  int completions = 0;
 };
 
 class ScriptedAds final : public AdNetwork {
@@ -200,6 +204,27 @@ TEST_F(ShopFlowTest, APurchaseIsGrantedUnderTheWaitThenBookedAndTheStoreHearsOfI
   EXPECT_EQ(store.purchasesAtCompletion, 1);
   EXPECT_FALSE(store.isWaitingAtCompletion);
   EXPECT_FALSE(UIManager::Instance().waiting->IsWaiting());
+}
+
+TEST_F(ShopFlowTest, APurchaseThatCannotBeWrittenIsToldAndLeftWithTheStoreWhileItsGoodsWaitForTheDisk) {
+  const WatchfulStore& store = game->services.Provide<AppStore, WatchfulStore>();
+  TrackerController::Instance();
+  FillingDisk& disk = game->services.Provide<Preferences, FillingDisk>();
+  disk.failure = FlushFailure::DiskFull;
+  Buy(ProductDefine::CRYSTAL_60);
+  EXPECT_EQ(Have(CRYSTAL), 120);
+  EXPECT_FALSE(UIManager::Instance().waiting->IsWaiting());
+  EXPECT_EQ(store.completions, 0) << "The store keeps a purchase that is not on the disk.";
+  RunFor(1.5f);
+  EXPECT_TRUE(IsTextShown(
+      "The game cannot be saved: the disk is full.\nIt keeps trying, and saves all your progress once there is room."));
+
+  disk.failure = FlushFailure::None;
+  RunFor(1.5f);
+  EXPECT_TRUE(
+      std::ranges::any_of(disk.stored, [](const auto& entry) { return entry.first.starts_with("purchase_paid_"); }));
+  ASSERT_TRUE(disk.stored.contains("key_user_purchases"));
+  EXPECT_EQ(Json::Parse(disk.stored["key_user_purchases"])["totalPurchased"], Json(1));
 }
 
 TEST_F(ShopFlowTest, PurchasesLeftPendingPayTheirOwnGoodsAtTheNextStart) {

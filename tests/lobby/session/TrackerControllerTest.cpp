@@ -20,6 +20,7 @@
 #include "lobby/session/Trackers.h"
 #include "platform/SqlitePreferences.h"
 #include "platform/ads/AdNetwork.h"
+#include "support/FillingDisk.h"
 #include "support/GameTest.h"
 
 namespace qm {
@@ -35,18 +36,6 @@ class CountingAds final : public AdNetwork {
   }
   int shows = 0;
   std::string placement;
-};
-
-/// A disk that fills up and is cleared again.
-class FillingDisk final : public Preferences {
- public:
-  FlushFailure Store(const Changes& changes) override {
-    if (failure != FlushFailure::None) return failure;
-    for (const auto& [key, value] : changes) stored[key] = value.value_or("");
-    return FlushFailure::None;
-  }
-  FlushFailure failure = FlushFailure::None;
-  std::map<std::string, std::string> stored;
 };
 
 class TrackerControllerTest : public GameTest {

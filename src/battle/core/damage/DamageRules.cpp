@@ -4,6 +4,7 @@
 
 #include "battle/core/unit/BaseUnit.h"
 #include "data/stats/StatUtils.h"
+#include "data/units/FactionData.h"
 #include "engine/core/Random.h"
 
 namespace qm::DamageRules {
@@ -30,10 +31,8 @@ bool IsCrit(const Stats& attacker, CritType critType) {
 }
 
 bool Beats(FactionType attacker, FactionType victim) {
-  using enum FactionType;
-  constexpr std::pair<FactionType, FactionType> kAdvantages[] = {
-      {Human, Beast}, {Nature, Human}, {Beast, Nature}, {Dark, Light}, {Light, Dark}};
-  return std::ranges::count(kAdvantages, std::pair(attacker, victim)) > 0;
+  const FactionType beaten = FactionBeatenBy(attacker);
+  return beaten != FactionType::None && beaten == victim;
 }
 
 float AdjustDamageByDef(const AttackData& attack, const Stats& attacker, const Stats& victim) {
