@@ -132,6 +132,7 @@ void UserData::CheckNewDay() {
   if (!MasterInfo::isFetchedTime()) return;
   const DateTime now = TimeManager::GetTimeNow();
   if (now.Date() <= Extensions::ToDateTime(Get<UserProfileData>().lastDayLogin).Date()) return;
+  if (now.Date() == Get<UserProfileData>().DayBeforeClockWentBack()) return;
   DebugCustom::Log("[NewDay] lastDayLogin={0}, now={1}", Get<UserProfileData>().lastDayLogin, now.ToString());
   RefreshNewDay();
 }
@@ -141,10 +142,16 @@ void UserData::RefreshNewDay() {
   DebugCustom::Log("[NewDay]");
   const DateTime now = TimeManager::GetTimeNow();
   const DateTime last = Extensions::ToDateTime(Get<UserProfileData>().lastDayLogin);
-  const bool isNewYear = now.Year() != last.Year();
+  const std::optional<DateTime> dayBeforeClockWentBack = Get<UserProfileData>().DayBeforeClockWentBack();
+  // A period is new when it is neither the last rollover's nor that of a day rolled into before the clock went back.
+  const auto isNew = [&](auto periodOf) {
+    return periodOf(now) != periodOf(last) &&
+           (!dayBeforeClockWentBack || periodOf(now) != periodOf(*dayBeforeClockWentBack));
+  };
+  const bool isNewYear = isNew([](DateTime instant) { return instant.Year(); });
   if (isNewYear) RefreshNewYear();
-  if (isNewYear || now.Month() != last.Month()) RefreshNewMonth();
-  if (TimeManager::GetWeekRangeString(now) != TimeManager::GetWeekRangeString(last)) RefreshNewWeek();
+  if (isNewYear || isNew([](DateTime instant) { return instant.Year() * 12 + instant.Month(); })) RefreshNewMonth();
+  if (isNew([](DateTime instant) { return TimeManager::GetWeekRangeString(instant); })) RefreshNewWeek();
   RollOver(&BaseUserData::RefreshNewDay, EventID::NewDay);
 }
 

@@ -14,6 +14,8 @@
 #include "data/profile/UserAdData.h"
 #include "data/profile/UserProfileData.h"
 #include "data/profile/UserSettingData.h"
+#include "data/quests/UserQuestData.h"
+#include "data/shop/UserPurchaseData.h"
 #include "foundation/EventDispatcher.h"
 #include "platform/Preferences.h"
 #include "support/GameTest.h"
@@ -204,6 +206,46 @@ TEST_F(UserDataTest, IdleTimeCountsAgainFromALaunchThatFindsTheClockGoneBack) {
   EXPECT_EQ(Save().Get<UserCampaignData>().GetAfkTimeInSeconds(), 0);
   SkipTime(TimeSpan::FromHours(2));
   EXPECT_EQ(Save().Get<UserCampaignData>().GetAfkTimeInSeconds(), 7200);
+}
+
+TEST_F(UserDataTest, ADayOnceRolledIntoKeepsItsClaimsWhenTheClockGoesBackAndComesForwardAgain) {
+  const auto launchAt = [this](DateTime instant) {
+    Save().Save(true);
+    game.reset();
+    options.startTime = instant;
+    Restart();
+  };
+  const auto dailyPlayed = [] { return Save().Get<UserChallengeData>().GetDailyPlayed(GameMode::Gold); };
+  const auto claimedChests = [] { return Save().Get<UserQuestData>().daily.claimedChests.size(); };
+  const auto weeklyBought = [] {
+    return Save().Get<UserPurchaseData>().weeklyPackagePurchased.GetOr(OfferPackageID::WEEKLY_1);
+  };
+  const auto claimToday = [] {
+    Save().Get<UserChallengeData>().Play(GameMode::Gold);
+    Save().Get<UserQuestData>().daily.ClaimReward(0);
+  };
+
+  claimToday();
+  launchAt(StartTime().AddDays(-1));
+  launchAt(StartTime().AddHours(3));
+  EXPECT_EQ(dailyPlayed(), 1);
+  EXPECT_EQ(claimedChests(), 1u);
+  launchAt(StartTime().AddDays(1));
+  EXPECT_EQ(dailyPlayed(), 0) << "The next day rolls over.";
+  EXPECT_EQ(claimedChests(), 0u);
+
+  // Monday's week stays when the clock goes back to Sunday and on to Tuesday, which is a day of its own.
+  const DateTime monday{2025, 3, 17, 9};
+  launchAt(monday);
+  claimToday();
+  ++Save().Get<UserPurchaseData>().weeklyPackagePurchased[OfferPackageID::WEEKLY_1];
+  Save().Get<UserPurchaseData>().isDataChanged = true;
+  launchAt(monday.AddDays(-1));
+  launchAt(monday.AddDays(1));
+  EXPECT_EQ(dailyPlayed(), 0);
+  EXPECT_EQ(weeklyBought(), 1);
+  launchAt(monday.AddDays(7));
+  EXPECT_EQ(weeklyBought(), 0);
 }
 
 TEST_F(UserDataTest, ASaveLoadedOnTheDayItWasWrittenHasNothingToWriteBack) {

@@ -54,6 +54,8 @@ void UserProfileData::ValidateData() {
   };
   if (IsUnset(firstTimeLogin)) repair(firstTimeLogin, now);
   if (lastDayLogin > ToMiliseconds(now)) {
+    // The clock went back: the day rolled into keeps its claims when the clock comes forward to it again.
+    if (IsUnset(dayBeforeClockWentBack) || lastDayLogin > dayBeforeClockWentBack) dayBeforeClockWentBack = lastDayLogin;
     repair(lastDayLogin, now);
   } else if (IsUnset(lastDayLogin)) {
     repair(lastDayLogin, isClaimedLoginReward ? now.Date() : now.AddDays(-kDaysBeforeFirstRollover));
@@ -68,9 +70,15 @@ void UserProfileData::RefreshNewDay() {
     loginMonthIndex = DaysBetween(ToDateTime(firstTimeLogin), ToDateTime(lastDayLogin)) / kLoginCycleDays;
   }
   lastDayLogin = ToMiliseconds(TimeManager::GetTimeNow().Date());
+  if (lastDayLogin > dayBeforeClockWentBack) dayBeforeClockWentBack = StaticValue::defaultDateMiliseconds;
   if (isClaimedLoginReward) AdvanceLoginCalendar();
   isShowedRateToday = false;
   DebugCustom::Log("FirstDay={0} | LastDay={1} | MonthIndex={2}", firstTimeLogin, lastDayLogin, loginMonthIndex);
+}
+
+std::optional<DateTime> UserProfileData::DayBeforeClockWentBack() const {
+  if (IsUnset(dayBeforeClockWentBack)) return std::nullopt;
+  return ToDateTime(dayBeforeClockWentBack).Date();
 }
 
 void UserProfileData::AdvanceLoginCalendar() {

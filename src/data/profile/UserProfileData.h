@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "foundation/StaticValue.h"
 #include "foundation/enums/HeroID.h"
 #include "foundation/enums/TutorialType.h"
+#include "platform/DateTime.h"
 
 namespace qm {
 
@@ -41,13 +43,18 @@ class UserProfileData final : public BaseUserData {
   bool isRated = false;
   bool isShowedRateToday = false;
   int countShowRate = 0;
+  /// Midnight of the latest day rolled into, kept once the clock is seen to have gone back before it, so that coming
+  /// forward again does not roll into that day, its week, month or year a second time.
+  double dayBeforeClockWentBack = StaticValue::defaultDateMiliseconds;
   FIELDS(userName, nameChanges, exp, avatarId, isChangedAvatar, firstTimeLogin, lastDayLogin, lastTimeBackUp,
          loginDayIndex, loginMonthIndex, isClaimedLoginReward, isPurchasedBattlePass, claimedBattlePassRewards,
          claimed7Day, usedGiftcodes, savedDataToday, joinedCommunity, vipPoints, vipFreeClaimed, vipPaidClaimed,
-         completedTutorials, isRated, isShowedRateToday, countShowRate)
+         completedTutorials, isRated, isShowedRateToday, countShowRate, dayBeforeClockWentBack)
 
   void ValidateData() override;
   void RefreshNewDay() override;
+  /// The latest day rolled into before the clock went back, until the clock passes it again.
+  std::optional<DateTime> DayBeforeClockWentBack() const;
 
   void SetName(std::string_view newName);
   bool IsChangeNameFree() const { return nameChanges < 1; }
