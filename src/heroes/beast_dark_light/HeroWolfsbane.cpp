@@ -130,8 +130,7 @@ Routine HeroWolfsbane::ApplyScratchDamage(BaseUnit& opp) {
     SplashScratch(opp, opp.TakeAttack(attack));
     if (opp.hpPercent() < hpPercentDie) {
       if (!opp.isDead()) opp.Die();
-      FindLowestTarget();
-      if (!isScratch) co_return;  // A further leap has begun.
+      FindLowestTarget();  // A further leap stops this routine, which then ends at its wait.
     }
     co_await Seconds(skDataRush->interval);
   }

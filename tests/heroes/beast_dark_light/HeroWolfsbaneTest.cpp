@@ -58,6 +58,23 @@ TEST_F(HeroWolfsbaneTest, AnExecutionLeapsOnAtTheNextFoeWhoseScratchRunsItsFullT
   EXPECT_NE(wolfsbane.state, BattleState::Skill);
 }
 
+TEST_F(HeroWolfsbaneTest, TheScratchBeforeALeapThatCatchesNobodyLeavesTheLeapItsWholeFlight) {
+  BaseHero& wolfsbane = AddWolfsbane(1);
+  BaseEnemy& weak = AddDummy({-0.8f, 0});
+  BaseEnemy& next = AddDummy({1.5f, 0});
+  AddDummy({8, 6});  // Out of reach, so that the battle goes on.
+  Begin();
+  weak.hp = weak.stats.maxHp * 0.1f + 1;
+  ASSERT_TRUE(CastByDrag(wolfsbane, 0, {1, 0}));
+  ASSERT_TRUE(RunUntil([&] { return weak.isDead(); }, 2));
+  next.Die();
+  RunFor(0.6f);
+  EXPECT_EQ(wolfsbane.state, BattleState::Skill)
+      << "The scratch's next hit would have come by now, and ended the leap.";
+  RunFor(0.2f);
+  EXPECT_NE(wolfsbane.state, BattleState::Skill) << "The leap lands.";
+}
+
 TEST_F(HeroWolfsbaneTest, TheHowlRalliesOnlyHimAtItsFirstLevelAndEveryAllyAfter) {
   for (const auto [level, skillLevel] : {std::pair{41, 1}, {121, 2}}) {
     SCOPED_TRACE(level);
