@@ -194,6 +194,24 @@ Rect Unmasked(Widget& widget, Rect area) {
   return area;
 }
 
+/// Those of that kind on the node and below it, in the order of the tree, on active nodes only: a component on a
+/// hidden node is never shown, so the branches of closed screens are not looked into.
+template <class T>
+void CollectOnActiveNodes(const Node& node, std::vector<T*>& found) {
+  if (!node.IsActive()) return;
+  for (const auto& component : node.Components()) {
+    if (T* match = CachedCast<T>(component.get())) found.push_back(match);
+  }
+  for (const auto& child : node.Children()) CollectOnActiveNodes(*child, found);
+}
+
+template <class T>
+std::vector<T*> OnActiveNodes(const Node& node) {
+  std::vector<T*> found;
+  CollectOnActiveNodes(node, found);
+  return found;
+}
+
 bool IsSeen(const Skeleton& skeleton) {
   return skeleton.IsShown() && skeleton.IsEnabled() && skeleton.Alpha() >= kLeastVisibleAlpha;
 }
@@ -201,7 +219,7 @@ bool IsSeen(const Skeleton& skeleton) {
 auto SortingOf(const Renderer& renderer) { return std::tuple(renderer.sortingLayer, renderer.sortingOrder); }
 
 void AddFiguresOfCanvas(Canvas& canvas, std::vector<Figure>& figures) {
-  for (Skeleton* skeleton : canvas.GetNode().GetAllInChildren<Skeleton>()) {
+  for (Skeleton* skeleton : OnActiveNodes<Skeleton>(canvas.GetNode())) {
     Widget* holder = skeleton->GetNode().GetInParents<Widget>();
     if (!IsSeen(*skeleton) || !holder || holder->InheritedAlpha() < kLeastVisibleAlpha ||
         skeleton->GetNode().GetInParents<Canvas>() != &canvas)
@@ -214,7 +232,7 @@ void AddFiguresOfCanvas(Canvas& canvas, std::vector<Figure>& figures) {
 /// Those of the world that are drawn after some canvas, which a battle's units never are.
 void AddFiguresOfTheWorld(const Canvas& lowestCanvas, std::vector<Figure>& figures) {
   for (Node* root : {&World::SceneRoot(), &World::PersistentRoot()}) {
-    for (Skeleton* skeleton : root->GetAllInChildren<Skeleton>()) {
+    for (Skeleton* skeleton : OnActiveNodes<Skeleton>(*root)) {
       if (!IsSeen(*skeleton) || skeleton->GetNode().GetInParents<Canvas>() ||
           SortingOf(*skeleton) <= SortingOf(lowestCanvas))
         continue;
@@ -287,7 +305,7 @@ std::vector<std::string> TextsUnderFigures() {
 std::vector<std::string> WorldTextsCut() {
   std::vector<std::string> faults;
   for (Node* root : {&World::SceneRoot(), &World::PersistentRoot()}) {
-    for (WorldText* text : root->GetAllInChildren<WorldText>()) {
+    for (WorldText* text : OnActiveNodes<WorldText>(*root)) {
       if (!text->IsShown() || !text->IsEnabled() || text->Alpha() < kLeastVisibleAlpha) continue;
       const Rect area = Camera::MainView().Apply(Rect::FromCenter(text->Position(), text->Extent()));
       if (area.Overlaps(kScreen) && !Encloses(kScreen, area))
