@@ -10,9 +10,11 @@
 #include "driver/Driver.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/core/Json.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Interface.h"
+#include "engine/ui/ScrollView.h"
 #include "foundation/DynamicValue.h"
 #include "foundation/StaticValue.h"
 #include "foundation/enums/GearID.h"
@@ -23,6 +25,7 @@
 #include "heroes/management/HeroUpgrade.h"
 #include "heroes/management/evolution/EvolutionPopups.h"
 #include "heroes/management/fountain/LPentagram.h"
+#include "heroes/management/gallery/LGalleryHero.h"
 #include "heroes/management/gear/GearEnhancement.h"
 #include "heroes/management/gear/LGearEnhance.h"
 #include "heroes/management/info/LHeroInfo.h"
@@ -347,6 +350,31 @@ TEST_F(RaisingHeroesTest, AGrantAndItsCostRevealTheHeroOnce) {
   EXPECT_FALSE(UIManager::IsOpen(UIKey::REVEAL_HERO));
   EXPECT_FALSE(IsTextShown("New hero!"));
   EXPECT_TRUE(DynamicValue::revealHeroes->empty());
+}
+
+TEST_F(RaisingHeroesTest, TheGalleryStripBringsTheChosenCardToItsMiddleOrAsNearAsItsEndsAllow) {
+  std::vector<HeroID> strip;
+  for (const HeroData& hero : StaticTable<StaticUnitData>().heroes) {
+    if (hero.tier() != Tier::R) strip.push_back(hero.id);
+  }
+  std::ranges::sort(strip);
+  ASSERT_GT(strip.size(), 10u);
+  for (const int index : {0, static_cast<int>(strip.size()) / 2, static_cast<int>(strip.size()) - 1}) {
+    SCOPED_TRACE(ToString(strip[index]));
+    LGalleryHero::id = strip[index];
+    Play("open ui_gallery_hero\nwait 0.5");
+    Node& cards = *World::FindActive<LGalleryHero>()->GetNode().Find("groupCards");
+    ScrollView& view = *cards.Get<ScrollView>();
+    ASSERT_EQ(cards.ChildCount(), static_cast<int>(strip.size()));
+    if (index == 0) {
+      EXPECT_EQ(view.Scroll(), 0);
+    } else if (index + 1 == cards.ChildCount()) {
+      EXPECT_EQ(view.Scroll(), view.MaxScroll());
+    } else {
+      EXPECT_NEAR(cards.Child(index).Get<Widget>()->ScreenCenter().x, view.ScreenCenter().x, 1);
+    }
+    Play("key Back\nwait 0.5");
+  }
 }
 
 }  // namespace
