@@ -47,8 +47,12 @@ void Joystick::OnHide() {
 
 void Joystick::OnLateFrame() {
   const Vec2 direction = Direction();
+  const bool isAtRest = !isHeld && direction == Vec2(0);
+  // At rest nothing moves: the handle stays in the middle of the ring, and a ring that hides at rest stays hidden.
+  if (isAtRest && wasAtRest) return;
+  wasAtRest = isAtRest;
   stickHandle->SetOffset(direction * Radius());
-  if (hidesAtRest) stickBase->alpha = isHeld || direction != Vec2(0) ? 1 : 0;
+  if (hidesAtRest) stickBase->alpha = isAtRest ? 0 : 1;
 }
 
 void Joystick::Steer(Vec2 pointer) {

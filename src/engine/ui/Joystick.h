@@ -41,6 +41,8 @@ class Joystick : public Widget, public PointerHandler, public DragHandler {
 
   Vec2 pointerDirection{0, 0};
   bool isHeld = false;
+  /// As it was in the last frame: not held and pointing nowhere.
+  bool wasAtRest = false;
 
   FIELDS(mode, usesKeys, hidesAtRest, stickBase, stickHandle)
 };
