@@ -93,19 +93,7 @@ std::size_t TriangleNumber(const DrawList::Batch& batch, std::size_t index) { re
 
 }  // namespace
 
-IndexRange IndicesReaching(const DrawList& list, const DrawList::Batch& batch, const PixelBox& area) {
-  const PixelBox clip = batch.clip.Overlap(area);
-  IndexRange range{batch.indexCount, 0};
-  if (clip.IsEmpty()) return {};
-  for (std::size_t index = 0; index + 2 < batch.indexCount; index += 3) {
-    if (Reach(CornersOf(list, batch, index), clip).IsEmpty()) continue;
-    range.first = std::min(range.first, index);
-    range.end = index + 3;
-  }
-  return range.first < range.end ? range : IndexRange{};
-}
-
-std::vector<PixelBox> Damage::Update(const DrawList& list) {
+std::vector<PixelBox> Damage::Update(const DrawList& list, Areas kept) {
   ++updates;
   const bool isNewTarget = last.starts.empty() || list.Width() != width || list.Height() != height;
   width = list.Width();
@@ -113,14 +101,24 @@ std::vector<PixelBox> Damage::Update(const DrawList& list) {
   columns = (width + kTileSide - 1) / kTileSide;
   rows = (height + kTileSide - 1) / kTileSide;
   Layers now = LayersOf(list);
-  std::vector<PixelBox> changed{{0, 0, width, height}};
+  const PixelBox whole{0, 0, width, height};
+  std::vector<Area> areas{{whole, whole}};
   if (!isNewTarget) {
     std::vector<PixelBox> changes(static_cast<std::size_t>(columns) * rows);
     for (std::size_t tile = 0; tile < changes.size(); ++tile) changes[tile] = ChangesIn(tile, now);
-    changed = ChangedAreas(changes);
+    areas = ChangedAreas(changes);
   }
+  if (kept == Areas::kInOne && areas.size() > 1) {
+    Area bounds = areas.front();
+    for (const Area& area : areas) bounds = {bounds.tiles.Join(area.tiles), bounds.box.Join(area.box)};
+    areas = {bounds};
+  }
+  FindRedraws(list, areas, now);
   last = std::move(now);
-  return changed;
+  std::vector<PixelBox> boxes;
+  boxes.reserve(areas.size());
+  for (const Area& area : areas) boxes.push_back(area.box);
+  return boxes;
 }
 
 Damage::Layers Damage::LayersOf(const DrawList& list) {
@@ -131,9 +129,7 @@ Damage::Layers Damage::LayersOf(const DrawList& list) {
   };
   std::vector<Reaching> triangles;
   std::vector<PixelBox> reaches;
-  batchReach.clear();
   for (const DrawList::Batch& batch : list.Batches()) {
-    PixelBox& batchBox = batchReach.emplace_back(PixelBox{width, height, 0, 0});
     const PixelBox clip = batch.clip.Overlap({0, 0, width, height});
     if (clip.IsEmpty()) continue;
     const bool isFreshArt = !batch.texture->pendingPatches.empty();
@@ -143,7 +139,6 @@ Damage::Layers Damage::LayersOf(const DrawList& list) {
       const Corners corners = CornersOf(list, batch, index);
       const PixelBox reach = Reach(corners, clip);
       if (reach.IsEmpty()) continue;
-      batchBox = batchBox.Join(reach);
       std::uint64_t hash = batchHash;
       for (const DrawList::Vertex* corner : corners) hash = Mix(hash, *corner);
       const PixelBox tiles{reach.left / kTileSide, reach.top / kTileSide, (reach.right - 1) / kTileSide + 1,
@@ -207,10 +202,7 @@ PixelBox Damage::ChangesIn(std::size_t tile, const Layers& now) const {
 
 /// Runs of changed tiles in each row, and those of the same columns in the rows below joined to them. Each is drawn
 /// where its tiles' pixels may have changed.
-std::vector<PixelBox> Damage::ChangedAreas(const std::vector<PixelBox>& changes) const {
-  struct Area {
-    PixelBox tiles, box;
-  };
+std::vector<Damage::Area> Damage::ChangedAreas(const std::vector<PixelBox>& changes) const {
   std::vector<Area> areas;
   std::vector<std::size_t> openAreas;
   for (int row = 0; row < rows; ++row) {
@@ -242,9 +234,38 @@ std::vector<PixelBox> Damage::ChangedAreas(const std::vector<PixelBox>& changes)
     }
     openAreas = std::move(stillOpen);
   }
-  std::vector<PixelBox> boxes;
-  for (const Area& area : areas) boxes.push_back(area.box);
-  return boxes;
+  return areas;
+}
+
+/// A triangle that paints in an area reaches into one of the area's tiles, and is listed among its layers there.
+void Damage::FindRedraws(const DrawList& list, const std::vector<Area>& areas, const Layers& now) {
+  const PixelBox none{width, height, 0, 0};
+  // What each triangle paints in the areas, by its number.
+  std::vector<PixelBox> painted(now.reaches.size(), none);
+  for (const Area& area : areas) {
+    for (int row = area.tiles.top / kTileSide; row * kTileSide < area.tiles.bottom; ++row) {
+      for (int column = area.tiles.left / kTileSide; column * kTileSide < area.tiles.right; ++column) {
+        const std::size_t tile = static_cast<std::size_t>(row) * columns + column;
+        for (std::size_t layer = now.starts[tile]; layer < now.starts[tile + 1]; ++layer) {
+          const std::uint32_t triangle = now.layers[layer].triangle;
+          const PixelBox part = now.reaches[triangle].Overlap(area.box);
+          if (!part.IsEmpty()) painted[triangle] = painted[triangle].Join(part);
+        }
+      }
+    }
+  }
+  redraws.clear();
+  for (const DrawList::Batch& batch : list.Batches()) {
+    Redraw& redraw = redraws.emplace_back(Redraw{{batch.indexCount, 0}, none});
+    for (std::size_t index = 0; index + 2 < batch.indexCount; index += 3) {
+      const std::size_t triangle = TriangleNumber(batch, index);
+      if (triangle >= painted.size() || painted[triangle].IsEmpty()) continue;
+      redraw.indices.first = std::min(redraw.indices.first, index);
+      redraw.indices.end = index + 3;
+      redraw.box = redraw.box.Join(painted[triangle]);
+    }
+    if (redraw.indices.first >= redraw.indices.end) redraw.indices = {};
+  }
 }
 
 }  // namespace qm

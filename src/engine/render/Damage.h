@@ -8,12 +8,10 @@
 
 namespace qm {
 
-/// The part of a batch's indices, from `first` up to `end`, whose triangles can paint in `area`: all that must be drawn
-/// again there. Empty if none can.
+/// A part of a batch's indices, from `first` up to `end`.
 struct IndexRange {
   std::size_t first = 0, end = 0;
 };
-IndexRange IndicesReaching(const DrawList& list, const DrawList::Batch& batch, const DrawList::PixelBox& area);
 
 /// Finds where one frame's draw list would paint other pixels than the last one's, so that only that is drawn again.
 ///
@@ -24,13 +22,22 @@ IndexRange IndicesReaching(const DrawList& list, const DrawList::Batch& batch, c
 class Damage {
  public:
   static constexpr int kTileSide = 32;
+  /// What of a batch is drawn again: the indices of the triangles that paint in the areas, and the box round all that
+  /// they paint there. Empty indices if none do.
+  struct Redraw {
+    IndexRange indices;
+    DrawList::PixelBox box;
+  };
+  /// Whether the areas may lie apart or must be given as the one box round them all, for a target that cannot keep
+  /// what it draws to several areas at once.
+  enum class Areas { kApart, kInOne };
 
   /// The areas to draw again, as few upright boxes. All of the target the first time and after a change of size.
-  std::vector<DrawList::PixelBox> Update(const DrawList& list);
+  std::vector<DrawList::PixelBox> Update(const DrawList& list, Areas kept = Areas::kApart);
   /// The next update gives all of the target.
   void Forget() { last = {}; }
-  /// Where each batch of the last list can paint, in the order of its batches; empty for one that paints nothing.
-  const std::vector<DrawList::PixelBox>& BatchReach() const { return batchReach; }
+  /// What of each batch of the last list is drawn again in the areas, in the order of its batches.
+  const std::vector<Redraw>& Redraws() const { return redraws; }
 
  private:
   /// A triangle that reaches into a tile: its number in the list, and its fingerprint.
@@ -46,15 +53,21 @@ class Damage {
     std::vector<Layer> layers;
     std::vector<DrawList::PixelBox> reaches;
   };
+  /// An area to draw again: the tiles that it spans, in pixels, and the part of them that may have changed.
+  struct Area {
+    DrawList::PixelBox tiles, box;
+  };
   Layers LayersOf(const DrawList& list);
   /// Where the tile's pixels may have changed; empty where none can.
   DrawList::PixelBox ChangesIn(std::size_t tile, const Layers& now) const;
   DrawList::PixelBox TileBox(std::size_t tile) const;
-  std::vector<DrawList::PixelBox> ChangedAreas(const std::vector<DrawList::PixelBox>& changes) const;
+  std::vector<Area> ChangedAreas(const std::vector<DrawList::PixelBox>& changes) const;
+  /// Of each batch of the list, the triangles that paint in the areas, found through the tiles that the areas span.
+  void FindRedraws(const DrawList& list, const std::vector<Area>& areas, const Layers& now);
 
   int width = 0, height = 0, columns = 0, rows = 0;
   Layers last;
-  std::vector<DrawList::PixelBox> batchReach;
+  std::vector<Redraw> redraws;
   /// Makes the fingerprint of freshly rasterised art differ from any before it.
   std::uint64_t updates = 0;
 };

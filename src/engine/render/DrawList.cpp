@@ -11,7 +11,6 @@
 namespace qm {
 namespace {
 
-constexpr std::size_t kMaxBatchVertices = std::numeric_limits<std::uint16_t>::max();
 constexpr float kLeastVisibleAlpha = 0.5f / 255;
 /// Text scaled within these bounds, as by a bouncing button, keeps the raster of its resting size.
 constexpr float kMinRestingZoom = 0.7f;

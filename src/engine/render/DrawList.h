@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -70,6 +71,8 @@ class DrawList {
               std::max(bottom, other.bottom)};
     }
   };
+  /// How many vertices one draw call can reach.
+  static constexpr std::size_t kMaxBatchVertices = std::numeric_limits<std::uint16_t>::max();
   /// One draw call. Its indices count from its first vertex.
   struct Batch {
     std::shared_ptr<Texture> texture;

@@ -16,6 +16,7 @@
 
 #include "engine/render/Atlas.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/DrawPasses.h"
 #include "engine/render/PaintQueue.h"
 #include "engine/render/Screenshot.h"
 
@@ -240,15 +241,13 @@ struct Drawing {
   bool operator==(const Drawing&) const = default;
 };
 
-/// Calls `draw` for each run of the range's triangles that are drawn alike, in order.
-void ForEachRunDrawnAlike(const IndexRange& range, auto&& drawingAt, auto&& draw) {
-  for (std::size_t first = range.first; first < range.end;) {
-    const Drawing drawing = drawingAt(first);
-    std::size_t end = first + 3;
-    while (end < range.end && drawingAt(end) == drawing) end += 3;
-    draw(IndexRange{first, end}, drawing);
-    first = end;
-  }
+/// Only art laid straight on the target is ever copied, so that the driver makes few shaders for other ways to draw:
+/// each costs it memory.
+Drawing DrawingOf(const DrawList& list, const DrawList::Batch& batch, std::size_t triangle, bool isStraight) {
+  const Gpu::Shading shading = ShadingOf(list, batch, triangle);
+  const bool isCopy = isStraight && shading == Gpu::Shading::kPlain && IsUntinted(list, batch, triangle) &&
+                      IsTexelForPixel(list, batch, triangle);
+  return {isCopy ? Gpu::Shading::kCopy : shading, isStraight};
 }
 
 /// The upright rectangle of which the two triangles from `firstIndex` of the batch's indices are the halves, if they
@@ -326,6 +325,9 @@ Bitmap ReadTarget(int width, int height) {
   return bitmap;
 }
 
+/// A target that cannot mark its areas on a stencil draws them as one.
+Damage::Areas AreasFor(bool hasStencil) { return hasStencil ? Damage::Areas::kApart : Damage::Areas::kInOne; }
+
 /// Touched only by the thread that runs the game.
 Gpu* takenOn = nullptr;
 
@@ -336,6 +338,7 @@ void Gpu::RequestContext() {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
   for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
     SDL_GL_SetAttribute(channel, 8);
   }
@@ -364,6 +367,9 @@ Gpu::Gpu(SDL_Window* shownIn) : window(shownIn), context(SDL_GL_CreateContext(wi
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glClearColor(0, 0, 0, 1);
+  GLint stencilBits = 0;
+  glGetIntegerv(GL_STENCIL_BITS, &stencilBits);
+  windowHasStencil = stencilBits >= 8;
 }
 
 Gpu::~Gpu() {
@@ -415,16 +421,19 @@ std::vector<DrawList::PixelBox> Gpu::DrawInPlace(const DrawList& list, int left,
     ClearWindow();
     shown.damage.Forget();
   }
-  std::vector<DrawList::PixelBox> areas = shown.damage.Update(list);
-  if (!areas.empty()) DrawAreas(list, areas, shown.damage, 0, left, bottom);
+  drawCalls = 0;
+  std::vector<DrawList::PixelBox> areas = shown.damage.Update(list, AreasFor(windowHasStencil));
+  if (!areas.empty()) DrawAreas(list, areas, shown, {0, windowHasStencil}, left, bottom);
   return areas;
 }
 
 bool Gpu::DrawOnCanvas(const DrawList& list, Target& target) {
   MakeRoom();
   UseCanvasOf(list, target);
-  const std::vector<DrawList::PixelBox> areas = target.damage.Update(list);
-  if (!areas.empty()) DrawAreas(list, areas, target.damage, target.canvas.framebuffer, 0, 0);
+  drawCalls = 0;
+  const bool hasStencil = target.canvas.stencil != 0;
+  const std::vector<DrawList::PixelBox> areas = target.damage.Update(list, AreasFor(hasStencil));
+  if (!areas.empty()) DrawAreas(list, areas, target, {target.canvas.framebuffer, hasStencil}, 0, 0);
   return !areas.empty();
 }
 
@@ -438,13 +447,26 @@ void Gpu::MakeRoom() {
 }
 
 /// The areas drawn without blending leave the target's alpha as it is, so it is opaque from the start.
+/// Without a stencil where the driver cannot give one beside it.
 void Gpu::Canvas::Remake(const DrawList& list) {
   glDeleteFramebuffers(1, &framebuffer);
+  glDeleteRenderbuffers(1, &stencil);
   glDeleteTextures(1, &texture);
-  *this = {CreateTexture(list.Width(), list.Height(), GL_NEAREST), 0, list.Width(), list.Height(), -1, -1};
+  *this = {.texture = CreateTexture(list.Width(), list.Height(), GL_NEAREST),
+           .width = list.Width(),
+           .height = list.Height()};
   glGenFramebuffers(1, &framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+  glGenRenderbuffers(1, &stencil);
+  glBindRenderbuffer(GL_RENDERBUFFER, stencil);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
+    glDeleteRenderbuffers(1, &stencil);
+    stencil = 0;
+  }
   glDisable(GL_SCISSOR_TEST);
   glClear(GL_COLOR_BUFFER_BIT);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -485,64 +507,104 @@ void Gpu::Use(Shader& shader, const Resident& resident) {
   if (shader.rowScale != rowScale) glUniform1f(shader.rowScaleUniform, shader.rowScale = rowScale);
 }
 
-void Gpu::DrawAreas(const DrawList& list, const std::vector<DrawList::PixelBox>& areas, const Damage& damage,
-                    unsigned framebuffer, int left, int bottom) {
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+void Gpu::DrawAreas(const DrawList& list, const std::vector<DrawList::PixelBox>& areas, Target& target, Surface surface,
+                    int left, int bottom) {
+  glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);
   glViewport(left, bottom, list.Width(), list.Height());
   for (Shader* shader : {&copyArt, &plain, &painting}) {
     glUseProgram(shader->program);
     inUse = shader;
     glUniform2f(shader->targetSizeUniform, static_cast<float>(list.Width()), static_cast<float>(list.Height()));
   }
+  const DrawPasses drawn = DrawPasses::Of(list, target.damage.Redraws());
   Upload(GL_ARRAY_BUFFER, list.Vertices());
-  Upload(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
+  Upload(GL_ELEMENT_ARRAY_BUFFER, drawn.indices);
   glEnable(GL_SCISSOR_TEST);
-  for (const DrawList::PixelBox& area : areas) DrawLayers(list, area, damage.BatchReach(), left, bottom);
+  const bool isWhole = areas.size() == 1 && areas.front() == DrawList::PixelBox{0, 0, list.Width(), list.Height()};
+  const bool isMasked = surface.hasStencil && !isWhole;
+  if (surface.hasStencil) MarkAreas(areas, target.mark, isWhole, left, bottom, list.Height());
+  ClearAreas(list, areas, target.damage, left, bottom);
+  if (isMasked) {
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, target.mark, 0xff);
+  }
+  DrawInPasses(list, drawn, left, bottom);
+  glDisable(GL_STENCIL_TEST);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-/// The box is cleared and all that reaches into it drawn again, under the batch's own clip. Where the first thing drawn
-/// in the box is an upright quad over all of it, the box is not cleared. The target's alpha, which was cleared to 1
-/// when it was made and which blending keeps at 1, stays.
-void Gpu::DrawLayers(const DrawList& list, const DrawList::PixelBox& box,
-                     const std::vector<DrawList::PixelBox>& batchReach, int left, int bottom) {
-  const auto clearBox = [&] {
-    ScissorTo(box, left, bottom, list.Height());
-    glClear(GL_COLOR_BUFFER_BIT);
-  };
-  bool isStarted = false, isBlending = true;
-  FirstLayer firstLayer;
-  for (std::size_t index = 0; const DrawList::Batch& batch : list.Batches()) {
-    const DrawList::PixelBox clip = batch.clip.Overlap(box).Overlap(batchReach[index++]);
-    if (clip.IsEmpty()) continue;
-    // Only the triangles that reach the box, so that the driver takes no others in.
-    const IndexRange range = IndicesReaching(list, batch, clip);
-    if (range.first == range.end) continue;
-    if (!std::exchange(isStarted, true)) {
-      const std::optional<Rect> first = UprightRectangle(list, batch, range.first);
-      if (clip != box || !first || !Holds(*first, box)) clearBox();
-    }
-    const std::size_t firstLayerEnd = firstLayer.EndIn(list, batch, range);
-    ScissorTo(clip, left, bottom, list.Height());
-    Resident& resident = Bind(batch.texture);
-    PointAttributesAt(batch.firstVertex);
-    // Only art laid straight on the target is ever copied, so that the driver makes few shaders for other ways to draw:
-    // each costs it memory.
-    const auto drawingAt = [&](std::size_t triangle) {
-      const bool isStraight = triangle < firstLayerEnd;
-      const bool isCopy = isStraight && IsUntinted(list, batch, triangle) &&
-                          ShadingOf(list, batch, triangle) == Shading::kPlain && IsTexelForPixel(list, batch, triangle);
-      return Drawing{isCopy ? Shading::kCopy : ShadingOf(list, batch, triangle), isStraight};
-    };
-    ForEachRunDrawnAlike(range, drawingAt, [&](const IndexRange& run, const Drawing& drawing) {
-      resident.Filter(drawing.shading == Shading::kCopy ? GL_NEAREST : GL_LINEAR);
-      Use(ShaderFor(drawing.shading), resident);
-      if (isBlending == drawing.isStraight) Blend(isBlending = !drawing.isStraight);
-      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.end - run.first), GL_UNSIGNED_SHORT,
-                     BufferOffset((batch.firstIndex + run.first) * sizeof(std::uint16_t)));
-    });
+/// A pixel of the stencil holds the mark of the last list that drew it again, and only the areas hold the new mark, so
+/// that what is drawn for them lands in them alone. The marks count up and start again when they run out, or when all
+/// is drawn again and no mark is needed, from a stencil cleared all over.
+void Gpu::MarkAreas(const std::vector<DrawList::PixelBox>& areas, int& mark, bool isWhole, int left, int bottom,
+                    int height) {
+  constexpr int kMostMarks = 255;
+  if (isWhole || mark == kMostMarks) {
+    glDisable(GL_SCISSOR_TEST);
+    glClearStencil(0);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    mark = 0;
   }
-  if (!isStarted) clearBox();
+  if (isWhole) return;
+  glClearStencil(++mark);
+  for (const DrawList::PixelBox& area : areas) {
+    ScissorTo(area, left, bottom, height);
+    glClear(GL_STENCIL_BUFFER_BIT);
+  }
+}
+
+/// Each area is cleared, but where the first thing drawn again is an upright quad over all of it, which is drawn over
+/// it without blending. The target's alpha, which was cleared to 1 when it was made and which blending keeps at 1,
+/// stays.
+void Gpu::ClearAreas(const DrawList& list, const std::vector<DrawList::PixelBox>& areas, const Damage& damage, int left,
+                     int bottom) {
+  std::optional<Rect> firstQuad;
+  DrawList::PixelBox firstClip;
+  for (std::size_t index = 0; const DrawList::Batch& batch : list.Batches()) {
+    const IndexRange& range = damage.Redraws()[index++].indices;
+    if (range.first == range.end) continue;
+    firstQuad = UprightRectangle(list, batch, range.first);
+    firstClip = batch.clip;
+    break;
+  }
+  for (const DrawList::PixelBox& area : areas) {
+    if (firstQuad && Holds(*firstQuad, area) && firstClip.Overlap(area) == area) continue;
+    ScissorTo(area, left, bottom, list.Height());
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+}
+
+/// Each pass in one draw call, but where its triangles are drawn in other ways, under its batches' clip.
+void Gpu::DrawInPasses(const DrawList& list, const DrawPasses& drawn, int left, int bottom) {
+  bool isBlending = true;
+  FirstLayer firstLayer;
+  const auto drawRun = [&](std::size_t first, std::size_t end, const Drawing& drawing, Resident& resident) {
+    resident.Filter(drawing.shading == Shading::kCopy ? GL_NEAREST : GL_LINEAR);
+    Use(ShaderFor(drawing.shading), resident);
+    if (isBlending == drawing.isStraight) Blend(isBlending = !drawing.isStraight);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - first), GL_UNSIGNED_SHORT,
+                   BufferOffset(first * sizeof(std::uint16_t)));
+    ++drawCalls;
+  };
+  for (const DrawPass& pass : drawn.passes) {
+    const DrawList::Batch& passBatch = list.Batches()[pass.batch];
+    ScissorTo(pass.box, left, bottom, list.Height());
+    Resident& resident = Bind(passBatch.texture);
+    PointAttributesAt(passBatch.firstVertex);
+    std::optional<Drawing> running;
+    std::size_t runStart = pass.firstIndex, at = pass.firstIndex;
+    for (const DrawPass::Part& part : pass.parts) {
+      const DrawList::Batch& batch = list.Batches()[part.batch];
+      const std::size_t firstLayerEnd = firstLayer.EndIn(list, batch, part.indices);
+      for (std::size_t triangle = part.indices.first; triangle < part.indices.end; triangle += 3, at += 3) {
+        const Drawing drawing = DrawingOf(list, batch, triangle, triangle < firstLayerEnd);
+        if (running && *running != drawing) drawRun(std::exchange(runStart, at), at, *running, resident);
+        running = drawing;
+      }
+    }
+    if (running) drawRun(runStart, at, *running, resident);
+  }
   if (!isBlending) Blend(true);
 }
 
@@ -555,6 +617,7 @@ void Gpu::CopyCanvas(int left, int bottom) {
   Copying([&] {
     glBindTexture(GL_TEXTURE_2D, shown.canvas.texture);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    ++drawCalls;
   });
 }
 

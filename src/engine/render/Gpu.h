@@ -10,6 +10,7 @@ struct SDL_Window;
 namespace qm {
 
 class DrawList;
+struct DrawPasses;
 struct Bitmap;
 struct Texture;
 
@@ -54,6 +55,8 @@ class Gpu {
   std::vector<DrawList::PixelBox> DrawInPlace(const DrawList& list, int left, int bottom, bool isNewPlace);
   /// Draws on a canvas of its own, which the window's lists leave as it is, and reads it back.
   Bitmap DrawToBitmap(const DrawList& list);
+  /// The driver's draw calls for the last list drawn, its copy to the window included.
+  std::size_t DrawCalls() const { return drawCalls; }
 
  private:
   struct Resident {
@@ -68,9 +71,9 @@ class Gpu {
     void Filter(int wanted);
   };
 
-  /// A texture to draw into, as large as the list, and where in the window it was last shown.
+  /// A texture to draw into, as large as the list, with its stencil, and where in the window it was last shown.
   struct Canvas {
-    unsigned texture = 0, framebuffer = 0;
+    unsigned texture = 0, framebuffer = 0, stencil = 0;
     int width = 0, height = 0;
     int left = -1, bottom = -1;
 
@@ -81,6 +84,13 @@ class Gpu {
   struct Target {
     Canvas canvas;
     Damage damage;
+    /// What the stencil holds in the areas that the last list drew again, and nowhere else.
+    int mark = 0;
+  };
+  /// The framebuffer that a target's lists are drawn on.
+  struct Surface {
+    unsigned framebuffer = 0;
+    bool hasStencil = false;
   };
 
   Resident& Bind(const std::shared_ptr<Texture>& texture);
@@ -98,12 +108,15 @@ class Gpu {
   /// True if anything was drawn.
   bool DrawOnCanvas(const DrawList& list, Target& target);
   static void UseCanvasOf(const DrawList& list, Target& target);
-  /// On that framebuffer, with the list's bottom left corner at that pixel.
-  void DrawAreas(const DrawList& list, const std::vector<DrawList::PixelBox>& areas, const Damage& damage,
-                 unsigned framebuffer, int left, int bottom);
-  /// All that reaches into the box, on the framebuffer bound, each batch only where `batchReach` has it paint.
-  void DrawLayers(const DrawList& list, const DrawList::PixelBox& box,
-                  const std::vector<DrawList::PixelBox>& batchReach, int left, int bottom);
+  /// On that surface, with the list's bottom left corner at that pixel.
+  void DrawAreas(const DrawList& list, const std::vector<DrawList::PixelBox>& areas, Target& target, Surface surface,
+                 int left, int bottom);
+  static void MarkAreas(const std::vector<DrawList::PixelBox>& areas, int& mark, bool isWhole, int left, int bottom,
+                        int height);
+  static void ClearAreas(const DrawList& list, const std::vector<DrawList::PixelBox>& areas, const Damage& damage,
+                         int left, int bottom);
+  /// On the framebuffer bound.
+  void DrawInPasses(const DrawList& list, const DrawPasses& drawn, int left, int bottom);
   /// Draws on the framebuffer bound with the copying shader, with no blending, while it runs.
   void Copying(auto&& draw);
   Shader& ShaderFor(Shading shading);
@@ -126,6 +139,8 @@ class Gpu {
   Target shown, readBack;
   /// Since it took the context on.
   bool isLettingGoForTheAtlas = false;
+  bool windowHasStencil = false;
+  std::size_t drawCalls = 0;
 };
 
 }  // namespace qm

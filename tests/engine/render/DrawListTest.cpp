@@ -1,5 +1,6 @@
 #include "engine/render/DrawList.h"
 
+#include <array>
 #include <atomic>
 #include <optional>
 #include <set>
@@ -362,6 +363,60 @@ TEST_F(DrawListTest, FramesDrawnAgainWhereTheyChangedComeOutAsIfDrawnWhole) {
   frame(5);
   const Bitmap whole = RenderOffscreen(list);
   EXPECT_EQ(stepByStep.pixels, whole.pixels);
+}
+
+TEST_F(DrawListTest, ChangesFarApartAreDrawnAgainInOneDrawCallForEachBatch) {
+  // Translucent layers under and over two squares in opposite corners that move, each in its own area.
+  const auto frame = [&](int step) {
+    Begin();
+    list.AddRect({}, kWhole, {.tint = {1, 0, 0, 0.8f}});
+    list.AddRect({}, Rect::FromSize({5.5f + step, 5}, {10, 10}), {.tint = {1, 1, 1, 0.5f}});
+    list.AddRect({}, Rect::FromSize({80.5f - step, 85}, {10, 10}), {.tint = {0, 1, 0, 0.5f}});
+    list.AddRect({}, {{0, 0}, {kSide, 50}}, {.tint = {0, 0.3f, 0.3f, 0.3f}});
+  };
+  Bitmap stepByStep;
+  for (int step = 0; step < 4; ++step) {
+    frame(step);
+    stepByStep = RenderOffscreen(list);
+  }
+  const std::size_t drawCallsForTwoAreas = Gpu::TakenOn()->DrawCalls();
+  list.Begin(kSide / 2, kSide / 2, 0.5f);
+  RenderOffscreen(list);
+  frame(3);
+  EXPECT_EQ(stepByStep.pixels, RenderOffscreen(list).pixels);
+  EXPECT_EQ(drawCallsForTwoAreas, Gpu::TakenOn()->DrawCalls());
+}
+
+TEST_F(DrawListTest, ArtOfOneTextureJoinsOneDrawCallWhereNothingBetweenOverlapsIt) {
+  // Pictures this large have textures of their own. Each case draws red, blue, red again and blue again.
+  constexpr int kView = 1000, kPicture = 450;
+  const Picture red = Svg("large red", "viewBox='0 0 1 1'", "<rect width='1' height='1' fill='red'/>");
+  const Picture blue = Svg("large blue", "viewBox='0 0 1 1'", "<rect width='1' height='1' fill='blue'/>");
+  const struct {
+    const char* name;
+    std::array<Vec2, 4> corners;
+    std::size_t drawCalls;
+    /// Where the later of two pictures lies over the earlier, with its colour.
+    std::vector<std::pair<Vec2, Color>> shown;
+  } kCases[] = {
+      {"side by side", {{{0, 0}, {500, 0}, {0, 500}, {500, 500}}}, 2, {{{100, 600}, kRed}, {{600, 600}, kBlue}}},
+      {"the second red over the first blue",
+       {{{0, 0}, {300, 0}, {400, 300}, {0, 760}}},
+       3,
+       {{{350, 100}, kBlue}, {{500, 400}, kRed}, {{420, 800}, kBlue}}},
+  };
+  for (const auto& [name, corners, drawCalls, shown] : kCases) {
+    Begin(kView);
+    for (std::size_t index = 0; index < corners.size(); ++index) {
+      list.AddPicture(index % 2 ? blue : red, {}, Rect::FromSize(corners[index], {kPicture, kPicture}));
+    }
+    const Bitmap shot = RenderOffscreen(list);
+    EXPECT_EQ(Gpu::TakenOn()->DrawCalls(), drawCalls) << name;
+    // The bitmap counts from the top, and the list from the bottom.
+    for (const auto& [point, color] : shown) {
+      EXPECT_THAT(shot.At(static_cast<int>(point.x), kView - 1 - static_cast<int>(point.y)), LooksLike(color)) << name;
+    }
+  }
 }
 
 TEST_F(DrawListTest, TranslucentTilesSideBySideShowOverBlackAndWhatOverlapsThemOverThem) {
