@@ -80,13 +80,14 @@ class CrowdedScene {
   int damage = 1000;
 };
 
-/// All that the CPU does for a frame before the GPU takes over. The budget is 1.5 ms and 40 draw calls.
+/// All that the CPU does for a frame before the GPU takes over. The budget is 1.5 ms and 40 batches, which the window
+/// draws in as many draw calls or fewer.
 void CrowdedFrame(benchmark::State& state) {
   CrowdedScene scene;
   for (auto _ : state) scene.Frame();
   state.counters["particles"] = scene.particles;
   state.counters["quads"] = scene.Quads();
-  state.counters["drawCalls"] = scene.list.Batches().size();
+  state.counters["batches"] = scene.list.Batches().size();
 }
 BENCHMARK(CrowdedFrame)->Unit(benchmark::kMicrosecond);
 
