@@ -29,8 +29,9 @@ class Gpu {
   /// How a triangle is shaded.
   enum class Shading { kPainting, kPlain, kCopy };
 
-  /// To be called before the window is made.
-  static void RequestContext();
+  /// To be called before the window is made. Without a stencil, the changed areas of a frame drawn in place are drawn
+  /// as one: for a display that offers none.
+  static void RequestContext(bool withStencil = true);
 
   /// Throws if the machine has no OpenGL. The context is current on this thread.
   explicit Gpu(SDL_Window* window);

@@ -55,10 +55,13 @@ std::pair<int, int> FirstSize() {
 }
 
 SDL_Window* OpenWindow(const std::string& title, std::pair<int, int> size) {
-  Gpu::RequestContext();
-  SDL_Window* window =
-      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.first, size.second,
-                       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  const auto create = [&](bool withStencil) {
+    Gpu::RequestContext(withStencil);
+    return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.first, size.second,
+                            SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  };
+  SDL_Window* window = create(true);
+  if (!window) window = create(false);
   if (!window) throw std::runtime_error(std::string("The window cannot be opened (") + SDL_GetError() + ").");
   SDL_SetWindowMinimumSize(window, WidthFor(kMinHeight), kMinHeight);
   return window;
