@@ -24,7 +24,8 @@ namespace qm {
 namespace {
 
 // A shared page keeps only the rows that hold art so far: `rowScale` takes the places of its art, which count on all
-// its rows, to those kept.
+// its rows, to those kept. A shader of two pages draws each corner from the page that `pageIn` names, of which the
+// second has a `rowScale` of its own.
 constexpr const char* kVertexShader = R"(
   uniform vec2 targetSize;
   uniform float rowScale;
@@ -33,23 +34,44 @@ constexpr const char* kVertexShader = R"(
   varying vec4 color, fill;
   varying vec2 uv;
   varying float grey;
+#ifdef TWO_PAGES
+  uniform float secondRowScale;
+  attribute float pageIn;
+  varying float page;
+#endif
   void main() {
     color = colorIn;
     fill = fillIn;
+#ifdef TWO_PAGES
+    page = pageIn;
+    uv = vec2(placeIn.z, placeIn.w * mix(rowScale, secondRowScale, pageIn));
+#else
     uv = vec2(placeIn.z, placeIn.w * rowScale);
+#endif
     grey = greyIn;
     gl_Position = vec4((placeIn.xy / targetSize - 0.5) * vec2(2.0, -2.0), 0.0, 1.0);
   })";
 
-// Textures hold Cairo's premultiplied pixels, blue first.
-constexpr const char* kPaintingFragmentShader = R"(
+// What the fragment shaders that draw art begin with: `Art()` is the texel at `uv` of the art's page.
+constexpr const char* kArtFragmentPrelude = R"(
   precision highp float;
   uniform sampler2D art;
-  varying vec4 color, fill;
   varying vec2 uv;
+#ifdef TWO_PAGES
+  uniform sampler2D secondArt;
+  varying float page;
+  vec4 Art() { return page < 0.5 ? texture2D(art, uv) : texture2D(secondArt, uv); }
+#else
+  vec4 Art() { return texture2D(art, uv); }
+#endif
+)";
+
+// Textures hold Cairo's premultiplied pixels, blue first.
+constexpr const char* kPaintingFragmentShader = R"(
+  varying vec4 color, fill;
   varying float grey;
   void main() {
-    vec4 texel = texture2D(art, uv).bgra;
+    vec4 texel = Art().bgra;
     vec4 shaded = vec4(mix(texel.rgb, fill.rgb * texel.a, fill.a), texel.a) * color;
     float lightness = dot(shaded.rgb, vec3(0.299, 0.587, 0.114));
     gl_FragColor = vec4(mix(shaded.rgb, vec3(lightness), grey), shaded.a);
@@ -58,19 +80,13 @@ constexpr const char* kPaintingFragmentShader = R"(
 // The same for triangles with no fill and no grey, which are most: a software renderer takes a while longer for each
 // pixel that the painting shader shades, while the colours come out the same.
 constexpr const char* kPlainFragmentShader = R"(
-  precision highp float;
-  uniform sampler2D art;
   varying vec4 color;
-  varying vec2 uv;
-  void main() { gl_FragColor = texture2D(art, uv).bgra * color; })";
+  void main() { gl_FragColor = Art().bgra * color; })";
 
 // For art that is only copied: untinted, texel for pixel, with no blending. It takes the nearest texel, and carries
 // no colour from the corners to the pixels, which is a good part of a software renderer's work for each pixel.
 constexpr const char* kCopyArtFragmentShader = R"(
-  precision highp float;
-  uniform sampler2D art;
-  varying vec2 uv;
-  void main() { gl_FragColor = texture2D(art, uv).bgra; })";
+  void main() { gl_FragColor = Art().bgra; })";
 
 // Copies the canvas to the window as it is: the texture was drawn by OpenGL, so red comes first.
 constexpr const char* kCopyVertexShader = R"(
@@ -102,6 +118,8 @@ constexpr Attribute kAttributes[] = {
     {"fillIn", 4, GL_UNSIGNED_BYTE, offsetof(DrawList::Vertex, fill)},
     {"greyIn", 1, GL_FLOAT, offsetof(DrawList::Vertex, grey)},
 };
+/// After the list's own: which of a pass's two pages a corner is drawn from, from a buffer of its own.
+constexpr GLuint kPageAttribute = std::size(kAttributes);
 
 const void* BufferOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
@@ -110,27 +128,35 @@ std::runtime_error NoOpenGl() {
   return std::runtime_error(std::string("OpenGL ES 2 is not available (") + SDL_GetError() + ").");
 }
 
-void AttachShader(GLuint program, GLenum kind, const char* source) {
+void AttachShader(GLuint program, GLenum kind, const char* source, const char* before = "") {
   const GLuint shader = glCreateShader(kind);
-  glShaderSource(shader, 1, &source, nullptr);
+  const char* sources[] = {before, source};
+  glShaderSource(shader, 2, sources, nullptr);
   glCompileShader(shader);
   glAttachShader(program, shader);
   glDeleteShader(shader);
 }
 
-Gpu::Shader BuildShader(const char* fragmentShader) {
+Gpu::Shader BuildShader(const char* fragmentShader, bool hasTwoPages = false) {
   const GLuint program = glCreateProgram();
-  AttachShader(program, GL_VERTEX_SHADER, kVertexShader);
-  AttachShader(program, GL_FRAGMENT_SHADER, fragmentShader);
+  const char* defines = hasTwoPages ? "#define TWO_PAGES\n" : "";
+  AttachShader(program, GL_VERTEX_SHADER, kVertexShader, defines);
+  AttachShader(program, GL_FRAGMENT_SHADER, (defines + std::string(kArtFragmentPrelude) + fragmentShader).c_str());
   for (GLuint index = 0; const Attribute& attribute : kAttributes)
     glBindAttribLocation(program, index++, attribute.name);
+  if (hasTwoPages) glBindAttribLocation(program, kPageAttribute, "pageIn");
   glLinkProgram(program);
   GLint linked = GL_FALSE;
   glGetProgramiv(program, GL_LINK_STATUS, &linked);
   if (!linked) throw std::runtime_error("The graphics driver cannot run the game's shader.");
-  Gpu::Shader shader{program, glGetUniformLocation(program, "targetSize"), glGetUniformLocation(program, "rowScale")};
+  Gpu::Shader shader{program, glGetUniformLocation(program, "targetSize"), glGetUniformLocation(program, "rowScale"),
+                     glGetUniformLocation(program, "secondRowScale")};
   glUseProgram(program);
   glUniform1f(shader.rowScaleUniform, shader.rowScale);
+  if (hasTwoPages) {
+    glUniform1f(shader.secondRowScaleUniform, shader.secondRowScale);
+    glUniform1i(glGetUniformLocation(program, "secondArt"), 1);
+  }
   return shader;
 }
 
@@ -349,17 +375,20 @@ Gpu::Gpu(SDL_Window* shownIn) : window(shownIn), context(SDL_GL_CreateContext(wi
   painting = BuildShader(kPaintingFragmentShader);
   plain = BuildShader(kPlainFragmentShader);
   copyArt = BuildShader(kCopyArtFragmentShader);
+  paintingTwoPages = BuildShader(kPaintingFragmentShader, true);
+  plainTwoPages = BuildShader(kPlainFragmentShader, true);
   copyProgram = BuildCopyProgram();
   // The driver would keep its compiler's built-in functions, about 6 MiB, for shaders to come; the game builds no more.
   glReleaseShaderCompiler();
   glUseProgram(painting.program);
   inUse = &painting;
   EnableAttributes(std::size(kAttributes));
-  GLuint buffers[3];
-  glGenBuffers(3, buffers);
+  GLuint buffers[4];
+  glGenBuffers(4, buffers);
   vertexBuffer = buffers[0];
   indexBuffer = buffers[1];
   cornerBuffer = buffers[2];
+  pageBuffer = buffers[3];
   glBindBuffer(GL_ARRAY_BUFFER, cornerBuffer);
   glBufferData(GL_ARRAY_BUFFER, sizeof(kCorners), kCorners, GL_STATIC_DRAW);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
@@ -491,7 +520,8 @@ void Gpu::Copying(auto&& draw) {
   glUseProgram(inUse->program);
 }
 
-Gpu::Shader& Gpu::ShaderFor(Shading shading) {
+Gpu::Shader& Gpu::ShaderFor(Shading shading, bool hasTwoPages) {
+  if (hasTwoPages) return shading == Shading::kPainting ? paintingTwoPages : plainTwoPages;
   switch (shading) {
     case Shading::kPainting: return painting;
     case Shading::kPlain: return plain;
@@ -500,18 +530,25 @@ Gpu::Shader& Gpu::ShaderFor(Shading shading) {
   return painting;
 }
 
-void Gpu::Use(Shader& shader, const Resident& resident) {
+float RowScaleOf(const Texture& texture, int storedHeight) {
+  return static_cast<float>(texture.height) / static_cast<float>(storedHeight);
+}
+
+void Gpu::Use(Shader& shader, const Resident& resident, float secondRowScale) {
   if (inUse != &shader) glUseProgram(shader.program);
   inUse = &shader;
-  const float rowScale = static_cast<float>(resident.texture->height) / static_cast<float>(resident.storedHeight);
+  const float rowScale = RowScaleOf(*resident.texture, resident.storedHeight);
   if (shader.rowScale != rowScale) glUniform1f(shader.rowScaleUniform, shader.rowScale = rowScale);
+  if (shader.secondRowScaleUniform >= 0 && shader.secondRowScale != secondRowScale) {
+    glUniform1f(shader.secondRowScaleUniform, shader.secondRowScale = secondRowScale);
+  }
 }
 
 void Gpu::DrawAreas(const DrawList& list, const std::vector<DrawList::PixelBox>& areas, Target& target, Surface surface,
                     int left, int bottom) {
   glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);
   glViewport(left, bottom, list.Width(), list.Height());
-  for (Shader* shader : {&copyArt, &plain, &painting}) {
+  for (Shader* shader : {&copyArt, &plain, &painting, &plainTwoPages, &paintingTwoPages}) {
     glUseProgram(shader->program);
     inUse = shader;
     glUniform2f(shader->targetSizeUniform, static_cast<float>(list.Width()), static_cast<float>(list.Height()));
@@ -519,6 +556,11 @@ void Gpu::DrawAreas(const DrawList& list, const std::vector<DrawList::PixelBox>&
   const DrawPasses drawn = DrawPasses::Of(list, target.damage.Redraws());
   Upload(GL_ARRAY_BUFFER, list.Vertices());
   Upload(GL_ELEMENT_ARRAY_BUFFER, drawn.indices);
+  if (!drawn.pages.empty()) {
+    glBindBuffer(GL_ARRAY_BUFFER, pageBuffer);
+    Upload(GL_ARRAY_BUFFER, drawn.pages);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+  }
   glEnable(GL_SCISSOR_TEST);
   const bool isWhole = areas.size() == 1 && areas.front() == DrawList::PixelBox{0, 0, list.Width(), list.Height()};
   const bool isMasked = surface.hasStencil && !isWhole;
@@ -575,37 +617,55 @@ void Gpu::ClearAreas(const DrawList& list, const std::vector<DrawList::PixelBox>
   }
 }
 
-/// Each pass in one draw call, but where its triangles are drawn in other ways, under its batches' clip.
+/// Each pass in one draw call, but where its triangles are drawn in other ways, under its batches' clip. A pass of two
+/// pages copies nothing: its art is shaded plainly, the same colours.
 void Gpu::DrawInPasses(const DrawList& list, const DrawPasses& drawn, int left, int bottom) {
   bool isBlending = true;
   FirstLayer firstLayer;
-  const auto drawRun = [&](std::size_t first, std::size_t end, const Drawing& drawing, Resident& resident) {
-    resident.Filter(drawing.shading == Shading::kCopy ? GL_NEAREST : GL_LINEAR);
-    Use(ShaderFor(drawing.shading), resident);
-    if (isBlending == drawing.isStraight) Blend(isBlending = !drawing.isStraight);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - first), GL_UNSIGNED_SHORT,
-                   BufferOffset(first * sizeof(std::uint16_t)));
-    ++drawCalls;
-  };
   for (const DrawPass& pass : drawn.passes) {
     const DrawList::Batch& passBatch = list.Batches()[pass.batch];
     ScissorTo(pass.box, left, bottom, list.Height());
+    const float secondRowScale = pass.HasTwoPages() ? BindSecondPage(list, pass) : 1;
     Resident& resident = Bind(passBatch.texture);
     PointAttributesAt(passBatch.firstVertex);
+    const auto drawRun = [&](std::size_t first, std::size_t end, const Drawing& drawing) {
+      resident.Filter(drawing.shading == Shading::kCopy ? GL_NEAREST : GL_LINEAR);
+      Use(ShaderFor(drawing.shading, pass.HasTwoPages()), resident, secondRowScale);
+      if (isBlending == drawing.isStraight) Blend(isBlending = !drawing.isStraight);
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - first), GL_UNSIGNED_SHORT,
+                     BufferOffset(first * sizeof(std::uint16_t)));
+      ++drawCalls;
+    };
     std::optional<Drawing> running;
     std::size_t runStart = pass.firstIndex, at = pass.firstIndex;
     for (const DrawPass::Part& part : pass.parts) {
       const DrawList::Batch& batch = list.Batches()[part.batch];
       const std::size_t firstLayerEnd = firstLayer.EndIn(list, batch, part.indices);
       for (std::size_t triangle = part.indices.first; triangle < part.indices.end; triangle += 3, at += 3) {
-        const Drawing drawing = DrawingOf(list, batch, triangle, triangle < firstLayerEnd);
-        if (running && *running != drawing) drawRun(std::exchange(runStart, at), at, *running, resident);
+        Drawing drawing = DrawingOf(list, batch, triangle, triangle < firstLayerEnd);
+        if (pass.HasTwoPages() && drawing.shading == Shading::kCopy) drawing.shading = Shading::kPlain;
+        if (running && *running != drawing) drawRun(std::exchange(runStart, at), at, *running);
         running = drawing;
       }
     }
-    if (running) drawRun(runStart, at, *running, resident);
+    if (running) drawRun(runStart, at, *running);
+    if (pass.HasTwoPages()) glDisableVertexAttribArray(kPageAttribute);
   }
   if (!isBlending) Blend(true);
+}
+
+float Gpu::BindSecondPage(const DrawList& list, const DrawPass& pass) {
+  glActiveTexture(GL_TEXTURE1);
+  Resident& second = Bind(list.Batches()[pass.secondBatch].texture);
+  second.Filter(GL_LINEAR);
+  const float rowScale = RowScaleOf(*second.texture, second.storedHeight);
+  glActiveTexture(GL_TEXTURE0);
+  glBindBuffer(GL_ARRAY_BUFFER, pageBuffer);
+  glEnableVertexAttribArray(kPageAttribute);
+  glVertexAttribPointer(kPageAttribute, 1, GL_UNSIGNED_BYTE, GL_FALSE, 1,
+                        BufferOffset(list.Batches()[pass.batch].firstVertex));
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+  return rowScale;
 }
 
 /// Over a cleared window, since the letterbox's bars are not on the canvas.
@@ -686,6 +746,9 @@ bool Gpu::GrowResidents() {
 /// A software renderer may keep a deleted texture's storage for as long as its last draw sampled it, which would keep
 /// the last screen's art beside the next one's. A draw that samples none and covers no pixel lets go of it.
 void Gpu::LetGoOfLastSampled() {
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, 0);
   glEnable(GL_SCISSOR_TEST);
   glScissor(0, 0, 0, 0);

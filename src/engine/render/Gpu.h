@@ -10,6 +10,7 @@ struct SDL_Window;
 namespace qm {
 
 class DrawList;
+struct DrawPass;
 struct DrawPasses;
 struct Bitmap;
 struct Texture;
@@ -23,8 +24,11 @@ class Gpu {
     unsigned program = 0;
     int targetSizeUniform = 0;
     int rowScaleUniform = 0;
+    /// For a shader of two pages: that of the second.
+    int secondRowScaleUniform = -1;
     /// As last set: how many times the rows of the art's texture outnumber those that the driver keeps.
     float rowScale = 1;
+    float secondRowScale = 1;
   };
   /// How a triangle is shaded.
   enum class Shading { kPainting, kPlain, kCopy };
@@ -118,24 +122,29 @@ class Gpu {
                          int left, int bottom);
   /// On the framebuffer bound.
   void DrawInPasses(const DrawList& list, const DrawPasses& drawn, int left, int bottom);
+  /// Binds the second page of a pass of two to its own unit, and points the corners at their pages. Gives the row
+  /// scale of the second page.
+  float BindSecondPage(const DrawList& list, const DrawPass& pass);
   /// Draws on the framebuffer bound with the copying shader, with no blending, while it runs.
   void Copying(auto&& draw);
-  Shader& ShaderFor(Shading shading);
-  /// For the art of that texture.
-  void Use(Shader& shader, const Resident& resident);
+  Shader& ShaderFor(Shading shading, bool hasTwoPages);
+  /// For the art of that texture, and of the second page's where the shader has two.
+  void Use(Shader& shader, const Resident& resident, float secondRowScale = 1);
   void CopyCanvas(int left, int bottom);
   /// All of the window, letterbox bars included.
   void ClearWindow();
 
   SDL_Window* window;
   void* context = nullptr;
-  /// The painting shader, a plain one for what has no fill and no grey, and one that copies art as it is.
+  /// The painting shader, a plain one for what has no fill and no grey, and one that copies art as it is; and the first
+  /// two for passes of two pages, which copy nothing.
   Shader painting, plain, copyArt;
+  Shader paintingTwoPages, plainTwoPages;
   Shader* inUse = nullptr;
   std::vector<Resident> residents;
   unsigned copyProgram = 0;
   unsigned cornerBuffer = 0;
-  unsigned vertexBuffer = 0, indexBuffer = 0;
+  unsigned vertexBuffer = 0, indexBuffer = 0, pageBuffer = 0;
   /// What the window shows, and what bitmaps are read back from.
   Target shown, readBack;
   /// Since it took the context on.

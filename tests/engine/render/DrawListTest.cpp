@@ -419,6 +419,22 @@ TEST_F(DrawListTest, ArtOfOneTextureJoinsOneDrawCallWhereNothingBetweenOverlapsI
   }
 }
 
+TEST_F(DrawListTest, ArtOfTwoTexturesThatCoversLittleOfTheTargetIsDrawnInOneCallInItsOrder) {
+  // Red, blue and red again, each over the last, on textures of their own, covering less than a sixteenth of the view.
+  constexpr int kView = 2800, kPicture = 400;
+  const Picture red = Svg("large red", "viewBox='0 0 1 1'", "<rect width='1' height='1' fill='red'/>");
+  const Picture blue = Svg("large blue", "viewBox='0 0 1 1'", "<rect width='1' height='1' fill='blue'/>");
+  Begin(kView);
+  for (const float at : {0.f, 200.f, 400.f}) {
+    list.AddPicture(at == 200 ? blue : red, {}, Rect::FromSize({at, at}, {kPicture, kPicture}));
+  }
+  const Bitmap shot = RenderOffscreen(list);
+  // The first picture is laid without blending, and the other two blended over it.
+  EXPECT_EQ(Gpu::TakenOn()->DrawCalls(), 2u);
+  const std::pair<int, Color> kShown[] = {{100, kRed}, {300, kBlue}, {500, kRed}, {700, kRed}, {900, Color(0, 0, 0)}};
+  for (const auto& [at, color] : kShown) EXPECT_THAT(shot.At(at, kView - 1 - at), LooksLike(color)) << at;
+}
+
 TEST_F(DrawListTest, TranslucentTilesSideBySideShowOverBlackAndWhatOverlapsThemOverThem) {
   // Two tiles, each under a clip of its own, with a square over both, and a square that moves.
   const auto frame = [&](int step) {
