@@ -129,7 +129,7 @@ void Game::ProvideServices() {
   }
   if (options.serverUrl.empty()) {
     services.Provide<RemoteConfig, FileRemoteConfig>(DataFile(kConfigOverrideFile), TimeManager::GetTimeNow);
-    services.Provide<Cloud, EmbeddedCloud>(options.dataFolder, GameCollections());
+    services.Provide<Cloud, EmbeddedCloud>(options.dataFolder, GameCollections(), Service<Clock>());
   } else {
     services.Provide<RemoteConfig, ServerRemoteConfig>(options.serverUrl + "/config");
     services.Provide<Cloud, RemoteCloud>(options.dataFolder, options.serverUrl);

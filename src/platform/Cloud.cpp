@@ -67,13 +67,13 @@ void Cloud::SetSession(std::optional<Session> next) {
   WritePrivately(sessionFile, session ? ToJson(StoredSession{address, *session}).Dump() : "");
 }
 
-EmbeddedCloud::EmbeddedCloud(fs::path folder, const CollectionCatalog& collections)
-    : Cloud(folder, ""), dataFolder(std::move(folder)), collections(collections) {}
+EmbeddedCloud::EmbeddedCloud(fs::path folder, const CollectionCatalog& collections, const Clock& clock)
+    : Cloud(folder, ""), dataFolder(std::move(folder)), collections(collections), clock(clock) {}
 
 EmbeddedCloud::~EmbeddedCloud() = default;
 
 Backend& EmbeddedCloud::GetBackend() {
-  if (!backend) backend = std::make_unique<Backend>(OpenSqliteDatabase(dataFolder), collections);
+  if (!backend) backend = std::make_unique<Backend>(OpenSqliteDatabase(dataFolder), collections, clock);
   return *backend;
 }
 

@@ -12,6 +12,7 @@
 namespace qm {
 
 class Backend;
+class Clock;
 class CollectionCatalog;
 
 /// The game's line to the back end, and who is signed in there. Reached with `Service<Cloud>()`.
@@ -43,8 +44,8 @@ class Cloud : public Object {
 /// The back end inside the game, on a file in the data folder.
 class EmbeddedCloud final : public Cloud {
  public:
-  /// `collections` outlive the cloud.
-  EmbeddedCloud(std::filesystem::path dataFolder, const CollectionCatalog& collections);
+  /// `collections` and `clock` outlive the cloud. The clock is the game's, which stands for the server's offline.
+  EmbeddedCloud(std::filesystem::path dataFolder, const CollectionCatalog& collections, const Clock& clock);
   ~EmbeddedCloud() override;
 
   /// Opens the database on first use.
@@ -55,6 +56,7 @@ class EmbeddedCloud final : public Cloud {
 
   std::filesystem::path dataFolder;
   const CollectionCatalog& collections;
+  const Clock& clock;
   std::unique_ptr<Backend> backend;
 };
 

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <thread>
 
+#include "data/challenges/SeasonCalendar.h"
 #include "data/online/GameCollections.h"
 #include "platform/Http.h"
 #include "support/TestServer.h"
@@ -18,6 +19,11 @@ using testing::ElementsAre;
 constexpr const char* kPassword = "correct horse";
 
 NAMED_ENUM(Hosting, Embedded, ServerOnSqlite, ServerOnPostgres);
+
+/// The arena's season, or the world boss's, that runs `days` from now.
+std::string Season(const SeasonCalendar& seasons = kArenaSeasons, double days = 0) {
+  return seasons.IdAt(Backend::SystemTime().UtcNow().AddDays(days));
+}
 
 /// What an arena match leaves under its attacker's entry, and under the defender's.
 Json ArenaRecord(int type, const std::string& opponentId, bool isWin = true) {
@@ -40,7 +46,8 @@ class CloudTest : public testing::TestWithParam<Hosting> {
   Cloud& Connect() {
     if (server) return *clients.emplace_back(std::make_unique<RemoteCloud>("", server->Url()));
     std::filesystem::remove(folder.Path() / "session.json");
-    return *clients.emplace_back(std::make_unique<EmbeddedCloud>(folder.Path(), GameCollections()));
+    return *clients.emplace_back(
+        std::make_unique<EmbeddedCloud>(folder.Path(), GameCollections(), Backend::SystemTime()));
   }
   Cloud& SignUpAs(const std::string& name) {
     Cloud& client = Connect();
@@ -157,10 +164,10 @@ TEST_P(CloudTest, EnforcesTheRights) {
   const Json block = Json::MakeObject({{"userName", "eve"}});
   const Json save = Json::Parse(R"({"profile":{"userName":"Ann"}})");
   const DocumentPath annsSave = {"users", IdOf(ann)};
-  const DocumentPath annsEntry = {"arena", "week", "ranking", IdOf(ann)};
-  const DocumentPath evesEntry = {"arena", "week", "ranking", IdOf(eve)};
-  const DocumentPath annsRecords = {"arena", "week", "ranking", IdOf(ann), "records"};
-  const DocumentPath evesRecords = {"arena", "week", "ranking", IdOf(eve), "records"};
+  const DocumentPath annsEntry = {"arena", Season(), "ranking", IdOf(ann)};
+  const DocumentPath evesEntry = {"arena", Season(), "ranking", IdOf(eve)};
+  const DocumentPath annsRecords = {"arena", Season(), "ranking", IdOf(ann), "records"};
+  const DocumentPath evesRecords = {"arena", Season(), "ranking", IdOf(eve), "records"};
   const DocumentPath evesBlock = {"blocked_users", IdOf(eve)};
   const BackendRequest search = {
       .operation = Operation::Query, .path = {"users"}, .query = {.where = "profile.userName", .equals = "Ann"}};
@@ -256,12 +263,12 @@ TEST_P(CloudTest, CountsAGiftCodeOnlyWhileUnderItsLimitAndUnexpired) {
 
 TEST_P(CloudTest, KeepsEveryEloChangeOfMatchesPlayedAtOnce) {
   Cloud& defender = SignUpAs("defender");
-  const DocumentPath entry = {"arena", "week", "ranking", IdOf(defender)};
+  const DocumentPath entry = {"arena", Season(), "ranking", IdOf(defender)};
   ASSERT_TRUE(Ask(defender, {Set, entry, Json::MakeObject({{"userId", IdOf(defender)}, {"elo", 1000}})}).IsOk());
   std::vector<std::pair<Cloud*, BackendRequest>> matches;
   for (int attacker = 0; attacker < 8; ++attacker) {
     Cloud& client = SignUpAs(Format("attacker{0}", attacker));
-    const DocumentPath records = {"arena", "week", "ranking", IdOf(client), "records"};
+    const DocumentPath records = {"arena", Season(), "ranking", IdOf(client), "records"};
     for (int match = 0; match < 3; ++match) {
       ASSERT_TRUE(Ask(client, {Add, records, Attack(IdOf(defender))}).IsOk());
       matches.emplace_back(&client, BackendRequest{Increment, entry, -4, "elo"});
@@ -273,8 +280,8 @@ TEST_P(CloudTest, KeepsEveryEloChangeOfMatchesPlayedAtOnce) {
 
 TEST_P(CloudTest, MovesAnothersEloOnlyAsItsMatchesWentAndNoMoreOftenThanTheArenaHasBattlesADay) {
   Cloud &defender = SignUpAs("defender"), &attacker = SignUpAs("attacker");
-  const DocumentPath entry = {"arena", "week", "ranking", IdOf(defender)};
-  const DocumentPath records = {"arena", "week", "ranking", IdOf(attacker), "records"};
+  const DocumentPath entry = {"arena", Season(), "ranking", IdOf(defender)};
+  const DocumentPath records = {"arena", Season(), "ranking", IdOf(attacker), "records"};
   ASSERT_TRUE(Ask(defender, {Set, entry, Json::MakeObject({{"userId", IdOf(defender)}, {"elo", 1000}})}).IsOk());
   const auto changeBy = [&](int change) { return Ask(attacker, {Increment, entry, change, "elo"}).status; };
 
@@ -293,8 +300,8 @@ TEST_P(CloudTest, MovesAnothersEloOnlyAsItsMatchesWentAndNoMoreOftenThanTheArena
 TEST_P(CloudTest, KeepsTheNumbersOfAnEntryWithinWhatTheGameAllows) {
   Cloud& player = SignUpAs("player");
   const std::string id = IdOf(player);
-  const DocumentPath arena = {"arena", "week", "ranking", id};
-  const DocumentPath boss = {"world_boss", "week", "league", id};
+  const DocumentPath arena = {"arena", Season(), "ranking", id};
+  const DocumentPath boss = {"world_boss", Season(kWorldBossSeasons), "league", id};
   const DocumentPath campaign = {"campaign_ranking", id};
   const auto entry = [&](const char* field, Json value) { return Json::MakeObject({{"userId", id}, {field, value}}); };
   const auto stage = [&](Json stageId) {
@@ -327,6 +334,41 @@ TEST_P(CloudTest, KeepsTheNumbersOfAnEntryWithinWhatTheGameAllows) {
   ASSERT_TRUE(Ask(player, {Set, arena, entry("elo", 10)}).IsOk());
   EXPECT_EQ(Ask(player, {Increment, arena, -kLargestEloChange, "elo"}).status, Malformed) << "below nothing";
   EXPECT_EQ(Ask(player, {Get, arena}).result["elo"], Json(10));
+}
+
+TEST_P(CloudTest, WritesEntriesOnlyIntoTheSeasonThatRuns) {
+  Cloud &player = SignUpAs("player"), &attacker = SignUpAs("attacker");
+  const std::string id = IdOf(player);
+  const Json elo = Json::MakeObject({{"userId", id}, {"elo", 1000}});
+  const Json score = Json::MakeObject({{"userId", id}, {"score", 100}});
+  const auto arena = [&](const std::string& season) { return DocumentPath{"arena", season, "ranking", id}; };
+  const auto boss = [&](const std::string& week) { return DocumentPath{"world_boss", week, "league", id}; };
+  const auto attacks = [&](const std::string& season) {
+    return DocumentPath{"arena", season, "ranking", IdOf(attacker), "records"};
+  };
+  using enum ReplyStatus;
+  const struct {
+    const char* what;
+    Cloud& caller;
+    BackendRequest request;
+    ReplyStatus status;
+  } kSteps[] = {
+      {"an entry of the season", player, {Set, arena(Season()), elo}, Ok},
+      {"an entry of a made-up season", player, {Set, arena("week"), elo}, Malformed},
+      {"an entry of a season long over", player, {Set, arena(Season(kArenaSeasons, -28)), elo}, Malformed},
+      {"an entry of the next season", player, {Set, arena(Season(kArenaSeasons, 14)), elo}, Malformed},
+      {"a score of the week", player, {Set, boss(Season(kWorldBossSeasons)), score}, Ok},
+      {"a score of a made-up week", player, {Set, boss("week"), score}, Malformed},
+      {"a score of a week long over", player, {Set, boss(Season(kWorldBossSeasons, -14)), score}, Malformed},
+      {"a score of next week", player, {Set, boss(Season(kWorldBossSeasons, 7)), score}, Malformed},
+      {"an attack in a made-up season", attacker, {Add, attacks("week"), Attack(id)}, Malformed},
+      {"an attack in the next season", attacker, {Add, attacks(Season(kArenaSeasons, 14)), Attack(id)}, Malformed},
+      {"an attack in the season", attacker, {Add, attacks(Season()), Attack(id)}, Ok},
+      {"its change of the defender's Elo", attacker, {Increment, arena(Season()), -4, "elo"}, Ok},
+  };
+  for (const auto& [what, caller, request, status] : kSteps)
+    EXPECT_EQ(ToString(Ask(caller, request).status), ToString(status)) << what;
+  EXPECT_TRUE(Ask(player, {Get, arena("week")}).result.IsNull());
 }
 
 TEST_P(CloudTest, KeepsOnlyTheBoundedFieldsThatTheGameReadsInARankingEntry) {

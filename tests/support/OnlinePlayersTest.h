@@ -11,6 +11,7 @@
 #include "engine/text/RichText.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/Text.h"
+#include "platform/backend/Backend.h"
 #include "support/GameTest.h"
 #include "support/TestServer.h"
 
@@ -20,6 +21,9 @@ namespace qm {
 class OnlinePlayersTest : public GameTest {
  protected:
   OnlinePlayersTest() : server({"--data-dir", serverFolder.Path()}) {
+    // The server keeps the seasons by its own clock, so the devices' clocks begin on its day, at noon.
+    game.reset();
+    options.startTime = Backend::SystemTime().UtcNow().Date().AddHours(12);
     options.serverUrl = server.Url();
     Restart();
   }

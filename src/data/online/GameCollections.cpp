@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "data/challenges/SeasonCalendar.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Format.h"
 #include "engine/core/Strings.h"
@@ -34,6 +35,21 @@ void CheckGiftcodeUse(const Json& code, int64_t, const ChangeContext& context) {
   if (expiry.IsNumber() && expiry.AsNumber() > 0 && now > expiry.AsNumber())
     throw Refusal(ReplyStatus::NameTaken, "This gift code has expired.");
 }
+
+/// How long a season that has ended still takes what is written into it: a match begun before the change ends in the
+/// season in which it began.
+constexpr TimeSpan kEndedSeasonWrites = TimeSpan::FromHours(1);
+
+/// A season's entries are written while it runs by the server's clock; the season is the path's second segment.
+void CheckCurrentSeason(const SeasonCalendar& seasons, const ChangeContext& context) {
+  const std::string& season = context.path[1];
+  if (season != seasons.IdAt(context.now) && season != seasons.IdAt(context.now - kEndedSeasonWrites))
+    throw Refusal(ReplyStatus::Malformed, "This is not the current season.");
+}
+
+void CheckWorldBossEntry(const Json&, const ChangeContext& context) { CheckCurrentSeason(kWorldBossSeasons, context); }
+
+void CheckArenaEntry(const Json&, const ChangeContext& context) { CheckCurrentSeason(kArenaSeasons, context); }
 
 // An arena match is its attacker's record of the attack. Each lets the attacker move the defender's Elo once and leave
 // the defender one record of the defence; and a player records no more attacks a day than the arena has battles.
@@ -85,7 +101,8 @@ Json SpendAttack(const ChangeContext& context, const std::string& defenderId, co
 }
 
 /// One's own Elo is one's own word, as every score is; another's moves only by a match, and the way that it went.
-void CheckEloChange(const Json&, int64_t change, const ChangeContext& context) {
+void CheckEloChange(const Json& entry, int64_t change, const ChangeContext& context) {
+  CheckArenaEntry(entry, context);
   if (context.isCallerOwner) return;
   const Json attack = SpendAttack(context, context.path[3], fieldEloChanged);
   if (attack["isWin"] == Json(true) ? change > 0 : change < 0)
@@ -93,6 +110,7 @@ void CheckEloChange(const Json&, int64_t change, const ChangeContext& context) {
 }
 
 void CheckArenaRecord(const Json& record, const ChangeContext& context) {
+  CheckArenaEntry(record, context);
   if (context.isCallerOwner) {
     if (record["type"] != Json(kAttack) || !record["oppId"].IsString() || record["oppId"] == Json(context.callerId))
       throw Refusal(ReplyStatus::Forbidden, "One's own list takes one's attacks on others.");
@@ -137,6 +155,7 @@ CollectionCatalog MakeGameCollections() {
       {.pattern = {collectionWorldBoss, "*", "*"},
        .ownerSegment = 3,
        .rights = {{Get, Anyone}, {Query, Anyone}, {Set, Owner}, {Delete, Admin}},
+       .checkWrite = CheckWorldBossEntry,
        .order = {{"score", true}},
        .fields = {{"userId", kIdBytes},
                   {"profile", kProfileBytes},
@@ -153,6 +172,7 @@ CollectionCatalog MakeGameCollections() {
        .largestIncrement = kLargestEloChange,
        .largestDecrement = kLargestEloChange,
        .checkIncrement = CheckEloChange,
+       .checkWrite = CheckArenaEntry,
        .order = {{"elo", true}},
        .fields = {{"userId", kIdBytes},
                   {"profile", kProfileBytes},

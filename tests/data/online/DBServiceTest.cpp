@@ -11,6 +11,7 @@
 #include "data/UserData.h"
 #include "data/campaign/CampaignUtils.h"
 #include "data/campaign/UserCampaignData.h"
+#include "data/challenges/SeasonCalendar.h"
 #include "data/challenges/arena/ModeArenaData.h"
 #include "data/challenges/arena/PlayerArenaData.h"
 #include "data/items/ItemUtils.h"
@@ -23,6 +24,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/DynamicValue.h"
 #include "foundation/ui/UIManager.h"
+#include "platform/Clock.h"
 #include "platform/Cloud.h"
 #include "platform/backend/Backend.h"
 #include "support/GameTest.h"
@@ -123,23 +125,27 @@ TEST_F(DBServiceTest, ASignInSurvivesARestartAndABoardIsCached) {
 
 TEST_F(DBServiceTest, AWeeklyBoardIsCachedOnlyForTheWeekThatItWasReadFor) {
   SignIn("ann", "btCreateAccount");
+  // Just after a change of season, both seasons take entries for a while.
+  const DateTime now = Service<Clock>().UtcNow();
+  SkipTime(kArenaSeasons.EndAt(now).AddMinutes(30) - now);
+  const std::string first = ModeArenaData::GetPreviousSeason(), second = ModeArenaData::GetCurrentSeason();
   PlayerArenaData entry{.userId = Online().GetUserId()};
-  const auto store = [&](const char* week, int elo) {
+  const auto store = [&](const std::string& week, int elo) {
     entry.elo = elo;
     ASSERT_TRUE(Await<bool>([&](auto done) { Online().SavePlayerArenaData(entry, week, done); }));
   };
-  const auto board = [this](const char* week) {
+  const auto board = [this](const std::string& week) {
     return Mapped(
         Await<const std::vector<PlayerArenaData>&>([=](auto done) { Online().GetArenaRanking(60, week, done); }),
         &PlayerArenaData::elo);
   };
-  store("first", 10);
-  store("second", 30);
-  EXPECT_THAT(board("first"), ElementsAre(10));
-  store("first", 20);
-  EXPECT_THAT(board("first"), ElementsAre(10));
-  EXPECT_THAT(board("second"), ElementsAre(30));
-  EXPECT_THAT(board("first"), ElementsAre(20));
+  store(first, 10);
+  store(second, 30);
+  EXPECT_THAT(board(first), ElementsAre(10));
+  store(first, 20);
+  EXPECT_THAT(board(first), ElementsAre(10));
+  EXPECT_THAT(board(second), ElementsAre(30));
+  EXPECT_THAT(board(first), ElementsAre(20));
 }
 
 TEST_F(DBServiceTest, ACampaignWinUploadsItsRecordOnlyFromTheRankedStagesOn) {
@@ -227,10 +233,11 @@ TEST_F(DBServiceTest, FindsOpponentsUpwardsThenDownwards) {
     Online().Logout();
     SignIn(Format("elo{0}", elo), "btCreateAccount");
     PlayerArenaData entry{.userId = Online().GetUserId(), .elo = elo};
-    ASSERT_TRUE(Await<bool>([&](auto done) { Online().SavePlayerArenaData(entry, "week", done); }));
+    ASSERT_TRUE(
+        Await<bool>([&](auto done) { Online().SavePlayerArenaData(entry, ModeArenaData::GetCurrentSeason(), done); }));
   }
-  const auto opponents =
-      Await<const std::vector<PlayerArenaData>&>([](auto done) { Online().FindArenaOpponents(1000, "week", done); });
+  const auto opponents = Await<const std::vector<PlayerArenaData>&>(
+      [](auto done) { Online().FindArenaOpponents(1000, ModeArenaData::GetCurrentSeason(), done); });
   EXPECT_THAT(Mapped(opponents, &PlayerArenaData::elo), ElementsAre(1000, 1200, 950, 900));
 }
 
@@ -264,12 +271,33 @@ TEST_F(DBServiceTest, TheBackEndLetsOneMatchMoveAnEloAsFarAsTheArenaTableCanAsOf
 TEST_F(DBServiceTest, AnEloChangeAddsToTheStoredElo) {
   SignIn("defender", "btCreateAccount");
   PlayerArenaData entry{.userId = Online().GetUserId(), .elo = 1000};
-  ASSERT_TRUE(Await<bool>([&](auto done) { Online().SavePlayerArenaData(entry, "week", done); }));
+  ASSERT_TRUE(
+      Await<bool>([&](auto done) { Online().SavePlayerArenaData(entry, ModeArenaData::GetCurrentSeason(), done); }));
   for (const int change : {-4, 6}) {
-    ASSERT_TRUE(Await<bool>([&](auto done) { Online().SaveArenaElo(entry.userId, "week", change, done); }));
+    ASSERT_TRUE(Await<bool>(
+        [&](auto done) { Online().SaveArenaElo(entry.userId, ModeArenaData::GetCurrentSeason(), change, done); }));
   }
-  const int elo = Await<bool, int>([&](auto done) { Online().GetArenaElo(entry.userId, "week", done); });
+  const int elo =
+      Await<bool, int>([&](auto done) { Online().GetArenaElo(entry.userId, ModeArenaData::GetCurrentSeason(), done); });
   EXPECT_EQ(elo, 1002);
+}
+
+TEST_F(DBServiceTest, AMatchBegunBeforeTheSeasonChangesCountsInItsSeasonForAnHour) {
+  SignIn("late", "btCreateAccount");
+  const std::string season = ModeArenaData::GetCurrentSeason();
+  PlayerArenaData entry{.userId = Online().GetUserId(), .elo = 1000};
+  ASSERT_TRUE(Await<bool>([&](auto done) { Online().SavePlayerArenaData(entry, season, done); }));
+  const DateTime now = Service<Clock>().UtcNow();
+  SkipTime(kArenaSeasons.EndAt(now).AddMinutes(30) - now);
+  ASSERT_NE(ModeArenaData::GetCurrentSeason(), season);
+  const auto changeBy = [&](int change) {
+    return Await<bool>([&](auto done) { Online().SaveArenaElo(entry.userId, season, change, done); });
+  };
+  EXPECT_TRUE(changeBy(-4));
+  SkipTime(TimeSpan::FromHours(1));
+  EXPECT_FALSE(changeBy(-4)) << "The season is over.";
+  const int elo = Await<bool, int>([&](auto done) { Online().GetArenaElo(entry.userId, season, done); });
+  EXPECT_EQ(elo, 996) << "and is still read.";
 }
 
 TEST_F(DBServiceTest, AGiftCodeIsOnePathSegment) {

@@ -11,7 +11,9 @@
 namespace qm {
 namespace {
 
-constexpr SeasonCalendar kSeasons(ModeArenaData::STARTED_DATE_ARENA_IN_MILISECONDS, ModeArenaData::ARENA_SEASON_DAYS);
+constexpr const SeasonCalendar& kSeasons = kArenaSeasons;
+static_assert(kSeasons ==
+              SeasonCalendar(ModeArenaData::STARTED_DATE_ARENA_IN_MILISECONDS, ModeArenaData::ARENA_SEASON_DAYS));
 
 std::vector<RewardData> WithoutEmpty(const std::vector<RewardData>& rewards) {
   return Filtered(rewards, [](const RewardData& reward) { return reward.quantity > 0; });

@@ -12,8 +12,9 @@
 namespace qm {
 namespace {
 
-constexpr SeasonCalendar kSeasons(ModeWorldBossData::STARTED_DATE_WORLD_BOSS_IN_MILISECONDS,
-                                  ModeWorldBossData::WORLD_BOSS_SEASON_DAYS);
+constexpr const SeasonCalendar& kSeasons = kWorldBossSeasons;
+static_assert(kSeasons == SeasonCalendar(ModeWorldBossData::STARTED_DATE_WORLD_BOSS_IN_MILISECONDS,
+                                         ModeWorldBossData::WORLD_BOSS_SEASON_DAYS));
 constexpr int kLeastChests = 2;
 constexpr float kNormalChestHours = 0.3f;
 constexpr float kHighChestHours = 2;
