@@ -57,8 +57,10 @@ WorkerPool::WorkerPool(int threads) : threads(std::make_unique<Threads>(threads)
 WorkerPool::~WorkerPool() { Stop(); }
 void WorkerPool::Post(std::function<void()> work) { asio::post(threads->pool, std::move(work)); }
 void WorkerPool::Stop() {
+  if (!threads) return;
   threads->pool.stop();
   threads->pool.join();
+  threads.reset();  // and with the pool the work that never began, which may hold on to what the server has made
 }
 
 struct HttpNetwork::Parts {

@@ -402,6 +402,7 @@ void Serve(Backend& backend, const HttpServerOptions& options) {
   sigwait(&stopSignals, &signal);
   network.Stop();
   workers.Stop();
+  backend.StopHashing();
 }
 
 }  // namespace qm

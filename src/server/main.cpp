@@ -2,11 +2,14 @@
 
 #include <CLI/CLI.hpp>
 #include <fstream>
+#include <optional>
 
 #include "data/online/GameCollections.h"
 #include "engine/core/Strings.h"
 #include "platform/PrivateFiles.h"
+#include "platform/backend/PasswordHashing.h"
 #include "platform/backend/SqliteDatabase.h"
+#include "server/HashingProcesses.h"
 #include "server/HttpServer.h"
 #include "server/PostgresDatabase.h"
 
@@ -70,7 +73,11 @@ int Run(int argc, char** argv) {
   addGiftcode->add_option("file", arguments.giftcodeFile)->required()->check(CLI::ExistingFile);
   CLI11_PARSE(app, argc, argv);
 
+  // Before the database is opened and any thread starts, which the hashing processes would share.
+  std::optional<HashingProcesses> hashing;
+  if (!*addAdmin && !*addGiftcode) hashing.emplace(PasswordHashing::kThreads);
   Backend backend(OpenDatabase(arguments), GameCollections());
+  if (hashing) backend.GetAccounts().UseHasher(*hashing);
   if (*addAdmin) {
     fmt::print("{}\n", backend.GetAccounts().MakeAdmin(arguments.accountName));
   } else if (*addGiftcode) {

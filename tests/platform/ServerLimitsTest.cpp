@@ -244,6 +244,17 @@ TEST_F(ServerLimitsTest, HashesPasswordsApartAndRefusesSignInsThatWouldWaitTooLo
   EXPECT_GE(busy, PasswordHashing::kMostWaiting) << "A name without an account is hashed like one with.";
 }
 
+TEST_F(ServerLimitsTest, StopsCleanlyWhileSignInsWaitForTheirHashes) {
+  std::vector<std::unique_ptr<RawConnection>> signIns;
+  for (int index = 0; index < PasswordHashing::kMostWaiting; ++index) {
+    const std::string from = Format("127.0.9.{0}", index + 1);
+    auto& connection = *signIns.emplace_back(std::make_unique<RawConnection>(server.Port(), from.c_str()));
+    connection.Write(Ask({.operation = SignIn, .accountName = Format("nobody{0}", index), .password = "wrong guess"}));
+  }
+  EXPECT_EQ(AskOnce(kAskTime), 200) << "The sign-ins have been taken in.";
+  EXPECT_EQ(server.Stop(), 0);
+}
+
 TEST_F(ServerLimitsTest, MetersWrongPasswordsForOneAccountFromAllAddressesAlike) {
   ASSERT_EQ(AskOnce(SignUpAs("owner")), 200);
   for (const char* name : {"owner", "stranger"}) {

@@ -110,4 +110,6 @@ size_t TestServer::ResidentBytes() const {
 
 void TestServer::Kill() { process.End(SIGKILL); }
 
+int TestServer::Stop() { return process.End(SIGTERM); }
+
 }  // namespace qm

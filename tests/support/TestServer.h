@@ -54,6 +54,8 @@ class TestServer {
   /// What the process holds in memory now.
   size_t ResidentBytes() const;
   void Kill();
+  /// As an operator stops it; gives the exit code.
+  int Stop();
 
  private:
   ChildProcess process;

@@ -50,19 +50,6 @@ int64_t SecondsToWait(int failures) {
   throw Refusal(ReplyStatus::TooManyTries, "There were too many tries. Wait a moment.");
 }
 
-std::string HashPassword(const std::string& password) {
-  char hash[crypto_pwhash_STRBYTES];
-  if (crypto_pwhash_str_alg(hash, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                            crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13) != 0) {
-    throw std::runtime_error("There is not enough memory to hash a password.");
-  }
-  return hash;
-}
-
-bool IsPasswordOf(const std::string& passwordHash, const std::string& password) {
-  return crypto_pwhash_str_verify(passwordHash.c_str(), password.data(), password.size()) == 0;
-}
-
 }  // namespace
 
 std::string RandomId(int bytes) {
@@ -94,8 +81,13 @@ Accounts::Accounts(Database& database, const Clock& clock)
 
 int64_t Accounts::Now() const { return static_cast<int64_t>(clock.UtcNow().SinceEpoch().TotalSeconds()); }
 
+void Accounts::UseHasher(PasswordHasher& other) {
+  hasher = &other;
+  NobodysPasswordHash();
+}
+
 const std::string& Accounts::NobodysPasswordHash() {
-  std::call_once(nobodysPasswordHashed, [this] { nobodysPasswordHash = HashPassword(RandomId(kTokenBytes)); });
+  std::call_once(nobodysPasswordHashed, [this] { nobodysPasswordHash = hasher->Hash(RandomId(kTokenBytes)); });
   return nobodysPasswordHash;
 }
 
@@ -139,13 +131,13 @@ Session Accounts::FinishPasswordCheck(const PasswordCheck& check) {
 Session Accounts::FinishSignUp(const PasswordCheck& check) {
   const auto created = database.Run(
       "INSERT INTO accounts (id, name, password_hash) VALUES ($1, $2, $3) ON CONFLICT DO NOTHING RETURNING id",
-      {RandomId(kUserIdBytes), ToLower(check.name), HashPassword(check.password)});
+      {RandomId(kUserIdBytes), ToLower(check.name), hasher->Hash(check.password)});
   if (created.empty()) throw Refusal(ReplyStatus::NameTaken, "This account name is taken.");
   return OpenSession(created[0][0], check.name);
 }
 
 Session Accounts::FinishSignIn(const PasswordCheck& check) {
-  if (!IsPasswordOf(check.passwordHash, check.password) || check.userId.empty()) RefuseCredentials();
+  if (!hasher->IsPasswordOf(check.passwordHash, check.password) || check.userId.empty()) RefuseCredentials();
   failedSignIns.GiveBack(ToLower(check.name));
   database.Run("DELETE FROM sign_in_failures WHERE account_id = $1 AND address = $2", {check.userId, check.address});
   return OpenSession(check.userId, check.name);

@@ -8,6 +8,7 @@
 #include "platform/Clock.h"
 #include "platform/backend/AddressMeter.h"
 #include "platform/backend/Database.h"
+#include "platform/backend/PasswordHasher.h"
 #include "platform/backend/Protocol.h"
 
 namespace qm {
@@ -60,6 +61,10 @@ class Accounts {
   /// A session ends once unused for `kLongestIdleSession`, and in any case after `kLongestSession`.
   std::optional<Account> FindByToken(const std::string& token);
 
+  /// From now on passwords are hashed by `other`, which outlives these accounts; the hash for names without an
+  /// account is made at once, so that no request waits for it.
+  void UseHasher(PasswordHasher& other);
+
   /// Gives the account's user id.
   std::string MakeAdmin(const std::string& name);
   std::vector<std::string> AdminIds();
@@ -74,6 +79,8 @@ class Accounts {
 
   Database& database;
   const Clock& clock;
+  PasswordHasher inThisThread;
+  PasswordHasher* hasher = &inThisThread;
   AddressMeter signUps;
   AddressMeter signIns;
   /// By account name.

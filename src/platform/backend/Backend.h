@@ -36,6 +36,9 @@ class Backend {
   /// The same for a server's many callers: a password is hashed on threads of their own, and a request that would
   /// wait too long for them is refused. `answer` is called once, maybe later and from another thread.
   void Handle(std::string_view requestText, const std::string& callerAddress, const Answer& answer);
+  /// Answers no sign-in that waits for its password's hash, and waits for those being hashed, whose answers hold on
+  /// to what their server has made.
+  void StopHashing() { hashing.Stop(); }
 
   // For the operator, past all rights.
 

@@ -1,20 +1,12 @@
 #include "platform/backend/PasswordHashing.h"
 
-#include <sys/resource.h>
-#include <unistd.h>
-
 namespace qm {
-namespace {
 
-/// The lowest: hashing yields to every other thread of the machine, the database's among them.
-constexpr int kHashingNiceness = 19;
-
-}  // namespace
-
-PasswordHashing::~PasswordHashing() {
+void PasswordHashing::Stop() {
+  std::deque<std::function<void()>> dropped;
   {
     const std::scoped_lock lock(mutex);
-    waiting.clear();
+    dropped.swap(waiting);
   }
   for (std::jthread& thread : threads) thread.request_stop();
   threads.clear();
@@ -46,7 +38,6 @@ void PasswordHashing::Run(std::function<void()> job) {
 }
 
 void PasswordHashing::RunJobs(const std::stop_token& stop) {
-  setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kHashingNiceness);
   while (true) {
     std::function<void()> job;
     {

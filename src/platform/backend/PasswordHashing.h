@@ -9,8 +9,8 @@
 
 namespace qm {
 
-/// Threads that do nothing but hash passwords, at the lowest priority, so that a flood of sign-ins holds up no other
-/// request. Few jobs may wait for them: a sign-in that would wait longer is better refused at once.
+/// Threads that do nothing but hash passwords, or wait for the processes that hash them, so that a flood of sign-ins
+/// holds up no other request. Few jobs may wait for them: a sign-in that would wait longer is better refused at once.
 class PasswordHashing {
  public:
   /// Each hash takes 64 MiB while it runs.
@@ -20,8 +20,10 @@ class PasswordHashing {
   PasswordHashing() = default;
   PasswordHashing(const PasswordHashing&) = delete;
   PasswordHashing& operator=(const PasswordHashing&) = delete;
-  /// Drops the jobs that wait, and waits for those that run.
-  ~PasswordHashing();
+  ~PasswordHashing() { Stop(); }
+
+  /// Drops the jobs that wait, and waits for those that run. A later job starts the threads again.
+  void Stop();
 
   /// Holds a place in the queue for a job to come, so that what comes before the job is not done in vain. False
   /// when as many jobs wait, or are to come, as may.
