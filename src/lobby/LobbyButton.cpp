@@ -31,6 +31,7 @@ void LobbyButton::OnCreate() {
   Get<Button>()->OnClick(this, [this] { Click(); });
   RegisterListener(EventID::Timer, this, &LobbyButton::ShowTimeLeft);
   ShowTimeLeft();
+  UIManager::MayOpenNext(opens);
 }
 
 void LobbyButton::CheckActive() {

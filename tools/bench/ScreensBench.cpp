@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 
 #include "app/Game.h"
 #include "driver/Driver.h"
@@ -10,6 +11,7 @@
 #include "engine/render/PaintQueue.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
+#include "engine/ui/ArtAhead.h"
 #include "engine/ui/Interface.h"
 #include "foundation/StaticValue.h"
 #include "foundation/ui/BaseUI.h"
@@ -23,12 +25,16 @@ constexpr float kFrame = 1.0f / 60;
 
 void EnterLateLobby() { Driver().Run("newgame\nlategame\nwait 1"); }
 
+/// Whether frames paint the art of screens that may open next, as the window's frames do.
+enum class Ahead { kNot, kPainted };
+
 /// A frame up to its finished draw list, its art painted.
-void RunFrame(Game& game) {
+void RunFrame(Game& game, Ahead ahead = Ahead::kNot) {
   static DrawList list;
   game.Step(kFrame);
   list.Begin(kScreenWidth, kScreenHeight, 1);
   DrawWorld(game.GetWorld(), list);
+  if (ahead == Ahead::kPainted) ArtAhead::PaintAfter(list);
   PaintQueue::Settle();
 }
 
@@ -39,15 +45,31 @@ double MillisecondsFor(Game& game) {
   return spent.count();
 }
 
-double MillisecondsToOpen(Game& game, const std::string& key) {
-  const Stopwatch::time_point start = Stopwatch::now();
-  const Ref<BaseUI> screen = UIManager::LoadUI(key);
-  RunFrame(game);
-  const std::chrono::duration<double, std::milli> spent = Stopwatch::now() - start;
-  if (screen) screen->BaseUI::Close();
-  RunFrame(game);
-  return spent.count();
+/// The main thread's processor time, which the machine's other work does not lengthen.
+double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
+
+struct Opening {
+  double milliseconds = 0;
+  double threadMilliseconds = 0;
+};
+
+Opening Open(Game& game, const std::string& key, Ahead ahead = Ahead::kNot) {
+  const Stopwatch::time_point start = Stopwatch::now();
+  const double threadStart = ThreadMilliseconds();
+  const Ref<BaseUI> screen = UIManager::LoadUI(key);
+  RunFrame(game, ahead);
+  const std::chrono::duration<double, std::milli> spent = Stopwatch::now() - start;
+  const Opening opening{spent.count(), ThreadMilliseconds() - threadStart};
+  if (screen) screen->BaseUI::Close();
+  RunFrame(game, ahead);
+  return opening;
+}
+
+double MillisecondsToOpen(Game& game, const std::string& key) { return Open(game, key).milliseconds; }
 
 /// Two counters for each screen: milliseconds to its first frame, the first time and the second.
 void OpenEveryScreen(benchmark::State& state) {
@@ -62,6 +84,28 @@ void OpenEveryScreen(benchmark::State& state) {
   }
 }
 BENCHMARK(OpenEveryScreen)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+/// As a player opens them, with the art of what may open next painted ahead: each screen's first opening after the
+/// lobby has shown for a second, and longer while art is still being painted ahead. Two counters for each screen,
+/// milliseconds to its first frame and the main thread's processor time in them (`.cpu`).
+void OpenEveryScreenFromTheLobby(benchmark::State& state) {
+  constexpr int kRestingFrames = 60, kMostRestingFrames = 600;
+  Game game({.seed = 1});
+  EnterLateLobby();
+  RunFrame(game, Ahead::kPainted);
+  for (auto _ : state) {
+    for (const std::string& key : Sight::ScreenKeys()) {
+      for (int frame = 0; frame < kMostRestingFrames && (frame < kRestingFrames || PaintQueue::IsPaintingAhead());
+           ++frame) {
+        RunFrame(game, Ahead::kPainted);
+      }
+      const Opening opening = Open(game, key, Ahead::kPainted);
+      state.counters[key] = opening.milliseconds;
+      state.counters[key + ".cpu"] = opening.threadMilliseconds;
+    }
+  }
+}
+BENCHMARK(OpenEveryScreenFromTheLobby)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 /// From the tap on the fight button to the battle's first frame, with its map and figures rasterised: the frame that
 /// loads the battle, and the longest frame of its first second.
@@ -88,6 +132,18 @@ void RestingLobbyFrame(benchmark::State& state) {
   for (auto _ : state) RunFrame(game);
 }
 BENCHMARK(RestingLobbyFrame)->Unit(benchmark::kMillisecond);
+
+/// The same once the art of what may open next has been painted ahead, as far as the budget lets it.
+void RestingLobbyFramePaintingAhead(benchmark::State& state) {
+  constexpr int kMostFrames = 600;
+  Game game({.seed = 1});
+  EnterLateLobby();
+  for (int frame = 0; frame < kMostFrames && (frame < 60 || PaintQueue::IsPaintingAhead()); ++frame) {
+    RunFrame(game, Ahead::kPainted);
+  }
+  for (auto _ : state) RunFrame(game, Ahead::kPainted);
+}
+BENCHMARK(RestingLobbyFramePaintingAhead)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -71,7 +71,7 @@ class Recording final : public Artwork {
 
 float NextScaleStep(float scale) { return std::exp2(std::ceil(2 * std::log2(scale)) / 2); }
 
-const Raster& Artwork::RasterFor(Vec2 scale) const {
+const Raster* Artwork::ServingRaster(Vec2 scale) const {
   const Rect ink = Ink();
   scale = {LimitScale(scale.x, ink.Width()), LimitScale(scale.y, ink.Height())};
   const Raster* best = nullptr;
@@ -79,12 +79,48 @@ const Raster& Artwork::RasterFor(Vec2 scale) const {
     if (!IsPainted(raster) || !Serves(raster.scale.x, scale.x) || !Serves(raster.scale.y, scale.y)) continue;
     if (!best || raster.scale.x < best->scale.x) best = &raster;
   }
-  if (best) return *best;
+  return best;
+}
 
-  // Most art is shown at one size, which it gets exactly. Art that comes back at another is likely to change further.
+/// Most art is shown at one size, which it gets exactly. Art that comes back at another is likely to change further.
+Vec2 Artwork::NewRasterPixels(Vec2 scale) const {
+  const Vec2 size = Ink().Size();
+  const bool isFirst = std::ranges::none_of(rasters, IsPainted);
+  scale = NewRasterScale(scale, isFirst);
+  return {static_cast<float>(RoundToInt(size.x * scale.x)), static_cast<float>(RoundToInt(size.y * scale.y))};
+}
+
+std::vector<Raster>::iterator Artwork::AheadRaster(Vec2 rasterScale) const {
+  std::erase_if(aheadRasters, [](const Raster& raster) { return !IsPainted(raster); });
+  return std::ranges::find(aheadRasters, rasterScale, &Raster::scale);
+}
+
+const Raster& Artwork::RasterFor(Vec2 scale) const {
+  if (const Raster* serving = ServingRaster(scale)) return *serving;
+  const Vec2 pixels = NewRasterPixels(scale);
   std::erase_if(rasters, [](const Raster& raster) { return !IsPainted(raster); });
-  scale = NewRasterScale(scale, rasters.empty());
-  return Rasterise(ink, RoundToInt(ink.Width() * scale.x), RoundToInt(ink.Height() * scale.y));
+  const Rect ink = Ink();
+  if (const auto ahead = AheadRaster(pixels / ink.Size()); ahead != aheadRasters.end()) {
+    PaintQueue::Hurry(*ahead);
+    rasters.push_back(*ahead);
+    aheadRasters.erase(ahead);
+    return rasters.back();
+  }
+  return Rasterise(ink, static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+}
+
+std::optional<Vec2> Artwork::PixelsAhead(Vec2 scale) const {
+  if (ServingRaster(scale)) return std::nullopt;
+  const Vec2 pixels = NewRasterPixels(scale);
+  if (AheadRaster(pixels / Ink().Size()) != aheadRasters.end()) return std::nullopt;
+  return pixels;
+}
+
+void Artwork::PaintAhead(Vec2 scale) const {
+  const std::optional<Vec2> pixels = PixelsAhead(scale);
+  if (!pixels) return;
+  aheadRasters.push_back(
+      PaintRaster(Ink(), static_cast<int>(pixels->x), static_cast<int>(pixels->y), false, Lane::Ahead));
 }
 
 Vec2 Artwork::NewRasterScale(Vec2 scale, bool isFirst) const {
@@ -169,7 +205,7 @@ const Raster& Artwork::Rasterise(const Rect& area, int width, int height) const 
   return rasters.emplace_back(PaintRaster(area, width, height, false));
 }
 
-Raster Artwork::PaintRaster(const Rect& area, int width, int height, bool isAlone) const {
+Raster Artwork::PaintRaster(const Rect& area, int width, int height, bool isAlone, Lane lane) const {
   Atlas& atlas = Atlas::Shared();
   Atlas::Place place;
   Raster raster =
@@ -178,7 +214,11 @@ Raster Artwork::PaintRaster(const Rect& area, int width, int height, bool isAlon
   raster.scale = Vec2(width, height) / area.Size();
   std::shared_ptr<const Artwork> painter = weak_from_this().lock();
   if (!painter || !PaintsOnAnyThread()) painter = std::make_shared<Recording>(*this, area, width, height);
-  PaintQueue::Add(std::move(painter), area, width, height, place);
+  if (lane == Lane::Ahead) {
+    PaintQueue::AddAhead(std::move(painter), area, width, height, place);
+  } else {
+    PaintQueue::Add(std::move(painter), area, width, height, place);
+  }
   return raster;
 }
 

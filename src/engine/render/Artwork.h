@@ -49,6 +49,12 @@ class Artwork : public std::enable_shared_from_this<Artwork> {
   const Raster& RasterFor(Vec2 scale) const;
   /// A raster of just that many pixels a unit.
   const Raster& ExactRaster(float scale) const;
+  /// The pixels of the raster that `RasterFor` would make now, unless it would take one that is there or is being
+  /// painted ahead.
+  std::optional<Vec2> PixelsAhead(Vec2 scale) const;
+  /// Paints that raster ahead, while nothing draws it: `RasterFor` takes it once it asks for just that raster, as if it
+  /// had made it then, so what is drawn does not depend on what was painted ahead.
+  void PaintAhead(Vec2 scale) const;
 
   /// Art shown larger than the view it is drawn in is cut into tiles, and each is painted only once it is seen. The
   /// tiles lie on the pixels of the raster that `RasterFor` would make, and each holds its neighbours' edge pixels in
@@ -80,12 +86,21 @@ class Artwork : public std::enable_shared_from_this<Artwork> {
 
  private:
   const Raster& Rasterise(const Rect& area, int width, int height) const;
-  Raster PaintRaster(const Rect& area, int width, int height, bool isAlone) const;
+  enum class Lane { Frame, Ahead };
+  Raster PaintRaster(const Rect& area, int width, int height, bool isAlone, Lane lane = Lane::Frame) const;
   /// The scale that `RasterFor` gives a new raster, with the pixels that it then has.
   Vec2 NewRasterScale(Vec2 scale, bool isFirst) const;
+  /// The painted raster that `RasterFor` takes for that scale, if any.
+  const Raster* ServingRaster(Vec2 scale) const;
+  /// The pixels of the raster that `RasterFor` makes for that scale where none serves.
+  Vec2 NewRasterPixels(Vec2 scale) const;
+  /// The raster painted ahead with just that scale, if any.
+  std::vector<Raster>::iterator AheadRaster(Vec2 rasterScale) const;
   Tiling CutIntoTiles(Vec2 scale) const;
 
   mutable std::vector<Raster> rasters;
+  /// Painted ahead, and drawn nowhere yet.
+  mutable std::vector<Raster> aheadRasters;
   mutable std::vector<Tiling> tilings;
 };
 

@@ -150,10 +150,16 @@ Atlas& Atlas::Shared() {
   return atlas;
 }
 
+bool Atlas::GoesAlone(int width, int height) {
+  return width * height > kMaxSharedArea || width > kPageSize || height > kMaxSharedHeight;
+}
+
+bool Atlas::FitsOnAPage(int width, int height) {
+  return !pages.empty() && SpotOn(pages.back(), width, height, pages.back()->storedHeight).skyline;
+}
+
 Raster Atlas::Reserve(int width, int height, Place& place) {
-  if (width * height > kMaxSharedArea || width > kPageSize || height > kMaxSharedHeight) {
-    return ReserveAlone(width, height, place);
-  }
+  if (GoesAlone(width, height)) return ReserveAlone(width, height, place);
   const Spot spot = SpotFor(width, height);
   place = {spot.skyline->page, spot.x, spot.y, width, height, std::make_shared<InkOutline>()};
   Take(spot, width, height);
@@ -373,6 +379,25 @@ void Atlas::EvictStalestUntilWithinBudget(std::uint64_t keptFrom) {
 }
 
 bool Atlas::IsOverBudget() const { return Bytes() > kTextureBudget; }
+
+bool Atlas::MakeRoomAhead(std::size_t bytes, std::size_t pixelBytesToCome) {
+  while (Bytes() + pixelBytesToCome + bytes > kTextureBudget) {
+    std::shared_ptr<Texture>* stalest = nullptr;
+    std::vector<std::shared_ptr<Texture>>* stalestIn = nullptr;
+    for (auto* textures : {&pages, &singles}) {
+      for (std::shared_ptr<Texture>& texture : *textures) {
+        const bool mayGo = texture->heldBy.empty() && texture->lastUsedFrame > 0 && texture->lastUsedFrame + 1 < frame;
+        if (mayGo && (!stalest || texture->lastUsedFrame < (*stalest)->lastUsedFrame)) {
+          stalest = &texture;
+          stalestIn = textures;
+        }
+      }
+    }
+    if (!stalest) return false;
+    Evict(*stalestIn, stalestIn->begin() + (stalest - stalestIn->data()));
+  }
+  return true;
+}
 
 bool Atlas::EvictStalest(std::uint64_t keptFrom) {
   return EvictStalest(keptFrom, true) || EvictStalest(keptFrom, false);

@@ -98,6 +98,10 @@ class Atlas {
 
   static Atlas& Shared();
 
+  /// True if a raster of that many pixels, its border included, gets a texture of its own.
+  static bool GoesAlone(int width, int height);
+  /// True if such a raster that shares pages would find room on one that there is, in the rows that it has already.
+  bool FitsOnAPage(int width, int height);
   /// Finds room for a raster whose pixels come later, and gives its texture and place in it.
   Raster Reserve(int width, int height, Place& place);
   /// The same on a texture of its own, which goes as soon as nothing draws it and the textures are over the budget.
@@ -131,6 +135,10 @@ class Atlas {
   void EvictUndrawn(std::size_t pixelBytesToCome);
   /// True while the textures take more than their budget, until what the frame does not draw has been evicted.
   bool IsOverBudget() const;
+  /// Makes room within the budget for a texture of that many bytes, besides the pixels still to be handed to
+  /// textures, by evicting what no open screen holds and neither this frame nor the last drew, the least recently
+  /// drawn first; what has never been drawn stays. False if that is not enough.
+  bool MakeRoomAhead(std::size_t bytes, std::size_t pixelBytesToCome);
   std::uint64_t Frame() const { return frame; }
   std::size_t Bytes() const;
 

@@ -145,12 +145,7 @@ void AddWhatIsLeft(const Rect& area, const Rect& hole, std::vector<Rect>& left) 
 }  // namespace
 
 void DrawList::Begin(int targetWidth, int targetHeight, float targetPixelsPerUnit) {
-  width = targetWidth;
-  height = targetHeight;
-  pixelsPerUnit = targetPixelsPerUnit;
-  state = {};
-  state.clip = {0, 0, width, height};
-  SetView({});
+  StartOn(targetWidth, targetHeight, targetPixelsPerUnit, false);
   vertices.clear();
   indices.clear();
   batches.clear();
@@ -159,6 +154,21 @@ void DrawList::Begin(int targetWidth, int targetHeight, float targetPixelsPerUni
   uncovered.clear();
   PaintQueue::Settle();
   Atlas::Shared().NextFrame();
+}
+
+void DrawList::BeginAhead(int targetWidth, int targetHeight, float targetPixelsPerUnit) {
+  StartOn(targetWidth, targetHeight, targetPixelsPerUnit, true);
+}
+
+void DrawList::StartOn(int targetWidth, int targetHeight, float targetPixelsPerUnit, bool isGatheringAhead) {
+  width = targetWidth;
+  height = targetHeight;
+  pixelsPerUnit = targetPixelsPerUnit;
+  state = {};
+  state.clip = {0, 0, width, height};
+  SetView({});
+  isAhead = isGatheringAhead;
+  wantedAhead.clear();
 }
 
 void DrawList::SetView(const Transform2D& toScreen) {
@@ -211,7 +221,12 @@ void DrawList::AddPicture(const Picture& picture, const Transform2D& transform, 
   const Transform2D fromFrame = transform * FrameOnto(artwork.size, area);
   if (!Shows(fromFrame, artwork.Ink(), paint)) return;
   const Vec2 scale = paint.steadyScale > 0 ? PixelsPerUnit({}) * paint.steadyScale : PixelsPerUnit(fromFrame);
-  if (artwork.IsLargerThan(scale, width, height)) return AddTiles(artwork, fromFrame, scale, paint);
+  const bool isTiled = artwork.IsLargerThan(scale, width, height);
+  if (isAhead) {
+    if (!isTiled) wantedAhead.push_back({picture, scale});
+    return;
+  }
+  if (isTiled) return AddTiles(artwork, fromFrame, scale, paint);
   const Raster& raster = artwork.RasterFor(scale);
   const Transform2D toPixels = state.toPixels * fromFrame;
   const CoverStart start{indices.size(), quadVertexCount};
@@ -337,7 +352,9 @@ void DrawList::AddSliced(const Picture& picture, const Transform2D& transform, c
   const Artwork& artwork = *picture.Art();
   const Bands across = CutIntoBands(area.Width(), artwork.size.x, artwork.slice.left, artwork.slice.right, borderScale);
   const Bands down = CutIntoBands(area.Height(), artwork.size.y, artwork.slice.top, artwork.slice.bottom, borderScale);
-  const Raster& raster = artwork.RasterFor(PixelsPerUnit(transform) * Vec2(across.scale, down.scale));
+  const Vec2 scale = PixelsPerUnit(transform) * Vec2(across.scale, down.scale);
+  if (isAhead) return wantedAhead.push_back({picture, scale});
+  const Raster& raster = artwork.RasterFor(scale);
   const Transform2D toPixels = state.toPixels * transform * FrameOnto(area.Size(), area);
   const CoverStart start{indices.size(), quadVertexCount};
   for (int row = 0; row < 3; ++row) {
@@ -354,14 +371,14 @@ void DrawList::AddSliced(const Picture& picture, const Transform2D& transform, c
 }
 
 void DrawList::AddRect(const Transform2D& transform, const Rect& area, const Paint& paint) {
-  if (!Shows(transform, area, paint)) return;
+  if (isAhead || !Shows(transform, area, paint)) return;
   const Raster& raster = Picture::White().Art()->RasterFor({1, 1});
   AddQuad(raster, raster.uv, state.toPixels * transform, area, paint);
 }
 
 void DrawList::AddMesh(const Picture& picture, const Transform2D& transform, Vec2 pictureSize,
                        std::span<const MeshVertex> mesh, std::span<const std::uint16_t> triangles, const Paint& paint) {
-  if (!picture || triangles.empty() || !std::isnormal(transform.Determinant())) return;
+  if (isAhead || !picture || triangles.empty() || !std::isnormal(transform.Determinant())) return;
   const Artwork& artwork = *picture.Art();
   const Vec2 scale = PixelsPerUnit(transform) * pictureSize / artwork.size;
   const Raster& raster = artwork.RasterFor(picture == Picture::White() ? Vec2(1) : scale);
@@ -380,7 +397,7 @@ void DrawList::AddMesh(const Picture& picture, const Transform2D& transform, Vec
 
 void DrawList::AddCrisp(const Artwork& artwork, const Transform2D& transform, Vec2 topLeft, const Paint& paint) {
   const Transform2D fromFrame = transform * Transform2D{{1, 0}, {0, -1}, topLeft};
-  if (!Shows(fromFrame, artwork.Ink(), paint)) return;
+  if (isAhead || !Shows(fromFrame, artwork.Ink(), paint)) return;
   const Vec2 shown = PixelsPerUnit(fromFrame);
   const float zoom = std::max(shown.x, shown.y) / pixelsPerUnit;
   const bool isNearRest = zoom >= kMinRestingZoom && zoom <= kMaxRestingZoom;

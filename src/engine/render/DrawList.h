@@ -82,6 +82,15 @@ class DrawList {
 
   /// Starts a frame for a target of that many pixels, on which one screen unit takes `pixelsPerUnit`.
   void Begin(int width, int height, float pixelsPerUnit);
+  /// A picture that a list begun ahead was given, and the pixels a unit of its own at which it would be drawn.
+  struct Wanted {
+    Picture picture;
+    Vec2 scale;
+  };
+  /// Starts a list for such a target that draws and paints nothing, but gathers the pictures that it is given, as what
+  /// is not on show yet would draw them, so that they can be painted ahead. Art shown in tiles is left out.
+  void BeginAhead(int width, int height, float pixelsPerUnit);
+  const std::vector<Wanted>& WantedAhead() const { return wantedAhead; }
 
   /// `toScreen` takes the current space to screen units.
   void SetView(const Transform2D& toScreen);
@@ -113,6 +122,7 @@ class DrawList {
 
   int Width() const { return width; }
   int Height() const { return height; }
+  float PixelsPerScreenUnit() const { return pixelsPerUnit; }
   const std::vector<Vertex>& Vertices() const { return vertices; }
   const std::vector<std::uint16_t>& Indices() const { return indices; }
   const std::vector<Batch>& Batches() const { return batches; }
@@ -129,6 +139,8 @@ class DrawList {
     Atlas::ScreenId screen = Atlas::kNoScreen;
   };
 
+  /// What a list begun either way starts with: the target, and the state at its top.
+  void StartOn(int width, int height, float pixelsPerUnit, bool isGatheringAhead);
   Vec2 PixelsPerUnit(const Transform2D& transform) const;
   Vertex Shade(const Paint& paint) const;
   bool Shows(const Transform2D& transform, const Rect& area, const Paint& paint) const;
@@ -165,6 +177,8 @@ class DrawList {
   std::optional<CoverStart> coveredFrom;
   /// The parts of the target that the opaque art since then has left uncovered.
   std::vector<Rect> uncovered;
+  bool isAhead = false;
+  std::vector<Wanted> wantedAhead;
 };
 
 class DrawList::Scope {

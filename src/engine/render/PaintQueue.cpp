@@ -79,6 +79,20 @@ bool IsDone(const std::unique_ptr<Job>& job) {
   return std::ranges::all_of(job->bands, [](const Band& band) { return band.isDone; });
 }
 
+std::int64_t PixelsOf(const Job& job) { return std::int64_t{job.width} * job.height; }
+
+std::unique_ptr<Job> MakeJob(std::shared_ptr<const Artwork> artwork, const Rect& area, int width, int height,
+                             const Atlas::Place& place) {
+  auto job = std::make_unique<Job>();
+  job->bands = BandsOf(*artwork, width, height);
+  job->artwork = std::move(artwork);
+  job->area = area;
+  job->width = width;
+  job->height = height;
+  job->place = place;
+  return job;
+}
+
 /// Each band may meet the same fault in the art, which is told once.
 void ReportErrorsOf(const Job& job) {
   std::set<std::string> told;
@@ -104,6 +118,44 @@ class Painters {
     if (startsAtOnce) StartHeld();
   }
 
+  /// Its bands wait behind those of larger art painted ahead, and before those of smaller. Without painting threads,
+  /// the next frame paints it.
+  void AddAhead(std::unique_ptr<Job> job) {
+    if (threads.empty()) return Add(std::move(job), false);
+    {
+      const std::scoped_lock lock(mutex);
+      const auto smaller =
+          std::ranges::find_if(aheadWaiting, [&](const Piece& piece) { return PixelsOf(*piece.job) < PixelsOf(*job); });
+      std::vector<Piece> pieces;
+      for (Band& band : job->bands) pieces.push_back({job.get(), &band});
+      aheadWaiting.insert(smaller, pieces.begin(), pieces.end());
+    }
+    aheadJobs.push_back(std::move(job));
+    wake.notify_all();
+  }
+
+  /// The frame's painting takes its bands that have not begun, and waits for the rest.
+  void Hurry(const Raster& raster) {
+    const auto wanted = std::ranges::find_if(
+        aheadJobs, [&](const std::unique_ptr<Job>& job) { return job->place.outline == raster.outline; });
+    if (wanted == aheadJobs.end()) return;
+    {
+      const std::scoped_lock lock(mutex);
+      std::vector<Piece> pieces;
+      std::erase_if(aheadWaiting, [&](const Piece& piece) {
+        if (piece.job != wanted->get()) return false;
+        pieces.push_back(piece);
+        return true;
+      });
+      waiting.insert(waiting.begin(), pieces.begin(), pieces.end());
+    }
+    jobs.insert(jobs.begin(), std::move(*wanted));
+    aheadJobs.erase(wanted);
+    ++started;
+  }
+
+  bool IsPaintingAhead() const { return !aheadJobs.empty(); }
+
   std::size_t UnstoredBytes() const {
     std::size_t bytes = 0;
     for (const std::unique_ptr<Job>& job : jobs) {
@@ -114,7 +166,8 @@ class Painters {
   }
 
   void Settle() {
-    const std::int64_t painted = jobs.empty() ? 0 : PaintAndStore();
+    std::int64_t painted = jobs.empty() ? 0 : PaintAndStore();
+    painted += StoreAheadDone();
     SvgArtwork::ReleaseParsedDocuments();
     if (painted >= kPixelsWorthGivingBack) GiveBackFreedMemory();
   }
@@ -143,6 +196,32 @@ class Painters {
     for (const std::unique_ptr<Job>& job : std::exchange(jobs, {})) {
       ReportErrorsOf(*job);
       painted += std::int64_t{job->width} * job->height;
+      Atlas::Fill(job->place, std::move(job->pixels));
+    }
+    return painted;
+  }
+
+  /// Hands the art painted ahead that is done to its textures, and drops what waits to be painted into textures that
+  /// have been let go of meanwhile. Gives the pixels that it stored.
+  std::int64_t StoreAheadDone() {
+    std::vector<std::unique_ptr<Job>> done;
+    {
+      const std::scoped_lock lock(mutex);
+      std::erase_if(aheadWaiting, [](const Piece& piece) {
+        if (!piece.job->place.texture->isEvicted) return false;
+        piece.band->isDone = true;
+        return true;
+      });
+      std::erase_if(aheadJobs, [&](std::unique_ptr<Job>& job) {
+        if (!IsDone(job)) return false;
+        done.push_back(std::move(job));
+        return true;
+      });
+    }
+    std::int64_t painted = 0;
+    for (const std::unique_ptr<Job>& job : done) {
+      ReportErrorsOf(*job);
+      painted += PixelsOf(*job);
       Atlas::Fill(job->place, std::move(job->pixels));
     }
     return painted;
@@ -189,16 +268,19 @@ class Painters {
   void Work(const std::stop_token& stop) {
     while (true) {
       std::unique_lock lock(mutex);
-      if (!wake.wait(lock, stop, [this] { return !waiting.empty() || isGivingBackWanted; })) return;
-      // Painting comes first.
-      if (waiting.empty()) {
+      if (!wake.wait(lock, stop, [this] { return !waiting.empty() || !aheadWaiting.empty() || isGivingBackWanted; })) {
+        return;
+      }
+      // The frame's painting comes first, then what is painted ahead.
+      if (waiting.empty() && aheadWaiting.empty()) {
         isGivingBackWanted = false;
         lock.unlock();
         ReturnFreedMemory();
         continue;
       }
-      const Piece piece = waiting.front();
-      waiting.pop_front();
+      std::deque<Piece>& lane = waiting.empty() ? aheadWaiting : waiting;
+      const Piece piece = lane.front();
+      lane.pop_front();
       lock.unlock();
       Run(piece);
     }
@@ -206,10 +288,14 @@ class Painters {
 
   /// Touched by the main thread only, in the order asked for.
   std::vector<std::unique_ptr<Job>> jobs;
+  /// Touched by the main thread only.
+  std::vector<std::unique_ptr<Job>> aheadJobs;
   /// Jobs before this one have been handed to the painters.
   std::size_t started = 0;
   std::mutex mutex;
   std::deque<Piece> waiting;
+  /// The largest art first.
+  std::deque<Piece> aheadWaiting;
   bool isGivingBackWanted = false;
   std::condition_variable_any wake;
   std::condition_variable done;
@@ -224,15 +310,17 @@ Painters& Shared() {
 }  // namespace
 
 void Add(std::shared_ptr<const Artwork> artwork, const Rect& area, int width, int height, const Atlas::Place& place) {
-  auto job = std::make_unique<Job>();
-  job->bands = BandsOf(*artwork, width, height);
-  job->artwork = std::move(artwork);
-  job->area = area;
-  job->width = width;
-  job->height = height;
-  job->place = place;
-  Shared().Add(std::move(job), !Atlas::Shared().IsOverBudget());
+  Shared().Add(MakeJob(std::move(artwork), area, width, height, place), !Atlas::Shared().IsOverBudget());
 }
+
+void AddAhead(std::shared_ptr<const Artwork> artwork, const Rect& area, int width, int height,
+              const Atlas::Place& place) {
+  Shared().AddAhead(MakeJob(std::move(artwork), area, width, height, place));
+}
+
+void Hurry(const Raster& raster) { Shared().Hurry(raster); }
+
+bool IsPaintingAhead() { return Shared().IsPaintingAhead(); }
 
 void Settle() { Shared().Settle(); }
 

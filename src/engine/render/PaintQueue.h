@@ -20,10 +20,19 @@ namespace PaintQueue {
 
 /// Paints `area` of the art over `width` by `height` pixels, into `place` with its border.
 void Add(std::shared_ptr<const Artwork> artwork, const Rect& area, int width, int height, const Atlas::Place& place);
-/// Paints what waits, waits for all that was added, and stores it. Called before a frame is drawn or begun, and
-/// after the textures that it does not draw have been let go of.
+/// The same for art that no frame draws yet: the painting threads take it when they have nothing else to do, the
+/// largest first, and `Settle` hands it to its texture once it is painted, without waiting for it.
+void AddAhead(std::shared_ptr<const Artwork> artwork, const Rect& area, int width, int height,
+              const Atlas::Place& place);
+/// The art painted ahead as that raster is wanted by the frame at hand, which `Settle` then waits for.
+void Hurry(const Raster& raster);
+/// True while art painted ahead is still to be painted.
+bool IsPaintingAhead();
+/// Paints what waits, waits for all that was added, and stores it, with the art painted ahead that is done by then.
+/// Called before a frame is drawn or begun, and after the textures that it does not draw have been let go of.
 void Settle();
-/// The pixels painted or to be painted that `Settle` has yet to hand to their textures.
+/// The pixels painted or to be painted for the frame that `Settle` has yet to hand to their textures. Art painted
+/// ahead has made room for itself in the textures' budget already.
 std::size_t UnstoredBytes();
 /// Reported at once on the main thread; on a painting thread kept until its raster is settled.
 void ReportError(std::string message);

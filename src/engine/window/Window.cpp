@@ -12,6 +12,7 @@
 #include "engine/render/Gpu.h"
 #include "engine/render/PaintQueue.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/ArtAhead.h"
 
 namespace qm {
 namespace {
@@ -218,6 +219,7 @@ void Window::LayOut(World& world, Size drawable) {
   const Rect shown = Letterbox(Vec2(drawable.first, drawable.second));
   list.Begin(RoundToInt(shown.Width()), RoundToInt(shown.Height()), shown.Height() / kScreenHeight);
   DrawWorld(world, list);
+  ArtAhead::PaintAfter(list);
 }
 
 bool Window::ShowInPlace(int left, int bottom, int width, int height) {

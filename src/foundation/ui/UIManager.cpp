@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/Prefab.h"
+#include "engine/ui/ArtAhead.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Widget.h"
 #include "foundation/DebugCustom.h"
@@ -63,6 +64,10 @@ bool UIManager::IsOpen(std::string_view key) {
 }
 
 bool UIManager::HasScreen(std::string_view key) { return Prefab::Exists(std::string(UI_PREFAB_PATH).append(key)); }
+
+void UIManager::MayOpenNext(std::string_view key) {
+  ArtAhead::Expect(Prefab::Find(std::string(UI_PREFAB_PATH).append(key)));
+}
 
 void UIManager::HideUI(BaseUI& screen) {
   UIManager& manager = Instance();

@@ -40,6 +40,8 @@ class UIManager final : public Singleton<UIManager> {
   }
   static Ref<BaseUI> LoadUI(std::string_view key, ScreenOptions options = {});
   static bool HasScreen(std::string_view key);
+  /// A screen that a tap can open next: its art is painted ahead while the frames at hand show.
+  static void MayOpenNext(std::string_view key);
   static bool IsOpen(std::string_view key);
   /// For `BaseUI::Close` only.
   static void HideUI(BaseUI& screen);

@@ -26,6 +26,7 @@ REGISTER(ViewLobbyTown)
 void TownBuilding::OnCreate() {
   Get<Button>()->OnClick(this, &TownBuilding::OnClick);
   HandNavigation::Offer(handType, this);
+  if (!isComingSoon) UIManager::MayOpenNext(opens);
 }
 
 void TownBuilding::OnShow() {

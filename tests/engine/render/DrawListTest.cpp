@@ -2,8 +2,10 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <optional>
 #include <set>
+#include <thread>
 
 #include <SDL2/SDL.h>
 #include <fmt/format.h>
@@ -13,6 +15,7 @@
 #include "engine/render/Artwork.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Gpu.h"
+#include "engine/render/PaintQueue.h"
 #include "engine/render/Screenshot.h"
 
 namespace qm {
@@ -587,6 +590,49 @@ TEST_F(DrawListTest, ArtPaintedInBandsOfRowsHasTheShapesOfArtPaintedWholeAndStay
       EXPECT_EQ(isUntouched, row < 24 || row >= 49) << "row " << row;
     }
   }
+}
+
+/// Until the painting threads have painted all that was asked for ahead, and it has been handed to its textures.
+void SettleAllAhead() {
+  while (PaintQueue::IsPaintingAhead()) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    PaintQueue::Settle();
+  }
+}
+
+TEST_F(DrawListTest, ArtPaintedAheadIsTakenOnlyAtJustTheSizeThatWouldBePaintedAndDrawsAsArtPaintedThen) {
+  // Large enough for a texture of its own.
+  constexpr int kLarge = 500, kSmaller = 450;
+  const auto disc = [](const std::string& name) {
+    return Svg(name, "viewBox='0 0 10 10'", "<circle cx='5' cy='5' r='4.3' fill='red' stroke='blue'/>");
+  };
+  const Vec2 scale(kLarge / 10.f);
+  // Drawn twice, so that the second frame draws each raster as the outline of its ink.
+  const auto draw = [&](const Picture& picture, int side) {
+    Bitmap shot;
+    for (int frame = 0; frame < 2; ++frame) {
+      Begin(kLarge);
+      list.AddPicture(picture, {}, Rect{{0, 0}, Vec2(static_cast<float>(side))});
+      if (frame == 0) EXPECT_EQ(PaintQueue::UnstoredBytes() > 0, picture.Name() != "ahead") << picture.Name();
+      shot = RenderOffscreen(list);
+    }
+    return shot.pixels;
+  };
+  for (const int side : {kLarge, kSmaller}) {
+    const Picture ahead = disc(side == kLarge ? "ahead" : "ahead, shown smaller");
+    ahead.Art()->PaintAhead(scale);
+    EXPECT_FALSE(ahead.Art()->PixelsAhead(scale)) << "on its way";
+    SettleAllAhead();
+    EXPECT_EQ(draw(ahead, side), draw(disc(fmt::format("painted when drawn at {}", side)), side)) << side;
+  }
+
+  // A frame that draws art still being painted ahead waits for it.
+  const Picture hurried = disc("hurried");
+  hurried.Art()->PaintAhead(scale);
+  Begin(kLarge);
+  list.AddPicture(hurried, {}, Rect{{0, 0}, Vec2(kLarge)});
+  EXPECT_THAT(RenderOffscreen(list).At(kLarge / 2, kLarge / 2), LooksLike(kRed));
+  SettleAllAhead();
 }
 
 TEST_F(DrawListTest, ALargePictureComesOutWholeFromItsBands) {

@@ -1,18 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <map>
+#include <thread>
 #include <utility>
 
 #include "engine/render/Artwork.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/PaintQueue.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/World.h"
+#include "engine/ui/ArtAhead.h"
 #include "engine/ui/Image.h"
 
 namespace qm {
@@ -53,6 +57,8 @@ class ScreenArtTest : public testing::Test {
     list.Begin(static_cast<int>(kScreenWidth * kPixelsPerUnit), static_cast<int>(kScreenHeight * kPixelsPerUnit),
                kPixelsPerUnit);
     DrawWorld(world, list);
+    paintedByFrame = PaintQueue::UnstoredBytes();
+    ArtAhead::PaintAfter(list);
     shot = RenderOffscreen(list);
     std::vector<std::shared_ptr<Texture>> textures;
     for (const DrawList::Batch& batch : list.Batches()) textures.push_back(batch.texture);
@@ -73,8 +79,18 @@ class ScreenArtTest : public testing::Test {
     return texture == drawn.end() ? nullptr : *texture;
   }
 
+  /// Until all that is painted ahead has been handed to its textures.
+  void DrawUntilPaintedAhead() {
+    do {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      DrawFrame();
+    } while (PaintQueue::IsPaintingAhead());
+  }
+
   World world;
   Bitmap shot;
+  /// The pixels that the last frame's list had to paint for itself.
+  std::size_t paintedByFrame = 0;
 };
 
 TEST_F(ScreenArtTest, OverTheBudgetTheArtOfAClosedScreenGoesBeforeThatOfAnOpenOneNotDrawnJustNow) {
@@ -111,6 +127,55 @@ TEST_F(ScreenArtTest, OverTheBudgetTheArtOfAClosedScreenMakesRoomForTheNewPixels
   const std::vector<std::shared_ptr<Texture>> nextArt = DrawFrame();
   EXPECT_EQ(std::ranges::count_if(leftArt, &Texture::isEvicted), 3);
   EXPECT_TRUE(std::ranges::none_of(nextArt, &Texture::isEvicted));
+}
+
+TEST_F(ScreenArtTest, TheLargePicturesOfAScreenThatMayOpenNextArePaintedAheadInTheRoomThatTheBudgetLeaves) {
+  Node& lobby = Open({"lobby 0", "lobby 1", "lobby 2", "lobby 3"});
+  const std::vector<std::shared_ptr<Texture>> lobbyArt = DrawFrame();
+  Node& closed = Open({"closed"});
+  const std::shared_ptr<Texture> closedArt = DrawFrame().back();
+  closed.Hide();
+  DrawFrame();
+  for (const char* name : {"ahead 0", "ahead 1", "ahead 2", "ahead small"}) Square(name);
+  // Of its three large pictures, the room that the open lobby leaves in the budget holds two, once the art of the
+  // closed screen has gone.
+  const Prefab next = Prefab::Define("Test/screen art ahead",
+                                     "<canvas><image picture='ahead 0' size='700'/>"
+                                     "<image picture='ahead 1' size='690'/>"
+                                     "<image picture='ahead 2' size='680'/>"
+                                     "<image picture='ahead small' size='40'/></canvas>");
+  ArtAhead::Expect(next);
+  DrawUntilPaintedAhead();
+  EXPECT_TRUE(closedArt->isEvicted);
+  EXPECT_TRUE(std::ranges::none_of(lobbyArt, &Texture::isEvicted));
+  EXPECT_FALSE(Atlas::Shared().IsOverBudget());
+
+  // The screen's first frame paints only what was not painted ahead: the smallest of its large pictures, which makes
+  // room for itself, and the small one.
+  lobby.Hide();
+  next.Instantiate();
+  DrawFrame();
+  constexpr std::size_t kLargeBytes = 4 * 1362 * 1362;
+  EXPECT_GT(paintedByFrame, kLargeBytes);
+  EXPECT_LT(paintedByFrame, 2 * kLargeBytes);
+  EXPECT_EQ(shot.At(720, 1280), Color::FromBytes(0, 128, 128));
+}
+
+TEST_F(ScreenArtTest, AScreenExpectedInASceneThatIsLeftIsNotPaintedAhead) {
+  Prefab::Define("Scenes/art expected", "<node/>");
+  Prefab::Define("Scenes/art expected after", "<node/>");
+  World::LoadScene("art expected");
+  DrawFrame();
+  Square("left behind");
+  const Prefab next =
+      Prefab::Define("Test/screen art left behind", "<canvas><image picture='left behind' size='700'/></canvas>");
+  ArtAhead::Expect(next);
+  World::LoadScene("art expected after");
+  DrawUntilPaintedAhead();
+
+  next.Instantiate();
+  DrawFrame();
+  EXPECT_GT(paintedByFrame, 4u * 1400 * 1400);
 }
 
 TEST_F(ScreenArtTest, TheArtOfTheSceneIsHeldUntilTheSceneIsLeftAndThatOfAScreenUntilItCloses) {

@@ -1,0 +1,159 @@
+#include "engine/ui/ArtAhead.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/render/Artwork.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/PaintQueue.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
+
+namespace qm {
+namespace {
+
+/// The target for which a screen's pictures were gathered.
+struct Target {
+  int width = 0, height = 0;
+  float pixelsPerUnit = 0;
+  bool operator==(const Target&) const = default;
+};
+
+struct ExpectedScreen {
+  Prefab screen;
+  /// Its pictures, for `target`; gathered once it comes to be painted ahead.
+  std::optional<std::vector<DrawList::Wanted>> wanted;
+  Target target;
+};
+
+/// Once nothing more can be painted ahead, room is looked for again only this often, or at once when another screen is
+/// expected: a resting screen's frames then cost what they did before.
+constexpr std::uint64_t kRestingFrames = 30;
+
+struct ExpectedScreens final : System {
+  /// What a tap can open from the scene in which they were expected: another scene has its own.
+  std::string scene;
+  std::vector<ExpectedScreen> screens;
+  /// Until this frame, nothing more is painted ahead.
+  std::uint64_t restsUntilFrame = 0;
+};
+
+Target TargetOf(const DrawList& list) { return {list.Width(), list.Height(), list.PixelsPerScreenUnit()}; }
+
+std::size_t BytesOf(Vec2 pixels) {
+  return sizeof(std::uint32_t) * static_cast<std::size_t>(pixels.x + 2) * static_cast<std::size_t>(pixels.y + 2);
+}
+
+/// Art that goes alone makes room for a texture of its own; art that shares pages is painted ahead only where a page
+/// that there is has room for it in the rows that it holds already, since a new page takes as much of the budget as two
+/// backdrops, and a page that grows holds its old rows and its new ones at once.
+bool MakeRoomFor(Vec2 pixels) {
+  Atlas& atlas = Atlas::Shared();
+  const int width = static_cast<int>(pixels.x) + 2, height = static_cast<int>(pixels.y) + 2;
+  if (!Atlas::GoesAlone(width, height)) return atlas.FitsOnAPage(width, height);
+  return atlas.MakeRoomAhead(BytesOf(pixels), PaintQueue::UnstoredBytes());
+}
+
+/// What the widget and its children draw of pictures, without running anything of the screen: images, and every
+/// widget's background.
+void Gather(Node& node, DrawList& list) {
+  Widget* widget = node.Get<Widget>();
+  if (widget && widget->alpha <= 0) return;
+  const DrawList::Scope scope(list);
+  if (widget) {
+    if (auto* image = dynamic_cast<Image*>(widget)) {
+      image->Image::Draw(list);
+    } else {
+      widget->Widget::Draw(list);
+    }
+    if (widget->mask) list.Clip(node.WorldTransform(), widget->Bounds());
+  }
+  for (const auto& child : node.Children()) {
+    if (child->IsActiveSelf()) Gather(*child, list);
+  }
+}
+
+/// Lays a hidden copy of the screen out on the target and gathers its pictures.
+std::vector<DrawList::Wanted> WantedBy(const Prefab& screen, const Target& target) {
+  Node& root = screen.InstantiateHidden(World::HiddenRoot());
+  std::vector<DrawList::Wanted> wanted;
+  if (Widget* widget = root.Get<Widget>()) {
+    if (Canvas* canvas = root.Get<Canvas>()) canvas->OnParentChanged();
+    World::Get<Layout>().Update(*widget);
+    DrawList list;
+    list.BeginAhead(target.width, target.height, target.pixelsPerUnit);
+    list.SetView(Canvas::ScreenView());
+    Gather(root, list);
+    wanted = list.WantedAhead();
+  }
+  root.Destroy();
+  return wanted;
+}
+
+/// The pictures that are neither painted at their size nor being painted ahead, the largest first.
+std::vector<std::pair<const DrawList::Wanted*, Vec2>> Missing(const std::vector<DrawList::Wanted>& wanted) {
+  std::vector<std::pair<const DrawList::Wanted*, Vec2>> missing;
+  for (const DrawList::Wanted& picture : wanted) {
+    if (const std::optional<Vec2> pixels = picture.picture.Art()->PixelsAhead(picture.scale)) {
+      missing.emplace_back(&picture, *pixels);
+    }
+  }
+  std::ranges::stable_sort(missing, std::greater{}, [](const auto& entry) { return entry.second.x * entry.second.y; });
+  return missing;
+}
+
+/// Paints ahead the pictures of the first expected screen that lacks some and finds room for them, gathered first where
+/// they have not been for this target: one screen a frame, so that a frame lays out at most one hidden screen. False if
+/// there was nothing to do.
+bool PaintNextScreen(std::vector<ExpectedScreen>& screens, const Target& target) {
+  for (ExpectedScreen& expected : screens) {
+    const bool isGathered = expected.wanted && expected.target == target;
+    if (!isGathered) {
+      expected.wanted = WantedBy(expected.screen, target);
+      expected.target = target;
+    }
+    bool isAnyPainted = false;
+    for (const auto& [picture, pixels] : Missing(*expected.wanted)) {
+      if (!MakeRoomFor(pixels)) continue;
+      picture->picture.Art()->PaintAhead(picture->scale);
+      isAnyPainted = true;
+    }
+    if (isAnyPainted || !isGathered) return true;
+  }
+  return false;
+}
+
+/// The screens expected in the scene at hand.
+ExpectedScreens& ExpectedInScene() {
+  ExpectedScreens& expected = World::Get<ExpectedScreens>();
+  if (expected.scene != World::SceneName()) {
+    expected.scene = World::SceneName();
+    expected.screens.clear();
+  }
+  return expected;
+}
+
+}  // namespace
+
+void ArtAhead::Expect(const Prefab& screen) {
+  ExpectedScreens& expected = ExpectedInScene();
+  std::vector<ExpectedScreen>& screens = expected.screens;
+  if (!screen || std::ranges::find(screens, screen, &ExpectedScreen::screen) != screens.end()) return;
+  screens.push_back({screen, std::nullopt, {}});
+  expected.restsUntilFrame = 0;
+}
+
+void ArtAhead::PaintAfter(const DrawList& frame) {
+  ExpectedScreens& expected = ExpectedInScene();
+  const std::uint64_t now = Atlas::Shared().Frame();
+  if (PaintQueue::IsPaintingAhead() || now < expected.restsUntilFrame) return;
+  if (!PaintNextScreen(expected.screens, TargetOf(frame))) expected.restsUntilFrame = now + kRestingFrames;
+}
+
+}  // namespace qm
