@@ -7,8 +7,10 @@
 
 #include <thread>
 
+#include "data/challenges/SeasonCalendar.h"
 #include "engine/core/Lists.h"
 #include "engine/core/Strings.h"
+#include "platform/backend/Backend.h"
 #include "platform/backend/PasswordHashing.h"
 #include "platform/backend/Protocol.h"
 #include "server/HttpServer.h"
@@ -64,11 +66,13 @@ class RawConnection {
     while (received.size() < headerEnd + 4 + bodyBytes) {
       if (!Receive()) return 0;
     }
+    body = received.substr(headerEnd + 4, bodyBytes);
     received.erase(0, headerEnd + 4 + bodyBytes);
     return std::stoi(header.substr(9, 3));
   }
   /// The status line and the fields of the last answer read, in lower case.
   const std::string& LastHeader() const { return header; }
+  const std::string& LastBody() const { return body; }
   /// Whether the server has closed it, reading whatever came before.
   bool IsClosedByServer() {
     while (Receive()) {
@@ -88,6 +92,7 @@ class RawConnection {
   int socket;
   std::string received;
   std::string header;
+  std::string body;
 };
 
 std::string Post(std::string_view body, std::string_view extraHeaders = "") {
@@ -280,6 +285,47 @@ TEST_F(ServerLimitsTest, MetersReadsByTheDocumentsThatTheyAskFor) {
 TEST_F(ServerLimitsTest, TakesOperationsByNameOnly) {
   EXPECT_EQ(AskOnce(Post(R"({"operation":"Get","path":["giftcodes","none"]})")), 200);
   EXPECT_EQ(AskOnce(Post(R"({"operation":4,"path":["giftcodes","none"]})")), 400);
+}
+
+// One player's attacks on the arena and its own entries, as a client that is not the game sends them.
+TEST_F(ServerLimitsTest, MovesAnothersEloOnlyByAMatchAndKeepsEntriesInRange) {
+  const auto signUp = [&](const char* name, const char* from) {
+    RawConnection connection(server.Port(), from);
+    connection.Write(SignUpAs(name));
+    EXPECT_EQ(connection.ReadStatus(), 200);
+    return TryFromJsonText<Session>(connection.LastBody()).value();
+  };
+  const Session defender = signUp("defender", "127.0.10.1"), attacker = signUp("attacker", "127.0.10.2");
+  const auto ask = [&](const Session& caller, BackendRequest request) {
+    request.token = caller.token;
+    return AskOnce(Ask(request), "127.0.10.3");
+  };
+  const std::string season = kArenaSeasons.IdAt(Backend::SystemTime().UtcNow());
+  const DocumentPath entry = {"arena", season, "ranking", defender.userId};
+  const auto elo = [&](Json value) { return Json::MakeObject({{"userId", defender.userId}, {"elo", value}}); };
+  ASSERT_EQ(ask(defender, {Set, entry, elo(975)}), 200);
+  const Json attack = Json::MakeObject({{"type", 0}, {"oppId", defender.userId}, {"time", 1}, {"isWin", true}});
+  ASSERT_EQ(ask(attacker, {Add, {"arena", season, "ranking", attacker.userId, "records"}, attack}), 200);
+  int moved = 0;
+  for (int change = 0; change < 200; ++change) moved += ask(attacker, {Increment, entry, -25, "elo"}) == 200;
+  EXPECT_EQ(moved, 1) << "One match, one change.";
+
+  const struct {
+    const char* what;
+    DocumentPath path;
+    Json value;
+  } kOutOfRange[] = {
+      {"an Elo of 32 bits", entry, elo(2'147'483'647)},
+      {"an Elo of no whole number", entry, elo(1e300)},
+      {"a made-up season", {"arena", "week", "ranking", defender.userId}, elo(975)},
+      {"a score beyond 32 bits",
+       {"world_boss", kWorldBossSeasons.IdAt(Backend::SystemTime().UtcNow()), "league", defender.userId},
+       Json::MakeObject({{"userId", defender.userId}, {"score", 1e15}})},
+      {"a stage of no map",
+       {"campaign_ranking", defender.userId},
+       Json::MakeObject({{"userId", defender.userId}, {"stageId", 99'999}, {"time", 1}})},
+  };
+  for (const auto& [what, path, value] : kOutOfRange) EXPECT_EQ(ask(defender, {Set, path, value}), 400) << what;
 }
 
 TEST_F(ServerLimitsTest, ClosesConnectionsBeyondAGroupsShare) {
