@@ -1,0 +1,253 @@
+#include <GLES2/gl2.h>
+#include <SDL2/SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+#include "EndlessBattle.h"
+#include "engine/render/Gpu.h"
+#include "engine/render/Screenshot.h"
+#include "engine/window/Window.h"
+
+namespace qm {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+/// A frame's figures: its time, and the GL draw calls that it made.
+struct Frames {
+  std::vector<double> milliseconds;
+  std::vector<double> drawCalls;
+};
+
+double Median(std::vector<double> values) {
+  std::ranges::sort(values);
+  return values.empty() ? 0 : values[values.size() / 2];
+}
+
+double Percentile99(std::vector<double> values) {
+  std::ranges::sort(values);
+  return values.empty() ? 0 : values[values.size() * 99 / 100];
+}
+
+void Report(benchmark::State& state, const std::string& name, const Frames& frames) {
+  state.counters[name + "_ms_median"] = Median(frames.milliseconds);
+  state.counters[name + "_ms_p99"] = Percentile99(frames.milliseconds);
+  if (frames.drawCalls.empty()) return;
+  state.counters[name + "_draw_calls_median"] = Median(frames.drawCalls);
+  state.counters[name + "_draw_calls_p99"] = Percentile99(frames.drawCalls);
+}
+
+GLuint CompileProgram(const char* vertexSource, const char* fragmentSource) {
+  const GLuint program = glCreateProgram();
+  for (const auto& [kind, source] : {std::pair{GL_VERTEX_SHADER, vertexSource}, {GL_FRAGMENT_SHADER, fragmentSource}}) {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+  }
+  glBindAttribLocation(program, 0, "placeIn");
+  glBindAttribLocation(program, 1, "uvIn");
+  glLinkProgram(program);
+  GLint linked = GL_FALSE;
+  glGetProgramiv(program, GL_LINK_STATUS, &linked);
+  if (!linked) throw std::runtime_error("The floor's shader does not link.");
+  return program;
+}
+
+/// The least that a frame of a size costs on this machine, with none of the game: a backdrop over all of it and 600
+/// turned quads of 40 pixels, of a small round picture with soft edges, blended, through SDL and OpenGL ES 2 alone.
+class Floor {
+ public:
+  Floor(int width, int height) : width(width), height(height) {
+    Gpu::RequestContext();
+    window = SDL_CreateWindow("Floor", 0, 0, width, height, SDL_WINDOW_OPENGL);
+    if (!window || !(context = SDL_GL_CreateContext(window))) throw std::runtime_error(SDL_GetError());
+    program = CompileProgram(R"(
+      uniform vec2 targetSize;
+      attribute vec2 placeIn, uvIn;
+      varying vec2 uv;
+      void main() {
+        uv = uvIn;
+        gl_Position = vec4((placeIn / targetSize - 0.5) * vec2(2.0, -2.0), 0.0, 1.0);
+      })",
+                             R"(
+      precision mediump float;
+      uniform sampler2D art;
+      varying vec2 uv;
+      void main() { gl_FragColor = texture2D(art, uv); })");
+    glUseProgram(program);
+    glUniform2f(glGetUniformLocation(program, "targetSize"), static_cast<float>(width), static_cast<float>(height));
+    MakeTexture();
+    MakeQuads();
+    glGenBuffers(1, &buffer);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  }
+  ~Floor() {
+    SDL_GL_DeleteContext(context);
+    SDL_DestroyWindow(window);
+  }
+  Floor(const Floor&) = delete;
+  Floor& operator=(const Floor&) = delete;
+
+  void TakeOn() { SDL_GL_MakeCurrent(window, context); }
+
+  /// In milliseconds, until the window has it.
+  double Frame() {
+    const Clock::time_point start = Clock::now();
+    glViewport(0, 0, width, height);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(Corner)), corners.data(),
+                 GL_STREAM_DRAW);
+    glEnableVertexAttribArray(0);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Corner), nullptr);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Corner), reinterpret_cast<const void*>(2 * sizeof(float)));
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners.size()));
+    SDL_GL_SwapWindow(window);
+    glFinish();
+    return MillisecondsSince(start);
+  }
+
+ private:
+  struct Corner {
+    float x, y, u, v;
+  };
+  static constexpr int kArtSide = 64;
+  static constexpr int kQuads = 600;
+  static constexpr float kQuadSide = 40;
+
+  /// An orange disc with a dark rim, premultiplied, clear round it.
+  void MakeTexture() {
+    std::vector<std::uint8_t> pixels(kArtSide * kArtSide * 4);
+    for (int y = 0; y < kArtSide; ++y) {
+      for (int x = 0; x < kArtSide; ++x) {
+        const float distance = std::hypot(x + 0.5f - kArtSide / 2.f, y + 0.5f - kArtSide / 2.f) / (kArtSide / 2.f);
+        const float alpha = std::clamp((1 - distance) * kArtSide / 2, 0.f, 1.f);
+        const float light = distance > 0.85f ? 0.15f : 1 - 0.6f * distance;
+        const std::array<float, 4> color{light, light * 0.7f, light * 0.3f, 1};
+        for (int channel = 0; channel < 4; ++channel) {
+          pixels[(y * kArtSide + x) * 4 + channel] = static_cast<std::uint8_t>(255 * color[channel] * alpha);
+        }
+      }
+    }
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kArtSide, kArtSide, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  }
+
+  void AddQuad(std::array<Corner, 4> quad) {
+    for (const int index : {0, 1, 2, 0, 2, 3}) corners.push_back(quad[index]);
+  }
+
+  /// The backdrop first, stretched over all of the target, and the quads strewn over it, each turned a little.
+  void MakeQuads() {
+    const auto w = static_cast<float>(width), h = static_cast<float>(height);
+    AddQuad({{{0, 0, 0, 0}, {w, 0, 1, 0}, {w, h, 1, 1}, {0, h, 0, 1}}});
+    for (int quad = 0; quad < kQuads; ++quad) {
+      const auto x = static_cast<float>(quad * 37 % (width - 48)), y = static_cast<float>(quad * 91 % (height - 48));
+      const float in = kQuadSide / 8;
+      AddQuad({{{x + in, y, 0, 0},
+                {x + kQuadSide + in, y + in, 1, 0},
+                {x + kQuadSide, y + kQuadSide + in, 1, 1},
+                {x, y + kQuadSide, 0, 1}}});
+    }
+  }
+
+  int width, height;
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+  GLuint program = 0, texture = 0, buffer = 0;
+  std::vector<Corner> corners;
+};
+
+constexpr int kWarmUpFrames = 600;
+constexpr int kRounds = 6;
+constexpr int kFramesARound = 300;
+
+/// The battle of `BattleFrame` shown in the game's window, which the window's renderer draws where it changed, beside
+/// the floor's frame at the size of the window's drawing, in turns of a few seconds each so that both meet the same
+/// load. A frame is timed from the battle's step until the window has it. Needs a display.
+void WindowBattleFrame(benchmark::State& state) {
+  std::optional<Window> window;
+  try {
+    window.emplace("Quillmoor", Picture::Load("App/icon"));
+  } catch (const std::runtime_error& error) {
+    return state.SkipWithError(error.what());
+  }
+  EndlessBattle battle(kBenchWaveSize);
+  const auto showFrame = [&] {
+    battle.Step();
+    window->PollEvents();
+    const bool isShown = window->Show(battle.GetWorld());
+    glFinish();
+    return isShown;
+  };
+  for (int frame = 0; frame < kWarmUpFrames; ++frame) showFrame();
+  Gpu& gpu = *Gpu::TakenOn();
+  int width = 0, height = 0;
+  SDL_GL_GetDrawableSize(SDL_GL_GetCurrentWindow(), &width, &height);
+  Floor floor(width, height);
+  Frames shown, floorFrames;
+  for (auto _ : state) {
+    for (int round = 0; round < kRounds; ++round) {
+      gpu.TakeOn();
+      for (int frame = 0; frame < kFramesARound; ++frame) {
+        const Clock::time_point start = Clock::now();
+        if (!showFrame()) continue;
+        shown.milliseconds.push_back(MillisecondsSince(start));
+        shown.drawCalls.push_back(static_cast<double>(gpu.DrawCalls()));
+      }
+      floor.TakeOn();
+      for (int frame = 0; frame < kFramesARound; ++frame) floorFrames.milliseconds.push_back(floor.Frame());
+    }
+  }
+  gpu.TakeOn();
+  Report(state, "window", shown);
+  Report(state, "floor", floorFrames);
+  // The battle's slow frames against the floor's usual one, and against its slow ones.
+  state.counters["window_p99_to_floor_median"] = Percentile99(shown.milliseconds) / Median(floorFrames.milliseconds);
+  state.counters["window_p99_to_floor_p99"] = Percentile99(shown.milliseconds) / Percentile99(floorFrames.milliseconds);
+  state.counters["width"] = width;
+  state.counters["height"] = height;
+}
+BENCHMARK(WindowBattleFrame)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// The same battle drawn offscreen through the same renderer, at 1080 x 1920, and read back: what a screenshot costs.
+void OffscreenBattleFrame(benchmark::State& state) {
+  constexpr float kScale = 1.5f;
+  EndlessBattle battle(kBenchWaveSize);
+  const auto drawFrame = [&] {
+    battle.Step();
+    battle.Draw(kScale);
+    RenderOffscreen(battle.drawList);
+  };
+  for (int frame = 0; frame < kWarmUpFrames; ++frame) drawFrame();
+  Frames drawn;
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    drawFrame();
+    drawn.milliseconds.push_back(MillisecondsSince(start));
+    drawn.drawCalls.push_back(static_cast<double>(Gpu::TakenOn()->DrawCalls()));
+  }
+  Report(state, "offscreen", drawn);
+}
+BENCHMARK(OffscreenBattleFrame)->Iterations(600)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace qm
