@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <tuple>
@@ -18,6 +18,19 @@
 namespace qm::TemplateFields {
 namespace {
 
+/// Whether the line sets that attribute: its name at the line's start or after a space or a '<', then '=' after any
+/// spaces.
+bool SetsAttribute(std::string_view text, std::string_view name) {
+  const auto isSpace = [](char letter) { return std::isspace(static_cast<unsigned char>(letter)) != 0; };
+  for (size_t at = text.find(name); at != std::string_view::npos; at = text.find(name, at + 1)) {
+    size_t after = at + name.size();
+    while (after < text.size() && isSpace(text[after])) ++after;
+    const bool startsAName = at == 0 || isSpace(text[at - 1]) || text[at - 1] == '<';
+    if (startsAName && after < text.size() && text[after] == '=') return true;
+  }
+  return false;
+}
+
 /// The lines of the files that the settings come from, read once.
 class SourceLines {
  public:
@@ -25,10 +38,9 @@ class SourceLines {
   int LineOf(const Attribute& attribute) {
     const int elementLine = attribute.value.Line();
     const std::vector<std::string>& lines = Of(attribute.file);
-    const std::regex written(fmt::format(R"((^|[\s<]){}\s*=)", attribute.name));
     for (int line = elementLine; line >= 1 && line <= static_cast<int>(lines.size()); ++line) {
       const std::string& text = lines[static_cast<size_t>(line - 1)];
-      if (std::regex_search(text, written)) return line;
+      if (SetsAttribute(text, attribute.name)) return line;
       if (text.find('>') != std::string::npos) break;
     }
     return elementLine;
