@@ -297,6 +297,27 @@ TEST_P(CloudTest, MovesAnothersEloOnlyAsItsMatchesWentAndNoMoreOftenThanTheArena
   EXPECT_EQ(Ask(defender, {Get, entry}).result["elo"], Json(1006));
 }
 
+TEST_P(CloudTest, SpendsEachMatchOnceAndCountsEveryBattleOfTheDayWhenSentAtOnce) {
+  Cloud &defender = SignUpAs("defender"), &attacker = SignUpAs("attacker");
+  const DocumentPath attacks = {"arena", Season(), "ranking", IdOf(attacker), "records"};
+  const DocumentPath defences = {"arena", Season(), "ranking", IdOf(defender), "records"};
+  constexpr int kMatches = 2;
+  for (int match = 0; match < kMatches; ++match)
+    ASSERT_TRUE(Ask(attacker, {Add, attacks, Attack(IdOf(defender))}).IsOk());
+  // The attacker's session on many connections, each of which sends its requests at once.
+  std::vector<std::pair<Cloud*, BackendRequest>> defencesAtOnce, attacksAtOnce;
+  for (int copy = 0; copy < 8; ++copy) {
+    Cloud& same = Connect();
+    same.BeginSession(*attacker.CurrentSession());
+    for (int request = 0; request < 2; ++request)
+      defencesAtOnce.emplace_back(&same, BackendRequest{Add, defences, Defence(IdOf(attacker))});
+    for (int request = 0; request < 6; ++request)
+      attacksAtOnce.emplace_back(&same, BackendRequest{Add, attacks, Attack(IdOf(defender))});
+  }
+  EXPECT_EQ(std::ranges::count(AskAtOnce(defencesAtOnce), ReplyStatus::Ok), kMatches) << "One defence for each match.";
+  EXPECT_EQ(std::ranges::count(AskAtOnce(attacksAtOnce), ReplyStatus::Ok), kArenaDailyMaxEntries - kMatches);
+}
+
 TEST_P(CloudTest, KeepsTheNumbersOfAnEntryWithinWhatTheGameAllows) {
   Cloud& player = SignUpAs("player");
   const std::string id = IdOf(player);

@@ -77,7 +77,8 @@ void CountAttack(const ChangeContext& context) {
   path.push_back(AttacksByDay().pattern.back());
   DocumentCollection days(context.sql, AttacksByDay(), path);
   const std::string today = fmt::to_string(static_cast<int64_t>(context.now.Date().SinceEpoch().TotalMilliseconds()));
-  const Json counted = days.Get(today);
+  // Locked, so that attacks recorded side by side are all counted.
+  const Json counted = days.GetForUpdateOrAdd(today, Json::MakeObject({{"count", 0}}));
   const int64_t attacks = counted["count"].IsInteger() ? counted["count"].AsInteger() : 0;
   if (attacks >= kArenaDailyMaxEntries)
     throw Refusal(ReplyStatus::TooManyTries, "The arena's battles of the day are used up.");
@@ -93,6 +94,9 @@ Json SpendAttack(const ChangeContext& context, const std::string& defenderId, co
       {.orderBy = {{"time", true}}, .where = "oppId", .equals = defenderId, .limit = kAttacksLookedAt});
   for (auto [id, record] : attacks) {
     if (record["type"] != Json(kAttack) || record[use] == Json(true)) continue;
+    // Another request may have put it to this use meanwhile, and is then waited for.
+    record = records.GetForUpdate(id);
+    if (record[use] == Json(true)) continue;
     record.Set(use, true);
     records.Set(id, record);
     return record;

@@ -57,6 +57,15 @@ Json DocumentCollection::GetForUpdate(const std::string& id) {
   return Json::Parse(rows[0][0]);
 }
 
+Json DocumentCollection::GetForUpdateOrAdd(const std::string& id, const Json& absent) {
+  // Of two requests that find none side by side, the second waits for the first's, and then locks it.
+  sql.Run(
+      R"(INSERT INTO documents (collection, id, body, first_rank, second_rank, search_text) VALUES ($1, $2, $3, $4, $5, $6)
+             ON CONFLICT (collection, id) DO NOTHING)",
+      {name, id, absent.Dump(), RankOf(absent, 0), RankOf(absent, 1), SearchTextOf(absent, rules.searchField)});
+  return GetForUpdate(id);
+}
+
 void DocumentCollection::Set(const std::string& id, const Json& document) {
   if (!document.IsObject()) throw Refusal(ReplyStatus::Malformed, "A document must be an object.");
   sql.Run(

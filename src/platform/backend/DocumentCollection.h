@@ -23,6 +23,8 @@ class DocumentCollection {
   Json Get(const std::string& id);
   /// The document must be there, and nobody else changes it until the transaction ends.
   Json GetForUpdate(const std::string& id);
+  /// The same, with `absent` written first where there is no document.
+  Json GetForUpdateOrAdd(const std::string& id, const Json& absent);
   void Set(const std::string& id, const Json& document);
   void Delete(const std::string& id);
   Json Find(const Query& query);
