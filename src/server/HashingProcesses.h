@@ -4,6 +4,7 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,10 @@ namespace qm {
 
 /// Hashes passwords in processes of their own, at a low priority. A hash maps and unmaps its 64 MiB, which in
 /// the server's own process holds up every thread that touches memory meanwhile; apart, it holds up none.
+///
+/// The hashing processes are started by one process that does nothing else, made before the server has threads: a
+/// process forked from the threaded server could find a lock held by a thread that it does not have. So a hashing
+/// process that dies is replaced, and its question asked again; once no process can be had, a sign-in is refused.
 class HashingProcesses final : public PasswordHasher {
  public:
   /// Starts `count` processes. Make it before the server starts threads or opens files, which they would share.
@@ -26,18 +31,23 @@ class HashingProcesses final : public PasswordHasher {
   bool IsPasswordOf(const std::string& passwordHash, const std::string& password) override;
 
  private:
-  struct Line {
-    pid_t process = 0;
-    int socket = -1;
-  };
-
   /// Waits for a process that is free, and gives its answer.
   std::string Ask(char operation, const std::string& password, const std::string& passwordHash);
+  /// A free line, or none once every process is gone for good.
+  std::optional<int> TakeLine();
+  /// The line to a new hashing process, or none if the starter cannot make one.
+  std::optional<int> StartHashingProcess();
+
+  pid_t starter = 0;
+  /// To the starter, which answers each byte with the line to a new hashing process.
+  int starterLine = -1;
+  std::mutex starting;
 
   std::mutex mutex;
   std::condition_variable lineFreed;
-  std::vector<Line> free;
-  std::vector<Line> all;
+  std::vector<int> free;
+  /// Free or in use.
+  int lines = 0;
 };
 
 }  // namespace qm

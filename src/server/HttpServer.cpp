@@ -4,7 +4,6 @@
 #include <fmt/format.h>
 #include <sys/resource.h>
 
-#include <atomic>
 #include <climits>
 #include <csignal>
 #include <functional>
@@ -97,6 +96,7 @@ class ConnectionTable {
     Place& operator=(const Place&) = delete;
     ~Place() { table.Leave(*entry); }
     const std::string& Address() const { return entry->address; }
+    const std::string& Group() const { return entry->group; }
     void Become(Activity activity) { table.Move(*entry, activity); }
 
    private:
@@ -188,33 +188,59 @@ class ConnectionTable {
   int most = std::min(kMostConnections, OpenableFiles() - kFilesKeptAside);
 };
 
-/// The bytes of request bodies that the server holds at once, in all. A request takes its share before its body is
-/// read, as much as its Content-Length says, and gives it back once answered.
+/// The bytes of request bodies that the server holds at once, in all, and for each address and its group, so that a
+/// few addresses cannot take all of it. A request takes its share before its body is read, as much as its
+/// Content-Length says, and gives it back once answered.
 class BodyBudget {
  public:
   class Share {
    public:
-    Share(BodyBudget& budget, size_t bytes) : budget(budget), bytes(bytes) {}
+    Share(BodyBudget& budget, std::string address, std::string group, size_t bytes)
+        : budget(budget), address(std::move(address)), group(std::move(group)), bytes(bytes) {}
     Share(const Share&) = delete;
     Share& operator=(const Share&) = delete;
-    ~Share() { budget.held -= bytes; }
+    ~Share() { budget.Give(address, group, bytes); }
 
    private:
     BodyBudget& budget;
+    std::string address;
+    std::string group;
     size_t bytes;
   };
 
-  /// Null when that is more than is left.
-  std::unique_ptr<Share> Take(size_t bytes) {
-    size_t before = held.load();
-    do {
-      if (before + bytes > kBufferedBodyBytes) return nullptr;
-    } while (!held.compare_exchange_weak(before, before + bytes));
-    return std::make_unique<Share>(*this, bytes);
+  /// Null when that is more than is left, in all or to the address or its group.
+  std::unique_ptr<Share> Take(const std::string& address, const std::string& group, size_t bytes) {
+    const std::scoped_lock lock(mutex);
+    if (held + bytes > kBufferedBodyBytes || HeldBy(byAddress, address) + bytes > kBufferedBodyBytesPerAddress ||
+        HeldBy(byGroup, group) + bytes > kBufferedBodyBytesPerGroup)
+      return nullptr;
+    held += bytes;
+    byAddress[address] += bytes;
+    byGroup[group] += bytes;
+    return std::make_unique<Share>(*this, address, group, bytes);
   }
 
  private:
-  std::atomic<size_t> held = 0;
+  static size_t HeldBy(const std::map<std::string, size_t>& shares, const std::string& key) {
+    const auto found = shares.find(key);
+    return found == shares.end() ? 0 : found->second;
+  }
+
+  static void GiveBack(std::map<std::string, size_t>& shares, const std::string& key, size_t bytes) {
+    if ((shares[key] -= bytes) == 0) shares.erase(key);
+  }
+
+  void Give(const std::string& address, const std::string& group, size_t bytes) {
+    const std::scoped_lock lock(mutex);
+    held -= bytes;
+    GiveBack(byAddress, address, bytes);
+    GiveBack(byGroup, group, bytes);
+  }
+
+  std::mutex mutex;
+  size_t held = 0;
+  std::map<std::string, size_t> byAddress;
+  std::map<std::string, size_t> byGroup;
 };
 
 /// The game shows the moderation buttons to those whom the back end really lets use them.
@@ -304,7 +330,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
     const RequestHead& head = stream->Head();
     if (std::optional<HttpAnswer> refusal = HeadRefusal(head)) return Send(std::move(*refusal));
     // A chunked body says its length only at its end.
-    bodyShare = parts.bodies.Take(head.isChunked ? Backend::kLargestRequestBytes : head.contentLength.value_or(0));
+    bodyShare = parts.bodies.Take(place->Address(), place->Group(),
+                                  head.isChunked ? Backend::kLargestRequestBytes : head.contentLength.value_or(0));
     if (!bodyShare) return Send(Refusal(kServiceUnavailable, "The server is busy. Try again in a moment."));
     stream->ExpireAfter(std::chrono::seconds(kBodySeconds));
     if (head.expectsContinue) {

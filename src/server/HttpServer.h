@@ -32,6 +32,9 @@ inline constexpr int kMostHeaderFields = 48;
 /// The request bodies that the server holds at once, from everyone; a request beyond them is answered 503 before its
 /// body is read.
 inline constexpr size_t kBufferedBodyBytes = 128 << 20;
+/// Of them, what one address may hold, and one group of addresses: a few cannot shut the rest out.
+inline constexpr size_t kBufferedBodyBytesPerAddress = 16 << 20;
+inline constexpr size_t kBufferedBodyBytesPerGroup = 32 << 20;
 /// An open connection may wait this long for its next request, which must then arrive whole within the deadlines.
 inline constexpr int kIdleSeconds = 60;
 inline constexpr int kHeaderSeconds = 10;

@@ -5,6 +5,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <thread>
 
 #include "data/challenges/SeasonCalendar.h"
@@ -198,8 +203,9 @@ TEST_F(ServerLimitsTest, RefusesBodiesOfTooManyValuesWithoutGrowing) {
   const std::string save = Post(R"({"operation":"Set","path":["users","x"],"value":{"list":[)" + values + "]}}");
   ASSERT_LT(save.size(), size_t{4 << 20});
   std::vector<std::jthread> savers;
+  // Each from a network of its own, whose share of the bodies' budget holds a few such bodies.
   for (int saver = 0; saver < 16; ++saver) {
-    savers.emplace_back([&, saver] { EXPECT_EQ(AskOnce(save, Format("127.0.2.{0}", saver).c_str()), 400); });
+    savers.emplace_back([&, saver] { EXPECT_EQ(AskOnce(save, Format("127.3.{0}.1", saver).c_str()), 400); });
   }
   savers.clear();
   EXPECT_EQ(AskOnce(Post(R"({"operation":"Get","path":["giftcodes",")" + std::string(100'000, 'x') + "\"]}")), 400);
@@ -220,15 +226,77 @@ TEST_F(ServerLimitsTest, MetersSignUpsByAddress) {
 
 TEST_F(ServerLimitsTest, SlowsAGuesserWithoutLockingTheOwnerOut) {
   ASSERT_EQ(AskOnce(SignUpAs("owner")), 200);
-  const auto signIn = [&](const char* password, const char* from) {
-    return AskOnce(Ask({.operation = SignIn, .accountName = "owner", .password = password}), from);
+  // From an address of each name's own, so that the address's meter of sign-ins refuses none.
+  for (const auto& [name, guesser] : {std::pair("owner", "127.0.0.3"), std::pair("stranger", "127.0.0.4")}) {
+    const auto signIn = [&](const char* password, const char* from) {
+      return AskOnce(Ask({.operation = SignIn, .accountName = name, .password = password}), from);
+    };
+    int guesses = 0;
+    while (guesses < 12 && signIn("wrong guess", guesser) == 401) ++guesses;
+    EXPECT_LT(guesses, 12) << name << ": a name without an account waits like one with.";
+    EXPECT_EQ(signIn("wrong guess", guesser), 429) << name;
+    EXPECT_EQ(signIn("correct horse", guesser), 429) << name << ": the guesser's address waits, whatever it sends.";
+    // Tries refused before their hash, as many as the guesser's meter of sign-ins lets through.
+    for (int refused = 0; refused < 20; ++refused) EXPECT_EQ(signIn("wrong guess", guesser), 429) << name;
+  }
+  EXPECT_EQ(AskOnce(Ask({.operation = SignIn, .accountName = "owner", .password = "correct horse"}), "127.0.0.1"), 200)
+      << "The guesser's refused tries did not use up the account's.";
+}
+
+/// The processes that descend from the server, each with the processes that descend from it.
+std::map<pid_t, std::vector<pid_t>> ChildrenBelow(pid_t ancestor) {
+  std::map<pid_t, std::vector<pid_t>> children;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    const std::optional<int64_t> id = ParseInteger(entry.path().filename().string());
+    std::ifstream stat(entry.path() / "stat");
+    std::string line;
+    if (!id || !std::getline(stat, line) || line.rfind(") ") == std::string::npos) continue;
+    std::istringstream fields(line.substr(line.rfind(") ") + 2));
+    char state = 0;
+    pid_t parent = 0;
+    fields >> state >> parent;
+    if (state != 'Z') children[parent].push_back(static_cast<pid_t>(*id));
+  }
+  std::map<pid_t, std::vector<pid_t>> below;
+  std::vector<pid_t> toVisit = children[ancestor];
+  while (!toVisit.empty()) {
+    const pid_t process = toVisit.back();
+    toVisit.pop_back();
+    below[process] = children[process];
+    Append(toVisit, children[process]);
+  }
+  return below;
+}
+
+/// Kills the processes below the server that have none below them, and waits until they are gone.
+void KillLastProcessesBelow(pid_t server) {
+  std::vector<pid_t> killed;
+  for (const auto& [process, children] : ChildrenBelow(server)) {
+    if (children.empty() && kill(process, SIGKILL) == 0) killed.push_back(process);
+  }
+  ASSERT_FALSE(killed.empty());
+  const auto isAnyLeft = [&] {
+    return qm::AnyOf(killed, [&](pid_t process) { return ChildrenBelow(server).contains(process); });
   };
-  int guesses = 0;
-  while (guesses < 12 && signIn("wrong guess", "127.0.0.3") == 401) ++guesses;
-  EXPECT_LT(guesses, 12);
-  EXPECT_EQ(signIn("wrong guess", "127.0.0.3"), 429);
-  EXPECT_EQ(signIn("correct horse", "127.0.0.3"), 429) << "The guesser's address waits, whatever it sends.";
-  EXPECT_EQ(signIn("correct horse", "127.0.0.1"), 200);
+  for (int wait = 0; wait < 100 && isAnyLeft(); ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+}
+
+TEST_F(ServerLimitsTest, ReplacesAHashingProcessThatDies) {
+  ASSERT_EQ(AskOnce(SignUpAs("owner")), 200);
+  KillLastProcessesBelow(server.Id());  // the hashing processes
+  const std::string signIn = Ask({.operation = SignIn, .accountName = "owner", .password = "correct horse"});
+  for (int index = 0; index < 2 * PasswordHashing::kThreads; ++index)
+    EXPECT_EQ(AskOnce(signIn, Format("127.0.11.{0}", index + 1).c_str()), 200);
+}
+
+TEST_F(ServerLimitsTest, RefusesSignInsOnceNoHashingProcessCanBeHad) {
+  ASSERT_EQ(AskOnce(SignUpAs("owner")), 200);
+  KillLastProcessesBelow(server.Id());  // the hashing processes
+  KillLastProcessesBelow(server.Id());  // and the one that starts them
+  const std::string signIn = Ask({.operation = SignIn, .accountName = "owner", .password = "correct horse"});
+  for (int index = 0; index < 2 * PasswordHashing::kThreads; ++index)
+    EXPECT_EQ(AskOnce(signIn, Format("127.0.12.{0}", index + 1).c_str()), 503);
+  EXPECT_EQ(AskOnce(kAskTime), 200) << "Everything else goes on.";
 }
 
 TEST_F(ServerLimitsTest, HashesPasswordsApartAndRefusesSignInsThatWouldWaitTooLong) {
@@ -341,36 +409,66 @@ TEST_F(ServerLimitsTest, ClosesConnectionsBeyondAGroupsShare) {
   EXPECT_EQ(AskOnce(kAskTime, "127.0.6.1"), 200) << "Other groups are still served.";
 }
 
-TEST_F(ServerLimitsTest, RefusesBodiesBeyondTheBudgetBeforeReadingThem) {
-  const size_t bodyBytes = Backend::kLargestRequestBytes - 100;
-  const std::string body = std::string(bodyBytes - 2, ' ') + "{}";
-  const std::string head = Format(
-      "POST /api HTTP/1.1\r\nHost: test\r\nContent-Type: application/json\r\nExpect: 100-continue\r\n"
-      "Content-Length: {0}\r\n\r\n",
-      bodyBytes);
-  std::vector<std::unique_ptr<RawConnection>> reading;
-  int refused = 0;
-  for (int index = 0; index < 8 * kConnectionsPerAddress; ++index) {
-    const std::string from = Format("127.0.7.{0}", index / kConnectionsPerAddress + 1);
-    auto connection = std::make_unique<RawConnection>(server.Port(), from.c_str());
+/// Requests whose bodies are all but sent, each of which holds its share of the bodies' budget while it lasts.
+class HeldBodies {
+ public:
+  static constexpr size_t kBodyBytes = Backend::kLargestRequestBytes - 100;
+
+  explicit HeldBodies(int port) : port(port) {}
+
+  /// Begins a request, and gives its status: 100 once the server has let its body in, else 503.
+  int Begin(const std::string& from) {
+    static const std::string head = Format(
+        "POST /api HTTP/1.1\r\nHost: test\r\nContent-Type: application/json\r\nExpect: 100-continue\r\n"
+        "Content-Length: {0}\r\n\r\n",
+        kBodyBytes);
+    auto connection = std::make_unique<RawConnection>(port, from.c_str());
     connection->Write(head);
     const int status = connection->ReadStatus();
-    ASSERT_THAT(status, AnyOf(100, 503));
-    if (status == 503) {
-      ++refused;
-    } else {
-      connection->Write(std::string_view(body).substr(0, bodyBytes - 1));  // and the last byte later
-      reading.push_back(std::move(connection));
+    if (status == 100) {
+      connection->Write(std::string(kBodyBytes - 1, ' '));  // and the last byte later
+      held.push_back(std::move(connection));
     }
+    return status;
   }
-  EXPECT_LE(reading.size(), kBufferedBodyBytes / bodyBytes);
+  size_t Count() const { return held.size(); }
+  /// Sends the last byte of each, and gives whether each was read whole and answered.
+  bool EndAll() {
+    bool isAnswered = true;
+    for (auto& connection : held) isAnswered &= connection->Write("}") && connection->ReadStatus() == 400;
+    held.clear();
+    return isAnswered;
+  }
+
+ private:
+  int port;
+  std::vector<std::unique_ptr<RawConnection>> held;
+};
+
+TEST_F(ServerLimitsTest, RefusesBodiesBeyondTheBudgetBeforeReadingThem) {
+  HeldBodies bodies(server.Port());
+  int refused = 0;
+  // From many groups of two addresses, so that the budget in all runs out before any's share.
+  for (int index = 0; index < 8 * kConnectionsPerAddress; ++index) {
+    const int status = bodies.Begin(Format("127.7.{0}.{1}", index / 16, index % 2 + 1));
+    ASSERT_THAT(status, AnyOf(100, 503));
+    refused += status == 503;
+  }
+  EXPECT_LE(bodies.Count(), kBufferedBodyBytes / HeldBodies::kBodyBytes);
   EXPECT_GT(refused, 0);
   EXPECT_THAT(server.ResidentBytes(), Lt(kMemoryBound));
-  for (auto& connection : reading) {
-    connection->Write("}");
-    EXPECT_EQ(connection->ReadStatus(), 400) << "Each body let in is read whole.";
-  }
+  EXPECT_TRUE(bodies.EndAll()) << "Each body let in is read whole.";
   EXPECT_EQ(AskOnce(SignUpAs("after")), 200) << "The budget comes back once the bodies are answered.";
+}
+
+TEST_F(ServerLimitsTest, LeavesMostOfTheBodyBudgetToOthersThanOneGroup) {
+  HeldBodies bodies(server.Port());
+  for (int index = 0; index < kConnectionsPerAddress; ++index) bodies.Begin("127.0.13.1");
+  EXPECT_EQ(bodies.Count(), kBufferedBodyBytesPerAddress / HeldBodies::kBodyBytes) << "One address's share.";
+  for (int index = 0; index < 8 * kConnectionsPerAddress; ++index) bodies.Begin(Format("127.0.13.{0}", index % 8 + 2));
+  EXPECT_EQ(bodies.Count(), kBufferedBodyBytesPerGroup / HeldBodies::kBodyBytes) << "One group's share.";
+  EXPECT_EQ(AskOnce(SignUpAs("neighbour"), "127.0.14.1"), 200) << "Another group's request is served.";
+  EXPECT_TRUE(bodies.EndAll());
 }
 
 TEST_F(ServerLimitsTest, AnswersMalformedRequestsWith400AndCloses) {

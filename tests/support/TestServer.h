@@ -51,6 +51,7 @@ class TestServer {
 
   const std::string& Url() const { return url; }
   int Port() const;
+  pid_t Id() const { return process.Id(); }
   /// What the process holds in memory now.
   size_t ResidentBytes() const;
   void Kill();

@@ -101,23 +101,37 @@ PasswordCheck Accounts::BeginSignUp(const std::string& name, const std::string& 
 PasswordCheck Accounts::BeginSignIn(const std::string& name, const std::string& password, const std::string& address) {
   if (!IsValidAccountName(name) || !IsValidPassword(password)) RefuseCredentials();
   if (!signIns.TryTake(address)) RefuseTries();
-  // A try counts as failed until it is verified, so that guesses made side by side gain nothing.
+  // A try counts as failed until it is verified, so that guesses made side by side gain nothing; one refused before
+  // its hash is no try at all, lest one address that waits out its own tries use up the account's.
   if (!failedSignIns.TryTake(ToLower(name))) RefuseTries();
+  try {
+    return CheckTriesOf(name, password, address);
+  } catch (...) {
+    failedSignIns.GiveBack(ToLower(name));
+    throw;
+  }
+}
+
+PasswordCheck Accounts::CheckTriesOf(const std::string& name, const std::string& password, const std::string& address) {
   PasswordCheck check{.name = name, .password = password, .address = address};
   database.Transaction([&](SqlConnection& sql) {
     const auto found = sql.Run("SELECT id, password_hash FROM accounts WHERE name = $1", {ToLower(name)});
-    if (found.empty()) return;
-    check.userId = found[0][0];
-    check.passwordHash = found[0][1];
+    if (!found.empty()) {
+      check.userId = found[0][0];
+      check.passwordHash = found[0][1];
+    }
+    // A name without an account is counted as one with, by the name, which no user id can be: else the wait that
+    // follows five wrong passwords would tell which names have an account.
+    const std::string triedAccount = found.empty() ? "name:" + ToLower(name) : check.userId;
     const auto tries = sql.Run(
         R"(INSERT INTO sign_in_failures (account_id, address, failures, tried_at) VALUES ($1, $2, 1, 0)
              ON CONFLICT (account_id, address) DO UPDATE SET failures = sign_in_failures.failures + 1
              RETURNING failures, tried_at)",
-        {check.userId, address});
+        {triedAccount, address});
     const int64_t wait = SecondsToWait(std::stoi(tries[0][0]) - 1);
     if (wait > 0 && Now() < std::stoll(tries[0][1]) + wait) RefuseTries();
     sql.Run("UPDATE sign_in_failures SET tried_at = $1 WHERE account_id = $2 AND address = $3",
-            {std::to_string(Now()), check.userId, address});
+            {std::to_string(Now()), triedAccount, address});
   });
   // Whether the name has an account must not show in how long the answer takes.
   if (check.userId.empty()) check.passwordHash = NobodysPasswordHash();

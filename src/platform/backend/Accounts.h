@@ -73,6 +73,8 @@ class Accounts {
   Session OpenSession(const std::string& userId, const std::string& name);
   Session FinishSignUp(const PasswordCheck& check);
   Session FinishSignIn(const PasswordCheck& check);
+  /// Refuses a sign-in whose address must wait before it tries the account again, else finds the account.
+  PasswordCheck CheckTriesOf(const std::string& name, const std::string& password, const std::string& address);
   int64_t Now() const;
   /// A hash made once, of a password that nobody knows, so that a name without an account costs a hash as well.
   const std::string& NobodysPasswordHash();

@@ -54,7 +54,7 @@ struct BackendRequest {
 
 /// The values are HTTP status codes.
 NAMED_ENUM(ReplyStatus, Unreachable = 0, Ok = 200, Malformed = 400, NotSignedIn = 401, Forbidden = 403, NotFound = 404,
-           NameTaken = 409, TooLarge = 413, TooManyTries = 429, Failed = 500);
+           NameTaken = 409, TooLarge = 413, TooManyTries = 429, Failed = 500, Unavailable = 503);
 
 /// The request as the back end reads it, with the operation by its name.
 std::string RequestText(const BackendRequest& request);
