@@ -106,10 +106,11 @@ std::optional<int> ReceiveFile(int line) {
   _exit(0);
 }
 
-/// Forks a hashing process, and hands the server its line.
+/// Forks a hashing process, and hands the server its line, or a byte alone if none can be had now. False once the
+/// server's line is closed.
 bool StartOne(int server) {
   int ends[2];
-  if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return false;
+  if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return WriteAll(server, &kStart, 1);
   const pid_t process = fork();
   if (process == 0) {
     close(server);
@@ -117,9 +118,9 @@ bool StartOne(int server) {
     Serve(ends[1]);
   }
   close(ends[1]);
-  const bool isSent = process > 0 && SendFile(server, ends[0]);
+  const bool isAnswered = process > 0 ? SendFile(server, ends[0]) : WriteAll(server, &kStart, 1);
   close(ends[0]);
-  return isSent;
+  return isAnswered;
 }
 
 /// The starter: a process of one thread, which forks a hashing process for each byte that the server sends, and ends
