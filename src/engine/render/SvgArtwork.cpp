@@ -169,12 +169,24 @@ void CollectPivots(const pugi::xml_node& parent, Attributes& pivotsById) {
   }
 }
 
-/// The documents that hold parsed handles which no painter is using.
+/// The documents that hold parsed handles which no painter is using, the one given a handle back longest ago first.
 class IdleDocuments {
  public:
   void Add(std::weak_ptr<SvgArtwork::Document> document) {
     const std::scoped_lock lock(mutex);
+    std::erase_if(documents, [&](const std::weak_ptr<SvgArtwork::Document>& known) {
+      return !known.owner_before(document) && !document.owner_before(known);
+    });
     documents.push_back(std::move(document));
+  }
+
+  /// Those beyond the newest `count`, which then no longer count as idle.
+  std::vector<std::weak_ptr<SvgArtwork::Document>> TakeAllBut(std::size_t count) {
+    const std::scoped_lock lock(mutex);
+    if (documents.size() <= count) return {};
+    std::vector<std::weak_ptr<SvgArtwork::Document>> oldest(documents.begin(), documents.end() - count);
+    documents.erase(documents.begin(), documents.end() - count);
+    return oldest;
   }
 
   std::vector<std::weak_ptr<SvgArtwork::Document>> TakeAll() {
@@ -192,6 +204,14 @@ IdleDocuments& Idle() {
   static auto* const documents = new IdleDocuments;
   return *documents;
 }
+
+/// A document parsed on several painting threads is held once for each of them until the frame settles, and a frame
+/// that paints a battle's figures touches many documents: only so many of them keep their parsed handles meanwhile,
+/// those given a handle back last. As many as the painting threads, each likely on a document of its own, so that the
+/// bands of one picture and the parts of one figure are still parsed once on each thread.
+constexpr std::size_t kMostIdleDocuments = 4;
+
+void ReleaseAllButNewestIdle();
 
 /// Attributes that may let what lies under a shape show through, or move it off its place.
 constexpr std::string_view kSeeThrough[] = {"opacity", "fill-opacity", "style",   "transform",  "clip-path",
@@ -327,9 +347,12 @@ struct SvgArtwork::Document : std::enable_shared_from_this<Document> {
 
   void GiveBack(RsvgHandle* handle) {
     if (!handle) return;
-    const std::scoped_lock lock(mutex);
-    if (idleHandles.empty()) Idle().Add(weak_from_this());
-    idleHandles.push_back(handle);
+    {
+      const std::scoped_lock lock(mutex);
+      Idle().Add(weak_from_this());
+      idleHandles.push_back(handle);
+    }
+    ReleaseAllButNewestIdle();
   }
 
   void ReleaseIdleHandles() {
@@ -383,6 +406,16 @@ class BorrowedHandle {
   SvgArtwork::Document& document;
   RsvgHandle* handle;
 };
+
+}  // namespace
+
+namespace {
+
+void ReleaseAllButNewestIdle() {
+  for (const std::weak_ptr<SvgArtwork::Document>& known : Idle().TakeAllBut(kMostIdleDocuments)) {
+    if (const std::shared_ptr<SvgArtwork::Document> document = known.lock()) document->ReleaseIdleHandles();
+  }
+}
 
 }  // namespace
 
