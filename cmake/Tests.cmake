@@ -8,6 +8,8 @@ target_include_directories(quillmoor-tests PRIVATE tests)
 target_compile_definitions(quillmoor-tests PRIVATE QUILLMOOR_JOURNEYS="${PROJECT_SOURCE_DIR}/tests/journeys")
 target_precompile_headers(quillmoor-tests PRIVATE tests/Precompiled.h)
 add_dependencies(quillmoor-tests quillmoor-server)
+# A test file is compiled alone even in a unity build, so that a failing test points at its own file.
+set_target_properties(quillmoor-tests PROPERTIES UNITY_BUILD OFF)
 
 # Each test runs in a process of its own.
 gtest_discover_tests(quillmoor-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
