@@ -16,15 +16,18 @@ gtest_discover_tests(quillmoor-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 6
 
 # And all of them again, many to a process, in orders shuffled by a fixed seed, so that a test that leaves something
 # behind for a later one fails here. In one process that would take some ten minutes on one core, so the suites
-# are dealt into three shares that run side by side, each suite whole, since its own tests are the likeliest to touch
-# the same state. A test then meets only the suites of its share, so they are dealt twice, by two seeds: two suites
-# meet in at least one process with a chance of 1 - (2/3)² = 5/9, and the tests of a suite meet in two orders. More
-# shares would let fewer suites meet; fewer would make the longest share outlast all the tests that run one to a
-# process beside it on 15 cores. Another seed: cmake -DQUILLMOOR_SHUFFLE_SEED=N; gtest prints the one in use. The
-# shares are the longest tests, so they start first.
+# are dealt into two shares that run side by side, each suite whole, since its own tests are the likeliest to touch
+# the same state. A test then meets only the suites of its share, so they are dealt three times, by three seeds. In
+# one process, a suite that leaves something behind runs before a given other suite with a chance of 1/2; here, with a
+# chance of 1/4 in each dealing (the two meet in a share, then in that order), so 1 - (3/4)³ = 37/64 in all, and the
+# tests of a suite meet in three orders. More shares would let fewer suites meet; fewer would make the longest share
+# outlast all the tests that run one to a process beside it on 15 cores. Another seed: cmake
+# -DQUILLMOOR_SHUFFLE_SEED=N; gtest prints the one in use. The shares are the longest tests, so they start first.
 set(QUILLMOOR_SHUFFLE_SEED 16 CACHE STRING "The seed of the first shuffled dealing of the suites into shares")
-set(QUILLMOOR_SHUFFLE_SHARES 3 CACHE STRING "Into how many processes the shuffled run of all tests is dealt")
-foreach(dealing 0 1)
+set(QUILLMOOR_SHUFFLE_SHARES 2 CACHE STRING "Into how many processes each shuffled run of all tests is dealt")
+set(QUILLMOOR_SHUFFLE_DEALINGS 3 CACHE STRING "How many times the suites are dealt into shares, each by its own seed")
+math(EXPR last_dealing "${QUILLMOOR_SHUFFLE_DEALINGS} - 1")
+foreach(dealing RANGE ${last_dealing})
   math(EXPR seed "${QUILLMOOR_SHUFFLE_SEED} + ${dealing}")
   foreach(share RANGE 1 ${QUILLMOOR_SHUFFLE_SHARES})
     set(name Shuffled.Seed${seed}.Share${share}of${QUILLMOOR_SHUFFLE_SHARES})
