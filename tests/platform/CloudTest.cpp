@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <span>
 #include <thread>
 
 #include "data/challenges/SeasonCalendar.h"
@@ -12,6 +13,14 @@
 
 namespace qm {
 namespace {
+
+/// A request of a table of steps, with who sends it and the status that it must get.
+struct RequestStep {
+  const char* what;
+  Cloud& caller;
+  BackendRequest request;
+  ReplyStatus status;
+};
 
 using enum Operation;
 using testing::ElementsAre;
@@ -70,6 +79,11 @@ class CloudTest : public testing::TestWithParam<Hosting> {
     EXPECT_FALSE(answer) << "An answer must wait for a later frame.";
     WaitUntil([&] { return answer.has_value(); });
     return *answer;
+  }
+  /// Asks each in turn, and expects each answer's status.
+  void ExpectEachAnswered(std::span<const RequestStep> steps) {
+    for (const auto& [what, caller, request, status] : steps)
+      EXPECT_EQ(ToString(Ask(caller, request).status), ToString(status)) << what;
   }
   int Operate(std::vector<std::string> arguments) {
     Append(arguments, storage);
@@ -173,12 +187,7 @@ TEST_P(CloudTest, EnforcesTheRights) {
       .operation = Operation::Query, .path = {"users"}, .query = {.where = "profile.userName", .equals = "Ann"}};
   using enum ReplyStatus;
 
-  const struct {
-    const char* what;
-    Cloud& caller;
-    BackendRequest request;
-    ReplyStatus status;
-  } kSteps[] = {
+  const RequestStep kSteps[] = {
       {"write one's save", ann, {Set, annsSave, save}, Ok},
       {"write one's entry", ann, {Set, annsEntry, entry}, Ok},
       {"read a save signed out", stranger, {Get, annsSave}, NotSignedIn},
@@ -219,8 +228,7 @@ TEST_P(CloudTest, EnforcesTheRights) {
       {"write an entry while blocked", eve, {Set, evesEntry, entry}, Forbidden},
       {"attack while blocked", eve, {Increment, annsEntry, 1, "elo"}, Forbidden},
   };
-  for (const auto& [what, caller, request, status] : kSteps)
-    EXPECT_EQ(ToString(Ask(caller, request).status), ToString(status)) << what;
+  ExpectEachAnswered(kSteps);
 
   EXPECT_EQ(Ask(stranger, {Get, annsEntry}).result["elo"], Json(990));
   EXPECT_EQ(Ask(admin, search).result, Json::MakeArray({save}));
@@ -368,12 +376,7 @@ TEST_P(CloudTest, WritesEntriesOnlyIntoTheSeasonThatRuns) {
     return DocumentPath{"arena", season, "ranking", IdOf(attacker), "records"};
   };
   using enum ReplyStatus;
-  const struct {
-    const char* what;
-    Cloud& caller;
-    BackendRequest request;
-    ReplyStatus status;
-  } kSteps[] = {
+  const RequestStep kSteps[] = {
       {"an entry of the season", player, {Set, arena(Season()), elo}, Ok},
       {"an entry of a made-up season", player, {Set, arena("week"), elo}, Malformed},
       {"an entry of a season long over", player, {Set, arena(Season(kArenaSeasons, -28)), elo}, Malformed},
@@ -387,8 +390,7 @@ TEST_P(CloudTest, WritesEntriesOnlyIntoTheSeasonThatRuns) {
       {"an attack in the season", attacker, {Add, attacks(Season()), Attack(id)}, Ok},
       {"its change of the defender's Elo", attacker, {Increment, arena(Season()), -4, "elo"}, Ok},
   };
-  for (const auto& [what, caller, request, status] : kSteps)
-    EXPECT_EQ(ToString(Ask(caller, request).status), ToString(status)) << what;
+  ExpectEachAnswered(kSteps);
   EXPECT_TRUE(Ask(player, {Get, arena("week")}).result.IsNull());
 }
 
