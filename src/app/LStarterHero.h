@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "foundation/enums/HeroID.h"
+#include "foundation/enums/HeroIDType.h"
 
 namespace qm {
 
@@ -36,7 +36,7 @@ class LStarterHero final : public Component {
   void ClickBtChoose();
 
   std::vector<Ref<CardHeroGallery>> cards;
-  HeroID selected = HeroID::None;
+  HeroID selected = {};
 
   int heroLevel = 200;
   std::vector<HeroID> starterHeroes;

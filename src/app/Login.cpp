@@ -20,6 +20,7 @@
 #include "foundation/DynamicValue.h"
 #include "foundation/FirebaseAnalyticsHelper.h"
 #include "foundation/StaticValue.h"
+#include "foundation/enums/HeroID.h"
 #include "foundation/localize/Localize.h"
 #include "foundation/time/TimeManager.h"
 #include "foundation/ui/UIManager.h"

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/scene/Component.h"
-#include "foundation/enums/HeroID.h"
+#include "foundation/enums/HeroIDType.h"
 
 namespace qm {
 

@@ -8,7 +8,7 @@
 #include "engine/core/Fields.h"
 #include "engine/render/Picture.h"
 #include "foundation/enums/GameEvent.h"
-#include "foundation/enums/HeroID.h"
+#include "foundation/enums/HeroIDType.h"
 #include "foundation/enums/Rarity.h"
 
 namespace qm {

@@ -5,6 +5,7 @@
 #include "data/GameConfig.h"
 #include "data/Tables.h"
 #include "engine/core/Random.h"
+#include "foundation/enums/GameModeType.h"
 
 namespace qm::GameUtils {
 namespace {
@@ -49,9 +50,7 @@ std::string Colored(std::string_view text, Color color) {
   return Format("<color=#{0}>{1}</color>", GetColorHexCode(color), text);
 }
 
-bool IsModeConsumeStamina(GameMode mode) {
-  return mode == GameMode::Campaign || (mode >= GameMode::Gold && mode <= GameMode::HeroExp);
-}
+bool IsModeConsumeStamina(GameMode mode) { return IsCampaignMode(mode) || IsRaidMode(mode); }
 
 Rarity GetRarityByLevel(int level) {
   static constexpr Band<int, Rarity> kBands[] = {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/Color.h"
-#include "foundation/enums/GameMode.h"
-#include "foundation/enums/HeroID.h"
+#include "foundation/enums/GameModeType.h"
+#include "foundation/enums/HeroIDType.h"
 #include "foundation/enums/Rarity.h"
 #include "foundation/enums/UnitTraits.h"
 
@@ -39,7 +39,7 @@ bool IsModeConsumeStamina(GameMode mode);
 /// A `levelCap` of 0 is no cap.
 TeamData CreateRandomTeam(float power, RandomTeamDifficulty difficulty, bool isDuplicateHeroes, int levelCap = 0);
 /// Likewise for one hero; `None` draws one.
-BattleHeroData CreateRandomHero(float power, HeroID id = HeroID::None, int levelCap = 0);
+BattleHeroData CreateRandomHero(float power, HeroID id = {}, int levelCap = 0);
 
 int GetMinLevelByPower(float power, int heroes);
 Rarity GetRarityByLevel(int level);

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "foundation/RunState.h"
-#include "foundation/enums/GameMode.h"
-#include "foundation/enums/HeroID.h"
+#include "foundation/enums/GameModeType.h"
+#include "foundation/enums/HeroIDType.h"
 
 namespace qm {
 
@@ -17,7 +17,7 @@ struct TeamData;
 /// What one scene hands to the next: the lobby describes the coming battle here, and the battle reads it. Each run of
 /// the game has its own.
 struct DynamicValue {
-  static inline PerRun<GameMode> gameMode{GameMode::Prototype};
+  static inline PerRun<GameMode> gameMode;
   static inline PerRun<CampaignMode> campaignMode{CampaignMode::Standard};
   static inline PerRun<int> lastPlayedCampaignStage{0};
   static inline PerRun<int> challengeDifficultyIndex{-1};  ///< Of a raid or faction boss; -1 for none.
@@ -26,8 +26,8 @@ struct DynamicValue {
   static inline PerRun<bool> isUsingDynamicJoystick{false};
   static inline PerRun<std::shared_ptr<TeamData>> teamA;  ///< The player's side.
   static inline PerRun<std::shared_ptr<TeamData>> teamB;
-  static inline PerRun<HeroID> trialHero{HeroID::None};
-  static inline PerRun<HeroID> controlHeroId{HeroID::None};  ///< Who was steered last.
+  static inline PerRun<HeroID> trialHero;
+  static inline PerRun<HeroID> controlHeroId;  ///< Who was steered last.
   static inline PerRun<int> lastChallengeMazeIndex{-1};
   static inline PerRun<int> lastChallengeLabyrinthIndex{-1};
   static inline PerRun<std::shared_ptr<PlayerArenaData>> localPlayerArenaData;

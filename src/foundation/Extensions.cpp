@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "foundation/AudioManager.h"
 #include "foundation/DynamicValue.h"
+#include "foundation/enums/GameModeType.h"
 #include "foundation/localize/Localize.h"
 
 namespace qm {
@@ -84,7 +85,7 @@ void Active(Button& button, bool isActive, ColorButton color) {
 }
 
 void CheckActive(AudioSource& source) {
-  source.SetEnabled(DynamicValue::gameMode != GameMode::Lobby && !AudioManager::isMuteSfx());
+  source.SetEnabled(!IsLobbyMode(DynamicValue::gameMode) && !AudioManager::isMuteSfx());
 }
 
 }  // namespace Extensions

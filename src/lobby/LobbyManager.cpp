@@ -22,6 +22,7 @@
 #include "foundation/EventDispatcher.h"
 #include "foundation/FirebaseAnalyticsHelper.h"
 #include "foundation/RewardedAdRequest.h"
+#include "foundation/enums/GameMode.h"
 #include "foundation/ui/UIManager.h"
 #include "heroes/management/ViewLobbyHero.h"
 #include "lobby/LobbyButtonGroup.h"

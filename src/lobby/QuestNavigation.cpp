@@ -5,6 +5,7 @@
 #include "features/progression/idle/ChestAfk.h"
 #include "features/shop/merchant/ViewLobbyMerchant.h"
 #include "foundation/DebugCustom.h"
+#include "foundation/enums/GameMode.h"
 #include "foundation/ui/UIManager.h"
 #include "lobby/LobbyManager.h"
 #include "lobby/views/ViewLobbyCampaign.h"

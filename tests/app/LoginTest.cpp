@@ -8,6 +8,7 @@
 #include "data/items/ItemUtils.h"
 #include "data/online/DBService.h"
 #include "driver/Driver.h"
+#include "foundation/enums/HeroID.h"
 #include "foundation/ui/UIManager.h"
 #include "platform/Desktop.h"
 #include "platform/Preferences.h"

@@ -13,6 +13,7 @@
 #include "engine/ui/Interface.h"
 #include "engine/ui/Text.h"
 #include "foundation/Extensions.h"
+#include "foundation/enums/HeroID.h"
 #include "foundation/ui/UIManager.h"
 #include "foundation/ui/popups/Tooltips.h"
 #include "support/GameTest.h"

@@ -16,6 +16,8 @@
 #include "data/units/StaticUnitData.h"
 #include "data/vip/VipData.h"
 #include "engine/core/Assets.h"
+#include "foundation/enums/GameMode.h"
+#include "foundation/enums/HeroID.h"
 #include "support/FeatureTest.h"
 
 namespace qm {

@@ -1,3 +1,4 @@
+#include "foundation/enums/HeroID.h"
 #include "support/BattleTest.h"
 
 namespace qm {

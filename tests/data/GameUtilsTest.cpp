@@ -3,6 +3,7 @@
 #include <set>
 
 #include "data/stats/TeamData.h"
+#include "foundation/enums/HeroID.h"
 #include "support/GameTest.h"
 
 namespace qm {

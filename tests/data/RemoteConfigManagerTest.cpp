@@ -11,6 +11,7 @@
 #include "data/events/GameEventUtils.h"
 #include "data/online/DBService.h"
 #include "driver/Driver.h"
+#include "foundation/enums/GameMode.h"
 #include "lobby/session/TrackerController.h"
 #include "lobby/views/ViewLobbyChallenge.h"
 #include "platform/RemoteConfig.h"

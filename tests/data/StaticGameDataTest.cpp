@@ -10,6 +10,7 @@
 #include "data/units/StaticCrystalStats.h"
 #include "data/units/StaticUnitData.h"
 #include "data/units/StaticUpgradeCostData.h"
+#include "foundation/enums/HeroID.h"
 #include "support/GameTest.h"
 
 namespace qm {

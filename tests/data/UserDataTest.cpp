@@ -17,6 +17,8 @@
 #include "data/quests/UserQuestData.h"
 #include "data/shop/UserPurchaseData.h"
 #include "foundation/EventDispatcher.h"
+#include "foundation/enums/GameMode.h"
+#include "foundation/enums/HeroID.h"
 #include "platform/Preferences.h"
 #include "support/GameTest.h"
 

@@ -7,6 +7,7 @@
 #include "data/StaticGameData.h"
 #include "data/units/HeroData.h"
 #include "data/units/StaticUnitData.h"
+#include "foundation/enums/HeroID.h"
 #include "support/BattleTest.h"
 
 // What holds for every row of the hero table. A new hero joins these tests by having a row.

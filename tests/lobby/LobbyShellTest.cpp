@@ -21,6 +21,7 @@
 #include "features/progression/quests/LQuest.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/Extensions.h"
+#include "foundation/enums/GameMode.h"
 #include "foundation/ui/UIManager.h"
 #include "heroes/management/ViewLobbyHero.h"
 #include "lobby/LobbyManager.h"

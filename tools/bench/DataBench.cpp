@@ -12,6 +12,7 @@
 #include "data/items/ItemUtils.h"
 #include "data/stats/TeamData.h"
 #include "foundation/RunState.h"
+#include "foundation/enums/HeroID.h"
 
 namespace qm {
 namespace {

@@ -8,6 +8,7 @@
 #include "driver/battle/Skirmish.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
+#include "foundation/enums/HeroID.h"
 
 namespace qm {
 

@@ -24,6 +24,7 @@
 #include "foundation/EventDispatcher.h"
 #include "foundation/FirebaseAnalyticsHelper.h"
 #include "foundation/StaticValue.h"
+#include "foundation/enums/GameMode.h"
 #include "foundation/time/TimeManager.h"
 #include "foundation/ui/UIManager.h"
 
@@ -59,6 +60,16 @@ void Regenerate(BaseUnit& unit) {
 }  // namespace
 
 RelicController& BaseMode::relic() const { return *GameController::Instance().relic; }
+
+bool BaseMode::isRaidMode() const { return IsRaidMode(type); }
+
+bool BaseMode::isArenaMode() const { return type == GameMode::Arena; }
+
+bool BaseMode::isDualMode() const { return IsDualMode(type); }
+
+bool BaseMode::isDualModeAutoSkill() const { return type == GameMode::PrototypeDual || isArenaMode(); }
+
+bool BaseMode::isCampaignMode() const { return IsCampaignMode(type); }
 
 void BaseMode::OnCreate() {
   RegisterListener(EventID::UnitDie, this, &BaseMode::OnUnitDie);

@@ -8,7 +8,7 @@
 #include "data/stats/StatModifier.h"
 #include "engine/audio/Sound.h"
 #include "foundation/enums/EnemyID.h"
-#include "foundation/enums/GameMode.h"
+#include "foundation/enums/GameModeType.h"
 
 namespace qm {
 
@@ -43,11 +43,11 @@ class BaseMode : public Component {
   /// Null while nobody is steered.
   BaseHero* ControllingHero() const;
 
-  bool isRaidMode() const { return type >= GameMode::Gold && type <= GameMode::HeroExp; }
-  bool isArenaMode() const { return type == GameMode::Arena; }
-  bool isDualMode() const { return type >= GameMode::PrototypeDual; }
-  bool isDualModeAutoSkill() const { return type == GameMode::PrototypeDual || isArenaMode(); }
-  bool isCampaignMode() const { return type == GameMode::Campaign; }
+  bool isRaidMode() const;
+  bool isArenaMode() const;
+  bool isDualMode() const;
+  bool isDualModeAutoSkill() const;
+  bool isCampaignMode() const;
   bool isPvEMode() const { return !isArenaMode(); }
   bool isSkipUpdateBehaviour() const { return isPause || flagIntro || isEndMode; }
   RelicController& relic() const;
@@ -94,7 +94,7 @@ class BaseMode : public Component {
   virtual void Replay();
   virtual void Home();
 
-  GameMode type = GameMode::Prototype;
+  GameMode type = {};
   int totalBattleTime = 90;
   Sound bgm;
   float delayPopupResult = 1;

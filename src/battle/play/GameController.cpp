@@ -12,6 +12,7 @@
 #include "engine/core/Lists.h"
 #include "foundation/DebugCustom.h"
 #include "foundation/DynamicValue.h"
+#include "foundation/enums/GameModeType.h"
 
 namespace qm {
 namespace {
@@ -30,7 +31,7 @@ BaseMode& CurrentMode() { return *GameController::Instance().mode; }
 void GameController::OnCreate() {
   // A mode that comes with the scene knows better than the session, which still describes the last battle.
   const GameMode gameMode = mode ? mode->type : DynamicValue::gameMode;
-  Time::SetTargetFrameRate(gameMode == GameMode::Lobby ? 30 : 60);
+  Time::SetTargetFrameRate(IsLobbyMode(gameMode) ? 30 : 60);
   if (!relic) relic = &prefabRelic.Instantiate<RelicController>(this);
 }
 

@@ -5,7 +5,7 @@
 #include "data/skills/SkillSimulatorType.h"
 #include "engine/scene/Prefab.h"
 #include "foundation/Singleton.h"
-#include "foundation/enums/GameMode.h"
+#include "foundation/enums/GameModeType.h"
 
 namespace qm {
 

@@ -6,7 +6,7 @@
 #include "engine/audio/Sound.h"
 #include "engine/input/PointerHandler.h"
 #include "engine/scene/Component.h"
-#include "foundation/enums/HeroID.h"
+#include "foundation/enums/HeroIDType.h"
 #include "foundation/enums/Rarity.h"
 
 namespace qm {

@@ -12,6 +12,7 @@
 #include "engine/core/Lists.h"
 #include "foundation/DebugCustom.h"
 #include "foundation/Extensions.h"
+#include "foundation/enums/GameModeType.h"
 #include "foundation/localize/Localize.h"
 
 namespace qm {
@@ -61,7 +62,7 @@ class ValorRelic : public RelicKind {
       DebugCustom::LogError("[Relic] {0} outside a battle", id);
       return {};
     }
-    if (CurrentMode().type != GameMode::Maze) return {};
+    if (!IsMazeMode(CurrentMode().type)) return {};
     const int kills = SavePart<UserModeMazeData>().monsterKills;
     return If(kills > 0,
               {{stat, std::clamp(GetValue(level) * static_cast<float>(kills), 0.f, maxStacks.at(level - 1))}});

@@ -21,6 +21,7 @@
 #include "foundation/DebugCustom.h"
 #include "foundation/Extensions.h"
 #include "foundation/StaticValue.h"
+#include "foundation/enums/GameModeType.h"
 
 namespace qm {
 namespace {
@@ -76,8 +77,7 @@ float RelicController::Value(RelicID id) const { return data ? data->GetValue(id
 void RelicController::Initialize(BaseMode& battle) {
   mode = &battle;
   ResetValues();
-  if (battle.type == GameMode::Maze && SavePart<UserModeMazeData>().relics)
-    SetData(*SavePart<UserModeMazeData>().relics);
+  if (IsMazeMode(battle.type) && SavePart<UserModeMazeData>().relics) SetData(*SavePart<UserModeMazeData>().relics);
   if (Value(RelicID::WrathOfNature) > 0) PickWrathOfNatureTarget();
   if (Value(RelicID::Courage) > 0) PickCourageTargets();
   if (!data) return;

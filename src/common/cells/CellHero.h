@@ -6,7 +6,7 @@
 
 #include "engine/core/OrderedMap.h"
 #include "engine/scene/Component.h"
-#include "foundation/enums/HeroID.h"
+#include "foundation/enums/HeroIDType.h"
 #include "foundation/enums/Rarity.h"
 
 namespace qm {
@@ -29,7 +29,7 @@ struct CellHeroData {
   void ShowVitals(float hp, float energy);
 
   int cellIndex = -1;
-  HeroID sourceId = HeroID::None;
+  HeroID sourceId = {};
   Rarity rarity = Rarity::Common;
   int level = 0;
   /// When set, it is shown as it is now, in place of the three above.

@@ -3,6 +3,7 @@
 #include "data/GameData.h"
 #include "data/units/StaticUnitData.h"
 #include "engine/ui/Image.h"
+#include "foundation/enums/HeroID.h"
 
 namespace qm {
 

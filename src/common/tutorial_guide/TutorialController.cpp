@@ -9,6 +9,7 @@
 #include "data/items/ItemUtils.h"
 #include "data/profile/TutorialMarks.h"
 #include "foundation/DebugCustom.h"
+#include "foundation/enums/GameMode.h"
 
 namespace qm {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "foundation/RunState.h"
-#include "foundation/enums/GameMode.h"
+#include "foundation/enums/GameModeType.h"
 
 namespace qm {
 

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "engine/core/Fields.h"
-#include "foundation/enums/GameMode.h"
+#include "foundation/enums/GameModeType.h"
 
 namespace qm {
 
 class BaseModeData : public Polymorphic {
  public:
-  GameMode mode = GameMode::Prototype;
+  GameMode mode = {};
   int stageUnlock = 0;
   int dailyLimit = 0;  ///< Before the VIP bonus.
   FIELDS(mode, stageUnlock, dailyLimit)

@@ -2,6 +2,7 @@
 
 #include "data/GameData.h"
 #include "engine/core/Format.h"
+#include "foundation/enums/GameMode.h"
 
 namespace qm {
 

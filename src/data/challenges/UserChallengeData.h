@@ -9,7 +9,7 @@
 #include "data/challenges/raids/RaidProgressions.h"
 #include "data/challenges/world_boss/ModeWorldBossProgression.h"
 #include "engine/core/OrderedMap.h"
-#include "foundation/enums/GameMode.h"
+#include "foundation/enums/GameModeType.h"
 
 namespace qm {
 

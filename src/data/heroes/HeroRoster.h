@@ -8,7 +8,7 @@
 #include "data/heroes/SaveTeamData.h"
 #include "data/heroes/UserHero.h"
 #include "engine/core/OrderedMap.h"
-#include "foundation/enums/HeroID.h"
+#include "foundation/enums/HeroIDType.h"
 #include "foundation/enums/Rarity.h"
 #include "foundation/enums/UnitTraits.h"
 

@@ -7,7 +7,8 @@
 
 #include "data/items/RewardData.h"
 #include "data/online/GearDataModel.h"
-#include "foundation/enums/GameMode.h"
+#include "foundation/enums/GameModeType.h"
+#include "foundation/enums/HeroIDType.h"
 
 namespace qm {
 
@@ -22,7 +23,7 @@ struct RarityData;
 class UserHero {
  public:
   std::int64_t id = 0;  ///< Unique among the heroes held now.
-  HeroID sourceId = HeroID::None;
+  HeroID sourceId = {};
   Rarity rarity = Rarity::Common;
   int level = 0;  ///< As stored; `GetLevel` is the one that counts.
   int skinId = 0;

@@ -13,6 +13,7 @@
 #include "engine/core/Saturating.h"
 #include "foundation/DynamicValue.h"
 #include "foundation/StaticValue.h"
+#include "foundation/enums/HeroID.h"
 
 namespace qm {
 

@@ -9,6 +9,7 @@
 #include "data/heroes/SaveTeamData.h"
 #include "data/heroes/UserHero.h"
 #include "engine/core/Lists.h"
+#include "foundation/enums/HeroIDType.h"
 #include "foundation/enums/SummonType.h"
 
 namespace qm {
@@ -18,7 +19,7 @@ struct HeroDataModel;
 /// The roster with its teams, slots and counters.
 class UserHeroData final : public BaseUserData {
  public:
-  HeroID starterHero = HeroID::None;
+  HeroID starterHero = {};
   std::int64_t newHeroId = 0;
   int highestDualTeamPower = 0;
   bool isAutoRetire = false;

@@ -18,6 +18,7 @@
 #include "foundation/DebugCustom.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/Extensions.h"
+#include "foundation/enums/HeroID.h"
 #include "foundation/ui/UIManager.h"
 
 namespace qm::ItemUtils {

@@ -6,6 +6,7 @@
 #include "data/items/ItemUtils.h"
 #include "data/units/StaticUnitData.h"
 #include "foundation/StaticValue.h"
+#include "foundation/enums/HeroID.h"
 #include "foundation/localize/Localize.h"
 #include "foundation/ui/UIManager.h"
 

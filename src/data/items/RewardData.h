@@ -7,7 +7,7 @@
 
 #include "data/stats/BattleGearData.h"
 #include "foundation/enums/GearSlotType.h"
-#include "foundation/enums/HeroID.h"
+#include "foundation/enums/HeroIDType.h"
 #include "foundation/enums/ItemType.h"
 #include "foundation/enums/Rarity.h"
 #include "foundation/enums/UnitTraits.h"
@@ -15,14 +15,14 @@
 namespace qm {
 
 struct RewardDetailHero {
-  HeroID id = HeroID::None;
+  HeroID id = {};
   Rarity rarity = Rarity::Common;
   FIELDS(id, rarity)
 };
 
 /// Without an `id` the hero is drawn: from `faction` if one is given, an SSR if `isElite`, else an SR.
 struct RewardDetailHeroFragment {
-  HeroID id = HeroID::None;
+  HeroID id = {};
   FactionType faction = FactionType::None;
   bool isElite = false;
   FIELDS(id, faction, isElite)

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "data/online/GearDataModel.h"
-#include "foundation/enums/HeroID.h"
+#include "foundation/enums/HeroIDType.h"
 #include "foundation/enums/Rarity.h"
 
 namespace qm {
@@ -15,7 +15,7 @@ struct TeamData;
 
 /// Enough of a hero for a portrait on a leaderboard.
 struct HeroDataModelMinimized {
-  HeroID id = HeroID::None;
+  HeroID id = {};
   int level = 0;
   Rarity rarity = Rarity::Common;
   FIELDS(id, level, rarity)
@@ -23,7 +23,7 @@ struct HeroDataModelMinimized {
 
 /// A hero with its gear, stored to be fought later or by someone else.
 struct HeroDataModel {
-  HeroID id = HeroID::None;
+  HeroID id = {};
   int level = 0;
   Rarity rarity = Rarity::Common;
   int skinId = 0;

@@ -4,14 +4,14 @@
 
 #include "engine/core/Fields.h"
 #include "engine/text/RichText.h"
-#include "foundation/enums/HeroID.h"
+#include "foundation/enums/HeroIDType.h"
 
 namespace qm {
 
 /// The face that a player shows to others.
 struct ProfileDataModel {
   std::string userName;
-  HeroID avatarId = HeroID::None;
+  HeroID avatarId = {};
   int level = 0;
   int vipPoints = 0;
   FIELDS(userName, avatarId, level, vipPoints)

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/enums/HeroID.h"
+#include "foundation/enums/HeroIDType.h"
 
 namespace qm {
 struct ProfileDataModel;

@@ -6,7 +6,7 @@
 
 #include "data/BaseUserData.h"
 #include "foundation/StaticValue.h"
-#include "foundation/enums/HeroID.h"
+#include "foundation/enums/HeroIDType.h"
 #include "foundation/enums/TutorialType.h"
 #include "platform/DateTime.h"
 
@@ -22,7 +22,7 @@ class UserProfileData final : public BaseUserData {
   std::string userName{StaticValue::DEFAULT_NAME};
   int nameChanges = 0;
   int exp = 0;
-  HeroID avatarId = HeroID::None;
+  HeroID avatarId = {};
   bool isChangedAvatar = false;
   double firstTimeLogin = StaticValue::defaultDateMiliseconds;
   double lastDayLogin = StaticValue::defaultDateMiliseconds;  ///< Midnight of the last daily rollover.

@@ -19,6 +19,7 @@
 #include "data/shop/PurchaseRecord.h"
 #include "engine/core/Lists.h"
 #include "foundation/DebugCustom.h"
+#include "foundation/enums/GameMode.h"
 
 namespace qm {
 namespace {

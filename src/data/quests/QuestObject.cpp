@@ -5,6 +5,7 @@
 #include "data/GameData.h"
 #include "data/quests/UserQuestData.h"
 #include "foundation/EventDispatcher.h"
+#include "foundation/enums/GameMode.h"
 
 namespace qm {
 

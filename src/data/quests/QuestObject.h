@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core/Object.h"
-#include "foundation/enums/GameMode.h"
+#include "foundation/enums/GameModeType.h"
 
 namespace qm {
 

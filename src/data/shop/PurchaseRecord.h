@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "data/shop/offers/OfferPackageData.h"
-#include "foundation/enums/HeroID.h"
+#include "foundation/enums/HeroIDType.h"
 #include "foundation/enums/StoreType.h"
 
 namespace qm {

@@ -13,6 +13,7 @@
 #include "foundation/DebugCustom.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/StaticValue.h"
+#include "foundation/enums/HeroID.h"
 #include "foundation/time/TimeManager.h"
 
 namespace qm {

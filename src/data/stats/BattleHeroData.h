@@ -5,7 +5,7 @@
 
 #include "data/stats/BattleGearData.h"
 #include "data/stats/Stats.h"
-#include "foundation/enums/HeroID.h"
+#include "foundation/enums/HeroIDType.h"
 #include "foundation/enums/Rarity.h"
 
 namespace qm {
@@ -16,7 +16,7 @@ struct HeroDataModel;
 
 /// All that a battle or a power figure knows of a hero. Neither reads the save.
 struct BattleHeroData {
-  HeroID id = HeroID::None;
+  HeroID id = {};
   Rarity rarity = Rarity::Common;
   int level = 0;
   int skinId = 0;

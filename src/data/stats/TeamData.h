@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "data/stats/BattleHeroData.h"
-#include "foundation/enums/GameMode.h"
+#include "foundation/enums/GameModeType.h"
 
 namespace qm {
 

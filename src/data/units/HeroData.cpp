@@ -7,6 +7,7 @@
 #include "data/units/StaticCrystalStats.h"
 #include "data/units/StaticUnitData.h"
 #include "engine/core/Random.h"
+#include "foundation/enums/HeroID.h"
 #include "foundation/localize/Localize.h"
 
 namespace qm {

@@ -8,7 +8,7 @@
 #include "data/stats/StatModifier.h"
 #include "data/units/BaseUnitData.h"
 #include "engine/render/Picture.h"
-#include "foundation/enums/HeroID.h"
+#include "foundation/enums/HeroIDType.h"
 #include "foundation/enums/Rarity.h"
 
 namespace qm {
@@ -23,7 +23,7 @@ FactionType FactionOf(HeroID id);
 
 /// A hero's row: one file in `assets/Scriptable Objects/Units/Heroes`.
 struct HeroData : BaseUnitData {
-  HeroID id = HeroID::None;
+  HeroID id = {};
   std::string heroName;  ///< The same in every language.
   std::string title;
   std::vector<std::shared_ptr<BaseSkillData>> skills;  ///< The first is the ultimate.

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Prefab.h"
 #include "foundation/enums/EnemyID.h"
-#include "foundation/enums/HeroID.h"
+#include "foundation/enums/HeroIDType.h"
 
 /// The templates of units by id. A missing one is logged and comes back empty.
 namespace qm::PrefabUtils {

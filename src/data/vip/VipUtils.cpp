@@ -7,6 +7,7 @@
 #include "data/vip/VipData.h"
 #include "engine/core/Lists.h"
 #include "foundation/DebugCustom.h"
+#include "foundation/enums/GameMode.h"
 
 namespace qm {
 

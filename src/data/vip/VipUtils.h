@@ -3,7 +3,7 @@
 #include <string>
 
 #include "data/shop/InAppPrice.h"
-#include "foundation/enums/GameMode.h"
+#include "foundation/enums/GameModeType.h"
 
 namespace qm {
 

@@ -17,6 +17,28 @@
   }                                                                  \
   static_assert(true)
 
+/// A named enumeration that most files need only as a type, in two headers and a `.cpp`, so that a new value rebuilds
+/// only the files that name values: the type's header declares it, the values' header lists them, and the `.cpp` makes
+/// the table of names.
+///
+///     DECLARE_NAMED_ENUM(HeroID);               // HeroIDType.h: `HeroID{}` is the value 0
+///     NAMED_ENUM_VALUES(HeroID, None = 0, ...);  // HeroID.h, which includes HeroIDType.h
+///     NAMED_ENUM_TABLE(HeroID);                 // HeroID.cpp
+#define DECLARE_NAMED_ENUM(Name)            \
+  enum class Name : int;                    \
+  const ::qm::EnumTable& EnumTableOf(Name); \
+  static_assert(true)
+#define NAMED_ENUM_VALUES(Name, ...)                                \
+  enum class Name : int { __VA_ARGS__ };                            \
+  inline constexpr std::string_view kValuesOf##Name = #__VA_ARGS__; \
+  static_assert(true)
+#define NAMED_ENUM_TABLE(Name)                                  \
+  const ::qm::EnumTable& EnumTableOf(Name) {                    \
+    static const ::qm::EnumTable table(#Name, kValuesOf##Name); \
+    return table;                                               \
+  }                                                             \
+  static_assert(true)
+
 namespace qm {
 
 class EnumTable {

@@ -24,6 +24,7 @@
 #include "foundation/DebugCustom.h"
 #include "foundation/DynamicValue.h"
 #include "foundation/Extensions.h"
+#include "foundation/enums/GameMode.h"
 #include "foundation/localize/Localize.h"
 #include "foundation/time/TimeManager.h"
 #include "foundation/ui/UIManager.h"

@@ -26,6 +26,7 @@
 #include "foundation/EventDispatcher.h"
 #include "foundation/Extensions.h"
 #include "foundation/RewardedAdRequest.h"
+#include "foundation/enums/GameMode.h"
 #include "foundation/localize/Localize.h"
 #include "foundation/ui/UIManager.h"
 

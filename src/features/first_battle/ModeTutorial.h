@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "battle/play/BaseMode.h"
-#include "foundation/enums/HeroID.h"
+#include "foundation/enums/HeroIDType.h"
 #include "foundation/enums/TutorialType.h"
 
 namespace qm {

@@ -12,6 +12,7 @@
 #include "foundation/DebugCustom.h"
 #include "foundation/DynamicValue.h"
 #include "foundation/EventDispatcher.h"
+#include "foundation/enums/GameMode.h"
 #include "foundation/ui/UIManager.h"
 
 namespace qm {

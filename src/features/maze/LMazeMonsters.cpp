@@ -8,6 +8,7 @@
 #include "features/maze/LMaze.h"
 #include "features/maze/MazeBlock.h"
 #include "foundation/AudioManager.h"
+#include "foundation/enums/GameMode.h"
 #include "foundation/ui/UIManager.h"
 
 namespace qm {

@@ -9,6 +9,7 @@
 #include "features/maze/PopupMazeRecruit.h"
 #include "features/maze/PopupMazeTemple.h"
 #include "foundation/AudioManager.h"
+#include "foundation/enums/GameMode.h"
 #include "foundation/ui/UIManager.h"
 
 namespace qm {

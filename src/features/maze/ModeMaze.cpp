@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/DebugCustom.h"
 #include "foundation/DynamicValue.h"
+#include "foundation/enums/GameMode.h"
 #include "foundation/ui/UIKey.h"
 #include "foundation/ui/UIManager.h"
 

@@ -8,6 +8,7 @@
 #include "data/heroes/HeroRoster.h"
 #include "engine/core/Lists.h"
 #include "engine/ui/ListView.h"
+#include "foundation/enums/GameMode.h"
 
 namespace qm {
 namespace {

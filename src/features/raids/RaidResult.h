@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/enums/GameMode.h"
+#include "foundation/enums/GameModeType.h"
 
 namespace qm {
 

@@ -15,6 +15,7 @@
 #include "features/world_boss/UIModeWorldBoss.h"
 #include "foundation/DynamicValue.h"
 #include "foundation/Extensions.h"
+#include "foundation/enums/GameMode.h"
 #include "foundation/ui/UIManager.h"
 
 namespace qm {

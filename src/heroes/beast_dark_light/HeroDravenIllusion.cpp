@@ -5,6 +5,7 @@
 #include "battle/core/SkillKit.h"
 #include "data/stats/StatUtils.h"
 #include "data/units/HeroData.h"
+#include "foundation/enums/GameModeType.h"
 #include "heroes/beast_dark_light/HeroDraven.h"
 
 namespace qm {
@@ -19,7 +20,7 @@ constexpr float kStrayAcross = 3.5f, kStrayUpOrDown = 5;
 constexpr float kBackAcross = 2.5f, kBackUpOrDown = 3.5f;
 constexpr float kFollowGap = 0.5f;
 
-bool IsLobby() { return CurrentMode().type == GameMode::Lobby; }
+bool IsLobby() { return IsLobbyMode(CurrentMode().type); }
 
 }  // namespace
 

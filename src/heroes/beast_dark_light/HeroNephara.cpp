@@ -5,6 +5,7 @@
 #include "battle/play/GameController.h"
 #include "data/units/HeroData.h"
 #include "foundation/EventDispatcher.h"
+#include "foundation/enums/HeroID.h"
 
 namespace qm {
 

@@ -4,6 +4,7 @@
 #include "battle/core/presentation/HealthBar.h"
 #include "battle/play/GameController.h"
 #include "engine/scene/Time.h"
+#include "foundation/enums/HeroID.h"
 
 namespace qm {
 

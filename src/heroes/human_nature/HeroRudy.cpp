@@ -1,6 +1,7 @@
 #include "heroes/human_nature/HeroRudy.h"
 
 #include "battle/core/SkillKit.h"
+#include "foundation/enums/HeroID.h"
 
 namespace qm {
 

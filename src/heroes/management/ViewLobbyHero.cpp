@@ -17,7 +17,7 @@
 #include "engine/ui/Toggle.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/enums/HandNavigationType.h"
-#include "foundation/enums/HeroID.h"
+#include "foundation/enums/HeroIDType.h"
 #include "foundation/enums/ItemType.h"
 #include "foundation/enums/TutorialType.h"
 #include "foundation/enums/UnitTraits.h"

@@ -15,7 +15,7 @@
 #include "foundation/EventDispatcher.h"
 #include "foundation/EventID.h"
 #include "foundation/StaticValue.h"
-#include "foundation/enums/HeroID.h"
+#include "foundation/enums/HeroIDType.h"
 #include "foundation/enums/ItemType.h"
 #include "foundation/enums/Rarity.h"
 

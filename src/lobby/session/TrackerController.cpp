@@ -15,6 +15,7 @@
 #include "foundation/EventDispatcher.h"
 #include "foundation/Extensions.h"
 #include "foundation/StaticValue.h"
+#include "foundation/enums/GameModeType.h"
 #include "foundation/time/TimeManager.h"
 #include "foundation/ui/UIManager.h"
 #include "lobby/LobbyManager.h"
@@ -67,7 +68,7 @@ void TrackerController::ShowInterstitialAdEndBattle() {
     if (result == ShowResultADS::Finished) DynamicValue::countShowInterstitial = 0;
   };
   MediationAds::Instance().ShowInterstitialAd(Format("interstitial_win_mode_{0}", ToInt(mode)),
-                                              mode == GameMode::Campaign ? DynamicValue::lastPlayedCampaignStage : 0,
+                                              IsCampaignMode(mode) ? DynamicValue::lastPlayedCampaignStage : 0,
                                               {Owner::Forever(), onResult});
 }
 

@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "foundation/Extensions.h"
+#include "foundation/enums/GameMode.h"
 #include "foundation/localize/Localize.h"
 #include "foundation/time/TimeManager.h"
 #include "lobby/views/ViewLobbyChallenge.h"

@@ -22,6 +22,7 @@
 #include "foundation/DynamicValue.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/StaticValue.h"
+#include "foundation/enums/GameMode.h"
 #include "foundation/localize/Localize.h"
 #include "foundation/ui/UIManager.h"
 #include "platform/Desktop.h"

@@ -9,6 +9,7 @@
 #include "data/heroes/HeroRoster.h"
 #include "data/maze_conquest/conquest/UserModeConquestData.h"
 #include "foundation/StaticValue.h"
+#include "foundation/enums/GameMode.h"
 #include "foundation/ui/UIManager.h"
 #include "lobby/views/BaseBannerChallenge.h"
 

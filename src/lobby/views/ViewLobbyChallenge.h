@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "foundation/enums/GameMode.h"
+#include "foundation/enums/GameModeType.h"
 #include "lobby/LobbyManager.h"
 
 namespace qm {

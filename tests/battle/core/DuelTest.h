@@ -1,6 +1,8 @@
 #pragma once
 
 #include "battle/core/SkillKit.h"
+#include "foundation/enums/GameMode.h"
+#include "foundation/enums/HeroID.h"
 #include "support/BattleTest.h"
 
 namespace qm {

@@ -4,6 +4,7 @@
 #include "battle/core/projectiles/BaseBullet.h"
 #include "battle/play/HeroLobby.h"
 #include "data/units/PrefabUtils.h"
+#include "foundation/enums/HeroID.h"
 #include "support/GameTest.h"
 
 namespace qm {

@@ -1,5 +1,6 @@
 #include "battle/core/unit/BaseBoss.h"
 #include "battle/core/unit/BaseHero.h"
+#include "foundation/enums/HeroID.h"
 #include "support/BattleTest.h"
 
 namespace qm {

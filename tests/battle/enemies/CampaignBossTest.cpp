@@ -8,6 +8,7 @@
 #include "battle/core/unit/BaseBoss.h"
 #include "battle/core/unit/BaseHero.h"
 #include "engine/particles/ParticleEffect.h"
+#include "foundation/enums/HeroID.h"
 #include "support/BattleTest.h"
 
 namespace qm {

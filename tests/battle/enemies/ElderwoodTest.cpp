@@ -8,6 +8,8 @@
 #include "battle/enemies/conquest/BossElderwood.h"
 #include "battle/enemies/conquest/ElderwoodMinion.h"
 #include "data/stats/StatModifier.h"
+#include "foundation/enums/GameMode.h"
+#include "foundation/enums/HeroID.h"
 #include "support/BattleTest.h"
 
 namespace qm {

@@ -11,6 +11,8 @@
 #include "battle/enemies/faction/NatureMinion.h"
 #include "data/stats/StatModifier.h"
 #include "foundation/EventDispatcher.h"
+#include "foundation/enums/GameMode.h"
+#include "foundation/enums/HeroID.h"
 #include "support/BattleTest.h"
 
 namespace qm {

@@ -4,6 +4,8 @@
 #include "battle/core/unit/BaseHero.h"
 #include "battle/play/BaseMode.h"
 #include "battle/play/GameController.h"
+#include "foundation/enums/GameMode.h"
+#include "foundation/enums/HeroID.h"
 #include "support/BattleTest.h"
 
 namespace qm {

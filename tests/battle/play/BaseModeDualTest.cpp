@@ -6,6 +6,8 @@
 #include "battle/play/hud/UIGamePlay.h"
 #include "data/stats/TeamData.h"
 #include "foundation/DynamicValue.h"
+#include "foundation/enums/GameMode.h"
+#include "foundation/enums/HeroID.h"
 #include "support/BattleTest.h"
 
 namespace qm {

@@ -9,6 +9,8 @@
 #include "engine/render/Sprite.h"
 #include "foundation/DynamicValue.h"
 #include "foundation/EventDispatcher.h"
+#include "foundation/enums/GameMode.h"
+#include "foundation/enums/HeroID.h"
 #include "support/BattleTest.h"
 
 namespace qm {

@@ -6,6 +6,8 @@
 #include "battle/core/effects/ShieldController.h"
 #include "data/GameData.h"
 #include "data/maze_conquest/maze/UserModeMazeData.h"
+#include "foundation/enums/GameMode.h"
+#include "foundation/enums/HeroID.h"
 #include "support/BattleTest.h"
 
 namespace qm {

@@ -19,6 +19,8 @@
 #include "features/first_battle/ModeTutorial.h"
 #include "features/first_battle/lesson_heroes/TutorialPupil.h"
 #include "foundation/EventDispatcher.h"
+#include "foundation/enums/GameMode.h"
+#include "foundation/enums/HeroID.h"
 #include "lobby/bag/LBag.h"
 #include "support/FeatureTest.h"
 

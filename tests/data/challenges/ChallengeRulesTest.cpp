@@ -11,6 +11,8 @@
 #include "data/challenges/raids/RaidModeData.h"
 #include "data/challenges/world_boss/ModeWorldBossData.h"
 #include "foundation/DynamicValue.h"
+#include "foundation/enums/GameMode.h"
+#include "foundation/enums/HeroID.h"
 #include "support/FeatureTest.h"
 
 namespace qm {

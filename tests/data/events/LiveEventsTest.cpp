@@ -11,6 +11,7 @@
 #include "data/heroes/UserHeroData.h"
 #include "data/profile/UserProfileData.h"
 #include "foundation/Extensions.h"
+#include "foundation/enums/HeroID.h"
 #include "support/FeatureTest.h"
 
 namespace qm {

@@ -3,6 +3,7 @@
 #include "data/GameData.h"
 #include "data/gears/StaticGearData.h"
 #include "data/heroes/HeroRoster.h"
+#include "foundation/enums/HeroID.h"
 #include "support/GameTest.h"
 
 namespace qm {

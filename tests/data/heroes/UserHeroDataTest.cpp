@@ -9,6 +9,8 @@
 #include "data/units/RarityData.h"
 #include "data/units/StaticUpgradeCostData.h"
 #include "foundation/DynamicValue.h"
+#include "foundation/enums/GameMode.h"
+#include "foundation/enums/HeroID.h"
 #include "support/GameTest.h"
 
 namespace qm {

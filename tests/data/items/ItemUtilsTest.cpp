@@ -13,6 +13,7 @@
 #include "data/units/HeroData.h"
 #include "data/units/StaticUnitData.h"
 #include "foundation/EventDispatcher.h"
+#include "foundation/enums/HeroID.h"
 #include "support/GameTest.h"
 
 namespace qm {

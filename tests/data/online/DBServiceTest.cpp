@@ -23,6 +23,8 @@
 #include "engine/ui/Interface.h"
 #include "engine/ui/Text.h"
 #include "foundation/DynamicValue.h"
+#include "foundation/enums/GameMode.h"
+#include "foundation/enums/HeroID.h"
 #include "foundation/ui/UIManager.h"
 #include "platform/Clock.h"
 #include "platform/Cloud.h"

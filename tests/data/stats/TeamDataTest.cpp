@@ -1,6 +1,7 @@
 #include "data/stats/TeamData.h"
 
 #include "data/online/HeroDataModel.h"
+#include "foundation/enums/HeroID.h"
 #include "support/GameTest.h"
 
 namespace qm {

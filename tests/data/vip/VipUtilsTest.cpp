@@ -2,6 +2,7 @@
 #include "data/profile/UserProfileData.h"
 #include "data/vip/VipData.h"
 #include "data/vip/VipUtils.h"
+#include "foundation/enums/GameMode.h"
 #include "support/FeatureTest.h"
 
 namespace qm {

@@ -21,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "features/arena/LArena.h"
 #include "foundation/DynamicValue.h"
+#include "foundation/enums/GameMode.h"
 #include "foundation/ui/UIManager.h"
 #include "platform/Cloud.h"
 #include "support/OnlinePlayersTest.h"

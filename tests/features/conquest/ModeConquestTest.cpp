@@ -9,6 +9,8 @@
 #include "engine/scene/World.h"
 #include "foundation/DynamicValue.h"
 #include "foundation/StaticValue.h"
+#include "foundation/enums/GameMode.h"
+#include "foundation/enums/HeroID.h"
 #include "foundation/ui/UIKey.h"
 #include "foundation/ui/UIManager.h"
 #include "support/FeatureTest.h"

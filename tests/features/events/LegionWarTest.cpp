@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "foundation/Extensions.h"
+#include "foundation/enums/HeroID.h"
 #include "foundation/ui/UIManager.h"
 #include "support/FeatureTest.h"
 

@@ -2,6 +2,7 @@
 #include "battle/play/BaseMode.h"
 #include "data/challenges/UserChallengeData.h"
 #include "driver/Driver.h"
+#include "foundation/enums/GameMode.h"
 #include "support/FeatureTest.h"
 
 namespace qm {

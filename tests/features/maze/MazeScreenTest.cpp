@@ -6,6 +6,8 @@
 #include "features/maze/LMaze.h"
 #include "features/maze/MazeBlock.h"
 #include "foundation/DynamicValue.h"
+#include "foundation/enums/GameMode.h"
+#include "foundation/enums/HeroID.h"
 #include "foundation/ui/UIKey.h"
 #include "foundation/ui/UIManager.h"
 #include "support/FeatureTest.h"

@@ -9,6 +9,8 @@
 #include "data/maze_conquest/maze/UserModeMazeData.h"
 #include "data/stats/TeamData.h"
 #include "foundation/DynamicValue.h"
+#include "foundation/enums/GameMode.h"
+#include "foundation/enums/HeroID.h"
 #include "foundation/time/TimeManager.h"
 #include "foundation/ui/UIKey.h"
 #include "foundation/ui/UIManager.h"

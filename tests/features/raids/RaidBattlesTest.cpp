@@ -10,6 +10,7 @@
 #include "features/raids/gems/TowerGems.h"
 #include "features/raids/gold/EnemyHyena.h"
 #include "features/raids/gold/ModeGold.h"
+#include "foundation/enums/GameMode.h"
 #include "support/FeatureTest.h"
 
 namespace qm {

@@ -26,6 +26,7 @@
 #include "features/shop/summon/LTavern.h"
 #include "foundation/AudioManager.h"
 #include "foundation/DynamicValue.h"
+#include "foundation/enums/HeroID.h"
 #include "foundation/localize/Localize.h"
 #include "foundation/ui/UIManager.h"
 #include "foundation/ui/popups/PopupWaiting.h"

@@ -11,6 +11,7 @@
 #include "data/profile/PlayerProfile.h"
 #include "features/world_boss/ModeWorldBoss.h"
 #include "foundation/Extensions.h"
+#include "foundation/enums/HeroID.h"
 #include "foundation/ui/UIManager.h"
 #include "support/OnlinePlayersTest.h"
 

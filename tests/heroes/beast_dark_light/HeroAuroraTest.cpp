@@ -4,6 +4,8 @@
 #include "data/GameData.h"
 #include "data/StaticGameData.h"
 #include "data/campaign/StaticCampaignData.h"
+#include "foundation/enums/GameMode.h"
+#include "foundation/enums/HeroID.h"
 #include "heroes/beast_dark_light/HeroNephara.h"
 #include "support/BattleTest.h"
 

@@ -2,6 +2,8 @@
 
 #include "battle/core/SkillKit.h"
 #include "data/units/HeroData.h"
+#include "foundation/enums/GameMode.h"
+#include "foundation/enums/HeroID.h"
 #include "heroes/beast_dark_light/HeroEmber.h"
 #include "support/BattleTest.h"
 

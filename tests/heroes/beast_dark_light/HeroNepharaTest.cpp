@@ -4,6 +4,7 @@
 #include "data/GameData.h"
 #include "data/StaticGameData.h"
 #include "data/campaign/StaticCampaignData.h"
+#include "foundation/enums/HeroID.h"
 #include "support/BattleTest.h"
 
 namespace qm {

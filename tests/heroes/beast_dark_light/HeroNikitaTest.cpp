@@ -1,6 +1,7 @@
 #include "heroes/beast_dark_light/HeroNikita.h"
 
 #include "battle/core/SkillKit.h"
+#include "foundation/enums/HeroID.h"
 #include "support/BattleTest.h"
 
 namespace qm {

@@ -1,4 +1,6 @@
 #include "battle/core/SkillKit.h"
+#include "foundation/enums/GameMode.h"
+#include "foundation/enums/HeroID.h"
 #include "support/BattleTest.h"
 
 namespace qm {

@@ -5,6 +5,7 @@
 #include "data/units/HeroData.h"
 #include "driver/Driver.h"
 #include "engine/scene/Time.h"
+#include "foundation/enums/HeroID.h"
 #include "support/BattleTest.h"
 
 namespace qm {

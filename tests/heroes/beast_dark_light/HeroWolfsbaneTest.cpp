@@ -1,5 +1,6 @@
 #include "battle/core/SkillKit.h"
 #include "data/units/HeroData.h"
+#include "foundation/enums/HeroID.h"
 #include "support/BattleTest.h"
 
 namespace qm {

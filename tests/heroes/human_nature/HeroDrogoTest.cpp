@@ -1,4 +1,5 @@
 #include "battle/core/SkillKit.h"
+#include "foundation/enums/HeroID.h"
 #include "heroes/human_nature/HeroDrogo.h"
 #include "heroes/human_nature/HeroRudy.h"
 #include "support/BattleTest.h"

@@ -1,4 +1,5 @@
 #include "battle/core/SkillKit.h"
+#include "foundation/enums/HeroID.h"
 #include "support/BattleTest.h"
 
 namespace qm {

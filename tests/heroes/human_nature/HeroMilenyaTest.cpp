@@ -1,6 +1,7 @@
 #include <list>
 
 #include "battle/core/SkillKit.h"
+#include "foundation/enums/HeroID.h"
 #include "support/BattleTest.h"
 
 namespace qm {

@@ -2,6 +2,8 @@
 
 #include "battle/core/SkillKit.h"
 #include "data/units/HeroData.h"
+#include "foundation/enums/GameMode.h"
+#include "foundation/enums/HeroID.h"
 #include "support/BattleTest.h"
 
 namespace qm {

@@ -1,6 +1,7 @@
 #include <deque>
 
 #include "battle/core/SkillKit.h"
+#include "foundation/enums/HeroID.h"
 #include "heroes/human_nature/HeroRudy.h"
 #include "support/BattleTest.h"
 

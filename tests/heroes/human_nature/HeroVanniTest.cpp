@@ -2,6 +2,7 @@
 #include "heroes/human_nature/HeroVanniShark.h"
 
 #include "battle/core/SkillKit.h"
+#include "foundation/enums/HeroID.h"
 #include "support/BattleTest.h"
 
 namespace qm {

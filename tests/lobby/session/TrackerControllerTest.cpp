@@ -15,6 +15,7 @@
 #include "foundation/DynamicValue.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/Extensions.h"
+#include "foundation/enums/GameMode.h"
 #include "foundation/time/TimeManager.h"
 #include "foundation/ui/UIManager.h"
 #include "lobby/session/Trackers.h"

@@ -20,6 +20,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/scene/World.h"
 #include "foundation/DynamicValue.h"
+#include "foundation/enums/GameMode.h"
 
 namespace qm {
 namespace {
@@ -36,6 +37,8 @@ constexpr std::string_view kScene = R"(<node>
 </node>)";
 
 }  // namespace
+
+GameMode DefaultSkirmishMode() { return GameMode::Trial; }
 
 /// What a skirmish asks of its mode, whichever kind that is.
 class SkirmishRules {
@@ -111,7 +114,7 @@ REGISTER(SkirmishSolo)
 REGISTER(SkirmishDual)
 
 void Skirmish::OpenField(const SkirmishOptions& options) {
-  const bool isDual = options.mode >= GameMode::PrototypeDual;
+  const bool isDual = IsDualMode(options.mode);
   const std::string map = !options.map.empty() ? options.map : isDual ? "Prefabs/Maps/map-dual" : "Prefabs/Maps/map-1";
   Prefab::Define("Scenes/Skirmish",
                  Format(kScene, isDual ? "SkirmishDual" : "SkirmishSolo", options.mode, options.seconds, map));

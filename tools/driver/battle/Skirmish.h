@@ -8,14 +8,18 @@
 #include "battle/core/unit/BaseEnemy.h"
 #include "battle/core/unit/BaseHero.h"
 #include "battle/play/BaseMode.h"
+#include "foundation/enums/GameModeType.h"
 
 namespace qm {
 
 class SkirmishRules;
 
+/// The trial's: one team, against what the caller adds.
+GameMode DefaultSkirmishMode();
+
 struct SkirmishOptions {
   /// Decides the rules that units go by. From `PrototypeDual` on, it is a battle of two teams.
-  GameMode mode = GameMode::Trial;
+  GameMode mode = DefaultSkirmishMode();
   /// Left out, the first campaign map or the plain field for two teams.
   std::string map = {};
   int seconds = 3600;

@@ -48,6 +48,8 @@
 #include "foundation/EventDispatcher.h"
 #include "foundation/EventID.h"
 #include "foundation/StaticValue.h"
+#include "foundation/enums/GameMode.h"
+#include "foundation/enums/HeroID.h"
 #include "heroes/management/HeroUpgrade.h"
 #include "heroes/management/dismissal/Dismissal.h"
 #include "heroes/management/evolution/Evolution.h"

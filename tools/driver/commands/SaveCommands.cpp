@@ -14,6 +14,7 @@
 #include "driver/Driver.h"
 #include "engine/scene/World.h"
 #include "foundation/DynamicValue.h"
+#include "foundation/enums/HeroID.h"
 
 namespace qm {
 namespace {

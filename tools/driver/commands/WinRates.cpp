@@ -11,7 +11,7 @@
 #include "driver/battle/Skirmish.h"
 #include "engine/core/Random.h"
 #include "foundation/enums/GameMode.h"
-#include "foundation/enums/HeroID.h"
+#include "foundation/enums/HeroIDType.h"
 
 namespace qm {
 

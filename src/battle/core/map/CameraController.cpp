@@ -9,6 +9,7 @@
 #include "engine/core/Lists.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
+#include "foundation/enums/GameModeType.h"
 
 namespace qm {
 namespace {
@@ -55,7 +56,7 @@ static_assert(CameraController::CAMERA_SIZE.size() == UserSettingData::kCameraTy
 float CameraController::GetSizeForMode() const {
   const BaseMode& mode = CurrentMode();
   if (mode.isDualMode()) return cameraSizeDualModes;
-  if (mode.type == GameMode::Lobby) return kLobbySize;
+  if (IsLobbyMode(mode.type)) return kLobbySize;
   return CAMERA_SIZE[std::clamp(SavePart<UserSettingData>().cameraType, 0, Count(CAMERA_SIZE) - 1)];
 }
 

@@ -5,7 +5,7 @@
 #include "battle/core/presentation/CombatText.h"
 #include "foundation/DebugCustom.h"
 #include "foundation/DynamicValue.h"
-#include "foundation/enums/GameMode.h"
+#include "foundation/enums/GameModeType.h"
 #include "foundation/localize/Localize.h"
 
 namespace qm {
@@ -61,7 +61,7 @@ void FxController::ShowFxSpawnEnemy(Vec2 position, Callback<> callback, float sc
 
 /// The lobby's backdrop battle shows its fight without numbers, as it shows it without health bars: behind the lobby's
 /// screens they would only pile up.
-bool FxController::ShowsTexts() { return DynamicValue::gameMode != GameMode::Lobby; }
+bool FxController::ShowsTexts() { return !IsLobbyMode(DynamicValue::gameMode); }
 
 void FxController::ShowDamage(Vec2 position, float damage, bool isCrit, bool isPureDamage, bool isTeamA) {
   if (!ShowsTexts()) return;

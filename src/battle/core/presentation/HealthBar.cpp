@@ -6,6 +6,7 @@
 #include "battle/core/unit/BaseUnit.h"
 #include "battle/play/BaseMode.h"
 #include "engine/render/DrawList.h"
+#include "foundation/enums/GameModeType.h"
 
 namespace qm {
 namespace {
@@ -31,7 +32,7 @@ void HealthBar::Reset() {
 }
 
 bool HealthBar::MustHide(float percent) const {
-  if (percent <= 0 || CurrentMode().type == GameMode::Lobby) return true;
+  if (percent <= 0 || IsLobbyMode(CurrentMode().type)) return true;
   const CrowdControlController* controls = unit->crowdController;
   return controls && (controls->isKnockedDown() || controls->isKnockedUp() || controls->isHex());
 }

@@ -9,6 +9,7 @@
 #include "engine/tween/Tween.h"
 #include "foundation/DynamicValue.h"
 #include "foundation/EventDispatcher.h"
+#include "foundation/enums/GameMode.h"
 
 namespace qm {
 

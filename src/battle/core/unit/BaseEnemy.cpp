@@ -9,6 +9,7 @@
 #include "data/units/StaticUnitData.h"
 #include "engine/core/Random.h"
 #include "foundation/DynamicValue.h"
+#include "foundation/enums/GameMode.h"
 
 namespace qm {
 

@@ -16,6 +16,7 @@
 #include "foundation/DynamicValue.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/Extensions.h"
+#include "foundation/enums/GameMode.h"
 
 namespace qm {
 
@@ -33,7 +34,7 @@ constexpr Vec2 kStopFollowing{2.5f, 3.5f};
 constexpr float kFollowCheckInterval = 1;
 constexpr float kFollowGap = 0.5f;
 
-bool IsLobby() { return CurrentMode().type == GameMode::Lobby; }
+bool IsLobby() { return IsLobbyMode(CurrentMode().type); }
 
 enum class UnitKind { Enemy, Hero, Other };
 

@@ -17,6 +17,7 @@
 #include "foundation/EventDispatcher.h"
 #include "foundation/Extensions.h"
 #include "foundation/StaticValue.h"
+#include "foundation/enums/GameModeType.h"
 #include "foundation/localize/Localize.h"
 
 namespace qm {
@@ -277,7 +278,7 @@ void BaseHero::OnUseSkillByClick(const UseSkillData& data) {
 
 void BaseHero::ShowNoteSkillError() {
   const std::string_view message = MessageOf(useSkillErrorType);
-  if (message.empty() || CurrentMode().isDualMode() || CurrentMode().type == GameMode::Lobby) return;
+  if (message.empty() || CurrentMode().isDualMode() || IsLobbyMode(CurrentMode().type)) return;
   if (UIGamePlay::Exists()) UIGamePlay::Instance().ShowToastMessage(message, true);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/Lists.h"
 #include "engine/physics/Collider.h"
 #include "foundation/AudioManager.h"
+#include "foundation/enums/GameModeType.h"
 
 namespace qm {
 
@@ -22,9 +23,7 @@ void PlaceUnlessPlaced(Node& node, Vec2 localPosition) {
 
 constexpr float kHeightWithoutBar = 1.2f;
 
-bool IsAudible(const Sound& clip) {
-  return clip && CurrentMode().type != GameMode::Lobby && !AudioManager::isMuteSfx();
-}
+bool IsAudible(const Sound& clip) { return clip && !IsLobbyMode(CurrentMode().type) && !AudioManager::isMuteSfx(); }
 
 }  // namespace
 

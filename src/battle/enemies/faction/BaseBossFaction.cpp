@@ -6,6 +6,7 @@
 #include "battle/play/hud/UIModeFactionBoss.h"
 #include "data/GameData.h"
 #include "data/challenges/faction_boss/ModeFactionBossData.h"
+#include "foundation/enums/GameMode.h"
 
 namespace qm {
 

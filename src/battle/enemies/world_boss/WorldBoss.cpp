@@ -9,6 +9,7 @@
 #include "foundation/AudioManager.h"
 #include "foundation/DebugCustom.h"
 #include "foundation/DynamicValue.h"
+#include "foundation/enums/GameMode.h"
 
 namespace qm {
 namespace {

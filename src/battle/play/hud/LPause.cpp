@@ -10,6 +10,7 @@
 #include "engine/ui/Toggle.h"
 #include "foundation/AudioManager.h"
 #include "foundation/DynamicValue.h"
+#include "foundation/enums/GameMode.h"
 #include "foundation/ui/UIManager.h"
 
 namespace qm {

@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "foundation/DynamicValue.h"
+#include "foundation/enums/GameMode.h"
 #include "foundation/localize/Localize.h"
 #include "foundation/ui/UIManager.h"
 

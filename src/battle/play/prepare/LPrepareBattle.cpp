@@ -29,6 +29,7 @@
 #include "foundation/EventDispatcher.h"
 #include "foundation/Extensions.h"
 #include "foundation/StaticValue.h"
+#include "foundation/enums/GameMode.h"
 #include "foundation/localize/Localize.h"
 #include "foundation/ui/UIManager.h"
 

@@ -15,6 +15,7 @@
 #include "data/vip/VipUtils.h"
 #include "foundation/DynamicValue.h"
 #include "foundation/StaticValue.h"
+#include "foundation/enums/GameMode.h"
 
 namespace qm {
 namespace {

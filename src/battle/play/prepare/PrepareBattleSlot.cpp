@@ -5,6 +5,7 @@
 #include "data/stats/BattleHeroData.h"
 #include "engine/particles/ParticleEffect.h"
 #include "foundation/DynamicValue.h"
+#include "foundation/enums/GameMode.h"
 
 namespace qm {
 

@@ -8,6 +8,7 @@
 #include "foundation/AudioManager.h"
 #include "foundation/DynamicValue.h"
 #include "foundation/StaticValue.h"
+#include "foundation/enums/GameMode.h"
 #include "foundation/ui/UIManager.h"
 
 namespace qm {

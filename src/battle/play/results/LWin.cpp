@@ -20,6 +20,7 @@
 #include "foundation/Extensions.h"
 #include "foundation/FirebaseAnalyticsHelper.h"
 #include "foundation/StaticValue.h"
+#include "foundation/enums/GameMode.h"
 #include "foundation/localize/Localize.h"
 #include "foundation/ui/UIManager.h"
 

@@ -13,7 +13,7 @@
 #include "foundation/Extensions.h"
 #include "foundation/StaticValue.h"
 #include "foundation/enums/EnemyID.h"
-#include "foundation/enums/HeroID.h"
+#include "foundation/enums/HeroIDType.h"
 #include "foundation/enums/Rarity.h"
 #include "foundation/enums/SpawnArea.h"
 

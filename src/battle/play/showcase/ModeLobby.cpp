@@ -10,6 +10,7 @@
 #include "data/units/StaticUnitData.h"
 #include "foundation/DynamicValue.h"
 #include "foundation/StaticValue.h"
+#include "foundation/enums/GameMode.h"
 
 namespace qm {
 namespace {

@@ -6,6 +6,7 @@
 #include "data/challenges/SeasonCalendar.h"
 #include "data/vip/VipUtils.h"
 #include "engine/core/Lists.h"
+#include "foundation/enums/GameMode.h"
 #include "foundation/time/TimeManager.h"
 
 namespace qm {

@@ -4,6 +4,7 @@
 
 #include "data/online/HeroDataModel.h"
 #include "data/online/ProfileDataModel.h"
+#include "foundation/enums/HeroIDType.h"
 
 namespace qm {
 
@@ -40,7 +41,7 @@ struct ArenaRecordData {
   ProfileDataModel oppProfile;
   std::string oppName;
   int oppLevel = 0;
-  HeroID oppAvatarId = HeroID::None;
+  HeroID oppAvatarId = {};
   int oppElo = 0;   ///< Before the match.
   double time = 0;  ///< Epoch milliseconds.
   bool isWin = false;

@@ -8,6 +8,7 @@
 #include "data/events/GameEventUtils.h"
 #include "engine/core/Lists.h"
 #include "engine/core/Random.h"
+#include "foundation/enums/HeroID.h"
 
 namespace qm {
 namespace {

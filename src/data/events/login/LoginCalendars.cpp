@@ -5,6 +5,7 @@
 #include "data/heroes/HeroRoster.h"
 #include "data/profile/UserProfileData.h"
 #include "engine/core/Lists.h"
+#include "foundation/enums/HeroID.h"
 
 namespace qm {
 

@@ -11,6 +11,7 @@
 #include "engine/core/Lists.h"
 #include "engine/core/Random.h"
 #include "foundation/DebugCustom.h"
+#include "foundation/enums/GameMode.h"
 
 namespace qm {
 namespace {

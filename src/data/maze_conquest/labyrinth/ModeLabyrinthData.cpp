@@ -4,6 +4,7 @@
 #include "engine/core/Lists.h"
 #include "engine/scene/Node.h"
 #include "foundation/DebugCustom.h"
+#include "foundation/enums/GameMode.h"
 #include "foundation/localize/Localize.h"
 
 namespace qm {

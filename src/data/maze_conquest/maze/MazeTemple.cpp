@@ -8,6 +8,7 @@
 #include "data/maze_conquest/maze/ModeMazeData.h"
 #include "data/units/HeroData.h"
 #include "engine/core/Lists.h"
+#include "foundation/enums/GameMode.h"
 #include "foundation/localize/Localize.h"
 
 namespace qm {

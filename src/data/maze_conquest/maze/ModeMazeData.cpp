@@ -4,6 +4,7 @@
 #include "data/GameUtils.h"
 #include "engine/core/Lists.h"
 #include "foundation/Extensions.h"
+#include "foundation/enums/GameMode.h"
 #include "foundation/localize/Localize.h"
 
 namespace qm {

@@ -12,6 +12,7 @@
 #include "engine/core/Lists.h"
 #include "engine/core/Random.h"
 #include "foundation/DebugCustom.h"
+#include "foundation/enums/GameMode.h"
 #include "foundation/time/TimeManager.h"
 
 namespace qm {

@@ -8,6 +8,7 @@
 #include "data/units/StaticUnitData.h"
 #include "data/vip/VipUtils.h"
 #include "engine/core/Lists.h"
+#include "foundation/enums/HeroID.h"
 #include "foundation/localize/Localize.h"
 
 namespace qm {

@@ -6,6 +6,7 @@
 
 #include "data/items/RewardData.h"
 #include "data/shop/InAppPrice.h"
+#include "foundation/enums/HeroIDType.h"
 
 namespace qm {
 
@@ -45,7 +46,7 @@ class OfferPackageData : public Polymorphic {
 /// The first week's offer, which is paid in money.
 class PackageWelcomeData final : public OfferPackageData {
  public:
-  HeroID heroData = HeroID::None;
+  HeroID heroData = {};
 
   /// The hero at Elite, the goods, and the VIP points of the price.
   std::vector<RewardData> GetRewards() const override;

@@ -11,6 +11,8 @@
 #include "engine/core/Random.h"
 #include "foundation/DebugCustom.h"
 #include "foundation/EventDispatcher.h"
+#include "foundation/enums/GameMode.h"
+#include "foundation/enums/HeroID.h"
 
 namespace qm {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Fields.h"
-#include "foundation/enums/HeroID.h"
+#include "foundation/enums/HeroIDType.h"
 #include "foundation/enums/StoreType.h"
 
 namespace qm {
@@ -13,7 +13,7 @@ struct StoreElementData {
   StoreType storeId = StoreType::Standard;
   int indexReward = 0;  ///< Into the slot's pool, or `kNothing`.
   bool soldOut = false;
-  HeroID heroId = HeroID::None;  ///< Stored, but never set.
+  HeroID heroId = {};  ///< Stored, but never set.
   FIELDS(storeId, indexReward, soldOut, heroId)
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/first_battle/lesson_heroes/TutorialPupil.h"
+#include "foundation/enums/HeroID.h"
 #include "heroes/human_nature/HeroMonk.h"
 
 namespace qm {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/core/unit/BaseHero.h"
-#include "foundation/enums/HeroID.h"
+#include "foundation/enums/HeroIDType.h"
 
 namespace qm {
 

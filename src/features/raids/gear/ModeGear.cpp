@@ -14,6 +14,7 @@
 #include "features/raids/RaidResult.h"
 #include "features/raids/gear/UIModeGear.h"
 #include "foundation/DynamicValue.h"
+#include "foundation/enums/GameMode.h"
 
 namespace qm {
 namespace {

@@ -14,6 +14,7 @@
 #include "foundation/AudioManager.h"
 #include "foundation/DynamicValue.h"
 #include "foundation/StaticValue.h"
+#include "foundation/enums/GameMode.h"
 
 namespace qm {
 namespace {

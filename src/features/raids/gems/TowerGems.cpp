@@ -16,6 +16,7 @@
 #include "features/raids/gems/UIModeGems.h"
 #include "foundation/AudioManager.h"
 #include "foundation/DynamicValue.h"
+#include "foundation/enums/GameMode.h"
 
 namespace qm {
 

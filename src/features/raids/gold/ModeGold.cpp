@@ -16,6 +16,7 @@
 #include "features/raids/gold/UIModeGold.h"
 #include "foundation/AudioManager.h"
 #include "foundation/DynamicValue.h"
+#include "foundation/enums/GameMode.h"
 
 namespace qm {
 namespace {

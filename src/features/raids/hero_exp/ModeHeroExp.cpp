@@ -25,6 +25,7 @@
 #include "foundation/DynamicValue.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/StaticValue.h"
+#include "foundation/enums/GameMode.h"
 
 namespace qm {
 namespace {

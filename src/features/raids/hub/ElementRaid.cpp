@@ -18,6 +18,7 @@
 #include "foundation/AudioManager.h"
 #include "foundation/DynamicValue.h"
 #include "foundation/EventDispatcher.h"
+#include "foundation/enums/GameMode.h"
 #include "foundation/localize/Localize.h"
 #include "foundation/ui/UIManager.h"
 

@@ -18,6 +18,7 @@
 #include "foundation/AudioManager.h"
 #include "foundation/DebugCustom.h"
 #include "foundation/EventDispatcher.h"
+#include "foundation/enums/HeroID.h"
 #include "foundation/localize/Localize.h"
 #include "foundation/ui/UIManager.h"
 

@@ -19,6 +19,7 @@
 #include "features/shop/summon/LSummon.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/Extensions.h"
+#include "foundation/enums/HeroID.h"
 #include "foundation/localize/Localize.h"
 #include "foundation/ui/UIKey.h"
 #include "foundation/ui/UIManager.h"

@@ -8,7 +8,7 @@
 #include "data/units/RarityData.h"
 #include "engine/core/OrderedMap.h"
 #include "foundation/EventDispatcher.h"
-#include "foundation/enums/HeroID.h"
+#include "foundation/enums/HeroIDType.h"
 #include "foundation/enums/ItemType.h"
 #include "foundation/enums/Rarity.h"
 #include "foundation/enums/UnitTraits.h"

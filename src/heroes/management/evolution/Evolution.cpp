@@ -4,7 +4,7 @@
 #include "data/heroes/UserHero.h"
 #include "data/heroes/UserHeroData.h"
 #include "data/items/ItemUtils.h"
-#include "foundation/enums/HeroID.h"
+#include "foundation/enums/HeroIDType.h"
 #include "foundation/enums/Rarity.h"
 
 namespace qm {

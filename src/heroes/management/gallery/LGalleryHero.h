@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "foundation/RunState.h"
-#include "foundation/enums/HeroID.h"
+#include "foundation/enums/HeroIDType.h"
 #include "foundation/ui/BaseUI.h"
 
 namespace qm {
@@ -18,7 +18,7 @@ class SkillPicker;
 class LGalleryHero final : public BaseUI {
  public:
   /// Set it before loading the screen.
-  static inline PerRun<HeroID> id{HeroID::None};
+  static inline PerRun<HeroID> id;
 
   void OnCreate() override;
   void OnFirstFrame() override { HighlightCard(false); }

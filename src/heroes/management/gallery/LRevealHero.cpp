@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "foundation/AudioManager.h"
 #include "foundation/DynamicValue.h"
+#include "foundation/enums/HeroID.h"
 #include "foundation/enums/Rarity.h"
 #include "foundation/ui/UIManager.h"
 #include "heroes/management/widgets/HeroShowcase.h"

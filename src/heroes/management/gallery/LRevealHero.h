@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/audio/Sound.h"
-#include "foundation/enums/HeroID.h"
+#include "foundation/enums/HeroIDType.h"
 #include "foundation/ui/BaseUI.h"
 
 namespace qm {
@@ -20,7 +20,7 @@ class LRevealHero final : public BaseUI {
  private:
   Routine Reveal();
 
-  HeroID id = HeroID::None;
+  HeroID id = {};
 
   int heroLevel = 200;
   Ref<HeroShowcase> showcase;

@@ -21,6 +21,7 @@
 #include "foundation/EventDispatcher.h"
 #include "foundation/Extensions.h"
 #include "foundation/enums/HandNavigationType.h"
+#include "foundation/enums/HeroID.h"
 #include "foundation/enums/Rarity.h"
 #include "foundation/localize/Localize.h"
 #include "foundation/ui/UIManager.h"

@@ -6,7 +6,7 @@
 #include "data/stats/BattleHeroData.h"
 #include "data/stats/Stats.h"
 #include "foundation/enums/GearSlotType.h"
-#include "foundation/enums/HeroID.h"
+#include "foundation/enums/HeroIDType.h"
 #include "foundation/ui/BaseUI.h"
 
 namespace qm {

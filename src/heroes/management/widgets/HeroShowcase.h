@@ -2,7 +2,7 @@
 
 #include "battle/play/HeroLobby.h"
 #include "engine/scene/Component.h"
-#include "foundation/enums/HeroID.h"
+#include "foundation/enums/HeroIDType.h"
 #include "foundation/enums/Rarity.h"
 
 namespace qm {

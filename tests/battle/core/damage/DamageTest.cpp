@@ -1,6 +1,7 @@
 #include "battle/core/DuelTest.h"
 #include "foundation/DynamicValue.h"
 #include "foundation/EventDispatcher.h"
+#include "foundation/enums/GameMode.h"
 
 namespace qm {
 namespace {

@@ -1,6 +1,8 @@
 #include "battle/core/DuelTest.h"
 #include "battle/core/presentation/HealthBar.h"
 #include "engine/animation/Skeleton.h"
+#include "foundation/enums/GameMode.h"
+#include "foundation/enums/HeroID.h"
 
 namespace qm {
 namespace {

@@ -1,4 +1,6 @@
 #include "battle/core/DuelTest.h"
+#include "foundation/enums/GameMode.h"
+#include "foundation/enums/HeroID.h"
 
 namespace qm {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "battle/core/skills/HitBoxDamage.h"
 #include "engine/render/Sprite.h"
+#include "foundation/enums/HeroID.h"
 #include "support/BattleTest.h"
 
 namespace qm {

@@ -4,6 +4,8 @@
 #include "data/GameData.h"
 #include "data/profile/UserSettingData.h"
 #include "engine/render/Camera.h"
+#include "foundation/enums/GameMode.h"
+#include "foundation/enums/HeroID.h"
 #include "support/BattleTest.h"
 
 namespace qm {

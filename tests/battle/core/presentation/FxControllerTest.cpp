@@ -8,6 +8,7 @@
 #include "engine/text/WorldText.h"
 #include "foundation/DynamicValue.h"
 #include "foundation/enums/GameMode.h"
+#include "foundation/enums/HeroID.h"
 #include "support/BattleTest.h"
 
 namespace qm {

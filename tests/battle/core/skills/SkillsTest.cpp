@@ -1,5 +1,7 @@
 #include "battle/core/DuelTest.h"
 #include "battle/core/skills/SkillUtils.h"
+#include "foundation/enums/GameMode.h"
+#include "foundation/enums/HeroID.h"
 
 namespace qm {
 namespace {

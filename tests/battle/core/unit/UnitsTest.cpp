@@ -2,6 +2,8 @@
 #include "battle/core/unit/BaseBoss.h"
 #include "battle/core/unit/BaseServitor.h"
 #include "engine/animation/Skeleton.h"
+#include "foundation/enums/GameMode.h"
+#include "foundation/enums/HeroID.h"
 
 namespace qm {
 namespace {

@@ -18,6 +18,8 @@
 #include "engine/ui/Toggle.h"
 #include "foundation/AudioManager.h"
 #include "foundation/DynamicValue.h"
+#include "foundation/enums/GameMode.h"
+#include "foundation/enums/HeroID.h"
 #include "foundation/ui/UIManager.h"
 #include "support/BattleTest.h"
 

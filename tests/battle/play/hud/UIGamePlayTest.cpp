@@ -11,6 +11,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "foundation/DynamicValue.h"
+#include "foundation/enums/GameMode.h"
+#include "foundation/enums/HeroID.h"
 #include "support/BattleTest.h"
 
 namespace qm {

@@ -10,6 +10,8 @@
 #include "driver/Driver.h"
 #include "engine/render/Sprite.h"
 #include "foundation/DynamicValue.h"
+#include "foundation/enums/GameMode.h"
+#include "foundation/enums/HeroID.h"
 #include "lobby/LobbyManager.h"
 #include "support/BattleTest.h"
 

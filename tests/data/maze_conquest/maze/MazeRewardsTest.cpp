@@ -8,6 +8,8 @@
 #include "data/maze_conquest/maze/MazeTemple.h"
 #include "data/maze_conquest/maze/ModeMazeData.h"
 #include "data/maze_conquest/maze/UserModeMazeData.h"
+#include "foundation/enums/GameMode.h"
+#include "foundation/enums/HeroID.h"
 #include "support/FeatureTest.h"
 
 namespace qm {

@@ -1,6 +1,7 @@
 #include "data/shop/UserPurchaseData.h"
 #include "data/shop/stores/StoreData.h"
 #include "data/units/HeroData.h"
+#include "foundation/enums/HeroID.h"
 #include "support/FeatureTest.h"
 
 namespace qm {

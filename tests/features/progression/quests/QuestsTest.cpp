@@ -6,6 +6,7 @@
 #include "data/quests/QuestObject.h"
 #include "data/quests/UserQuestData.h"
 #include "foundation/EventDispatcher.h"
+#include "foundation/enums/GameMode.h"
 #include "support/FeatureTest.h"
 
 namespace qm {
