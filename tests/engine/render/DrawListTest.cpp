@@ -601,6 +601,9 @@ void SettleAllAhead() {
 }
 
 TEST_F(DrawListTest, ArtPaintedAheadIsTakenOnlyAtJustTheSizeThatWouldBePaintedAndDrawsAsArtPaintedThen) {
+  // Art painted ahead is the first to go while the textures are over their budget, as earlier tests may leave them.
+  Atlas::Shared().EvictUndrawn(0);
+  ASSERT_FALSE(Atlas::Shared().IsOverBudget());
   // Large enough for a texture of its own.
   constexpr int kLarge = 500, kSmaller = 450;
   const auto disc = [](const std::string& name) {
