@@ -19,6 +19,7 @@ void BattleSimulation(benchmark::State& state) {
     for (int frame = 0; frame < 60; ++frame) battle.Step();
     unitSeconds += Count(GameController::Instance().ActiveUnits());
   }
+  if (battle.IsOver()) return state.SkipWithError("The battle's clock ran out.");
   const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
   using benchmark::Counter;
   state.counters["realtime_factor_cpu"] = Counter(1, Counter::kIsIterationInvariantRate);

@@ -15,11 +15,14 @@ namespace qm {
 inline constexpr int kBenchHeroes = 5;
 inline constexpr int kBenchWaveSize = 12;
 inline constexpr float kBenchFrameSeconds = 1.f / 60;
+/// The battle's clock, which no run outlasts: once it runs out the units stand idle, and a step costs next to nothing.
+inline constexpr int kBenchBattleSeconds = 12 * 3600;
 
 /// Five heroes who cannot fall, against a new wave whenever the last one has.
 class EndlessBattle {
  public:
   explicit EndlessBattle(int waveSize) : waveSize(waveSize) {
+    skirmish.OpenField({.seconds = kBenchBattleSeconds});
     const Fighter hero{.level = 100, .modifiers = {{StatModifierType::ScaleMaxHp, 1e6f}}, .autoCasts = true};
     for (int count = 0; count < kBenchHeroes; ++count) skirmish.AddHero(HeroID::Kenji, hero);
     skirmish.Begin();
@@ -38,6 +41,8 @@ class EndlessBattle {
   }
 
   World& GetWorld() { return game.GetWorld(); }
+  /// True once the battle's clock has run out, after which nothing that it measures is done.
+  bool IsOver() const { return skirmish.Mode().isEndMode; }
 
   DrawList drawList;
 
