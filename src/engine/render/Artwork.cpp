@@ -119,8 +119,9 @@ std::optional<Vec2> Artwork::PixelsAhead(Vec2 scale) const {
 void Artwork::PaintAhead(Vec2 scale) const {
   const std::optional<Vec2> pixels = PixelsAhead(scale);
   if (!pixels) return;
-  aheadRasters.push_back(
+  const Raster& raster = aheadRasters.emplace_back(
       PaintRaster(Ink(), static_cast<int>(pixels->x), static_cast<int>(pixels->y), false, Lane::Ahead));
+  Atlas::Shared().PaintAhead(raster);
 }
 
 Vec2 Artwork::NewRasterScale(Vec2 scale, bool isFirst) const {

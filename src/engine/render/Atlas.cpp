@@ -338,6 +338,7 @@ void Atlas::LeaveScene(ScreenId scene) {
 void Atlas::Draw(const Raster& raster, ScreenId screen) {
   Texture& texture = *raster.texture;
   Hold(texture, screen);
+  texture.isPaintedAhead = false;
   if (texture.lastUsedFrame != frame) {
     texture.usedFrameBefore = std::exchange(texture.lastUsedFrame, frame);
     texture.drawnPixels = 0;
@@ -345,6 +346,12 @@ void Atlas::Draw(const Raster& raster, ScreenId screen) {
   if (std::exchange(raster.drawnFrame, frame) == frame) return;
   const Vec2 pixels = raster.uv.Size() * Vec2(texture.width, texture.height);
   texture.drawnPixels += static_cast<std::size_t>(pixels.x * pixels.y);
+}
+
+void Atlas::PaintAhead(const Raster& raster) {
+  Texture& texture = *raster.texture;
+  texture.lastUsedFrame = std::max(texture.lastUsedFrame, frame);
+  texture.isPaintedAhead = std::ranges::find(singles, raster.texture) != singles.end();
 }
 
 void Atlas::Undraw(Texture& texture) const {
@@ -386,7 +393,8 @@ bool Atlas::MakeRoomAhead(std::size_t bytes, std::size_t pixelBytesToCome) {
     std::vector<std::shared_ptr<Texture>>* stalestIn = nullptr;
     for (auto* textures : {&pages, &singles}) {
       for (std::shared_ptr<Texture>& texture : *textures) {
-        const bool mayGo = texture->heldBy.empty() && texture->lastUsedFrame > 0 && texture->lastUsedFrame + 1 < frame;
+        const bool mayGo = texture->heldBy.empty() && !texture->isPaintedAhead && texture->lastUsedFrame > 0 &&
+                           texture->lastUsedFrame + 1 < frame;
         if (mayGo && (!stalest || texture->lastUsedFrame < (*stalest)->lastUsedFrame)) {
           stalest = &texture;
           stalestIn = textures;

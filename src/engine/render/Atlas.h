@@ -38,6 +38,9 @@ struct Texture {
   std::optional<std::array<int, 4>> opaqueInsets;
   /// The open screens that have drawn from it, the scene among them.
   std::vector<std::uint32_t> heldBy;
+  /// A texture of its own for art painted ahead that nothing has drawn since: painting ahead never lets it go to make
+  /// room for more.
+  bool isPaintedAhead = false;
 };
 
 /// Where a raster's ink lies: the octagon that the least and most of x, y, x + y and x - y over its texels that are not
@@ -137,8 +140,10 @@ class Atlas {
   bool IsOverBudget() const;
   /// Makes room within the budget for a texture of that many bytes, besides the pixels still to be handed to
   /// textures, by evicting what no open screen holds and neither this frame nor the last drew, the least recently
-  /// drawn first; what has never been drawn stays. False if that is not enough.
+  /// drawn first; what was painted ahead and has not been drawn since stays. False if that is not enough.
   bool MakeRoomAhead(std::size_t bytes, std::size_t pixelBytesToCome);
+  /// Counts the raster, painted ahead, as used in this frame, so that the textures unused for longer go before it.
+  void PaintAhead(const Raster& raster);
   std::uint64_t Frame() const { return frame; }
   std::size_t Bytes() const;
 

@@ -601,7 +601,8 @@ void SettleAllAhead() {
 }
 
 TEST_F(DrawListTest, ArtPaintedAheadIsTakenOnlyAtJustTheSizeThatWouldBePaintedAndDrawsAsArtPaintedThen) {
-  // Art painted ahead is the first to go while the textures are over their budget, as earlier tests may leave them.
+  // Over their budget, as earlier tests may leave them, the textures go until they are within it, art painted ahead
+  // among them.
   Atlas::Shared().EvictUndrawn(0);
   ASSERT_FALSE(Atlas::Shared().IsOverBudget());
   // Large enough for a texture of its own.
