@@ -28,14 +28,18 @@ void EnterLateLobby() { Driver().Run("newgame\nlategame\nwait 1"); }
 /// Whether frames paint the art of screens that may open next, as the window's frames do.
 enum class Ahead { kNot, kPainted };
 
-/// A frame up to its finished draw list, its art painted.
-void RunFrame(Game& game, Ahead ahead = Ahead::kNot) {
+/// A frame up to its finished draw list, its art painted. Gives the milliseconds spent painting, from the finished
+/// list to its art in the textures.
+double RunFrame(Game& game, Ahead ahead = Ahead::kNot) {
   static DrawList list;
   game.Step(kFrame);
   list.Begin(kScreenWidth, kScreenHeight, 1);
   DrawWorld(game.GetWorld(), list);
   if (ahead == Ahead::kPainted) ArtAhead::PaintAfter(list);
+  const Stopwatch::time_point start = Stopwatch::now();
   PaintQueue::Settle();
+  const std::chrono::duration<double, std::milli> painting = Stopwatch::now() - start;
+  return painting.count();
 }
 
 double MillisecondsFor(Game& game) {
@@ -55,15 +59,17 @@ double ThreadMilliseconds() {
 struct Opening {
   double milliseconds = 0;
   double threadMilliseconds = 0;
+  /// Of `milliseconds`, those after the list was finished, while the frame's art was painted.
+  double paintingMilliseconds = 0;
 };
 
 Opening Open(Game& game, const std::string& key, Ahead ahead = Ahead::kNot) {
   const Stopwatch::time_point start = Stopwatch::now();
   const double threadStart = ThreadMilliseconds();
   const Ref<BaseUI> screen = UIManager::LoadUI(key);
-  RunFrame(game, ahead);
+  const double painting = RunFrame(game, ahead);
   const std::chrono::duration<double, std::milli> spent = Stopwatch::now() - start;
-  const Opening opening{spent.count(), ThreadMilliseconds() - threadStart};
+  const Opening opening{spent.count(), ThreadMilliseconds() - threadStart, painting};
   if (screen) screen->BaseUI::Close();
   RunFrame(game, ahead);
   return opening;
@@ -86,8 +92,9 @@ void OpenEveryScreen(benchmark::State& state) {
 BENCHMARK(OpenEveryScreen)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 /// As a player opens them, with the art of what may open next painted ahead: each screen's first opening after the
-/// lobby has shown for a second, and longer while art is still being painted ahead. Two counters for each screen,
-/// milliseconds to its first frame and the main thread's processor time in them (`.cpu`).
+/// lobby has shown for a second, and longer while art is still being painted ahead. Three counters for each screen:
+/// milliseconds to its first frame, the main thread's processor time in them (`.cpu`), and those of them after its
+/// list was finished, while its art was painted on the painting threads and the main one (`.paint`).
 void OpenEveryScreenFromTheLobby(benchmark::State& state) {
   constexpr int kRestingFrames = 60, kMostRestingFrames = 600;
   Game game({.seed = 1});
@@ -102,6 +109,7 @@ void OpenEveryScreenFromTheLobby(benchmark::State& state) {
       const Opening opening = Open(game, key, Ahead::kPainted);
       state.counters[key] = opening.milliseconds;
       state.counters[key + ".cpu"] = opening.threadMilliseconds;
+      state.counters[key + ".paint"] = opening.paintingMilliseconds;
     }
   }
 }
