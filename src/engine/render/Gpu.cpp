@@ -14,6 +14,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/Memory.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/DrawPasses.h"
@@ -722,12 +723,15 @@ void Gpu::LetGoOfEvicted() {
   if (ReleaseEvicted()) LetGoOfLastSampled();
 }
 
-/// The old texture is read through a framebuffer of its own and copied as it is, texel for texel.
+/// The old texture is read through a framebuffer of its own and copied as it is, texel for texel. Both are held at
+/// once for a moment, often the game's highest, so the memory that the C library keeps freed goes back to the system
+/// first.
 bool Gpu::GrowResidents() {
   bool isGrown = false;
   for (Resident& resident : residents) {
     const Texture& texture = *resident.texture;
     if (resident.storedHeight == texture.storedHeight) continue;
+    if (!isGrown) ReturnFreedMemory();
     const GLuint grown = CreateTexture(texture.width, texture.storedHeight);
     GLuint framebuffer = 0;
     glGenFramebuffers(1, &framebuffer);
