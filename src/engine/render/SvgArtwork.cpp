@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <mutex>
@@ -19,6 +20,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Strings.h"
 #include "engine/render/PaintQueue.h"
+#include "engine/render/SvgCulling.h"
 
 namespace qm {
 namespace {
@@ -211,6 +213,11 @@ IdleDocuments& Idle() {
 /// bands of one picture and the parts of one figure are still parsed once on each thread.
 constexpr std::size_t kMostIdleDocuments = 4;
 
+/// A document with fewer shapes paints a part whole: parsing a culled copy would cost about what it saves.
+constexpr int kLeastCulledShapes = 64;
+/// Room around a part for the smooth edges of the shapes beside it, in pixels.
+constexpr double kCulledMarginPixels = 2;
+
 void ReleaseAllButNewestIdle();
 
 /// Attributes that may let what lies under a shape show through, or move it off its place.
@@ -286,6 +293,7 @@ struct SvgArtwork::Document : std::enable_shared_from_this<Document> {
     viewBox = *box;
     opaqueCorners = StartsWithOpaqueBackground(root, viewBox);
     paintsOnLayers = MayPaintOnLayers(text);
+    isWorthCulling = CountShapes(text) >= kLeastCulledShapes;
   }
 
   Document(std::string documentName, std::string svg, const Rect& knownViewBox)
@@ -304,20 +312,27 @@ struct SvgArtwork::Document : std::enable_shared_from_this<Document> {
 
   RsvgRectangle Viewport() const { return {0, 0, viewBox.Width(), viewBox.Height()}; }
 
-  /// The document as one whose view box is only `part` of its own, stretched over a viewport of that part, so that
-  /// each shape lies where it lies in the whole.
-  RsvgHandle* ParseCut(const Rect& part, GError** error) const {
+  /// The document for painting only `part` of it, without the shapes that lie wholly outside `culled` if that is
+  /// given. If it paints on layers, as one whose view box is only that part of its own, stretched over a viewport of
+  /// that part, so that each shape lies where it lies in the whole.
+  RsvgHandle* ParsePart(const Rect& part, const std::optional<Rect>& culled, GError** error) const {
     pugi::xml_document xml;
     xml.load_string(text.c_str());
     const pugi::xml_node root = xml.child("svg");
     const Rect cut{part.min + viewBox.min, part.max + viewBox.min};
-    SetRootAttribute(root, "viewBox", fmt::format("{} {} {} {}", cut.min.x, cut.min.y, cut.Width(), cut.Height()));
-    SetRootAttribute(root, "preserveAspectRatio", "none");
+    if (culled) RemoveShapesOutside(root, {culled->min + viewBox.min, culled->max + viewBox.min});
+    if (paintsOnLayers) {
+      SetRootAttribute(root, "viewBox", fmt::format("{} {} {} {}", cut.min.x, cut.min.y, cut.Width(), cut.Height()));
+      SetRootAttribute(root, "preserveAspectRatio", "none");
+    }
     return Parse(ToText(xml), error);
   }
 
   /// True if it has shapes that librsvg paints on layers of their own.
   bool paintsOnLayers = false;
+  /// True if it has so many shapes that a part is painted sooner without those that lie outside it: librsvg walks
+  /// and measures every shape, wherever it lies.
+  bool isWorthCulling = false;
 
   Document(const Document&) = delete;
   Document& operator=(const Document&) = delete;
@@ -464,12 +479,20 @@ void SvgArtwork::PaintPartOn(Cairo* cairo, const Rect& part) const {
   const bool isWithin = around.Contains(part.min) && around.Contains(part.max);
   const Rect shown = part.Intersection(whole);
   const bool isAll = shown.Width() >= size.x - kSlack && shown.Height() >= size.y - kSlack;
-  if (!document->paintsOnLayers || !isWithin || shown.IsEmpty() || isAll) return PaintOn(cairo);
+  // A group is painted alone already.
+  const bool isCulled = document->isWorthCulling && layer.empty();
+  if ((!document->paintsOnLayers && !isCulled) || !isWithin || shown.IsEmpty() || isAll) return PaintOn(cairo);
+  double pixelWidth = 1, pixelHeight = 1;
+  cairo_device_to_user_distance(cairo, &pixelWidth, &pixelHeight);
+  const auto margin = static_cast<float>(kCulledMarginPixels * std::max(std::abs(pixelWidth), std::abs(pixelHeight)));
   GError* error = nullptr;
-  RsvgHandle* handle = document->ParseCut(shown, &error);
+  RsvgHandle* handle =
+      document->ParsePart(shown, isCulled ? std::optional(shown.Expanded(margin)) : std::nullopt, &error);
   document->Report(error);
   if (!handle) return;
-  const RsvgRectangle viewport{shown.min.x, shown.min.y, shown.Width(), shown.Height()};
+  const RsvgRectangle viewport = document->paintsOnLayers
+                                     ? RsvgRectangle{shown.min.x, shown.min.y, shown.Width(), shown.Height()}
+                                     : document->Viewport();
   rsvg_handle_render_layer(handle, cairo, layer.empty() ? nullptr : layer.c_str(), &viewport, &error);
   document->Report(error);
   g_object_unref(handle);
