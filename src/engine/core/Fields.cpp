@@ -197,15 +197,29 @@ std::vector<Object*> FieldReader::FindObjects(const Json& name, Accepts, bool) c
   Fail(name, "only a template can bind a reference");
 }
 
-void FieldVisitor::VisitAll(std::string_view names, std::span<const Field> list) {
-  for (const Field& field : list) {
+namespace {
+
+/// The stored names of a `FIELDS` list, split once: the list is a literal, so where it lies tells it apart.
+const std::vector<std::string_view>& NamesIn(std::string_view names) {
+  thread_local std::unordered_map<const char*, std::vector<std::string_view>> split;
+  std::vector<std::string_view>& found = split[names.data()];
+  if (!found.empty()) return found;
+  while (!names.empty()) {
     const size_t end = std::min(names.find(','), names.size());
     std::string_view name = names.substr(0, end);
     names.remove_prefix(std::min(end + 1, names.size()));
     if (name.front() == ' ') name.remove_prefix(1);
     while (name.back() == '_' || name.back() == ' ') name.remove_suffix(1);
-    Visit(name, field);
+    found.push_back(name);
   }
+  return found;
+}
+
+}  // namespace
+
+void FieldVisitor::VisitAll(std::string_view names, std::span<const Field> list) {
+  const std::vector<std::string_view>& split = NamesIn(names);
+  for (size_t index = 0; index < list.size() && index < split.size(); ++index) Visit(split[index], list[index]);
 }
 
 bool ClassInfo::Add(const ClassInfo& info) {

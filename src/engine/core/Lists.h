@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <numeric>
 #include <type_traits>
 #include <vector>
 
@@ -119,17 +120,30 @@ void Append(std::vector<Item>& list, const List& more) {
   list.insert(list.end(), std::begin(more), std::end(more));
 }
 
+/// Each item's key is worked out once, however dear, and the items are then put in the order of their keys.
+template <class List, class Key, class Before>
+void SortByKeys(List& list, Key& key, Before before) {
+  std::vector<std::remove_cvref_t<decltype(std::invoke(key, *std::begin(list)))>> keys;
+  keys.reserve(std::size(list));
+  for (const auto& item : list) keys.push_back(std::invoke(key, item));
+  std::vector<std::size_t> order(keys.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return before(keys[a], keys[b]); });
+  List sorted;
+  sorted.reserve(order.size());
+  for (const std::size_t index : order) sorted.push_back(std::move(list[index]));
+  list = std::move(sorted);
+}
+
 /// Stable: items with equal keys keep their order. A tuple as key sorts by several things.
 template <class List, class Key>
 void SortBy(List& list, Key key) {
-  std::stable_sort(list.begin(), list.end(),
-                   [&](const auto& a, const auto& b) { return std::invoke(key, a) < std::invoke(key, b); });
+  SortByKeys(list, key, [](const auto& a, const auto& b) { return a < b; });
 }
 
 template <class List, class Key>
 void SortByDescending(List& list, Key key) {
-  std::stable_sort(list.begin(), list.end(),
-                   [&](const auto& a, const auto& b) { return std::invoke(key, b) < std::invoke(key, a); });
+  SortByKeys(list, key, [](const auto& a, const auto& b) { return b < a; });
 }
 
 }  // namespace qm

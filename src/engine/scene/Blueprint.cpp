@@ -32,11 +32,19 @@ const Attribute* FindAttribute(const Attributes& attributes, std::string_view na
 }
 
 std::optional<Attribute> Take(Attributes& attributes, std::string_view name) {
-  const Attribute* found = FindAttribute(attributes, name);
-  if (!found) return std::nullopt;
-  Attribute taken = *found;
-  attributes.erase(attributes.begin() + (found - attributes.data()));
+  const auto found = std::ranges::find(attributes, name, &Attribute::name);
+  if (found == attributes.end()) return std::nullopt;
+  Attribute taken = std::move(*found);
+  attributes.erase(found);
   return taken;
+}
+
+/// Whether there was one to drop.
+bool Drop(Attributes& attributes, std::string_view name) {
+  const auto found = std::ranges::find(attributes, name, &Attribute::name);
+  if (found == attributes.end()) return false;
+  attributes.erase(found);
+  return true;
 }
 
 Attribute TakeRequired(Attributes& attributes, std::string_view name, const Markup& markup) {
@@ -45,10 +53,10 @@ Attribute TakeRequired(Attributes& attributes, std::string_view name, const Mark
   return *taken;
 }
 
-void Override(Attributes& attributes, const Attributes& overrides) {
-  for (const Attribute& attribute : overrides) {
-    const bool replaces = Take(attributes, attribute.name).has_value();
-    attributes.push_back(attribute);
+void Override(Attributes& attributes, Attributes overrides) {
+  for (Attribute& attribute : overrides) {
+    const bool replaces = Drop(attributes, attribute.name);
+    attributes.push_back(std::move(attribute));
     attributes.back().replacesAnother |= replaces;
   }
 }
@@ -147,13 +155,13 @@ ChildPlace FindNamed(Blueprint& root, const Attribute& path) {
   return *found;
 }
 
-void AddComponent(Blueprint& blueprint, std::string_view className, SourcePlace place, const Attributes& attributes) {
+void AddComponent(Blueprint& blueprint, std::string_view className, SourcePlace place, Attributes attributes) {
   const ClassInfo* type = ClassInfo::Find(className);
   if (!type) place.Fail(fmt::format("unknown component \"{}\"", className));
   Blueprint::Part* part =
       FindIf(blueprint.components, [type](const Blueprint::Part& other) { return *other.type->type == *type->type; });
   if (!part) part = &blueprint.components.emplace_back(type, place);
-  Override(part->attributes, attributes);
+  Override(part->attributes, std::move(attributes));
 }
 
 /// Resolves one use of a template or theme definition, with the values of its parameters.
@@ -162,8 +170,8 @@ class Expansion {
   static Blueprint Expand(const Markup& definition, Attributes given, const Expansion* user) {
     Expansion expansion(definition, user);
     expansion.TakeParameters(given);
-    Blueprint blueprint = expansion.Resolve(definition, given);
-    if (FindSlot(blueprint, expansion.slot)) blueprint.openSlot = expansion.slot;
+    Blueprint blueprint = expansion.Resolve(definition, std::move(given));
+    if (expansion.hasMadeSlot && FindSlot(blueprint, expansion.slot)) blueprint.openSlot = expansion.slot;
     return blueprint;
   }
 
@@ -196,22 +204,33 @@ class Expansion {
     return parameter && parameter->value.AsString().empty();
   }
 
+  /// The element's attributes with the values of the parameters in them, without those that only steer the
+  /// expansion: `params`, `abstract` and the conditions.
   Attributes FillIn(const Markup& markup) const {
-    Attributes attributes = markup.attributes;
-    Take(attributes, "params");
-    Take(attributes, "abstract");
-    std::erase_if(attributes, [this](const Attribute& attribute) { return IsLeftOpen(attribute); });
-    for (Attribute& attribute : attributes) {
-      for (const Attribute& parameter : parameters) {
-        const std::string& text = attribute.value.AsString();
-        const std::string placeholder = "$" + parameter.name;
-        if (text.find(placeholder) == std::string::npos) continue;
-        attribute =
-            MakeAttribute(attribute.name, ReplaceAll(text, placeholder, parameter.value.AsString()), parameter.Place());
-        attribute.replacesAnother = parameter.replacesAnother;
-      }
+    Attributes attributes;
+    attributes.reserve(markup.attributes.size());
+    for (const Attribute& attribute : markup.attributes) {
+      if (IsDirective(attribute.name) || IsLeftOpen(attribute)) continue;
+      attributes.push_back(attribute);
+      FillInParameters(attributes.back());
     }
     return attributes;
+  }
+
+  static bool IsDirective(std::string_view name) {
+    return name == "params" || name == "abstract" || name == "if" || name == "unless";
+  }
+
+  void FillInParameters(Attribute& attribute) const {
+    for (const Attribute& parameter : parameters) {
+      const std::string& text = attribute.value.AsString();
+      if (text.find('$') == std::string::npos) return;
+      const std::string placeholder = "$" + parameter.name;
+      if (text.find(placeholder) == std::string::npos) continue;
+      attribute =
+          MakeAttribute(attribute.name, ReplaceAll(text, placeholder, parameter.value.AsString()), parameter.Place());
+      attribute.replacesAnother = parameter.replacesAnother;
+    }
   }
 
   bool IsExpanding(const Markup* markup) const { return markup == &definition || (user && user->IsExpanding(markup)); }
@@ -248,11 +267,9 @@ class Expansion {
     return blueprint;
   }
 
-  Blueprint Resolve(const Markup& markup, const Attributes& overrides) const {
+  Blueprint Resolve(const Markup& markup, Attributes overrides) const {
     Attributes attributes = FillIn(markup);
-    Take(attributes, "if");
-    Take(attributes, "unless");
-    Override(attributes, overrides);
+    Override(attributes, std::move(overrides));
     const Markup* used = FindDefinition(markup, attributes);
     Blueprint blueprint = used ? Expand(*used, std::move(attributes), this) : MakePlain(markup, std::move(attributes));
     blueprint.place = markup.place;
@@ -260,30 +277,35 @@ class Expansion {
     return blueprint;
   }
 
-  static bool TakeConditions(Attributes& attributes) {
-    const auto isSet = [](const Attribute& condition) {
-      return !condition.value.AsString().empty() && condition.value.AsString() != "false";
+  /// Whether the element's `if` and `unless` keep it.
+  bool MeetsConditions(const Markup& markup) const {
+    const auto isSet = [this, &markup](std::string_view name) {
+      const Attribute* written = FindAttribute(markup.attributes, name);
+      if (!written) return std::optional<bool>();
+      Attribute condition = *written;
+      FillInParameters(condition);
+      return std::optional(!condition.value.AsString().empty() && condition.value.AsString() != "false");
     };
-    const std::optional<Attribute> needed = Take(attributes, "if");
-    const std::optional<Attribute> barred = Take(attributes, "unless");
-    return (!needed || isSet(*needed)) && (!barred || !isSet(*barred));
+    return isSet("if").value_or(true) && !isSet("unless").value_or(false);
   }
 
   void AddChildren(Blueprint& blueprint, const Markup& markup) const {
     for (const Markup& child : markup.children) {
-      Attributes attributes = FillIn(child);
-      if (!TakeConditions(attributes)) continue;
+      if (!MeetsConditions(child)) continue;
+      const bool isDirective = child.tag == "component" || child.tag == "set" || child.tag == "remove";
+      Attributes attributes = isDirective ? FillIn(child) : Attributes();
       if (child.tag == "component") {
         const Attribute type = TakeRequired(attributes, "type", child);
-        AddComponent(blueprint, type.value.AsString(), child.place, attributes);
+        AddComponent(blueprint, type.value.AsString(), child.place, std::move(attributes));
       } else if (child.tag == "set") {
         Blueprint& target = *FindNamed(blueprint, TakeRequired(attributes, "node", child)).Iterator();
-        Override(target.attributes, attributes);
+        Override(target.attributes, std::move(attributes));
         AddChildren(target, child);
       } else if (child.tag == "remove") {
         const ChildPlace target = FindNamed(blueprint, TakeRequired(attributes, "node", child));
         target.parent->children.erase(target.Iterator());
       } else {
+        if (child.tag == "slot") hasMadeSlot = true;
         Blueprint added = child.tag == "slot" ? Blueprint{.slotMarker = slot} : Resolve(child, {});
         const ChildPlace target =
             FindSlot(blueprint, blueprint.openSlot).value_or(ChildPlace{&blueprint, blueprint.children.size()});
@@ -296,6 +318,8 @@ class Expansion {
   const Expansion* user;
   Attributes parameters;
   int slot;
+  /// Whether the template holds a `<slot/>`, without which there is none to look for.
+  mutable bool hasMadeSlot = false;
 };
 
 /// Drops the slot markers, and turns `component` attributes into components now that nothing can override them.

@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <map>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/core/Assets.h"
 #include "engine/core/Lists.h"
@@ -32,6 +35,8 @@ class Instance {
     Node* node;
     const Blueprint* blueprint;
     const Attribute* name;
+    /// The text of `name`, empty without one.
+    std::string_view nameText;
     size_t parent;
     size_t end;
     int level;
@@ -58,7 +63,7 @@ class Instance {
  private:
   static bool IsNamed(const Entry& entry, std::string_view pattern) {
     if (!entry.name) return false;
-    const std::string& name = entry.name->value.AsString();
+    const std::string_view name = entry.nameText;
     return pattern.ends_with('*') ? name.starts_with(pattern.substr(0, pattern.size() - 1)) : name == pattern;
   }
 
@@ -104,11 +109,78 @@ class TemplateReader final : public FieldReader {
   Naming naming;
 };
 
+/// Names, with false positives: most fields that a component lists are named by none of an element's few attributes,
+/// and this tells most of them apart without comparing names.
+class NameFilter {
+ public:
+  explicit NameFilter(const std::vector<Attribute>& attributes) { Add(attributes); }
+  void Add(const std::vector<Attribute>& attributes) {
+    for (const Attribute& attribute : attributes) bits |= Bit(attribute.name);
+  }
+  bool MayHold(std::string_view name) const { return (bits & Bit(name)) != 0; }
+
+ private:
+  static std::uint64_t Bit(std::string_view name) {
+    if (name.empty()) return 1;
+    const std::size_t first = static_cast<unsigned char>(name.front());
+    const std::size_t last = static_cast<unsigned char>(name.back());
+    return std::uint64_t{1} << ((name.size() * 7 + first * 3 + last) % 64);
+  }
+
+  std::uint64_t bits = 0;
+};
+
+/// Where a field lies in each object of its class.
+struct FieldPlace {
+  std::string_view name;
+  std::ptrdiff_t offset;
+  const Codec* codec;
+};
+
+/// The fields that a class lists, found once for each class, so that binding goes straight to those that an attribute
+/// or a reference needs rather than listing every field of every component and asking of each.
+class FieldPlaces final : public FieldVisitor {
+ public:
+  /// Empty if a field lies outside the object, as a static one would.
+  static const std::vector<FieldPlace>& Of(const ClassInfo& type, Polymorphic& record) {
+    thread_local std::unordered_map<const std::type_info*, std::vector<FieldPlace>> known;
+    const auto [found, isNew] = known.try_emplace(type.type);
+    if (isNew) {
+      FieldPlaces lister(record);
+      type.listFields(record, lister);
+      if (!lister.liesOutside) found->second = std::move(lister.places);
+    }
+    return found->second;
+  }
+
+  static char* Start(Polymorphic& record) { return reinterpret_cast<char*>(&record); }
+
+ private:
+  /// Far more than any component takes.
+  static constexpr std::ptrdiff_t kMostOffset = std::ptrdiff_t{1} << 20;
+
+  explicit FieldPlaces(Polymorphic& record) : start(Start(record)) {}
+
+  void Visit(std::string_view name, Field field) override {
+    const std::ptrdiff_t offset = static_cast<char*>(field.address) - start;
+    liesOutside |= offset < 0 || offset >= kMostOffset;
+    places.push_back({name, offset, field.codec});
+  }
+
+  char* start;
+  std::vector<FieldPlace> places;
+  bool liesOutside = false;
+};
+
 /// Hands one element's attributes to the fields of its node and components.
 class ElementBinder final : public FieldVisitor {
  public:
   ElementBinder(const Instance& instance, size_t index)
-      : instance(instance), index(index), blueprint(*instance.entries[index].blueprint) {}
+      : instance(instance),
+        index(index),
+        blueprint(*instance.entries[index].blueprint),
+        sharedNames(blueprint.attributes),
+        names(sharedNames) {}
 
   NodeSettings ReadSettings() {
     NodeSettings settings;
@@ -118,7 +190,20 @@ class ElementBinder final : public FieldVisitor {
 
   void Bind(Component& component, const Blueprint::Part& description) {
     part = &description;
-    part->type->listFields(component, *this);
+    names = sharedNames;
+    names.Add(part->attributes);
+    Polymorphic& record = component;
+    const std::vector<FieldPlace>& places = FieldPlaces::Of(*part->type, record);
+    if (places.empty()) {
+      part->type->listFields(record, *this);
+    } else {
+      // A field that no attribute names and that binds nothing is left as its class made it.
+      char* const start = FieldPlaces::Start(record);
+      for (const FieldPlace& place : places) {
+        if (names.MayHold(place.name) || place.codec->binding != Codec::Binding::None)
+          Visit(place.name, {start + place.offset, place.codec});
+      }
+    }
     FailOnUnused(part->attributes);
   }
 
@@ -132,9 +217,9 @@ class ElementBinder final : public FieldVisitor {
   using Naming = TemplateReader::Naming;
 
   void Visit(std::string_view name, Field field) override {
-    const Attribute* shared = blueprint.Find(name);
-    const Attribute* own =
-        part ? FindIf(part->attributes, [name](const Attribute& each) { return each.name == name; }) : nullptr;
+    const bool isNamed = names.MayHold(name);
+    const Attribute* shared = isNamed ? blueprint.Find(name) : nullptr;
+    const Attribute* own = isNamed ? OwnAttribute(name) : nullptr;
     if (shared) used.push_back(shared);
     if (own) used.push_back(own);
     if (const Attribute* attribute = own && !OverridesFromOutside(shared) ? own : shared) {
@@ -155,6 +240,11 @@ class ElementBinder final : public FieldVisitor {
     }
   }
 
+  /// The one meant for the component being bound alone.
+  const Attribute* OwnAttribute(std::string_view name) const {
+    return part ? FindIf(part->attributes, [name](const Attribute& each) { return each.name == name; }) : nullptr;
+  }
+
   /// Whoever uses a template can override on its root what the template gave to one of the root's components.
   bool OverridesFromOutside(const Attribute* shared) const {
     return shared && shared->file != part->place.file && shared->file == blueprint.place.file;
@@ -168,6 +258,9 @@ class ElementBinder final : public FieldVisitor {
   size_t index;
   const Blueprint& blueprint;
   const Blueprint::Part* part = nullptr;
+  /// Those of the element, and with them those of the component being bound.
+  NameFilter sharedNames;
+  NameFilter names;
   std::vector<const Attribute*> used;
 };
 
@@ -203,7 +296,9 @@ class PrefabBuilder {
   void Create(const Blueprint& blueprint, Node& parent, size_t parentIndex, int level) {
     const size_t index = instance.entries.size();
     Node& node = Node::CreateHidden("", parent);
-    instance.entries.push_back({&node, &blueprint, blueprint.Find("name"), parentIndex, 0, level});
+    const Attribute* name = blueprint.Find("name");
+    instance.entries.push_back(
+        {&node, &blueprint, name, name ? std::string_view(name->value.AsString()) : "", parentIndex, 0, level});
     for (const Blueprint::Part& part : blueprint.components) {
       std::unique_ptr<Polymorphic> made = part.type->create();
       if (!dynamic_cast<Component*>(made.get())) part.place.Fail(fmt::format("{} is not a component", part.type->name));
