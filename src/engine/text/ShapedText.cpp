@@ -150,7 +150,28 @@ ShapedText::ShapedText(std::string_view markup, const TextStyle& style, const Te
   Fit(box);
 }
 
+ShapedText::ShapedText(const ShapedText& other)
+    : Artwork(),
+      style(other.style),
+      layout(other.layout),
+      spans(other.spans),
+      lines(other.lines),
+      ink(other.ink),
+      shrink(other.shrink),
+      fitsAtFullSize(other.fitsAtFullSize),
+      overflows(other.overflows),
+      breaksAWord(other.breaksAWord) {
+  size = other.size;
+}
+
 int ShapedText::MissingGlyphs() const { return pango_layout_get_unknown_glyphs_count(layout.get()); }
+
+// Pango breaks a line only where it is wider than the layout, and lines are placed here rather than by Pango, so a
+// box that every line fits changes nothing.
+bool ShapedText::FitsUnchanged(const TextBox& box) const {
+  return fitsAtFullSize && (box.width <= 0 || size.x <= box.width + kFitTolerance) &&
+         (box.height <= 0 || size.y <= box.height + kFitTolerance);
+}
 
 std::vector<std::string> ShapedText::FontFamilies() {
   PangoFontFamily** families = nullptr;
@@ -175,7 +196,8 @@ void ShapedText::SetText(std::string_view markup) {
 
 void ShapedText::Fit(const TextBox& box) {
   if (box.wraps && box.width > 0) pango_layout_set_width(layout.get(), ToPango(box.width + kFitTolerance));
-  if (Arrange(box, 1)) return;
+  fitsAtFullSize = Arrange(box, 1);
+  if (fitsAtFullSize) return;
 
   float fitting = box.minSize > 0 ? std::min(box.minSize / style.size, 1.0f) : 1;
   if (!Arrange(box, fitting)) {

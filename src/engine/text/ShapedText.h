@@ -38,6 +38,8 @@ class Fonts {
 class ShapedText final : public Artwork {
  public:
   ShapedText(std::string_view markup, const TextStyle& style, const TextBox& box, const Fonts& fonts = Fonts::Shared());
+  /// Shares the other's shaping, as another box would shape it, but starts with no rasters of its own.
+  ShapedText(const ShapedText& other);
 
   void PaintOn(Cairo* cairo) const override;
   Rect Ink() const override { return ink; }
@@ -48,6 +50,9 @@ class ShapedText final : public Artwork {
   bool BreaksAWord() const { return breaksAWord; }
   /// How many characters no font of the game has a glyph for.
   int MissingGlyphs() const;
+  /// Whether a text shaped without a box would be shaped just so in this box: it fitted at its full size, without
+  /// breaking a word, and fits the box, so that the box would not break its lines or shrink it.
+  bool FitsUnchanged(const TextBox& box) const;
 
   /// The families of all the fonts that texts can use, sorted.
   static std::vector<std::string> FontFamilies();
@@ -83,11 +88,14 @@ class ShapedText final : public Artwork {
   void PaintSprite(Cairo* cairo, const TextRun& run, Vec2 baselineStart) const;
 
   TextStyle style;
-  std::unique_ptr<_PangoLayout, void (*)(void*)> layout;
+  /// Left as it was shaped, so texts that shape alike can share it.
+  std::shared_ptr<_PangoLayout> layout;
   std::vector<Span> spans;
   std::vector<Line> lines;
   Rect ink;
   float shrink = 1;
+  /// It fitted its box at its full size, as it was first laid out.
+  bool fitsAtFullSize = false;
   bool overflows = false;
   bool breaksAWord = false;
 };

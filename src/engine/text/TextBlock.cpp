@@ -28,7 +28,8 @@ class ShapeCache {
       shaped = std::move(found->second);
       older.erase(found);
     } else {
-      shaped = Shape(request);
+      shaped = ShapedWithoutBox(request);
+      if (!shaped) shaped = Shape(request);
     }
     if (recent.size() >= kGenerationSize) Age();
     return recent.emplace(std::move(request), std::move(shaped)).first->second;
@@ -52,6 +53,20 @@ class ShapeCache {
   };
   static constexpr std::size_t kGenerationSize = 256;
   using Generation = std::unordered_map<Request, std::shared_ptr<const ShapedText>, RequestHash>;
+
+  /// A text is measured without a box before it is drawn in the one that it was given, and if it fits that box at
+  /// its full size, its shaping without one serves. It is drawn apart, as a text shaped anew would be.
+  std::shared_ptr<const ShapedText> ShapedWithoutBox(const Request& request) const {
+    if (request.box == TextBox{}) return nullptr;
+    const Request loose{request.text, request.style, {}};
+    for (const Generation* generation : {&recent, &older}) {
+      const auto found = generation->find(loose);
+      if (found == generation->end()) continue;
+      if (!found->second->FitsUnchanged(request.box)) return nullptr;
+      return std::make_shared<ShapedText>(*found->second);
+    }
+    return nullptr;
+  }
 
   std::shared_ptr<const ShapedText> Shape(const Request& request) {
     ++shapeCount;

@@ -92,6 +92,46 @@ TEST(TextBlockTest, AWordWiderThanItsLineShrinksALittleUnderTheLeastSizeBeforeIt
   EXPECT_FALSE(Block("Collect the daily reward", {.width = 250}).BreaksAWord()) << "lines break between words";
 }
 
+/// The text's pixels, painted as a raster of it would be.
+std::vector<std::uint32_t> Painted(const ShapedText& shaped) {
+  const Rect ink = shaped.Ink();
+  const int width = static_cast<int>(std::ceil(ink.Width())), height = static_cast<int>(std::ceil(ink.Height()));
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+  shaped.PaintInto(pixels.data(), width, height, width, ink);
+  return pixels;
+}
+
+TEST(TextBlockTest, ATextThatFitsItsBoxIsDrawnAsItsMeasureWithoutABoxShapedIt) {
+  const TextStyle style{.size = 30, .outline = 2, .shadow = 3, .align = TextAlign::Right};
+  for (const char* text :
+       {"Battle", "Collect the daily reward", "Level 1\n<color=#f00>Locked</color> <b>now</b>", "ฮีโร่ 英雄"}) {
+    const ShapedText loose(text, style, {});
+    TextBlock block;
+    block.SetText(text);
+    block.SetStyle(style);
+    EXPECT_EQ(block.Measure({}), loose.size) << text;
+    const std::size_t shapes = TextBlock::ShapeCount();
+    for (const TextBox& box :
+         {TextBox{loose.size.x + 0.2f, loose.size.y + 4}, TextBox{loose.size.x + 40, 0, false, 12}}) {
+      const ShapedText boxed(text, style, box);
+      ASSERT_TRUE(loose.FitsUnchanged(box)) << text;
+      EXPECT_EQ(boxed.size, loose.size) << text;
+      EXPECT_EQ(boxed.FontSize(), loose.FontSize()) << text;
+      EXPECT_EQ(boxed.Ink(), loose.Ink()) << text;
+      EXPECT_EQ(Painted(boxed), Painted(loose)) << text;
+      block.SetBox(box);
+      EXPECT_EQ(block.Size(), loose.size) << text;
+    }
+    EXPECT_EQ(TextBlock::ShapeCount(), shapes) << "drawn as it was measured: " << text;
+
+    const TextBox narrow{loose.size.x * 0.6f, 0};
+    EXPECT_FALSE(loose.FitsUnchanged(narrow)) << text;
+    block.SetBox(narrow);
+    EXPECT_GT(block.Size().y, loose.size.y) << "a box that the text does not fit breaks its lines: " << text;
+    EXPECT_EQ(TextBlock::ShapeCount(), shapes + 1) << text;
+  }
+}
+
 TEST(TextBlockTest, KnownTextsAndNewNumbersAreNotShapedAgain) {
   World world;
   DrawList list;
