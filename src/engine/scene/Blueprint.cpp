@@ -54,6 +54,7 @@ Attribute TakeRequired(Attributes& attributes, std::string_view name, const Mark
 }
 
 void Override(Attributes& attributes, Attributes overrides) {
+  attributes.reserve(attributes.size() + overrides.size());
   for (Attribute& attribute : overrides) {
     const bool replaces = Drop(attributes, attribute.name);
     attributes.push_back(std::move(attribute));
