@@ -317,7 +317,8 @@ struct SvgArtwork::Document : std::enable_shared_from_this<Document> {
   /// that part, so that each shape lies where it lies in the whole.
   RsvgHandle* ParsePart(const Rect& part, const std::optional<Rect>& culled, GError** error) const {
     pugi::xml_document xml;
-    xml.load_string(text.c_str());
+    // With the spaces between words in tags of their own, and the style sheets that it takes in.
+    xml.load_string(text.c_str(), pugi::parse_default | pugi::parse_ws_pcdata | pugi::parse_pi);
     const pugi::xml_node root = xml.child("svg");
     const Rect cut{part.min + viewBox.min, part.max + viewBox.min};
     if (culled) RemoveShapesOutside(root, {culled->min + viewBox.min, culled->max + viewBox.min});

@@ -42,6 +42,25 @@ bool HasNone(const pugi::xml_node& node, std::span<const std::string_view> names
   return std::ranges::none_of(names, [&](std::string_view name) { return node.attribute(name.data()); });
 }
 
+/// A link, under whatever prefix the document gives the namespace of links.
+bool IsLink(std::string_view attributeName) { return attributeName == "href" || attributeName.ends_with(":href"); }
+
+/// Where a node links to: its plain `href` if it has one, since that outranks a prefixed one.
+std::string_view LinkOf(const pugi::xml_node& node) {
+  if (const pugi::xml_attribute plain = node.attribute("href")) return plain.value();
+  for (const pugi::xml_attribute& attribute : node.attributes()) {
+    if (IsLink(attribute.name())) return attribute.value();
+  }
+  return {};
+}
+
+/// A style sheet that the document takes in from outside, which may move or mark any shape.
+bool TakesStyleSheet(const pugi::xml_node& root) {
+  return std::ranges::any_of(root.parent().children(), [](const pugi::xml_node& node) {
+    return node.type() == pugi::node_pi && std::string_view(node.name()) == "xml-stylesheet";
+  });
+}
+
 /// The least box around what was added, in doubles, so that nothing is lost to rounding before the margin.
 struct Extent {
   double minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
@@ -378,12 +397,29 @@ class Culling {
       if (IsAmong(kGroups, name)) {
         const std::optional<Transform2D> inner = Frame(child, toRoot);
         const Stroke inherited = stroke.InheritedBy(child);
-        if (inner && inherited.isKnown && HasNone(child, kUntold)) Walk(child, *inner, inherited);
+        if (inner && inherited.isKnown && HasNone(child, kUntold) && !IsClippedByItsBox(child))
+          Walk(child, *inner, inherited);
       } else if (IsAmong(kWeighedShapes, name)) {
         const std::optional<Extent> extent = ExtentOf(child, toRoot, stroke, 0);
         if (extent && !extent->IsEmpty() && !extent->Overlaps(area)) outside.push_back(child);
       }
     }
+  }
+
+  /// True if the node is clipped, or may be, by a path in units of its bounding box, which shrinks with the shapes
+  /// removed from it.
+  bool IsClippedByItsBox(const pugi::xml_node& node) const {
+    const std::string_view clip = Trim(node.attribute("clip-path").value());
+    if (clip.empty() || clip == "none") return false;
+    if (!clip.starts_with("url(#") || !clip.ends_with(')')) return true;
+    const auto target = byId.find(Trim(clip.substr(5, clip.size() - 6)));
+    if (target == byId.end() || twice.contains(target->first)) return true;
+    const pugi::xml_node path = target->second;
+    const auto clipsAgain = [](const pugi::xml_node& inner) {
+      return inner.attribute("clip-path") || inner.attribute("style");
+    };
+    return std::string_view(path.name()) != "clipPath" || clipsAgain(path) || path.find_node(clipsAgain) ||
+           Trim(path.attribute("clipPathUnits").value()) == "objectBoundingBox";
   }
 
   /// Those shapes removed.
@@ -400,7 +436,7 @@ class Culling {
       for (const pugi::xml_attribute& attribute : child.attributes()) {
         const std::string_view value = attribute.value();
         const std::string_view name = attribute.name();
-        if ((name == "href" || name == "xlink:href") && value.starts_with('#')) referenced.emplace(value.substr(1));
+        if (IsLink(name) && value.starts_with('#')) referenced.emplace(value.substr(1));
         for (std::size_t at = value.find("url(#"); at != std::string_view::npos; at = value.find("url(#", at + 1)) {
           const std::size_t end = value.find(')', at);
           referenced.emplace(Trim(value.substr(at + 5, end == std::string_view::npos ? end : end - at - 5)));
@@ -450,8 +486,7 @@ class Culling {
 
   std::optional<Extent> UsedExtent(const pugi::xml_node& use, const Transform2D& toRoot, const Stroke& stroke,
                                    int depth) const {
-    std::string_view link = use.attribute("href").value();
-    if (link.empty()) link = use.attribute("xlink:href").value();
+    const std::string_view link = LinkOf(use);
     const auto target = link.starts_with('#') ? byId.find(link.substr(1)) : byId.end();
     const std::optional<double> x = NumberAttribute(use, "x", 0), y = NumberAttribute(use, "y", 0);
     if (depth >= kMostUseDepth || target == byId.end() || twice.contains(target->first) || !x || !y)
@@ -474,9 +509,10 @@ class Culling {
 };
 
 int RemoveOutside(pugi::xml_node root, const Rect& area) {
-  if (!HasNone(root, kUntold) || root.attribute("transform")) return 0;
+  if (!HasNone(root, kUntold) || root.attribute("transform") || TakesStyleSheet(root)) return 0;
   if (root.find_node([](const pugi::xml_node& node) { return std::string_view(node.name()) == "style"; })) return 0;
   Culling culling(root, area);
+  if (culling.IsClippedByItsBox(root)) return 0;
   const Stroke stroke = Stroke{}.InheritedBy(root);
   if (!stroke.isKnown) return 0;
   culling.Walk(root, {}, stroke);

@@ -8,8 +8,9 @@ namespace qm {
 
 /// Removes from a document the shapes that lie wholly outside `area`, in the root's user units, so that painting no
 /// more than that area walks fewer shapes and paints the same pixels. A shape stays wherever its extent cannot be told
-/// from its attributes: under a filter, a style or a class, with markers, in units other than plain numbers, or drawn
-/// where something refers to it. Gives the number of shapes removed.
+/// from its attributes: under a filter, a style or a class, with markers, in units other than plain numbers, in a group
+/// clipped in units of its own box, or drawn where something refers to it; none goes from a document with a style
+/// sheet. Gives the number of shapes removed.
 int RemoveShapesOutside(pugi::xml_node root, const Rect& area);
 
 /// How many shapes a document has that `RemoveShapesOutside` may weigh, counted from its text.

@@ -149,5 +149,56 @@ TEST(SvgCullingTest, TheBandsAndTilesOfArtWithManyShapesHaveThePixelsThatTheyHav
                                    shapes + layered + "</svg>");
 }
 
+/// Sixty-four small squares along the bottom edge, so that the art is culled; the fixture lies above them.
+std::string WithManyShapes(const std::string& head, const std::string& body) {
+  std::string shapes;
+  for (int index = 0; index < 64; ++index) shapes += fmt::format("<rect x='{}' y='98' width='1' height='1'/>", index);
+  return head + body + shapes + "</svg>";
+}
+
+/// Painting each third of the art in a band of its own gives the rows that painting all of it gives.
+void ExpectBandsPaintedAsWhole(const std::string& name, const std::string& svg) {
+  const Picture picture = Picture::FromSvg(name, svg);
+  const Rect area{{0, 0}, picture.Size()};
+  constexpr int kSide = 120;
+  const std::vector<std::uint32_t> whole = Rows(*picture.Art(), kSide, kSide, area, 0, kSide);
+  for (int band = 0; band < 3; ++band) {
+    const int first = kSide * band / 3, end = kSide * (band + 1) / 3;
+    const std::vector<std::uint32_t> rows = Rows(*picture.Art(), kSide, kSide, area, first, end);
+    EXPECT_TRUE(std::equal(whole.begin() + first * kSide, whole.begin() + end * kSide, rows.begin() + first * kSide))
+        << name << ", band " << band;
+  }
+}
+
+TEST(SvgCullingTest, ABandOfArtWithManyShapesKeepsWhatPaintsInItFromElsewhere) {
+  const std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 100 100'>";
+  const struct {
+    std::string name, head, body;
+  } cases[] = {
+      // A clip in units of the group's box, which shrinks with the shapes taken out of the group.
+      {"clipped by its box", svg,
+       "<clipPath id='top-half' clipPathUnits='objectBoundingBox'><rect width='1' height='0.5'/></clipPath>"
+       "<g clip-path='url(#top-half)'><rect width='100' height='30' fill='red'/>"
+       "<rect y='80' width='100' height='10'/></g>"},
+      {"linked under another prefix",
+       "<svg xmlns='http://www.w3.org/2000/svg' xmlns:l='http://www.w3.org/1999/xlink' viewBox='0 0 100 100'>",
+       "<rect id='far' y='80' width='100' height='10' fill='blue'/><use l:href='#far' y='-80'/>"},
+  };
+  for (const auto& [name, head, body] : cases) ExpectBandsPaintedAsWhole(name, WithManyShapes(head, body));
+}
+
+TEST(SvgCullingTest, ABandOfArtWithManyShapesKeepsItsSpacesAndItsStyleSheets) {
+  ExpectBandsPaintedAsWhole("spaced words",
+                            WithManyShapes("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 100 100'>",
+                                           "<text y='20' font-size='16'><tspan>W</tspan> <tspan>W</tspan></text>"));
+  // The sheet moves a shape from the bottom into the top band.
+  ExpectBandsPaintedAsWhole(
+      "styled from a sheet",
+      WithManyShapes(
+          "<?xml-stylesheet type='text/css' href='data:text/css,%23far%7Btransform:translate(0px,-80px)%7D'?>"
+          "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 100 100'>",
+          "<rect id='far' y='80' width='100' height='10' fill='green'/>"));
+}
+
 }  // namespace
 }  // namespace qm
