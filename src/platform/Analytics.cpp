@@ -1,7 +1,6 @@
 #include "platform/Analytics.h"
 
-#include <nlohmann/json.hpp>
-
+#include "platform/AnalyticsLine.h"
 #include "platform/Clock.h"
 #include "platform/PrivateFiles.h"
 
@@ -23,13 +22,7 @@ void LocalAnalytics::SendAttributionEvent(std::string_view name, const Analytics
 }
 
 void LocalAnalytics::Append(std::string_view kind, std::string_view name, const AnalyticsParameters& parameters) {
-  nlohmann::ordered_json entry;
-  entry["time"] = Service<Clock>().UtcNow().ToString();
-  entry[std::string(kind)] = name;
-  for (const AnalyticsParameter& parameter : parameters) {
-    std::visit([&](const auto& value) { entry["parameters"][parameter.name] = value; }, parameter.value);
-  }
-  Write(entry.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n');
+  Write(AnalyticsLine(Service<Clock>().UtcNow().ToString(), kind, name, parameters));
 }
 
 void LocalAnalytics::Write(const std::string& line) {

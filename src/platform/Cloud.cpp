@@ -4,10 +4,10 @@
 
 #include <fstream>
 #include <iterator>
-#include <regex>
 
 #include "engine/scene/World.h"
 #include "platform/Http.h"
+#include "platform/LocalUrl.h"
 #include "platform/PrivateFiles.h"
 #include "platform/backend/Backend.h"
 #include "platform/backend/SqliteDatabase.h"
@@ -86,10 +86,7 @@ void EmbeddedCloud::Transmit(std::string requestText, Callback<BackendReply> onR
   }
 }
 
-bool RemoteCloud::CanCarryPasswords() const {
-  static const std::regex kLoopback(R"(http://(localhost|127(\.\d{1,3}){3}|\[::1\])(:\d+)?(/.*)?)");
-  return url.starts_with("https://") || std::regex_match(url, kLoopback);
-}
+bool RemoteCloud::CanCarryPasswords() const { return url.starts_with("https://") || IsLocalHttpUrl(url); }
 
 void RemoteCloud::Transmit(std::string requestText, Callback<BackendReply> onReply) {
   const auto readReply = [onReply](const HttpResponse& response) {

@@ -7,9 +7,9 @@
 #include <charconv>
 #include <cmath>
 #include <iterator>
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Errors.h"
+#include "engine/core/JsonQuote.h"
 #include "engine/core/Lists.h"
 #include "engine/core/Strings.h"
 
@@ -390,7 +390,7 @@ class Writer {
     if (std::ranges::all_of(string, isPlain)) {
       text.append(1, '"').append(string).append(1, '"');
     } else {
-      text += nlohmann::json(string).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+      text += QuoteJson(string);
     }
   }
 
