@@ -165,6 +165,12 @@ void AddComponent(Blueprint& blueprint, std::string_view className, SourcePlace 
   Override(part->attributes, std::move(attributes));
 }
 
+/// What each definition expands to when it is given nothing but a name.
+std::map<const Markup*, Blueprint>& UsesGivenOnlyAName() {
+  static std::map<const Markup*, Blueprint> expansions;
+  return expansions;
+}
+
 /// Resolves one use of a template or theme definition, with the values of its parameters.
 class Expansion {
  public:
@@ -189,6 +195,7 @@ class Expansion {
       const size_t equals = parameter.find('=');
       const std::string_view name = Trim(parameter.substr(0, equals));
       const std::string_view fallback = equals == std::string_view::npos ? "" : Trim(parameter.substr(equals + 1));
+      if (name == "name") ++nameParameters;
       std::optional<Attribute> value = Take(given, name);
       if (value) value->replacesAnother = !fallback.empty();
       parameters.push_back(value.value_or(MakeAttribute(name, fallback, declared->Place())));
@@ -272,9 +279,27 @@ class Expansion {
     Attributes attributes = FillIn(markup);
     Override(attributes, std::move(overrides));
     const Markup* used = FindDefinition(markup, attributes);
-    Blueprint blueprint = used ? Expand(*used, std::move(attributes), this) : MakePlain(markup, std::move(attributes));
+    Blueprint blueprint = used ? ExpandUsed(*used, std::move(attributes)) : MakePlain(markup, std::move(attributes));
     blueprint.place = markup.place;
     AddChildren(blueprint, markup);
+    return blueprint;
+  }
+
+  /// Expands the definition that an element stands for. An element that gives it nothing but a name, as each of a row
+  /// of cells does, gets the same nodes as every other such use but for its name, so they are resolved once and copied.
+  Blueprint ExpandUsed(const Markup& used, Attributes given) const {
+    const bool givesOnlyAName = given.empty() || (given.size() == 1 && given.front().name == "name");
+    if (!givesOnlyAName) return Expand(used, std::move(given), this);
+    auto found = UsesGivenOnlyAName().find(&used);
+    if (found == UsesGivenOnlyAName().end()) {
+      const int namesTakenBefore = nameParameters;
+      Blueprint expanded = Expand(used, {}, this);
+      // A definition that takes a name as a parameter makes other nodes for each name.
+      if (nameParameters != namesTakenBefore) return Expand(used, std::move(given), this);
+      found = UsesGivenOnlyAName().emplace(&used, std::move(expanded)).first;
+    }
+    Blueprint blueprint = found->second;
+    Override(blueprint.attributes, std::move(given));
     return blueprint;
   }
 
@@ -321,6 +346,8 @@ class Expansion {
   int slot;
   /// Whether the template holds a `<slot/>`, without which there is none to look for.
   mutable bool hasMadeSlot = false;
+  /// How many definitions have taken a parameter called "name" so far.
+  static inline int nameParameters = 0;
 };
 
 /// Drops the slot markers, and turns `component` attributes into components now that nothing can override them.
@@ -352,6 +379,7 @@ bool Blueprint::IsKnown(std::string_view path) { return TemplateFiles().contains
 void Blueprint::Define(std::string_view path, std::string_view xml) {
   TemplateFiles()[std::string(path)] = ParseMarkup(fmt::format("{}.xml", path), xml);
   Resolved().erase(std::string(path));
+  UsesGivenOnlyAName().clear();
 }
 
 const Attribute* Blueprint::Find(std::string_view name) const { return FindAttribute(attributes, name); }

@@ -80,6 +80,30 @@ TEST_F(PrefabTest, ExtendsATemplateWithParametersSlotsAndOverrides) {
   EXPECT_EQ(root.Find("footer")->SiblingIndex(), 2);
 }
 
+TEST_F(PrefabTest, EachUseThatGivesATemplateOnlyANameGetsNodesOfItsOwn) {
+  Prefab::Define("Bulb", R"(<lamp watts="40"><lamp name="spare"/></lamp>)");
+  Prefab::Define("Tag", R"(<lamp params="name=none" label="$name"/>)");
+  const Node& hall = Prefab::Define("Hall", R"(
+    <node component="Study" reading="bulb*">
+      <use template="Bulb" name="bulb0"/>
+      <use template="Bulb" name="bulb1"><set node="spare" watts="7"/></use>
+      <use template="Bulb" name="ceiling"/>
+      <use template="Tag" name="first"/>
+      <use template="Tag" name="second"/>
+    </node>)")
+                         .Instantiate();
+
+  const Study& study = *hall.Get<Study>();
+  EXPECT_THAT(Mapped(study.reading, [](const Ref<Lamp>& lamp) { return lamp->GetNode().Name(); }),
+              testing::ElementsAre("bulb0", "bulb1"));
+  EXPECT_EQ(study.reading[0]->GetNode().Find("spare")->Get<Lamp>()->watts, 0);
+  EXPECT_EQ(study.reading[1]->GetNode().Find("spare")->Get<Lamp>()->watts, 7);
+  EXPECT_EQ(study.ceiling->watts, 40);
+  EXPECT_THAT(Mapped(hall.Children(), [](const auto& child) { return child->template Get<Lamp>()->label; }),
+              testing::ElementsAre("", "", "", "first", "second"))
+      << "a template that takes its name as a parameter";
+}
+
 TEST_F(PrefabTest, NamesFileAndLineOfEachFault) {
   const std::pair<const char*, const char*> kFaults[] = {
       {"<chair/>", "unknown element <chair>"},
