@@ -117,9 +117,10 @@ class NameFilter {
   void Add(const std::vector<Attribute>& attributes) {
     for (const Attribute& attribute : attributes) bits |= Bit(attribute.name);
   }
-  bool MayHold(std::string_view name) const { return (bits & Bit(name)) != 0; }
+  bool MayHold(std::string_view name) const { return MayHoldBit(Bit(name)); }
+  bool MayHoldBit(std::uint64_t bit) const { return (bits & bit) != 0; }
 
- private:
+  /// The one that stands for the name.
   static std::uint64_t Bit(std::string_view name) {
     if (name.empty()) return 1;
     const std::size_t first = static_cast<unsigned char>(name.front());
@@ -127,6 +128,7 @@ class NameFilter {
     return std::uint64_t{1} << ((name.size() * 7 + first * 3 + last) % 64);
   }
 
+ private:
   std::uint64_t bits = 0;
 };
 
@@ -135,6 +137,10 @@ struct FieldPlace {
   std::string_view name;
   std::ptrdiff_t offset;
   const Codec* codec;
+  /// The bit that stands for its name in a `NameFilter`.
+  std::uint64_t nameBit;
+  /// It binds a node of its name when no attribute names it.
+  bool binds;
 };
 
 /// The fields that a class lists, found once for each class, so that binding goes straight to those that an attribute
@@ -164,7 +170,7 @@ class FieldPlaces final : public FieldVisitor {
   void Visit(std::string_view name, Field field) override {
     const std::ptrdiff_t offset = static_cast<char*>(field.address) - start;
     liesOutside |= offset < 0 || offset >= kMostOffset;
-    places.push_back({name, offset, field.codec});
+    places.push_back({name, offset, field.codec, NameFilter::Bit(name), field.codec->binding != Codec::Binding::None});
   }
 
   char* start;
@@ -200,8 +206,7 @@ class ElementBinder final : public FieldVisitor {
       // A field that no attribute names and that binds nothing is left as its class made it.
       char* const start = FieldPlaces::Start(record);
       for (const FieldPlace& place : places) {
-        if (names.MayHold(place.name) || place.codec->binding != Codec::Binding::None)
-          Visit(place.name, {start + place.offset, place.codec});
+        if (place.binds || names.MayHoldBit(place.nameBit)) Visit(place.name, {start + place.offset, place.codec});
       }
     }
     FailOnUnused(part->attributes);
