@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
-#include <span>
 #include <vector>
 
 #include "engine/render/Damage.h"
@@ -28,9 +27,8 @@ struct DrawPass {
   /// Round all that its parts paint.
   DrawList::PixelBox box;
   std::vector<Part> parts;
-  /// Where its indices begin in `DrawPasses::indices`, and its vertices in `DrawPasses::vertices`, from which its
-  /// indices count.
-  std::size_t firstIndex = 0, firstVertex = 0;
+  /// Where its indices begin in `DrawPasses::indices`, counting from its batch's first vertex.
+  std::size_t firstIndex = 0;
   /// The pixels that its triangles cover, counted as often as they overlap.
   double pixels = 0;
 
@@ -40,32 +38,19 @@ struct DrawPass {
 /// The parts of a list's batches that are drawn again, gathered into as few passes as the pixels allow: a batch joins
 /// the last pass of its clip that has its texture, or that can take it as a second page, where no part of the passes
 /// after that one paints where it does, so that every pixel comes out as in the list's own order.
-///
-/// The triangles of large upright art that reaches out of the areas, such as a backdrop, a map's ground or a panel, are
-/// cut to them: in place of each come the pieces of it that lie in each area, so that the driver fills no more than the
-/// areas' pixels of it. The areas lie apart, so no pixel is painted twice, and their sides run between pixels, so the
-/// pieces paint the pixels that the triangle painted there.
 struct DrawPasses {
   /// A pass of two pages samples both for each of its pixels, so only passes that cover few pixels take a second: of
   /// the target's pixels, at most this share.
   static constexpr double kMostOfTargetOnTwoPages = 1.0 / 16;
-  /// Art whose bounds hold fewer pixels is drawn whole: cutting it would save less than its pieces cost.
-  static constexpr int kLeastPixelsToCut = 4096;
 
   std::vector<DrawPass> passes;
-  /// The vertices of the passes' triangles, those of each pass together, and their indices, one pass after the other.
-  std::vector<DrawList::Vertex> vertices;
+  /// The passes' indices, one after the other.
   std::vector<std::uint16_t> indices;
-  /// For each of the vertices, 1 where it is drawn from the second page of its pass, else 0. Empty if no pass has two
-  /// pages.
+  /// For each of the list's vertices, 1 where it is drawn from the second page of a pass, else 0. Empty if no pass has
+  /// two pages.
   std::vector<std::uint8_t> pages;
-  /// For each triangle of the passes' parts, in their order, where its indices end: a triangle cut to the areas takes
-  /// as many as its pieces, and none if it paints in none of them.
-  std::vector<std::size_t> triangleEnds;
 
-  /// Of the redraws that the damage gave, with large art cut to the areas if they are given.
-  static DrawPasses Of(const DrawList& list, const std::vector<Damage::Redraw>& redraws,
-                       std::span<const DrawList::PixelBox> cutTo = {});
+  static DrawPasses Of(const DrawList& list, const std::vector<Damage::Redraw>& redraws);
 };
 
 }  // namespace qm

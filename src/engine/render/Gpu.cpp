@@ -554,9 +554,8 @@ void Gpu::DrawAreas(const DrawList& list, const std::vector<DrawList::PixelBox>&
     inUse = shader;
     glUniform2f(shader->targetSizeUniform, static_cast<float>(list.Width()), static_cast<float>(list.Height()));
   }
-  const DrawPasses drawn = DrawPasses::Of(list, target.damage.Redraws(),
-                                          target.isCutToAreas ? areas : std::span<const DrawList::PixelBox>());
-  Upload(GL_ARRAY_BUFFER, drawn.vertices);
+  const DrawPasses drawn = DrawPasses::Of(list, target.damage.Redraws());
+  Upload(GL_ARRAY_BUFFER, list.Vertices());
   Upload(GL_ELEMENT_ARRAY_BUFFER, drawn.indices);
   if (!drawn.pages.empty()) {
     glBindBuffer(GL_ARRAY_BUFFER, pageBuffer);
@@ -624,13 +623,12 @@ void Gpu::ClearAreas(const DrawList& list, const std::vector<DrawList::PixelBox>
 void Gpu::DrawInPasses(const DrawList& list, const DrawPasses& drawn, int left, int bottom) {
   bool isBlending = true;
   FirstLayer firstLayer;
-  auto triangleEnd = drawn.triangleEnds.begin();
   for (const DrawPass& pass : drawn.passes) {
     const DrawList::Batch& passBatch = list.Batches()[pass.batch];
     ScissorTo(pass.box, left, bottom, list.Height());
     const float secondRowScale = pass.HasTwoPages() ? BindSecondPage(list, pass) : 1;
     Resident& resident = Bind(passBatch.texture);
-    PointAttributesAt(pass.firstVertex);
+    PointAttributesAt(passBatch.firstVertex);
     const auto drawRun = [&](std::size_t first, std::size_t end, const Drawing& drawing) {
       resident.Filter(drawing.shading == Shading::kCopy ? GL_NEAREST : GL_LINEAR);
       Use(ShaderFor(drawing.shading, pass.HasTwoPages()), resident, secondRowScale);
@@ -644,12 +642,10 @@ void Gpu::DrawInPasses(const DrawList& list, const DrawPasses& drawn, int left, 
     for (const DrawPass::Part& part : pass.parts) {
       const DrawList::Batch& batch = list.Batches()[part.batch];
       const std::size_t firstLayerEnd = firstLayer.EndIn(list, batch, part.indices);
-      for (std::size_t triangle = part.indices.first; triangle < part.indices.end; triangle += 3) {
-        const std::size_t start = std::exchange(at, *triangleEnd++);
-        if (at == start) continue;
+      for (std::size_t triangle = part.indices.first; triangle < part.indices.end; triangle += 3, at += 3) {
         Drawing drawing = DrawingOf(list, batch, triangle, triangle < firstLayerEnd);
         if (pass.HasTwoPages() && drawing.shading == Shading::kCopy) drawing.shading = Shading::kPlain;
-        if (running && *running != drawing) drawRun(std::exchange(runStart, start), start, *running);
+        if (running && *running != drawing) drawRun(std::exchange(runStart, at), at, *running);
         running = drawing;
       }
     }
@@ -667,7 +663,8 @@ float Gpu::BindSecondPage(const DrawList& list, const DrawPass& pass) {
   glActiveTexture(GL_TEXTURE0);
   glBindBuffer(GL_ARRAY_BUFFER, pageBuffer);
   glEnableVertexAttribArray(kPageAttribute);
-  glVertexAttribPointer(kPageAttribute, 1, GL_UNSIGNED_BYTE, GL_FALSE, 1, BufferOffset(pass.firstVertex));
+  glVertexAttribPointer(kPageAttribute, 1, GL_UNSIGNED_BYTE, GL_FALSE, 1,
+                        BufferOffset(list.Batches()[pass.batch].firstVertex));
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
   return rowScale;
 }

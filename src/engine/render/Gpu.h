@@ -91,9 +91,6 @@ class Gpu {
     Damage damage;
     /// What the stencil holds in the areas that the last list drew again, and nowhere else.
     int mark = 0;
-    /// Whether large art is cut to the areas (`DrawPasses`). Only the window's: a piece's pixels may come out a level
-    /// apart from the whole triangle's where they fall between texels, and bitmaps read back stay as drawn whole.
-    bool isCutToAreas = false;
   };
   /// The framebuffer that a target's lists are drawn on.
   struct Surface {
@@ -149,7 +146,7 @@ class Gpu {
   unsigned cornerBuffer = 0;
   unsigned vertexBuffer = 0, indexBuffer = 0, pageBuffer = 0;
   /// What the window shows, and what bitmaps are read back from.
-  Target shown{.isCutToAreas = true}, readBack;
+  Target shown, readBack;
   /// Since it took the context on.
   bool isLettingGoForTheAtlas = false;
   bool windowHasStencil = false;

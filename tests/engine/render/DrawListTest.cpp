@@ -7,7 +7,6 @@
 #include <set>
 #include <thread>
 
-#include <GLES2/gl2.h>
 #include <SDL2/SDL.h>
 #include <fmt/format.h>
 
@@ -15,8 +14,6 @@
 #include "engine/core/Errors.h"
 #include "engine/render/Artwork.h"
 #include "engine/render/Atlas.h"
-#include "engine/render/Damage.h"
-#include "engine/render/DrawPasses.h"
 #include "engine/render/Gpu.h"
 #include "engine/render/PaintQueue.h"
 #include "engine/render/Screenshot.h"
@@ -391,99 +388,6 @@ TEST_F(DrawListTest, ChangesFarApartAreDrawnAgainInOneDrawCallForEachBatch) {
   frame(3);
   EXPECT_EQ(stepByStep.pixels, RenderOffscreen(list).pixels);
   EXPECT_EQ(drawCallsForTwoAreas, Gpu::TakenOn()->DrawCalls());
-}
-
-/// What the window's back buffer holds, from the top, as a bitmap read back holds it.
-Bitmap ReadWindow(int side) {
-  Bitmap bitmap{side, side, std::vector<std::uint32_t>(static_cast<std::size_t>(side) * side)};
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  for (int y = 0; y < side; ++y) {
-    glReadPixels(0, side - 1 - y, side, 1, GL_RGBA, GL_UNSIGNED_BYTE,
-                 &bitmap.pixels[static_cast<std::size_t>(y) * side]);
-  }
-  for (std::uint32_t& pixel : bitmap.pixels) pixel = (pixel & 0xff00ff00) | (pixel >> 16 & 0xff) | (pixel & 0xff) << 16;
-  return bitmap;
-}
-
-/// The pixels that the triangles of the passes cover, counted as often as they overlap.
-float PassesArea(const DrawPasses& drawn) {
-  float area = 0;
-  for (const DrawPass& pass : drawn.passes) {
-    const std::size_t end = &pass == &drawn.passes.back() ? drawn.indices.size() : (&pass + 1)->firstIndex;
-    for (std::size_t index = pass.firstIndex; index < end; index += 3) {
-      const auto corner = [&](std::size_t offset) {
-        return drawn.vertices[pass.firstVertex + drawn.indices[index + offset]].position;
-      };
-      const Vec2 from = corner(0), one = corner(1) - from, other = corner(2) - from;
-      area += std::abs(one.x * other.y - one.y * other.x) / 2;
-    }
-  }
-  return area;
-}
-
-TEST_F(DrawListTest, LargeArtCutToTheChangedAreasPaintsThePixelsThatItPaintedWhole) {
-  // A translucent picture over most of the view, between texels, over a backdrop and under two squares that move: one
-  // in a corner, in an area of its own, and one across a tile's edge over a bar that changes colour, where two areas
-  // meet. Were a pixel of the picture painted twice or left out, it would show.
-  constexpr int kView = 200;
-  const Picture backdrop =
-      Svg("cut backdrop", "viewBox='0 0 9 7'",
-          "<rect width='9' height='7' fill='#30a050'/><circle cx='4' cy='3' r='2.5' fill='#d04020'/>"
-          "<path d='M0 7L9 0' stroke='#f0e0a0' stroke-width='0.4'/>");
-  constexpr int kTile = Damage::kTileSide;
-  // Drawn frame after frame in a window, which cuts large art to the areas, and each frame then drawn there whole.
-  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-  Gpu::RequestContext();
-  // As in the test of a screenshot taken while a window shows the game, the window stays open.
-  static SDL_Window* const shown = SDL_CreateWindow("", 0, 0, kView, kView, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-  ASSERT_TRUE(shown) << SDL_GetError();
-  Gpu window(shown);
-  window.TakeOn();
-  // Turned art is drawn whole: the driver would carry the texture's places to a turned piece's pixels a hair
-  // differently, and between texels a few of them would come out a level apart.
-  const struct {
-    const char* name;
-    Transform2D pose;
-    float steadyScale;
-    bool isCut;
-  } kCases[] = {
-      {"upright", Transform2D::FromPose({100.5f, 100.5f}, 0), 0, true},
-      {"stretched", Transform2D::FromPose({100.5f, 100.5f}, 0, {1.3f, 0.9f}), 1, true},
-      {"mirrored", Transform2D::FromPose({100.5f, 100.5f}, 0, {-1, 1}), 0, true},
-      {"turned", Transform2D::FromPose({100.3f, 99.6f}, 23), 0, false},
-  };
-  for (const auto& [name, pose, steadyScale, isCut] : kCases) {
-    const auto frame = [&, &pose = pose, steadyScale = steadyScale](DrawList& into, int step) -> DrawList& {
-      into.Begin(kView, kView, 1);
-      into.SetView({{1, 0}, {0, -1}, {0, static_cast<float>(kView)}});
-      into.AddRect({}, Rect::FromSize({0, 0}, {kView, kView}), {.tint = {0.1f, 0.2f, 0.3f, 1}});
-      into.AddPicture(backdrop, pose, Rect::FromCenter({0, 0}, {180, 140}),
-                      {.tint = {0.6f, 0.6f, 0.6f, 0.6f}, .steadyScale = steadyScale});
-      into.AddRect({}, Rect::FromSize({10.5f + step, 170}, {10, 10}), {.tint = {1, 1, 1, 0.5f}});
-      into.AddRect({}, Rect::FromSize({2.f * kTile + 3 + step, 3.f * kTile + 3}, {10, 10}), {.tint = {0, 0, 1, 0.5f}});
-      into.AddRect({}, Rect::FromSize({10, 3.f * kTile - 12}, {2.f * kTile, 6}),
-                   {.tint = step % 2 ? Color(1, 0, 0, 0.5f) : Color(0, 1, 0, 0.5f)});
-      return into;
-    };
-    Damage damage;
-    for (int step = 0; step < 4; ++step) {
-      DrawList now;
-      window.DrawInPlace(frame(now, step), 0, 0, step == 0);
-      const Bitmap changed = ReadWindow(kView);
-      const std::vector<DrawList::PixelBox> areas = damage.Update(now);
-      const DrawPasses drawn = DrawPasses::Of(now, damage.Redraws(), areas);
-      float areasPixels = 0;
-      for (const DrawList::PixelBox& area : areas) areasPixels += (area.right - area.left) * (area.bottom - area.top);
-      if (step > 0) {
-        EXPECT_EQ(areas.size(), 3u) << name;
-        // The backdrop, the picture, and the squares and the bar, of less than the areas.
-        EXPECT_EQ(PassesArea(drawn) < 3 * areasPixels, isCut) << name << " at step " << step;
-      }
-      window.DrawInPlace(now, 0, 0, true);
-      EXPECT_EQ(MostDifference(changed, ReadWindow(kView)), 0) << name << " at step " << step;
-    }
-  }
 }
 
 TEST_F(DrawListTest, ArtOfOneTextureJoinsOneDrawCallWhereNothingBetweenOverlapsIt) {
