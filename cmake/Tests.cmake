@@ -1,9 +1,10 @@
 find_package(GTest REQUIRED)
 include(GoogleTest)
-pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+# The tests call cpp-httplib, pugixml and OpenGL ES themselves, which a shared engine keeps to itself.
+pkg_check_modules(TEST_LIBRARIES REQUIRED IMPORTED_TARGET cpp-httplib pugixml glesv2)
 
 quillmoor_sources(test_sources tests)
-quillmoor_program(quillmoor-tests SOURCES ${test_sources} LIBRARIES driver GTest::gmock PkgConfig::HTTPLIB)
+quillmoor_program(quillmoor-tests SOURCES ${test_sources} LIBRARIES driver GTest::gmock PkgConfig::TEST_LIBRARIES)
 target_include_directories(quillmoor-tests PRIVATE tests)
 target_compile_definitions(quillmoor-tests PRIVATE QUILLMOOR_JOURNEYS="${PROJECT_SOURCE_DIR}/tests/journeys")
 target_precompile_headers(quillmoor-tests PRIVATE tests/Precompiled.h)
