@@ -82,10 +82,10 @@ void CollectWithOpacity(const pugi::xml_node& parent, std::vector<pugi::xml_node
 
 void CollectReferences(const pugi::xml_node& parent, std::set<std::string, std::less<>>& ids) {
   for (const pugi::xml_node& child : parent.children()) {
-    for (const char* link : {"href", "xlink:href"}) {
-      if (const std::string_view target = child.attribute(link).value(); target.starts_with('#')) {
+    for (const pugi::xml_attribute& attribute : child.attributes()) {
+      if (const std::string_view target = attribute.value();
+          IsLinkAttribute(attribute.name()) && target.starts_with('#'))
         ids.emplace(target.substr(1));
-      }
     }
     CollectReferences(child, ids);
   }

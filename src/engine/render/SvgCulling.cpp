@@ -42,14 +42,11 @@ bool HasNone(const pugi::xml_node& node, std::span<const std::string_view> names
   return std::ranges::none_of(names, [&](std::string_view name) { return node.attribute(name.data()); });
 }
 
-/// A link, under whatever prefix the document gives the namespace of links.
-bool IsLink(std::string_view attributeName) { return attributeName == "href" || attributeName.ends_with(":href"); }
-
 /// Where a node links to: its plain `href` if it has one, since that outranks a prefixed one.
 std::string_view LinkOf(const pugi::xml_node& node) {
   if (const pugi::xml_attribute plain = node.attribute("href")) return plain.value();
   for (const pugi::xml_attribute& attribute : node.attributes()) {
-    if (IsLink(attribute.name())) return attribute.value();
+    if (IsLinkAttribute(attribute.name())) return attribute.value();
   }
   return {};
 }
@@ -436,7 +433,7 @@ class Culling {
       for (const pugi::xml_attribute& attribute : child.attributes()) {
         const std::string_view value = attribute.value();
         const std::string_view name = attribute.name();
-        if (IsLink(name) && value.starts_with('#')) referenced.emplace(value.substr(1));
+        if (IsLinkAttribute(name) && value.starts_with('#')) referenced.emplace(value.substr(1));
         for (std::size_t at = value.find("url(#"); at != std::string_view::npos; at = value.find("url(#", at + 1)) {
           const std::size_t end = value.find(')', at);
           referenced.emplace(Trim(value.substr(at + 5, end == std::string_view::npos ? end : end - at - 5)));
@@ -535,6 +532,8 @@ int CountWeighed(std::string_view svg) {
 
 }  // namespace
 }  // namespace culling
+
+bool IsLinkAttribute(std::string_view name) { return name == "href" || name.ends_with(":href"); }
 
 int RemoveShapesOutside(pugi::xml_node root, const Rect& area) { return culling::RemoveOutside(root, area); }
 

@@ -13,6 +13,10 @@ namespace qm {
 /// sheet. Gives the number of shapes removed.
 int RemoveShapesOutside(pugi::xml_node root, const Rect& area);
 
+/// Whether an attribute of that name links to another element: `href`, plain or under whatever prefix the document
+/// gives the namespace of links.
+bool IsLinkAttribute(std::string_view name);
+
 /// How many shapes a document has that `RemoveShapesOutside` may weigh, counted from its text.
 int CountShapes(std::string_view svg);
 

@@ -980,6 +980,10 @@ TEST(PictureTest, AShapeOnlyFilledOrStrokedTakesItsOpacityIntoItsPaint) {
        "<rect id='r' x='2' y='2' width='6' height='6' fill='red' opacity='0.5'/>"
        "<use href='#r' stroke='blue' stroke-width='2'/>",
        {0.25f, 0, 0.5f, 0.75f}},
+      {"stroked where it is used, linked under another prefix",
+       "<rect id='r' x='2' y='2' width='6' height='6' fill='red' opacity='0.5'/>"
+       "<use xmlns:l='http://www.w3.org/1999/xlink' l:href='#r' stroke='blue' stroke-width='2'/>",
+       {0.25f, 0, 0.5f, 0.75f}},
   };
   for (const auto& [name, body, shown] : kCases) {
     const Color pixel = Bitmap::Of(Svg(name, "viewBox='0 0 10 10'", body), 10, 10).At(2, 5);
