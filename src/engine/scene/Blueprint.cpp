@@ -183,9 +183,26 @@ class Expansion {
   }
 
  private:
-  Expansion(const Markup& definition, const Expansion* user) : definition(definition), user(user) {
+  Expansion(const Markup& definition, const Expansion* user) : definition(definition), user(user), slot(NewSlot()) {}
+
+  /// Each expansion's slot has a number of its own.
+  static int NewSlot() {
     static int lastSlot = 0;
-    slot = ++lastSlot;
+    return ++lastSlot;
+  }
+
+  /// A copy's slots are numbered anew, as a use resolved anew would number them, so that children meant for its slot
+  /// never land in that of another copy that lies inside it.
+  static void NumberSlotsAnew(Blueprint& blueprint, std::map<int, int>& renumbered) {
+    const auto renumber = [&renumbered](int& number) {
+      if (number == 0) return;
+      auto found = renumbered.find(number);
+      if (found == renumbered.end()) found = renumbered.emplace(number, NewSlot()).first;
+      number = found->second;
+    };
+    renumber(blueprint.slotMarker);
+    renumber(blueprint.openSlot);
+    for (Blueprint& child : blueprint.children) NumberSlotsAnew(child, renumbered);
   }
 
   void TakeParameters(Attributes& given) {
@@ -299,6 +316,8 @@ class Expansion {
       found = UsesGivenOnlyAName().emplace(&used, std::move(expanded)).first;
     }
     Blueprint blueprint = found->second;
+    std::map<int, int> renumbered;
+    NumberSlotsAnew(blueprint, renumbered);
     Override(blueprint.attributes, std::move(given));
     return blueprint;
   }

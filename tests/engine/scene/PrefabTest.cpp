@@ -104,6 +104,21 @@ TEST_F(PrefabTest, EachUseThatGivesATemplateOnlyANameGetsNodesOfItsOwn) {
       << "a template that takes its name as a parameter";
 }
 
+TEST_F(PrefabTest, ACopyOfAUseGivenOnlyANameTakesNoChildrenMeantForAnotherCopysSlot) {
+  Prefab::Define("Pocket", R"(<node><node name="lining"/><node name="inside"><slot/></node></node>)");
+  const Node& coat = Prefab::Define("Coat", R"(
+    <node>
+      <use template="Pocket" name="outer">
+        <set node="lining"><use template="Pocket" name="inner"/></set>
+        <remove node="inside"/>
+        <node name="key"/>
+      </use>
+    </node>)")
+                         .Instantiate();
+
+  EXPECT_EQ(coat.Find("key")->Path(), "Coat/outer/key") << "its own slot is gone, so it goes last";
+}
+
 TEST_F(PrefabTest, NamesFileAndLineOfEachFault) {
   const std::pair<const char*, const char*> kFaults[] = {
       {"<chair/>", "unknown element <chair>"},
