@@ -224,10 +224,6 @@ void ReleaseAllButNewestIdle();
 constexpr std::string_view kSeeThrough[] = {"opacity", "fill-opacity", "style",   "transform",  "clip-path",
                                             "mask",    "filter",       "display", "visibility", "class"};
 
-bool HasNone(const pugi::xml_node& node, std::span<const std::string_view> names) {
-  return std::ranges::none_of(names, [&](std::string_view name) { return node.attribute(name.data()); });
-}
-
 /// A colour without alpha, or a gradient of such stops.
 bool IsOpaquePaint(const pugi::xml_node& root, std::string_view paint) {
   if (paint.starts_with('#')) return paint.size() == 4 || paint.size() == 7;

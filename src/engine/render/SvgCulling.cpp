@@ -38,10 +38,6 @@ bool IsAmong(std::span<const std::string_view> names, std::string_view name) {
   return std::ranges::find(names, name) != names.end();
 }
 
-bool HasNone(const pugi::xml_node& node, std::span<const std::string_view> names) {
-  return std::ranges::none_of(names, [&](std::string_view name) { return node.attribute(name.data()); });
-}
-
 /// Where a node links to: its plain `href` if it has one, since that outranks a prefixed one.
 std::string_view LinkOf(const pugi::xml_node& node) {
   if (const pugi::xml_attribute plain = node.attribute("href")) return plain.value();
@@ -534,6 +530,10 @@ int CountWeighed(std::string_view svg) {
 }  // namespace culling
 
 bool IsLinkAttribute(std::string_view name) { return name == "href" || name.ends_with(":href"); }
+
+bool HasNone(const pugi::xml_node& node, std::span<const std::string_view> names) {
+  return std::ranges::none_of(names, [&](std::string_view name) { return node.attribute(name.data()); });
+}
 
 int RemoveShapesOutside(pugi::xml_node root, const Rect& area) { return culling::RemoveOutside(root, area); }
 

@@ -2,6 +2,9 @@
 
 #include <pugixml.hpp>
 
+#include <span>
+#include <string_view>
+
 #include "engine/core/Math.h"
 
 namespace qm {
@@ -16,6 +19,9 @@ int RemoveShapesOutside(pugi::xml_node root, const Rect& area);
 /// Whether an attribute of that name links to another element: `href`, plain or under whatever prefix the document
 /// gives the namespace of links.
 bool IsLinkAttribute(std::string_view name);
+
+/// Whether the node has none of the attributes named.
+bool HasNone(const pugi::xml_node& node, std::span<const std::string_view> names);
 
 /// How many shapes a document has that `RemoveShapesOutside` may weigh, counted from its text.
 int CountShapes(std::string_view svg);
