@@ -9,6 +9,7 @@
 #include "common/widgets/Motions.h"
 #include "data/GameConfig.h"
 #include "data/campaign/CampaignUtils.h"
+#include "driver/Driver.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/Text.h"
@@ -57,6 +58,18 @@ TEST_F(CellsTest, ARewardShowsItsCountAndNote) {
   GameConfig::Instance().enableVip = false;
   cell.Load(RewardData(ItemType::VIP_POINT, 5));
   EXPECT_FALSE(cell.IsActive());
+}
+
+TEST_F(CellsTest, ACellsNoteAndLevelAreWrittenAgainInANewLanguage) {
+  CellReward& reward = Make<CellReward>("UI/Cells/CellReward");
+  reward.Load(RewardData(ItemType::TIME_MACHINE_DUST_2, 1));
+  CellHero& hero = Make<CellHero>("UI/Cells/CellHero");
+  hero.Load(CellHeroData(HeroID::Lucius, Rarity::Elite, 40));
+  Driver().Run("language Japanese");
+  EXPECT_EQ(reward.txNote->GetText(), "2時間");
+  Driver().Run("language Russian");
+  EXPECT_EQ(reward.txNote->GetText(), "2 ч.");
+  EXPECT_TRUE(IsTextShown("Ур.40"));
 }
 
 TEST_F(CellsTest, AClickOnARewardExplainsItOrOpensItsGear) {

@@ -9,7 +9,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "foundation/localize/Localize.h"
 
 namespace qm {
 
@@ -113,7 +112,7 @@ void CellHero::ShowHero(const CellHeroData& hero, bool isSharedLevel) {
   icHero->SetPicture(source->avatar());
   icFaction->SetPicture(source->factionData()->icon);
   if (const RarityData* rarity = units.GetRarityData(hero.rarity)) bgCell->background = rarity->bgCellHero;
-  txLevel->SetText(Localize("Lv.{0}", hero.level));
+  txLevel->SetKey("Lv.{0}", {hero.level});
   txLevel->color = isSharedLevel ? kSharedLevelColor : Color::White();
   txLevel->SetActive(showLevel);
 }

@@ -12,7 +12,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/Extensions.h"
-#include "foundation/localize/Localize.h"
 #include "foundation/ui/UIKey.h"
 #include "foundation/ui/UIManager.h"
 
@@ -67,12 +66,6 @@ void CellReward::Load(std::optional<RewardData> reward, bool isClickable) {
   SetActive(rewardData->type != ItemType::VIP_POINT || GameConfig::Instance().enableVip);
 }
 
-void CellReward::SetNote(std::string_view note) {
-  if (note.empty()) return;
-  txNote->SetText(note);
-  txNote->Show();
-}
-
 /// Explains an item, a fragment or a gear still to be drawn; a gear with its options opens its info.
 void CellReward::OnClick() {
   if (!rewardData || rewardData->type == ItemType::HERO) return;
@@ -109,7 +102,9 @@ void CellReward::CheckNote() {
   if (icItem->IsActiveSelf()) {
     const auto* timeMachine =
         dynamic_cast<const TimeMachineData*>(StaticTable<StaticItemData>().GetData(rewardData->type));
-    if (timeMachine) SetNote(Localize("{0} Hours", timeMachine->value));
+    if (!timeMachine) return;
+    txNote->SetKey("{0} Hours", {timeMachine->value});
+    txNote->Show();
   }
 }
 

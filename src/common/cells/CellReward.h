@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
 
 #include "data/items/RewardData.h"
 #include "engine/scene/Component.h"
@@ -24,8 +23,6 @@ class CellReward final : public Component {
 
   /// None hides the cell.
   void Load(std::optional<RewardData> reward, bool isClickable = true);
-  /// A few words along the top, until the next `Load`.
-  void SetNote(std::string_view note);
   void SetNotify(bool isOn) { objNotify->SetActive(isOn); }
   void SetTick(bool isOn) { objTick->SetActive(isOn); }
   void OnClick();

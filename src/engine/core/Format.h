@@ -21,6 +21,8 @@ struct FormatArgument {
   FormatArgument(std::string_view text) : value(std::string(text)) {}
   FormatArgument(std::string text) : value(std::move(text)) {}
 
+  bool operator==(const FormatArgument&) const = default;
+
   std::variant<int64_t, float, double, std::string> value;
 };
 

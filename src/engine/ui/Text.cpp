@@ -43,12 +43,13 @@ Text::~Text() = default;
 
 void Text::SetText(std::string_view value) { Assign(value, false); }
 
-void Text::SetKey(std::string_view key) { Assign(key, true); }
+void Text::SetKey(std::string_view key, std::vector<FormatArgument> filling) { Assign(key, true, std::move(filling)); }
 
-void Text::Assign(std::string_view value, bool isKey) {
-  if (text == value && localize == isKey) return;
+void Text::Assign(std::string_view value, bool isKey, std::vector<FormatArgument> filling) {
+  if (text == value && localize == isKey && arguments == filling) return;
   text = value;
   localize = isKey;
+  arguments = std::move(filling);
   translation = 0;
   if (!OwnWidth() || !OwnHeight()) Invalidate();
 }
@@ -96,7 +97,8 @@ float Text::WidthOf(std::string_view markup) {
 TextBlock& Text::Block() {
   const Translation& current = World::Get<Translation>();
   if (std::exchange(translation, current.version) != current.version) {
-    block->SetText(localize && current.translate && !text.empty() ? current.translate(text) : text);
+    const std::string shown = localize && current.translate && !text.empty() ? current.translate(text) : text;
+    block->SetText(arguments.empty() ? shown : FormatList(shown, arguments));
   }
   block->SetStyle({.size = fontSize,
                    .weight = weight,

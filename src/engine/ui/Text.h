@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Format.h"
 #include "engine/text/TextStyle.h"
 #include "engine/ui/Widget.h"
 
@@ -25,8 +26,9 @@ class Text : public Widget {
 
   /// Shown as it is; outside text goes through `EscapeRichText` first.
   void SetText(std::string_view value);
-  /// Shown translated, also after the language changes.
-  void SetKey(std::string_view key);
+  /// Shown translated, also after the language changes; a translation is then filled with the arguments, as `Format`
+  /// fills it.
+  void SetKey(std::string_view key, std::vector<FormatArgument> arguments = {});
   const std::string& GetText();
   void SetFontSize(float value);
   void SetAlign(Align value);
@@ -65,6 +67,8 @@ class Text : public Widget {
  private:
   std::string text;
   bool localize = true;
+  /// What a key's translation is filled with.
+  std::vector<FormatArgument> arguments;
 
  protected:
   Vec2 MeasureContent(Vec2 room) override;
@@ -72,7 +76,7 @@ class Text : public Widget {
   bool Yields(Flow) const override { return true; }
 
  private:
-  void Assign(std::string_view value, bool isKey);
+  void Assign(std::string_view value, bool isKey, std::vector<FormatArgument> filling = {});
   /// The block with the present text and style.
   TextBlock& Block();
   TextBlock& FittedBlock();
