@@ -120,6 +120,8 @@ void LobbyManager::OnCreate() {
     footerButtons[ToInt(tab)]->Init(tab, {this, &LobbyManager::OnClickFooterButton});
   for (LobbyButtonGroup* group : groupButtons) group->Initialize();
   GameData::userData->TrackUserProperties();
+  // The settings, which the lobby's screens open, open the language screen, whose names are its texts apart.
+  UIManager::ExpectTextsApart(UIKey::LANGUAGE);
 }
 
 void LobbyManager::OnShow() {

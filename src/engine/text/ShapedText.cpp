@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 #include "engine/core/Assets.h"
@@ -145,9 +146,29 @@ Fonts::~Fonts() {
 }
 
 ShapedText::ShapedText(std::string_view markup, const TextStyle& style, const TextBox& box, const Fonts& fonts)
+    : ShapedText(Unfitted{}, markup, style, fonts) {
+  Fit(box);
+}
+
+ShapedText::ShapedText(Unfitted, std::string_view markup, const TextStyle& style, const Fonts& fonts)
     : style(style), layout(pango_layout_new(fonts.context), g_object_unref) {
   SetText(markup);
-  Fit(box);
+}
+
+// Pango chooses a text's fonts as it splits the text into items, and keeps the fonts sorted for each font and language
+// that it was asked for; only shaping opens them. Breaking the text into words loads what the breaking of its scripts
+// needs, once for the process.
+void ShapedText::ChooseFonts(std::string_view markup, const TextStyle& style, const Fonts& fonts) {
+  ShapedText text(Unfitted{}, markup, style, fonts);
+  text.ApplyFonts();
+  const char* characters = pango_layout_get_text(text.layout.get());
+  const int length = static_cast<int>(std::strlen(characters));
+  GList* items =
+      pango_itemize(fonts.context, characters, 0, length, pango_layout_get_attributes(text.layout.get()), nullptr);
+  g_list_free_full(items, [](gpointer item) { pango_item_free(static_cast<PangoItem*>(item)); });
+  std::vector<PangoLogAttr> breaks(g_utf8_strlen(characters, length) + 1);
+  pango_get_log_attrs(characters, length, -1, pango_context_get_language(fonts.context), breaks.data(),
+                      static_cast<int>(breaks.size()));
 }
 
 ShapedText::ShapedText(const ShapedText& other)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,8 +57,12 @@ class ShapedText final : public Artwork {
 
   /// The families of all the fonts that texts can use, sorted.
   static std::vector<std::string> FontFamilies();
+  /// Has Pango choose, among those fonts, the fonts of a text in a style, as shaping it would, and keep the choice for
+  /// when it is shaped; no font is opened.
+  static void ChooseFonts(std::string_view markup, const TextStyle& style, const Fonts& fonts);
 
-  static inline bool usesJapaneseForms = false;
+  /// Read by the thread that makes fonts ahead.
+  static inline std::atomic<bool> usesJapaneseForms = false;
 
  private:
   /// A run and the bytes that it takes in the layout's text.
@@ -70,6 +75,9 @@ class ShapedText final : public Artwork {
     float fontSize = 0;
   };
 
+  /// Its text set, but not laid out.
+  struct Unfitted {};
+  ShapedText(Unfitted, std::string_view markup, const TextStyle& style, const Fonts& fonts);
   void SetText(std::string_view markup);
   void Fit(const TextBox& box);
   /// Lays the text out at that fraction of its size, and says whether it fits.

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/DrawList.h"
 #include "engine/text/TextStyle.h"
@@ -58,6 +59,11 @@ class TextBlock {
 
   /// Japanese writes many of the characters that it shares with Chinese in its own way. Holds for texts set later.
   static void UseJapaneseForms(bool isOn);
+  /// Has the fonts apart made ahead, off this thread, ready for blocks apart with these texts and the sizes and
+  /// weights of their styles, so that shaping them waits for nothing.
+  static void ExpectApart(const std::vector<TextBlock>& texts);
+  /// Waits until the fonts apart expected are made, by which tests prove that making them opens no font.
+  static void FinishFontsApart();
 
   /// How many texts have been shaped so far, by which tests prove that nothing was.
   static std::size_t ShapeCount();

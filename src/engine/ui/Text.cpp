@@ -37,6 +37,14 @@ void Text::SetTranslator(Translator translator) {
   }
 }
 
+void Text::ExpectApart(const Prefab& screen) {
+  std::vector<TextBlock> texts;
+  for (Text* text : screen.Prototype().GetAllInChildren<Text>()) {
+    if (text->fontsApart && !text->text.empty()) texts.push_back(text->Block());
+  }
+  TextBlock::ExpectApart(texts);
+}
+
 Text::Text() : block(std::make_unique<TextBlock>()) {}
 
 Text::~Text() = default;

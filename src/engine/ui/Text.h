@@ -10,6 +10,7 @@
 
 namespace qm {
 
+class Prefab;
 class TextBlock;
 struct TextBox;
 
@@ -20,6 +21,9 @@ class Text : public Widget {
 
   /// The texts of templates go through this. Calling it again, as after a change of language, translates them anew.
   static void SetTranslator(Translator translator);
+
+  /// Has the fonts of a screen's texts apart, as its template sets them, made ahead (`TextBlock::ExpectApart`).
+  static void ExpectApart(const Prefab& screen);
 
   Text();
   ~Text() override;

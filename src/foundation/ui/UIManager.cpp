@@ -5,6 +5,7 @@
 #include "engine/scene/Prefab.h"
 #include "engine/ui/ArtAhead.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "foundation/DebugCustom.h"
 #include "foundation/ui/popups/PopupNotice.h"
@@ -67,6 +68,10 @@ bool UIManager::HasScreen(std::string_view key) { return Prefab::Exists(std::str
 
 void UIManager::MayOpenNext(std::string_view key) {
   ArtAhead::Expect(Prefab::Find(std::string(UI_PREFAB_PATH).append(key)));
+}
+
+void UIManager::ExpectTextsApart(std::string_view key) {
+  Text::ExpectApart(Prefab(std::string(UI_PREFAB_PATH).append(key)));
 }
 
 void UIManager::HideUI(BaseUI& screen) {

@@ -42,6 +42,8 @@ class UIManager final : public Singleton<UIManager> {
   static bool HasScreen(std::string_view key);
   /// A screen that a tap can open next: its art is painted ahead while the frames at hand show.
   static void MayOpenNext(std::string_view key);
+  /// A screen with texts apart: their fonts are made ahead, off the main thread (`Text::ExpectApart`).
+  static void ExpectTextsApart(std::string_view key);
   static bool IsOpen(std::string_view key);
   /// For `BaseUI::Close` only.
   static void HideUI(BaseUI& screen);

@@ -176,6 +176,27 @@ TEST(TextBlockTest, FontsApartCloseWithTheLastTextShapedThroughThem) {
   EXPECT_EQ(MapsOfFilesNamed("NotoSansCJK"), cjk) << "Cairo, which drew the text, lets go of its font too";
 }
 
+TEST(TextBlockTest, FontsApartMadeAheadOpenNoFontUntilATextIsShapedAndShapeItAsFontsMadeAtOnce) {
+  const int cjk = MapsOfFilesNamed("NotoSansCJK"), thai = MapsOfFilesNamed("NotoSansThai");
+  const std::vector<TextBlock> expected = {BlockApart("中文"), BlockApart("<b>日本語</b> ไทย"), BlockApart("Русский")};
+  std::vector<Vec2> sizesAtOnce;
+  for (const TextBlock& text : expected) sizesAtOnce.push_back(TextBlock(text).Size());
+
+  for (int opening = 0; opening < 2; ++opening) {
+    TextBlock::ExpectApart(expected);
+    TextBlock::FinishFontsApart();
+    EXPECT_EQ(MapsOfFilesNamed("NotoSansCJK"), cjk);
+    EXPECT_EQ(MapsOfFilesNamed("NotoSansThai"), thai);
+    {
+      std::vector<TextBlock> shown = expected;
+      for (std::size_t index = 0; index < shown.size(); ++index) EXPECT_EQ(shown[index].Size(), sizesAtOnce[index]);
+      EXPECT_GT(MapsOfFilesNamed("NotoSansCJK"), cjk);
+    }
+    EXPECT_EQ(MapsOfFilesNamed("NotoSansCJK"), cjk) << "the set made ahead closes with its last text too";
+    EXPECT_EQ(MapsOfFilesNamed("NotoSansThai"), thai);
+  }
+}
+
 TEST(TextBlockTest, ACountdownKeepsNoMoreTextsTheLongerItRunsAndTextsOnShowStayShared) {
   const TextBlock shown = Block("Claim");
   shown.Size();
