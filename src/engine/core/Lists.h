@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
-#include <numeric>
 #include <type_traits>
 #include <vector>
 
@@ -120,15 +119,18 @@ void Append(std::vector<Item>& list, const List& more) {
   list.insert(list.end(), std::begin(more), std::end(more));
 }
 
+/// The places of `count` items in the order that `before`, given two places, puts them; those that it leaves equal keep
+/// their own order. The sort itself is compiled once, not for each kind of list and key.
+std::vector<std::size_t> StableOrder(std::size_t count, const std::function<bool(std::size_t, std::size_t)>& before);
+
 /// Each item's key is worked out once, however dear, and the items are then put in the order of their keys.
 template <class List, class Key, class Before>
 void SortByKeys(List& list, Key& key, Before before) {
   std::vector<std::remove_cvref_t<decltype(std::invoke(key, *std::begin(list)))>> keys;
   keys.reserve(std::size(list));
   for (const auto& item : list) keys.push_back(std::invoke(key, item));
-  std::vector<std::size_t> order(keys.size());
-  std::iota(order.begin(), order.end(), std::size_t{0});
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return before(keys[a], keys[b]); });
+  const std::vector<std::size_t> order =
+      StableOrder(keys.size(), [&](std::size_t a, std::size_t b) { return before(keys[a], keys[b]); });
   List sorted;
   sorted.reserve(order.size());
   for (const std::size_t index : order) sorted.push_back(std::move(list[index]));

@@ -3,119 +3,18 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <list>
 #include <map>
 
-#include "engine/core/Assets.h"
 #include "engine/core/Lists.h"
 #include "engine/core/Strings.h"
-#include "engine/core/Xml.h"
+#include "engine/scene/Markup.h"
 #include "engine/scene/Prefab.h"
 
 namespace qm {
+
+using namespace markup;
+
 namespace {
-
-using Attributes = std::vector<Attribute>;
-template <class Value>
-using ByName = std::map<std::string, Value, std::less<>>;
-
-/// An element as it is written.
-struct Markup {
-  std::string tag;
-  SourcePlace place;
-  Attributes attributes;
-  std::vector<Markup> children;
-};
-
-const Attribute* FindAttribute(const Attributes& attributes, std::string_view name) {
-  return FindIf(attributes, [name](const Attribute& attribute) { return attribute.name == name; });
-}
-
-std::optional<Attribute> Take(Attributes& attributes, std::string_view name) {
-  const auto found = std::ranges::find(attributes, name, &Attribute::name);
-  if (found == attributes.end()) return std::nullopt;
-  Attribute taken = std::move(*found);
-  attributes.erase(found);
-  return taken;
-}
-
-/// Whether there was one to drop.
-bool Drop(Attributes& attributes, std::string_view name) {
-  const auto found = std::ranges::find(attributes, name, &Attribute::name);
-  if (found == attributes.end()) return false;
-  attributes.erase(found);
-  return true;
-}
-
-Attribute TakeRequired(Attributes& attributes, std::string_view name, const Markup& markup) {
-  std::optional<Attribute> taken = Take(attributes, name);
-  if (!taken) markup.place.Fail(fmt::format("<{}> needs the attribute \"{}\"", markup.tag, name));
-  return *taken;
-}
-
-void Override(Attributes& attributes, Attributes overrides) {
-  attributes.reserve(attributes.size() + overrides.size());
-  for (Attribute& attribute : overrides) {
-    const bool replaces = Drop(attributes, attribute.name);
-    attributes.push_back(std::move(attribute));
-    attributes.back().replacesAnother |= replaces;
-  }
-}
-
-Attribute MakeAttribute(std::string_view name, std::string_view text, SourcePlace place) {
-  Attribute attribute{std::string(name), text, place.file};
-  attribute.value.SetLine(place.line);
-  return attribute;
-}
-
-Markup ToMarkup(const XmlElement& element, std::string_view file) {
-  if (element.holdsText) element.Fail("a text belongs in an attribute");
-  Markup markup{element.tag, {file, element.line}};
-  for (const auto& [name, value] : element.attributes.AsObject()) {
-    markup.attributes.push_back(MakeAttribute(name, ReplaceAll(value.AsString(), "\\n", "\n"), markup.place));
-  }
-  for (const XmlElement& child : element.children) markup.children.push_back(ToMarkup(child, file));
-  return markup;
-}
-
-Markup ParseMarkup(std::string file, std::string_view xml) {
-  static std::list<std::string> fileNames;  // Places point into these for good.
-  const std::string_view name = fileNames.emplace_back(std::move(file));
-  return ToMarkup(XmlElement::Parse(xml, name), name);
-}
-
-ByName<std::vector<ClassInfo>>& ElementKinds() {
-  static ByName<std::vector<ClassInfo>> kinds = {{"node", {}}};
-  return kinds;
-}
-
-ByName<Markup>& TemplateFiles() {
-  static ByName<Markup> files;
-  return files;
-}
-
-const Markup& TemplateFile(std::string_view path) {
-  if (!TemplateFiles().contains(path)) Blueprint::Define(path, Assets::Read(fmt::format("{}.xml", path)));
-  return TemplateFiles().find(path)->second;
-}
-
-ByName<Markup> LoadTheme() {
-  ByName<Markup> definitions;
-  for (const std::string& file : Assets::List("Theme", ".xml")) {
-    for (Markup& definition : ParseMarkup(file, Assets::Read(file)).children) {
-      const std::string name = TakeRequired(definition.attributes, "as", definition).value.AsString();
-      if (!definitions.emplace(name, definition).second)
-        definition.place.Fail(fmt::format("\"{}\" is defined twice", name));
-    }
-  }
-  return definitions;
-}
-
-const Markup* FindInTheme(std::string_view name) {
-  static const ByName<Markup> definitions = LoadTheme();
-  const auto found = definitions.find(name);
-  return found == definitions.end() ? nullptr : &found->second;
-}
 
 struct ChildPlace {
   Blueprint* parent;
@@ -282,13 +181,13 @@ class Expansion {
   }
 
   static Blueprint MakePlain(const Markup& markup, Attributes attributes) {
-    const auto kind = ElementKinds().find(markup.tag);
-    if (kind == ElementKinds().end()) markup.place.Fail(fmt::format("unknown element <{}>", markup.tag));
+    const std::vector<ClassInfo>* kind = FindElementKind(markup.tag);
+    if (!kind) markup.place.Fail(fmt::format("unknown element <{}>", markup.tag));
     if (const Attribute* style = FindAttribute(attributes, "style")) {
       style->Place().Fail(fmt::format("unknown style {} for <{}>", style->value.Dump(), markup.tag));
     }
     Blueprint blueprint{markup.place, std::move(attributes)};
-    for (const ClassInfo& type : kind->second) blueprint.components.emplace_back(&type, markup.place);
+    for (const ClassInfo& type : *kind) blueprint.components.emplace_back(&type, markup.place);
     return blueprint;
   }
 
@@ -402,11 +301,5 @@ void Blueprint::Define(std::string_view path, std::string_view xml) {
 }
 
 const Attribute* Blueprint::Find(std::string_view name) const { return FindAttribute(attributes, name); }
-
-bool AddElementKind(std::string_view tag, std::vector<ClassInfo> components) {
-  const bool isNew = ElementKinds().emplace(tag, std::move(components)).second;
-  if (!isNew) ReportError(fmt::format("The element <{}> is registered twice.", tag));
-  return isNew;
-}
 
 }  // namespace qm

@@ -1,0 +1,124 @@
+#include "engine/scene/Markup.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <list>
+
+#include "engine/core/Assets.h"
+#include "engine/core/Errors.h"
+#include "engine/core/Lists.h"
+#include "engine/core/Strings.h"
+#include "engine/core/Xml.h"
+
+namespace qm::markup {
+namespace {
+
+/// Whether there was one to drop.
+bool Drop(Attributes& attributes, std::string_view name) {
+  const auto found = std::ranges::find(attributes, name, &Attribute::name);
+  if (found == attributes.end()) return false;
+  attributes.erase(found);
+  return true;
+}
+
+Markup ToMarkup(const XmlElement& element, std::string_view file) {
+  if (element.holdsText) element.Fail("a text belongs in an attribute");
+  Markup markup{element.tag, {file, element.line}};
+  for (const auto& [name, value] : element.attributes.AsObject()) {
+    markup.attributes.push_back(MakeAttribute(name, ReplaceAll(value.AsString(), "\\n", "\n"), markup.place));
+  }
+  for (const XmlElement& child : element.children) markup.children.push_back(ToMarkup(child, file));
+  return markup;
+}
+
+ByName<std::vector<ClassInfo>>& ElementKinds() {
+  static ByName<std::vector<ClassInfo>> kinds = {{"node", {}}};
+  return kinds;
+}
+
+ByName<Markup> LoadTheme() {
+  ByName<Markup> definitions;
+  for (const std::string& file : Assets::List("Theme", ".xml")) {
+    for (Markup& definition : ParseMarkup(file, Assets::Read(file)).children) {
+      const std::string name = TakeRequired(definition.attributes, "as", definition).value.AsString();
+      if (!definitions.emplace(name, definition).second)
+        definition.place.Fail(fmt::format("\"{}\" is defined twice", name));
+    }
+  }
+  return definitions;
+}
+
+}  // namespace
+
+const Attribute* FindAttribute(const Attributes& attributes, std::string_view name) {
+  return FindIf(attributes, [name](const Attribute& attribute) { return attribute.name == name; });
+}
+
+std::optional<Attribute> Take(Attributes& attributes, std::string_view name) {
+  const auto found = std::ranges::find(attributes, name, &Attribute::name);
+  if (found == attributes.end()) return std::nullopt;
+  Attribute taken = std::move(*found);
+  attributes.erase(found);
+  return taken;
+}
+
+Attribute TakeRequired(Attributes& attributes, std::string_view name, const Markup& markup) {
+  std::optional<Attribute> taken = Take(attributes, name);
+  if (!taken) markup.place.Fail(fmt::format("<{}> needs the attribute \"{}\"", markup.tag, name));
+  return *taken;
+}
+
+void Override(Attributes& attributes, Attributes overrides) {
+  attributes.reserve(attributes.size() + overrides.size());
+  for (Attribute& attribute : overrides) {
+    const bool replaces = Drop(attributes, attribute.name);
+    attributes.push_back(std::move(attribute));
+    attributes.back().replacesAnother |= replaces;
+  }
+}
+
+Attribute MakeAttribute(std::string_view name, std::string_view text, SourcePlace place) {
+  Attribute attribute{std::string(name), text, place.file};
+  attribute.value.SetLine(place.line);
+  return attribute;
+}
+
+Markup ParseMarkup(std::string file, std::string_view xml) {
+  static std::list<std::string> fileNames;  // Places point into these for good.
+  const std::string_view name = fileNames.emplace_back(std::move(file));
+  return ToMarkup(XmlElement::Parse(xml, name), name);
+}
+
+ByName<Markup>& TemplateFiles() {
+  static ByName<Markup> files;
+  return files;
+}
+
+const Markup& TemplateFile(std::string_view path) {
+  if (!TemplateFiles().contains(path)) Blueprint::Define(path, Assets::Read(fmt::format("{}.xml", path)));
+  return TemplateFiles().find(path)->second;
+}
+
+const Markup* FindInTheme(std::string_view name) {
+  static const ByName<Markup> definitions = LoadTheme();
+  const auto found = definitions.find(name);
+  return found == definitions.end() ? nullptr : &found->second;
+}
+
+const std::vector<ClassInfo>* FindElementKind(std::string_view tag) {
+  const auto kind = ElementKinds().find(tag);
+  return kind == ElementKinds().end() ? nullptr : &kind->second;
+}
+
+}  // namespace qm::markup
+
+namespace qm {
+
+bool AddElementKind(std::string_view tag, std::vector<ClassInfo> components) {
+  const bool isNew = markup::ElementKinds().emplace(tag, std::move(components)).second;
+  if (!isNew) ReportError(fmt::format("The element <{}> is registered twice.", tag));
+  return isNew;
+}
+
+}  // namespace qm
