@@ -1,22 +1,12 @@
 #include "platform/Http.h"
 
-#include <httplib.h>
-
 #include <csignal>
 #include <thread>
 
-#include "engine/core/Strings.h"
+#include "platform/HttpClient.h"
 
 namespace qm {
 namespace {
-
-using SteadyClock = std::chrono::steady_clock;
-
-constexpr std::size_t kMaxBodyBytes = 16 << 20;
-
-std::chrono::milliseconds TimeoutOf(const HttpRequest& request) {
-  return std::chrono::milliseconds(static_cast<int>(request.timeoutSeconds * 1000));
-}
 
 /// Writing to a connection that the peer has closed must fail the request, not end the process.
 void BlockBrokenPipeSignal() {
@@ -24,43 +14,6 @@ void BlockBrokenPipeSignal() {
   sigemptyset(&signals);
   sigaddset(&signals, SIGPIPE);
   pthread_sigmask(SIG_BLOCK, &signals, nullptr);
-}
-
-httplib::Request Translate(const HttpRequest& request, std::string path) {
-  httplib::Request translated;
-  translated.method = request.method;
-  translated.path = path.empty() ? "/" : std::move(path);
-  translated.headers.insert(request.headers.begin(), request.headers.end());
-  translated.body = request.body;
-  if (!request.form.empty()) {
-    translated.body = httplib::append_query_params("", {request.form.begin(), request.form.end()}).substr(1);
-    translated.set_header("Content-Type", "application/x-www-form-urlencoded");
-  }
-  return translated;
-}
-
-HttpResponse Perform(const HttpRequest& request, SteadyClock::time_point deadline) {
-  const std::size_t schemeEnd = request.url.find("://");
-  if (schemeEnd == std::string::npos) return {};
-  const std::size_t pathStart = std::min(request.url.find('/', schemeEnd + 3), request.url.size());
-
-  httplib::Client client(request.url.substr(0, pathStart));
-  if (!client.is_valid()) return {};
-  client.set_connection_timeout(TimeoutOf(request));
-  client.set_read_timeout(TimeoutOf(request));
-  client.set_write_timeout(TimeoutOf(request));
-
-  HttpResponse response;
-  httplib::Request translated = Translate(request, request.url.substr(pathStart));
-  translated.content_receiver = [&](const char* data, std::size_t size, std::uint64_t, std::uint64_t) {
-    response.body.append(data, size);
-    return response.body.size() <= kMaxBodyBytes && SteadyClock::now() < deadline;
-  };
-  const httplib::Result result = client.send(translated);
-  if (!result) return {};
-  response.status = result->status;
-  for (const auto& [name, value] : result->headers) response.headers[ToLower(name)] = value;
-  return response;
 }
 
 }  // namespace
@@ -72,7 +25,7 @@ void ThreadedHttp::Send(HttpRequest request, Callback<HttpResponse> onAnswer) {
   std::packaged_task<HttpResponse()> task([request = std::move(request), readUntil] {
     BlockBrokenPipeSignal();
     try {
-      return Perform(request, readUntil);
+      return PerformRequest(request, readUntil);
     } catch (const std::exception&) {
       return HttpResponse();  // The library throws on an address or an answer that it cannot take apart.
     }
