@@ -9,8 +9,6 @@
 #include "platform/Http.h"
 #include "platform/LocalUrl.h"
 #include "platform/PrivateFiles.h"
-#include "platform/backend/Backend.h"
-#include "platform/backend/SqliteDatabase.h"
 
 namespace qm {
 namespace {
@@ -22,10 +20,6 @@ struct StoredSession {
   Session session;
   FIELDS(address, session)
 };
-
-void AnswerLater(Callback<BackendReply> onReply, BackendReply reply) {
-  World::Post({onReply.GetOwner(), [onReply, reply = std::move(reply)] { onReply(reply); }});
-}
 
 /// The token is as good as the password, so nobody else may read the file even for a moment.
 void WritePrivately(const fs::path& path, const std::string& text) {
@@ -53,6 +47,10 @@ void Cloud::Send(BackendRequest request, Callback<BackendReply> onReply) {
   Transmit(RequestText(request), {this, receive});
 }
 
+void Cloud::AnswerLater(Callback<BackendReply> onReply, BackendReply reply) {
+  World::Post({onReply.GetOwner(), [onReply, reply = std::move(reply)] { onReply(reply); }});
+}
+
 void Cloud::BeginSession(Session begun) { SetSession(std::move(begun)); }
 
 void Cloud::SignOut() {
@@ -65,25 +63,6 @@ void Cloud::SetSession(std::optional<Session> next) {
   session = std::move(next);
   if (sessionFile.empty()) return;
   WritePrivately(sessionFile, session ? ToJson(StoredSession{address, *session}).Dump() : "");
-}
-
-EmbeddedCloud::EmbeddedCloud(fs::path folder, const CollectionCatalog& collections, const Clock& clock)
-    : Cloud(folder, ""), dataFolder(std::move(folder)), collections(collections), clock(clock) {}
-
-EmbeddedCloud::~EmbeddedCloud() = default;
-
-Backend& EmbeddedCloud::GetBackend() {
-  if (!backend) backend = std::make_unique<Backend>(OpenSqliteDatabase(dataFolder), collections, clock);
-  return *backend;
-}
-
-void EmbeddedCloud::Transmit(std::string requestText, Callback<BackendReply> onReply) {
-  try {
-    AnswerLater(onReply, GetBackend().Handle(requestText));
-  } catch (const std::runtime_error& unopened) {
-    fmt::print(stderr, "{}\n", unopened.what());
-    AnswerLater(onReply, {ReplyStatus::Failed});
-  }
 }
 
 bool RemoteCloud::CanCarryPasswords() const { return url.starts_with("https://") || IsLocalHttpUrl(url); }

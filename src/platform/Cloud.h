@@ -32,6 +32,9 @@ class Cloud : public Object {
   /// A stored session is used only with the `address` that it came from.
   Cloud(const std::filesystem::path& dataFolder, std::string address);
 
+  /// On a later frame, as every answer comes.
+  static void AnswerLater(Callback<BackendReply> onReply, BackendReply reply);
+
  private:
   virtual void Transmit(std::string requestText, Callback<BackendReply> onReply) = 0;
   void SetSession(std::optional<Session> next);
