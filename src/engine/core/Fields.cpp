@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <cmath>
-#include <typeindex>
 #include <unordered_map>
 
 #include "engine/core/Assets.h"
@@ -14,16 +13,6 @@ namespace qm {
 namespace {
 
 constexpr std::string_view kClassMember = "class";
-
-struct Registry {
-  std::unordered_map<std::string_view, ClassInfo> byName;
-  std::unordered_map<std::type_index, ClassInfo> byType;
-};
-
-Registry& GetRegistry() {
-  static Registry registry;
-  return registry;
-}
 
 class RecordReader final : public FieldVisitor {
  public:
@@ -220,25 +209,6 @@ const std::vector<std::string_view>& NamesIn(std::string_view names) {
 void FieldVisitor::VisitAll(std::string_view names, std::span<const Field> list) {
   const std::vector<std::string_view>& split = NamesIn(names);
   for (size_t index = 0; index < list.size() && index < split.size(); ++index) Visit(split[index], list[index]);
-}
-
-bool ClassInfo::Add(const ClassInfo& info) {
-  GetRegistry().byType.emplace(*info.type, info);
-  const bool isNew = GetRegistry().byName.emplace(info.name, info).second;
-  if (!isNew) ReportError(fmt::format("The class {} is registered twice.", info.name));
-  return isNew;
-}
-
-const ClassInfo* ClassInfo::Find(std::string_view name) {
-  const auto found = GetRegistry().byName.find(name);
-  return found == GetRegistry().byName.end() ? nullptr : &found->second;
-}
-
-const ClassInfo& ClassInfo::Of(const std::type_info& type) {
-  const auto found = GetRegistry().byType.find(type);
-  if (found == GetRegistry().byType.end())
-    throw std::logic_error(fmt::format("REGISTER({}) is missing.", NameOfType(type)));
-  return found->second;
 }
 
 Json fields::WriteRecord(const void* record, Lister listFields) {
