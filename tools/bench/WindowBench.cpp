@@ -6,6 +6,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -24,10 +25,17 @@ double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-/// A frame's figures: its time, and the GL draw calls that it made.
+/// The processor time of the whole process so far, the driver's rasterising threads among it.
+double ProcessMilliseconds() {
+  return 1000.0 * static_cast<double>(std::clock()) / static_cast<double>(CLOCKS_PER_SEC);
+}
+
+/// A frame's figures: its time, and the GL draw calls that it made. With the processor time of all the turns in which
+/// they were drawn, which a busy machine sways far less than their wall time.
 struct Frames {
   std::vector<double> milliseconds;
   std::vector<double> drawCalls;
+  double processorMilliseconds = 0;
 };
 
 double Median(std::vector<double> values) {
@@ -40,9 +48,15 @@ double Percentile99(std::vector<double> values) {
   return values.empty() ? 0 : values[values.size() * 99 / 100];
 }
 
+double ProcessorTimeAFrame(const Frames& frames) {
+  return frames.milliseconds.empty() ? 0
+                                     : frames.processorMilliseconds / static_cast<double>(frames.milliseconds.size());
+}
+
 void Report(benchmark::State& state, const std::string& name, const Frames& frames) {
   state.counters[name + "_ms_median"] = Median(frames.milliseconds);
   state.counters[name + "_ms_p99"] = Percentile99(frames.milliseconds);
+  state.counters[name + "_cpu_ms_a_frame"] = ProcessorTimeAFrame(frames);
   if (frames.drawCalls.empty()) return;
   state.counters[name + "_draw_calls_median"] = Median(frames.drawCalls);
   state.counters[name + "_draw_calls_p99"] = Percentile99(frames.drawCalls);
@@ -206,6 +220,7 @@ void WindowBattleFrame(benchmark::State& state) {
   Frames shown, floorFrames;
   for (auto _ : state) {
     for (int round = 0; round < kRounds; ++round) {
+      const double windowTurnStart = ProcessMilliseconds();
       gpu.TakeOn();
       for (int frame = 0; frame < kFramesARound; ++frame) {
         const Clock::time_point start = Clock::now();
@@ -213,8 +228,11 @@ void WindowBattleFrame(benchmark::State& state) {
         shown.milliseconds.push_back(MillisecondsSince(start));
         shown.drawCalls.push_back(static_cast<double>(gpu.DrawCalls()));
       }
+      const double floorTurnStart = ProcessMilliseconds();
+      shown.processorMilliseconds += floorTurnStart - windowTurnStart;
       floor.TakeOn();
       for (int frame = 0; frame < kFramesARound; ++frame) floorFrames.milliseconds.push_back(floor.Frame());
+      floorFrames.processorMilliseconds += ProcessMilliseconds() - floorTurnStart;
     }
   }
   gpu.TakeOn();
@@ -223,6 +241,7 @@ void WindowBattleFrame(benchmark::State& state) {
   // The battle's slow frames against the floor's usual one, and against its slow ones.
   state.counters["window_p99_to_floor_median"] = Percentile99(shown.milliseconds) / Median(floorFrames.milliseconds);
   state.counters["window_p99_to_floor_p99"] = Percentile99(shown.milliseconds) / Percentile99(floorFrames.milliseconds);
+  state.counters["window_cpu_to_floor_cpu"] = ProcessorTimeAFrame(shown) / ProcessorTimeAFrame(floorFrames);
   state.counters["width"] = width;
   state.counters["height"] = height;
 }
@@ -239,12 +258,14 @@ void OffscreenBattleFrame(benchmark::State& state) {
   };
   for (int frame = 0; frame < kWarmUpFrames; ++frame) drawFrame();
   Frames drawn;
+  const double processorStart = ProcessMilliseconds();
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
     drawFrame();
     drawn.milliseconds.push_back(MillisecondsSince(start));
     drawn.drawCalls.push_back(static_cast<double>(Gpu::TakenOn()->DrawCalls()));
   }
+  drawn.processorMilliseconds = ProcessMilliseconds() - processorStart;
   Report(state, "offscreen", drawn);
 }
 BENCHMARK(OffscreenBattleFrame)->Iterations(600)->Unit(benchmark::kMillisecond);
