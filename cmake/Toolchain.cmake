@@ -30,8 +30,11 @@ endforeach()
 find_program(CCACHE ccache)
 if(CCACHE)
   # A header changed while a file compiles keeps that result out of the cache, which builds beside one another share;
-  # taking it would pair the new header with an object built from the old one.
-  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_DEPEND=1 CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
+  # taking it would pair the new header with an object built from the old one. The hashes of the headers and of the
+  # precompiled one are kept by their files' inode and times, so that a file that misses the cache does not hash them
+  # all again.
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_DEPEND=1 CCACHE_INODECACHE=1 CCACHE_SLOPPINESS=pch_defines,time_macros
+                                  ${CCACHE})
 endif()
 
 # Collects every .cpp file below the folders, so that adding one edits no list.
