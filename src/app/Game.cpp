@@ -166,6 +166,7 @@ void Game::CreateManagers() {
     const std::optional<SoundType> type = ParseEnum<SoundType>(name);
     type ? AudioManager::PlaySfx(*type) : AudioManager::PlaySfx(name);
   });
+  Button::SetOpensHook(&UIManager::MayOpenNext);
 }
 
 std::filesystem::path Game::DataFile(std::string_view name) const {

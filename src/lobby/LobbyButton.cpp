@@ -31,7 +31,6 @@ void LobbyButton::OnCreate() {
   Get<Button>()->OnClick(this, [this] { Click(); });
   RegisterListener(EventID::Timer, this, &LobbyButton::ShowTimeLeft);
   ShowTimeLeft();
-  UIManager::MayOpenNext(opens);
 }
 
 void LobbyButton::CheckActive() {

@@ -116,12 +116,12 @@ std::optional<Vec2> Artwork::PixelsAhead(Vec2 scale) const {
   return pixels;
 }
 
-void Artwork::PaintAhead(Vec2 scale) const {
+void Artwork::PaintAhead(Vec2 scale, std::uint64_t rank) const {
   const std::optional<Vec2> pixels = PixelsAhead(scale);
   if (!pixels) return;
   const Raster& raster = aheadRasters.emplace_back(
       PaintRaster(Ink(), static_cast<int>(pixels->x), static_cast<int>(pixels->y), false, Lane::Ahead));
-  Atlas::Shared().PaintAhead(raster);
+  Atlas::Shared().PaintAhead(raster, rank);
 }
 
 Vec2 Artwork::NewRasterScale(Vec2 scale, bool isFirst) const {

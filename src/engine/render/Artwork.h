@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,9 +53,10 @@ class Artwork : public std::enable_shared_from_this<Artwork> {
   /// The pixels of the raster that `RasterFor` would make now, unless it would take one that is there or is being
   /// painted ahead.
   std::optional<Vec2> PixelsAhead(Vec2 scale) const;
-  /// Paints that raster ahead, while nothing draws it: `RasterFor` takes it once it asks for just that raster, as if it
-  /// had made it then, so what is drawn does not depend on what was painted ahead.
-  void PaintAhead(Vec2 scale) const;
+  /// Paints that raster ahead, while nothing draws it, for a screen of that rank (`Atlas::MakeRoomAhead`): `RasterFor`
+  /// takes it once it asks for just that raster, as if it had made it then, so what is drawn does not depend on what
+  /// was painted ahead.
+  void PaintAhead(Vec2 scale, std::uint64_t rank = 1) const;
 
   /// Art shown larger than the view it is drawn in is cut into tiles, and each is painted only once it is seen. The
   /// tiles lie on the pixels of the raster that `RasterFor` would make, and each holds its neighbours' edge pixels in

@@ -125,14 +125,21 @@ std::size_t BytesOf(const std::vector<std::shared_ptr<Texture>>& textures) {
   return bytes;
 }
 
-/// Of the textures last used before `keptFrom`, the one that has gone unused for longest; with `unheldOnly`, of those
-/// that no open screen holds.
+/// Which of two textures that may go goes first: what was not painted ahead, then what was for the screen of the
+/// lowest rank, which was expected before the others; of those alike, the one that has gone unused for longer.
+bool GoesBefore(const Texture& texture, const Texture& other) {
+  return std::pair(texture.paintedAheadRank, texture.lastUsedFrame) <
+         std::pair(other.paintedAheadRank, other.lastUsedFrame);
+}
+
+/// Of the textures last used before `keptFrom`, the one that goes first; with `unheldOnly`, of those that no open
+/// screen holds.
 std::shared_ptr<Texture>* Stalest(std::vector<std::shared_ptr<Texture>>& textures, std::uint64_t keptFrom,
                                   bool unheldOnly) {
   std::shared_ptr<Texture>* stalest = nullptr;
   for (std::shared_ptr<Texture>& texture : textures) {
     if (texture->lastUsedFrame >= keptFrom || (unheldOnly && !texture->heldBy.empty())) continue;
-    if (!stalest || texture->lastUsedFrame < (*stalest)->lastUsedFrame) stalest = &texture;
+    if (!stalest || GoesBefore(*texture, **stalest)) stalest = &texture;
   }
   return stalest;
 }
@@ -338,7 +345,7 @@ void Atlas::LeaveScene(ScreenId scene) {
 void Atlas::Draw(const Raster& raster, ScreenId screen) {
   Texture& texture = *raster.texture;
   Hold(texture, screen);
-  texture.isPaintedAhead = false;
+  texture.paintedAheadRank = 0;
   if (texture.lastUsedFrame != frame) {
     texture.usedFrameBefore = std::exchange(texture.lastUsedFrame, frame);
     texture.drawnPixels = 0;
@@ -348,10 +355,10 @@ void Atlas::Draw(const Raster& raster, ScreenId screen) {
   texture.drawnPixels += static_cast<std::size_t>(pixels.x * pixels.y);
 }
 
-void Atlas::PaintAhead(const Raster& raster) {
+void Atlas::PaintAhead(const Raster& raster, std::uint64_t rank) {
   Texture& texture = *raster.texture;
   texture.lastUsedFrame = std::max(texture.lastUsedFrame, frame);
-  texture.isPaintedAhead = std::ranges::find(singles, raster.texture) != singles.end();
+  texture.paintedAheadRank = std::ranges::find(singles, raster.texture) != singles.end() ? rank : 0;
 }
 
 void Atlas::Undraw(Texture& texture) const {
@@ -387,22 +394,22 @@ void Atlas::EvictStalestUntilWithinBudget(std::uint64_t keptFrom) {
 
 bool Atlas::IsOverBudget() const { return Bytes() > kTextureBudget; }
 
-bool Atlas::MakeRoomAhead(std::size_t bytes, std::size_t pixelBytesToCome) {
+bool Atlas::MakeRoomAhead(std::size_t bytes, std::size_t pixelBytesToCome, std::uint64_t rank) {
   while (Bytes() + pixelBytesToCome + bytes > kTextureBudget) {
-    std::shared_ptr<Texture>* stalest = nullptr;
-    std::vector<std::shared_ptr<Texture>>* stalestIn = nullptr;
+    std::shared_ptr<Texture>* first = nullptr;
+    std::vector<std::shared_ptr<Texture>>* firstIn = nullptr;
     for (auto* textures : {&pages, &singles}) {
       for (std::shared_ptr<Texture>& texture : *textures) {
-        const bool mayGo = texture->heldBy.empty() && !texture->isPaintedAhead && texture->lastUsedFrame > 0 &&
+        const bool mayGo = texture->heldBy.empty() && texture->paintedAheadRank < rank && texture->lastUsedFrame > 0 &&
                            texture->lastUsedFrame + 1 < frame;
-        if (mayGo && (!stalest || texture->lastUsedFrame < (*stalest)->lastUsedFrame)) {
-          stalest = &texture;
-          stalestIn = textures;
+        if (mayGo && (!first || GoesBefore(*texture, **first))) {
+          first = &texture;
+          firstIn = textures;
         }
       }
     }
-    if (!stalest) return false;
-    Evict(*stalestIn, stalestIn->begin() + (stalest - stalestIn->data()));
+    if (!first) return false;
+    Evict(*firstIn, firstIn->begin() + (first - firstIn->data()));
   }
   return true;
 }
@@ -415,7 +422,7 @@ bool Atlas::EvictStalest(std::uint64_t keptFrom, bool unheldOnly) {
   std::shared_ptr<Texture>* page = Stalest(pages, keptFrom, unheldOnly);
   std::shared_ptr<Texture>* single = Stalest(singles, keptFrom, unheldOnly);
   if (!page && !single) return false;
-  const bool isPage = page && (!single || (*page)->lastUsedFrame <= (*single)->lastUsedFrame);
+  const bool isPage = page && (!single || !GoesBefore(**single, **page));
   std::vector<std::shared_ptr<Texture>>& textures = isPage ? pages : singles;
   Evict(textures, textures.begin() + ((isPage ? page : single) - textures.data()));
   return true;

@@ -38,9 +38,9 @@ struct Texture {
   std::optional<std::array<int, 4>> opaqueInsets;
   /// The open screens that have drawn from it, the scene among them.
   std::vector<std::uint32_t> heldBy;
-  /// A texture of its own for art painted ahead that nothing has drawn since: painting ahead never lets it go to make
-  /// room for more.
-  bool isPaintedAhead = false;
+  /// For a texture of its own whose art was painted ahead and that nothing has drawn since, the rank of the screen for
+  /// which it was: painting ahead lets it go only to make room for the art of a screen of a higher rank. 0 for others.
+  std::uint64_t paintedAheadRank = 0;
 };
 
 /// Where a raster's ink lies: the octagon that the least and most of x, y, x + y and x - y over its texels that are not
@@ -80,7 +80,8 @@ struct Raster {
 
 /// Finds room for rasters: small ones share pages, large ones get a texture each. Memory stays flat under one budget
 /// for all textures, because those that have gone unused for longest are evicted once they take more: first those that
-/// no open screen has drawn from, then the rest.
+/// no open screen has drawn from, then the rest. Of each, art painted ahead for a screen that may open next goes last,
+/// that for the screens expected first before that for those expected since.
 class Atlas {
  public:
   static constexpr int kPageSize = 2048;
@@ -138,12 +139,14 @@ class Atlas {
   void EvictUndrawn(std::size_t pixelBytesToCome);
   /// True while the textures take more than their budget, until what the frame does not draw has been evicted.
   bool IsOverBudget() const;
-  /// Makes room within the budget for a texture of that many bytes, besides the pixels still to be handed to
-  /// textures, by evicting what no open screen holds and neither this frame nor the last drew, the least recently
-  /// drawn first; what was painted ahead and has not been drawn since stays. False if that is not enough.
-  bool MakeRoomAhead(std::size_t bytes, std::size_t pixelBytesToCome);
-  /// Counts the raster, painted ahead, as used in this frame, so that the textures unused for longer go before it.
-  void PaintAhead(const Raster& raster);
+  /// Makes room within the budget for a texture of that many bytes, painted ahead for a screen of that rank, besides
+  /// the pixels still to be handed to textures, by evicting what no open screen holds and neither this frame nor the
+  /// last drew, the least recently drawn first, and then what was painted ahead for screens of lower ranks, the lowest
+  /// first; what was painted ahead for that rank or a higher one stays. False if that is not enough.
+  bool MakeRoomAhead(std::size_t bytes, std::size_t pixelBytesToCome, std::uint64_t rank);
+  /// Counts the raster, painted ahead for a screen of that rank, as used in this frame, so that the textures unused for
+  /// longer go before it.
+  void PaintAhead(const Raster& raster, std::uint64_t rank);
   std::uint64_t Frame() const { return frame; }
   std::size_t Bytes() const;
 

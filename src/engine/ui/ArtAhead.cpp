@@ -27,6 +27,8 @@ struct Target {
 
 struct ExpectedScreen {
   Prefab screen;
+  /// The frame in which it was last expected: what the latest screen expects goes before what those under it did.
+  std::uint64_t expectedInFrame = 0;
   /// Its pictures, for `target`; gathered once it comes to be painted ahead.
   std::optional<std::vector<DrawList::Wanted>> wanted;
   Target target;
@@ -50,14 +52,17 @@ std::size_t BytesOf(Vec2 pixels) {
   return sizeof(std::uint32_t) * static_cast<std::size_t>(pixels.x + 2) * static_cast<std::size_t>(pixels.y + 2);
 }
 
+/// A screen expected later ranks higher: its art may take the room of art painted ahead for those expected before it.
+std::uint64_t RankOf(const ExpectedScreen& expected) { return expected.expectedInFrame + 1; }
+
 /// Art that goes alone makes room for a texture of its own; art that shares pages is painted ahead only where a page
 /// that there is has room for it in the rows that it holds already, since a new page takes as much of the budget as two
 /// backdrops, and a page that grows holds its old rows and its new ones at once.
-bool MakeRoomFor(Vec2 pixels) {
+bool MakeRoomFor(Vec2 pixels, std::uint64_t rank) {
   Atlas& atlas = Atlas::Shared();
   const int width = static_cast<int>(pixels.x) + 2, height = static_cast<int>(pixels.y) + 2;
   if (!Atlas::GoesAlone(width, height)) return atlas.FitsOnAPage(width, height);
-  return atlas.MakeRoomAhead(BytesOf(pixels), PaintQueue::UnstoredBytes());
+  return atlas.MakeRoomAhead(BytesOf(pixels), PaintQueue::UnstoredBytes(), rank);
 }
 
 /// What the widget and its children draw of pictures, without running anything of the screen: images, and every
@@ -120,8 +125,8 @@ bool PaintNextScreen(std::vector<ExpectedScreen>& screens, const Target& target)
     }
     bool isAnyPainted = false;
     for (const auto& [picture, pixels] : Missing(*expected.wanted)) {
-      if (!MakeRoomFor(pixels)) continue;
-      picture->picture.Art()->PaintAhead(picture->scale);
+      if (!MakeRoomFor(pixels, RankOf(expected))) continue;
+      picture->picture.Art()->PaintAhead(picture->scale, RankOf(expected));
       isAnyPainted = true;
     }
     if (isAnyPainted || !isGathered) return true;
@@ -142,10 +147,21 @@ ExpectedScreens& ExpectedInScene() {
 }  // namespace
 
 void ArtAhead::Expect(const Prefab& screen) {
+  if (!screen) return;
   ExpectedScreens& expected = ExpectedInScene();
   std::vector<ExpectedScreen>& screens = expected.screens;
-  if (!screen || std::ranges::find(screens, screen, &ExpectedScreen::screen) != screens.end()) return;
-  screens.push_back({screen, std::nullopt, {}});
+  const std::uint64_t now = Atlas::Shared().Frame();
+  ExpectedScreen entry{screen, now, std::nullopt, {}};
+  if (const auto known = std::ranges::find(screens, screen, &ExpectedScreen::screen); known != screens.end()) {
+    if (known->expectedInFrame == now) return;
+    entry = std::move(*known);
+    entry.expectedInFrame = now;
+    screens.erase(known);
+  }
+  // After those expected in this frame, in the order in which they were, and before all expected earlier.
+  const auto before =
+      std::ranges::find_if(screens, [now](const ExpectedScreen& other) { return other.expectedInFrame != now; });
+  screens.insert(before, std::move(entry));
   expected.restsUntilFrame = 0;
 }
 

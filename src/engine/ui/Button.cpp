@@ -22,6 +22,10 @@ struct ControlSounds final : System {
   std::function<void(std::string_view)> play;
 };
 
+struct ControlOpenings final : System {
+  std::function<void(std::string_view)> expect;
+};
+
 }  // namespace
 
 void Pressable::SetSoundHook(std::function<void(std::string_view)> hook) {
@@ -70,6 +74,17 @@ void Pressable::PlaySound() const {
 }
 
 void Button::OnClick(Owner owner, std::function<void()> action) { onClick.Connect({owner, std::move(action)}); }
+
+void Button::SetOpensHook(std::function<void(std::string_view)> hook) {
+  World::Get<ControlOpenings>().expect = std::move(hook);
+}
+
+void Button::OnCreate() {
+  Pressable::OnCreate();
+  const auto& expect = World::Get<ControlOpenings>().expect;
+  if (!expect) return;
+  for (const std::string& key : opens) expect(key);
+}
 
 void Button::Click() {
   if (!IsShown() || !IsInteractable()) return;

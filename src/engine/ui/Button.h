@@ -1,6 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/Signal.h"
 #include "engine/input/PointerHandler.h"
@@ -63,6 +66,10 @@ class Button : public Pressable {
   }
   /// Does what a tap would: nothing if the button is hidden or not interactable.
   void Click();
+  /// `hook` is told of each of `opens` when a button that names some is first shown.
+  static void SetOpensHook(std::function<void(std::string_view)> hook);
+
+  void OnCreate() override;
 
   void OnPointerDown(const PointerEvent& event) override;
   void OnPointerClick(const PointerEvent& event) override;
@@ -70,12 +77,17 @@ class Button : public Pressable {
   Signal<> onClick;
   /// Once, when a press has lasted `kHoldSeconds`. If anyone listens, that press is no click.
   Signal<> onHold;
+  /// The keys of the screens that a tap on it may open: one of them may be next, so their art is painted ahead while
+  /// this button shows.
+  std::vector<std::string> opens;
 
  private:
   Routine AwaitHold();
 
   RoutineHandle hold;
   bool wasHeld = false;
+
+  FIELDS(opens)
 };
 
 }  // namespace qm

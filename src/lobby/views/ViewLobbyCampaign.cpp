@@ -82,9 +82,6 @@ void ViewLobbyCampaign::OnCreate() {
   });
   RegisterListener(EventID::ClosePopupIdleRewards, this, &ViewLobbyCampaign::ShowHandBattle);
   HandNavigation::Offer(HandNavigationType::BattleCampaign, btBattle);
-  for (const std::string_view next : {UIKey::PREPARE_BATTLE, UIKey::IDLE_REWARDS, UIKey::CAMPAIGN_RANKING}) {
-    UIManager::MayOpenNext(next);
-  }
 }
 
 void ViewLobbyCampaign::OnShow() {

@@ -26,7 +26,6 @@ REGISTER(ViewLobbyTown)
 void TownBuilding::OnCreate() {
   Get<Button>()->OnClick(this, &TownBuilding::OnClick);
   HandNavigation::Offer(handType, this);
-  if (!isComingSoon) UIManager::MayOpenNext(opens);
 }
 
 void TownBuilding::OnShow() {

@@ -17,6 +17,7 @@
 #include "engine/scene/Prefab.h"
 #include "engine/scene/World.h"
 #include "engine/ui/ArtAhead.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 
 namespace qm {
@@ -159,6 +160,42 @@ TEST_F(ScreenArtTest, TheLargePicturesOfAScreenThatMayOpenNextArePaintedAheadInT
   EXPECT_GT(paintedByFrame, kLargeBytes);
   EXPECT_LT(paintedByFrame, 2 * kLargeBytes);
   EXPECT_EQ(shot.At(720, 1280), Color::FromBytes(0, 128, 128));
+}
+
+TEST_F(ScreenArtTest, AScreenThatAButtonOfTheScreenAtHandOpensIsPaintedAheadBeforeThoseThatScreensUnderItExpect) {
+  Button::SetOpensHook([](std::string_view key) { ArtAhead::Expect(Prefab::Find("Test/" + std::string(key))); });
+  const auto define = [](const std::string& key, const std::vector<std::string>& pictures, const std::string& opens) {
+    std::string widgets = opens.empty() ? "" : "<tapArea size='10' opens='" + opens + "'/>";
+    for (const std::string& picture : pictures) {
+      Square(picture);
+      widgets += "<image picture='" + picture + "' size='700'/>";
+    }
+    return Prefab::Define("Test/" + key, "<canvas>" + widgets + "</canvas>");
+  };
+  define("far 1", {"far 1 a", "far 1 b", "far 1 c", "far 1 d"}, "");
+  define("near 1", {"near 1 a"}, "");
+  define("near 2", {"near 2 a"}, "");
+  // The lobby and what its button may open fill five of the six pictures that the budget holds.
+  const Prefab lobby = define("lobby", {"lobby backdrop"}, "far 1");
+  lobby.Instantiate();
+  DrawUntilPaintedAhead();
+  const std::vector<std::shared_ptr<Texture>> lobbyFrame = DrawFrame();
+  ASSERT_EQ(lobbyFrame.size(), 1u);
+
+  // A menu opened over it fills the sixth, and its buttons may open two more screens: their art takes the room of what
+  // was painted ahead for the screen that the lobby expected before.
+  define("menu", {"menu backdrop"}, "near 1, near 2").Instantiate();
+  DrawUntilPaintedAhead();
+  DrawUntilPaintedAhead();
+  EXPECT_FALSE(Atlas::Shared().IsOverBudget());
+  EXPECT_FALSE(lobbyFrame[0]->isEvicted);
+  for (const char* near : {"near 1", "near 2"}) {
+    Node& screen = Prefab("Test/" + std::string(near)).Instantiate();
+    DrawFrame();
+    EXPECT_LT(paintedByFrame, 1000u) << near << " is painted ahead";
+    EXPECT_EQ(shot.At(720, 1280), Color::FromBytes(0, 128, 128)) << near;
+    screen.Destroy();
+  }
 }
 
 TEST_F(ScreenArtTest, AScreenExpectedInASceneThatIsLeftIsNotPaintedAhead) {
