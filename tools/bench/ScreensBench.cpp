@@ -5,7 +5,7 @@
 #include <chrono>
 #include <ctime>
 #include <deque>
-#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -98,21 +98,26 @@ void OpenEveryScreen(benchmark::State& state) {
 }
 BENCHMARK(OpenEveryScreen)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+/// Frames of the screen at hand for a second, and longer while art is still being painted ahead.
+void RestPaintingAhead(Game& game) {
+  constexpr int kRestingFrames = 60, kMostRestingFrames = 600;
+  for (int frame = 0; frame < kMostRestingFrames && (frame < kRestingFrames || PaintQueue::IsPaintingAhead());
+       ++frame) {
+    RunFrame(game, Ahead::kPainted);
+  }
+}
+
 /// As a player opens them, with the art of what may open next painted ahead: each screen's first opening after the
 /// lobby has shown for a second, and longer while art is still being painted ahead. Three counters for each screen:
 /// milliseconds to its first frame, the main thread's processor time in them (`.cpu`), and those of them after its
 /// list was finished, while its art was painted on the painting threads and the main one (`.paint`).
 void OpenEveryScreenFromTheLobby(benchmark::State& state) {
-  constexpr int kRestingFrames = 60, kMostRestingFrames = 600;
   Game game({.seed = 1});
   EnterLateLobby();
   RunFrame(game, Ahead::kPainted);
   for (auto _ : state) {
     for (const std::string& key : Sight::ScreenKeys()) {
-      for (int frame = 0; frame < kMostRestingFrames && (frame < kRestingFrames || PaintQueue::IsPaintingAhead());
-           ++frame) {
-        RunFrame(game, Ahead::kPainted);
-      }
+      RestPaintingAhead(game);
       const Opening opening = Open(game, key, Ahead::kPainted);
       state.counters[key] = opening.milliseconds;
       state.counters[key + ".cpu"] = opening.threadMilliseconds;
@@ -150,11 +155,11 @@ Node* FindNamed(Node& node, std::string_view name) {
 /// player reaches them: a screen that no button names opens from the lobby's campaign view.
 std::vector<std::pair<std::string, Opener>> OpenersOfEveryScreen() {
   std::vector<std::pair<std::string, Opener>> routes;
-  std::map<std::string, bool, std::less<>> isRouted;
+  std::set<std::string> routed;
   std::deque<std::string> reached;
   const auto reach = [&](const std::vector<std::string>& keys, const Opener& opener) {
     for (const std::string& key : keys) {
-      if (!UIManager::HasScreen(key) || std::exchange(isRouted[key], true)) continue;
+      if (!UIManager::HasScreen(key) || !routed.insert(key).second) continue;
       routes.emplace_back(key, opener);
       reached.push_back(key);
     }
@@ -181,15 +186,6 @@ void ShowLobbyView(std::string_view view) {
   std::string tab = "tab" + std::string(view);
   tab[3] = static_cast<char>(std::toupper(static_cast<unsigned char>(tab[3])));
   Driver().Run("tap " + tab);
-}
-
-/// Frames of the screen at hand for a second, and longer while art is still being painted ahead.
-void RestPaintingAhead(Game& game) {
-  constexpr int kRestingFrames = 60, kMostRestingFrames = 600;
-  for (int frame = 0; frame < kMostRestingFrames && (frame < kRestingFrames || PaintQueue::IsPaintingAhead());
-       ++frame) {
-    RunFrame(game, Ahead::kPainted);
-  }
 }
 
 /// As `OpenEveryScreenFromTheLobby`, but each screen opens from its opener in play, after that has shown for a second
@@ -247,12 +243,9 @@ BENCHMARK(RestingLobbyFrame)->Unit(benchmark::kMillisecond);
 
 /// The same once the art of what may open next has been painted ahead, as far as the budget lets it.
 void RestingLobbyFramePaintingAhead(benchmark::State& state) {
-  constexpr int kMostFrames = 600;
   Game game({.seed = 1});
   EnterLateLobby();
-  for (int frame = 0; frame < kMostFrames && (frame < 60 || PaintQueue::IsPaintingAhead()); ++frame) {
-    RunFrame(game, Ahead::kPainted);
-  }
+  RestPaintingAhead(game);
   for (auto _ : state) RunFrame(game, Ahead::kPainted);
 }
 BENCHMARK(RestingLobbyFramePaintingAhead)->Unit(benchmark::kMillisecond);
