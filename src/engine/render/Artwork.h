@@ -31,6 +31,9 @@ class Artwork : public std::enable_shared_from_this<Artwork> {
   virtual bool PaintsOnAnyThread() const { return false; }
   /// True if, besides, several threads may paint parts of it at once.
   virtual bool PaintsOnThreadsAtOnce() const { return false; }
+  /// How many bands of rows it is best painted in, each on a thread of its own, where what a band paints is cut to
+  /// what reaches into it and the rows of one thing cost far more than its pixels: a text's lines.
+  virtual int BandsApart() const { return 1; }
   /// The part that has paint on it.
   virtual Rect Ink() const { return {{0, 0}, size}; }
   virtual Picture Group(std::string_view /*id*/) const { return {}; }

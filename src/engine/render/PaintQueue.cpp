@@ -54,14 +54,19 @@ struct Piece {
 /// The errors of the band that this thread paints, if it is a painting thread.
 thread_local std::vector<std::string>* jobErrors = nullptr;
 
-std::vector<Band> BandsOf(const Artwork& artwork, int width, int height) {
+int BandCount(const Artwork& artwork, int width, int height) {
+  if (!artwork.PaintsOnThreadsAtOnce()) return 1;
+  if (artwork.BandsApart() > 1) return std::min(artwork.BandsApart(), height);
   const std::int64_t pixels = std::int64_t{width} * height;
-  const int count =
-      artwork.PaintsOnThreadsAtOnce() ? static_cast<int>(std::clamp<std::int64_t>(pixels / kBandPixels, 1, height)) : 1;
-  std::vector<Band> bands(count);
-  for (int index = 0; index < count; ++index) {
-    bands[index].firstRow = height * index / count;
-    bands[index].endRow = height * (index + 1) / count;
+  return static_cast<int>(std::clamp<std::int64_t>(pixels / kBandPixels, 1, height));
+}
+
+std::vector<Band> BandsOf(const Artwork& artwork, int width, int height) {
+  const std::vector<int> edges = BandEdges(height, BandCount(artwork, width, height));
+  std::vector<Band> bands(edges.size() - 1);
+  for (std::size_t index = 0; index < bands.size(); ++index) {
+    bands[index].firstRow = edges[index];
+    bands[index].endRow = edges[index + 1];
   }
   return bands;
 }
@@ -308,6 +313,12 @@ Painters& Shared() {
 }
 
 }  // namespace
+
+std::vector<int> BandEdges(int height, int count) {
+  std::vector<int> edges;
+  for (int index = 0; index <= count; ++index) edges.push_back(height * index / count);
+  return edges;
+}
 
 void Add(std::shared_ptr<const Artwork> artwork, const Rect& area, int width, int height, const Atlas::Place& place) {
   Shared().Add(MakeJob(std::move(artwork), area, width, height, place), !Atlas::Shared().IsOverBudget());

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/Atlas.h"
@@ -18,6 +19,8 @@ class Artwork;
 /// beside the textures that the frame is about to let go of.
 namespace PaintQueue {
 
+/// Where `height` rows cut into `count` bands of about the same height begin, and the end of the last.
+std::vector<int> BandEdges(int height, int count);
 /// Paints `area` of the art over `width` by `height` pixels, into `place` with its border.
 void Add(std::shared_ptr<const Artwork> artwork, const Rect& area, int width, int height, const Atlas::Place& place);
 /// The same for art that no frame draws yet: the painting threads take it when they have nothing else to do, the

@@ -43,7 +43,11 @@ class ShapedText final : public Artwork {
   ShapedText(const ShapedText& other);
 
   void PaintOn(Cairo* cairo) const override;
+  /// Paints only the glyphs and sprites that reach into `part`, which paints the pixels there just as `PaintOn` does.
+  void PaintPartOn(Cairo* cairo, const Rect& part) const override;
   Rect Ink() const override { return ink; }
+  /// A band for each line of an outlined text, whose stroke costs far more than its pixels.
+  int BandsApart() const override;
 
   float FontSize() const { return style.size * shrink; }
   bool Overflows() const { return overflows; }
@@ -91,9 +95,11 @@ class ShapedText final : public Artwork {
   float SizeOf(const TextRun& run) const;
   template <typename Visitor>
   void ForEachGlyphRun(Visitor visit) const;
-  void PaintOutline(Cairo* cairo) const;
+  /// Paints all of the text where `part` is null.
+  void PaintParts(Cairo* cairo, const Rect* part) const;
+  void PaintOutline(Cairo* cairo, const Rect* part) const;
   void SetFill(Cairo* cairo, const TextRun& run, float baseline) const;
-  void PaintSprite(Cairo* cairo, const TextRun& run, Vec2 baselineStart) const;
+  void PaintSprite(Cairo* cairo, const TextRun& run, Vec2 baselineStart, const Rect* part) const;
 
   TextStyle style;
   /// Left as it was shaped, so texts that shape alike can share it.

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/render/PaintQueue.h"
 #include "engine/text/RichText.h"
 #include "engine/text/ShapedText.h"
 #include "engine/text/WorldText.h"
@@ -99,6 +100,51 @@ std::vector<std::uint32_t> Painted(const ShapedText& shaped) {
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
   shaped.PaintInto(pixels.data(), width, height, width, ink);
   return pixels;
+}
+
+/// That the pixels which the painting threads put into the raster's place, without its border, are those of the text
+/// painted whole.
+void ExpectPaintedAsAWhole(const ShapedText& shaped, const Raster& raster) {
+  PaintQueue::Settle();
+  const Texture::Patch& patch = raster.texture->pendingPatches.back();
+  std::vector<std::uint32_t> pixels;
+  for (int row = 1; row + 1 < patch.height; ++row) {
+    const auto first = patch.pixels.begin() + row * patch.width + 1;
+    pixels.insert(pixels.end(), first, first + patch.width - 2);
+  }
+  EXPECT_EQ(patch.width - 2, RoundToInt(raster.area.Width() * raster.scale.x)) << "the patch is the raster's";
+  std::vector<std::uint32_t> whole(pixels.size());
+  shaped.PaintInto(whole.data(), patch.width - 2, patch.height - 2, patch.width - 2, raster.area);
+  EXPECT_EQ(pixels, whole);
+}
+
+TEST(TextBlockTest, AnOutlinedTextIsPaintedALineAThreadWithThePixelsOfTheWholeText) {
+  const TextStyle outlined{.size = 20, .outline = 3, .shadow = 1};
+  const TextStyle graded{
+      .size = 40, .color = Color::White(), .colorBottom = Color{1, 0.8f, 0.2f}, .outline = 4.5f, .shadow = 3};
+  struct Case {
+    const char* text;
+    TextStyle style;
+    TextBox box;
+    int lines;
+  };
+  const Case cases[] = {
+      {"Consume <color=yellow>5 Treasure Pick</color> and select a square to seek out the "
+       "<color=yellow>Ultimate Rewards</color>.",
+       outlined,
+       {.width = 520},
+       2},
+      {"Level 1\n<i>Locked</i> <size=30>now</size>\n<sprite=icon:two-coins/gold> 1,000", graded, {}, 3},
+      {"ฮีโร่ที่แข็งแกร่งที่สุด 英雄を召喚する Призвать героя", outlined, {.width = 200}, 3},
+      {"One line", outlined, {}, 1},
+      {"Without an outline\non two lines", {.size = 20}, {}, 1},
+  };
+  for (const auto& [text, style, box, lines] : cases) {
+    SCOPED_TRACE(text);
+    const auto shaped = std::make_shared<ShapedText>(text, style, box);
+    EXPECT_EQ(shaped->BandsApart(), lines) << "a band for each line of an outlined text";
+    for (const float scale : {1.0f, 1.5f, 0.75f}) ExpectPaintedAsAWhole(*shaped, shaped->ExactRaster(scale));
+  }
 }
 
 TEST(TextBlockTest, ATextThatFitsItsBoxIsDrawnAsItsMeasureWithoutABoxShapedIt) {
