@@ -86,6 +86,7 @@ class Recording final : public Artwork {
   }
   bool PaintsOnAnyThread() const override { return true; }
   bool PaintsOnThreadsAtOnce() const override { return bands.size() > 1; }
+  bool IsPlayedBackShapes() const override { return true; }
   int BandsApart() const override { return static_cast<int>(bands.size()); }
 
  private:

@@ -31,6 +31,8 @@ class Artwork : public std::enable_shared_from_this<Artwork> {
   virtual bool PaintsOnAnyThread() const { return false; }
   /// True if, besides, several threads may paint parts of it at once.
   virtual bool PaintsOnThreadsAtOnce() const { return false; }
+  /// True if it paints by playing back shapes taken down on the main thread, which holds no more than its own pixels.
+  virtual bool IsPlayedBackShapes() const { return false; }
   /// How many bands of rows it is best painted in, each on a thread of its own, where what a band paints is cut to
   /// what reaches into it and the rows of one thing cost far more than its pixels: a text's lines.
   virtual int BandsApart() const { return 1; }

@@ -20,6 +20,10 @@ namespace {
 
 /// Painting threads besides the main one, which paints too while it waits.
 constexpr unsigned kMostPainters = 4;
+/// Threads that paint only art played back from shapes, as texts are, besides those, where the machine has the cores.
+/// Such art holds little more than its own pixels while it is painted, where a picture's layers are as large as the
+/// part that a thread paints, so it can have threads that the memory of pictures painted at once would not allow.
+constexpr unsigned kMostShapePainters = 4;
 /// A raster of art that several threads may paint at once is cut into bands of rows of about this many pixels, so
 /// that a large backdrop is not left to one thread while the others wait. The cut depends on the raster alone, so the
 /// pixels do not depend on the machine.
@@ -44,6 +48,8 @@ struct Job {
   /// Whichever band starts first makes the raster, with its border, for all of them.
   std::once_flag isMade;
   std::vector<Band> bands;
+  /// The threads kept for art played back from shapes may paint it.
+  bool isShapes = false;
 };
 
 struct Piece {
@@ -90,6 +96,7 @@ std::unique_ptr<Job> MakeJob(std::shared_ptr<const Artwork> artwork, const Rect&
                              const Atlas::Place& place) {
   auto job = std::make_unique<Job>();
   job->bands = BandsOf(*artwork, width, height);
+  job->isShapes = artwork->IsPlayedBackShapes();
   job->artwork = std::move(artwork);
   job->area = area;
   job->width = width;
@@ -111,8 +118,14 @@ void ReportErrorsOf(const Job& job) {
 class Painters {
  public:
   Painters() {
-    const unsigned count = std::min(kMostPainters, std::max(1u, std::thread::hardware_concurrency()) - 1);
-    for (unsigned index = 0; index < count; ++index) threads.emplace_back([this](std::stop_token stop) { Work(stop); });
+    const unsigned spare = std::max(1u, std::thread::hardware_concurrency()) - 1;
+    const unsigned count = std::min(kMostPainters, spare);
+    for (unsigned index = 0; index < count; ++index) {
+      threads.emplace_back([this](std::stop_token stop) { Work(stop, Takes::Anything); });
+    }
+    for (unsigned index = 0; index < std::min(kMostShapePainters, spare - count); ++index) {
+      threads.emplace_back([this](std::stop_token stop) { Work(stop, Takes::OnlyShapes); });
+    }
   }
 
   Painters(const Painters&) = delete;
@@ -191,11 +204,13 @@ class Painters {
   /// Gives the pixels that it painted.
   std::int64_t PaintAndStore() {
     StartHeld();
+    SetSettling(true);
     while (const std::optional<Piece> piece = Take()) Run(*piece);
     {
       std::unique_lock lock(mutex);
       done.wait(lock, [this] { return std::ranges::all_of(jobs, IsDone); });
     }
+    SetSettling(false);
     started = 0;
     std::int64_t painted = 0;
     for (const std::unique_ptr<Job>& job : std::exchange(jobs, {})) {
@@ -270,22 +285,45 @@ class Painters {
     done.notify_all();
   }
 
-  void Work(const std::stop_token& stop) {
+  /// The threads kept for shapes paint only while the main thread waits for the frame's art, and are woken only
+  /// then, so that where the machine's cores are all busy they take none of its time while it builds the frame.
+  void SetSettling(bool isOn) {
+    {
+      const std::scoped_lock lock(mutex);
+      isSettling = isOn;
+    }
+    if (isOn) shapesWake.notify_all();
+  }
+
+  enum class Takes { Anything, OnlyShapes };
+
+  /// The frame's painting comes first, then what is painted ahead.
+  std::optional<std::pair<std::deque<Piece>*, std::deque<Piece>::iterator>> NextFor(Takes takes) {
+    if (takes == Takes::OnlyShapes && !isSettling) return std::nullopt;
+    for (std::deque<Piece>* lane : {&waiting, &aheadWaiting}) {
+      const auto piece = std::ranges::find_if(
+          *lane, [&](const Piece& piece) { return takes == Takes::Anything || piece.job->isShapes; });
+      if (piece != lane->end()) return std::pair(lane, piece);
+    }
+    return std::nullopt;
+  }
+
+  void Work(const std::stop_token& stop, Takes takes) {
     while (true) {
       std::unique_lock lock(mutex);
-      if (!wake.wait(lock, stop, [this] { return !waiting.empty() || !aheadWaiting.empty() || isGivingBackWanted; })) {
-        return;
-      }
-      // The frame's painting comes first, then what is painted ahead.
-      if (waiting.empty() && aheadWaiting.empty()) {
+      const bool isWoken = takes == Takes::OnlyShapes
+                               ? shapesWake.wait(lock, stop, [&] { return NextFor(takes).has_value(); })
+                               : wake.wait(lock, stop, [&] { return NextFor(takes) || isGivingBackWanted; });
+      if (!isWoken) return;
+      const auto next = NextFor(takes);
+      if (!next) {
         isGivingBackWanted = false;
         lock.unlock();
         ReturnFreedMemory();
         continue;
       }
-      std::deque<Piece>& lane = waiting.empty() ? aheadWaiting : waiting;
-      const Piece piece = lane.front();
-      lane.pop_front();
+      const Piece piece = *next->second;
+      next->first->erase(next->second);
       lock.unlock();
       Run(piece);
     }
@@ -302,7 +340,9 @@ class Painters {
   /// The largest art first.
   std::deque<Piece> aheadWaiting;
   bool isGivingBackWanted = false;
+  bool isSettling = false;
   std::condition_variable_any wake;
+  std::condition_variable_any shapesWake;
   std::condition_variable done;
   std::vector<std::jthread> threads;
 };

@@ -795,6 +795,47 @@ TEST_F(DrawListTest, PicturesPaintedTogetherLandWhereTheyWereAskedFor) {
   }
 }
 
+/// Counts the threads that paint art of its kind at once.
+class CrowdedArtwork final : public Artwork {
+ public:
+  struct Count {
+    std::atomic<int> now = 0, most = 0;
+  };
+
+  CrowdedArtwork(Count& count, bool isShapes) : count(count), isShapes(isShapes) { size = {1024, 1024}; }
+
+  void PaintOn(Cairo* /*cairo*/) const override {
+    const int now = ++count.now;
+    for (int most = count.most; most < now && !count.most.compare_exchange_weak(most, now);) {
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    --count.now;
+  }
+  bool PaintsOnAnyThread() const override { return true; }
+  bool PaintsOnThreadsAtOnce() const override { return !isShapes; }
+  bool IsPlayedBackShapes() const override { return isShapes; }
+
+ private:
+  Count& count;
+  bool isShapes;
+};
+
+TEST_F(DrawListTest, PicturesArePaintedOnFiveThreadsAtMostThoughShapesPlayedBackHaveThreadsOfTheirOwn) {
+  CrowdedArtwork::Count pictures, shapes;
+  std::vector<std::shared_ptr<CrowdedArtwork>> art;
+  for (const bool isShapes : {false, true}) {
+    for (int index = 0; index < 6; ++index) {
+      art.push_back(std::make_shared<CrowdedArtwork>(isShapes ? shapes : pictures, isShapes));
+      for (int copy = 0; copy < (isShapes ? 8 : 1); ++copy) art.back()->ExactRaster(1.0f / (1 + copy));
+    }
+  }
+  PaintQueue::Settle();
+  EXPECT_GT(pictures.most, 0);
+  EXPECT_LE(pictures.most, 5) << "four painting threads and the main one";
+  const int spare = static_cast<int>(std::max(1u, std::thread::hardware_concurrency())) - 1;
+  EXPECT_LE(shapes.most, 1 + std::min(spare, 8)) << "with four threads kept for shapes";
+}
+
 TEST_F(DrawListTest, NewArtGoesBesideWhatWasDrawnJustBefore) {
   const auto square = [](const std::string& name) {
     return Svg(name, "viewBox='0 0 1 1'", "<rect width='1' height='1' fill='red'/>");
