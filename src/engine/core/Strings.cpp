@@ -1,7 +1,5 @@
 #include "engine/core/Strings.h"
 
-#include <fmt/format.h>
-
 #include <charconv>
 #include <cmath>
 
@@ -43,7 +41,12 @@ std::vector<std::string_view> Split(std::string_view text, std::string_view sepa
 }
 
 std::string Join(const std::vector<std::string>& pieces, std::string_view separator) {
-  return fmt::to_string(fmt::join(pieces, separator));
+  std::string joined;
+  for (const std::string& piece : pieces) {
+    if (&piece != pieces.data()) joined += separator;
+    joined += piece;
+  }
+  return joined;
 }
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
