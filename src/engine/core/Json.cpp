@@ -1,6 +1,7 @@
 #include "engine/core/Json.h"
 
-#include <fmt/format.h>
+#include <array>
+#include <charconv>
 
 #include "engine/core/Errors.h"
 #include "engine/core/Lists.h"
@@ -16,12 +17,21 @@ auto& Expect(Variant& value, std::string_view description) {
   return *held;
 }
 
+/// The number that the float's shortest decimal form stands for. Written in scientific notation, which gives its
+/// digits alone: a plain form may spell out every digit of a large whole number.
+double ShortestDecimal(float number) {
+  std::array<char, 32> text;
+  const auto [end, error] =
+      std::to_chars(text.data(), text.data() + text.size(), number, std::chars_format::scientific);
+  return ParseNumber(std::string_view(text.data(), end)).value_or(number);
+}
+
 }  // namespace
 
 Json::Json() = default;
 Json::Json(bool flag) : value(flag) {}
 Json::Json(int64_t number) : value(number) {}
-Json::Json(float number) : value(ParseNumber(fmt::to_string(number)).value_or(number)) {}
+Json::Json(float number) : value(ShortestDecimal(number)) {}
 Json::Json(double number) : value(number) {}
 Json::Json(const char* text) : value(std::string(text)) {}
 Json::Json(std::string_view text) : value(std::string(text)) {}

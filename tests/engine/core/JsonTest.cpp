@@ -37,6 +37,14 @@ TEST(JsonTest, ReadsEveryKindOfValueAndWritesItBack) {
   EXPECT_EQ(repeated.Dump(), R"({"a":1,"a":2})");
 }
 
+TEST(JsonTest, AFloatKeepsItsShortestDecimalForm) {
+  EXPECT_EQ(Json(0.1f).Dump(), "0.1");
+  EXPECT_EQ(Json(-2.5e-7f).AsNumber(), -2.5e-7);
+  // Its digits, not every digit of the whole number that the float holds, which is 1828084864.
+  EXPECT_EQ(Json(1828084900.f).AsNumber(), 1828084900.0);
+  EXPECT_EQ(Json(16777216.f).Dump(), "16777216.0");
+}
+
 TEST(JsonTest, ValuesKnowTheirLines) {
   const Json json = Json::Parse("{\n  \"a\": [1,\n    2],\n\n  \"b\": \"x\"\n}\n");
   EXPECT_EQ(json.Line(), 1);
