@@ -8,6 +8,7 @@
 #include "data/campaign/CampaignUtils.h"
 #include "data/items/ItemData.h"
 #include "data/items/ItemUtils.h"
+#include "engine/scene/Prefab.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -20,6 +21,9 @@ namespace qm {
 REGISTER(CellReward)
 
 namespace {
+
+/// The side of the hero's, fragment's and gear's cells, that of the box that holds them in the template.
+constexpr float kCellSide = 104;
 
 /// Hours of idle income count as what they pay at the player's stage.
 std::int64_t ShownQuantity(const RewardData& reward) {
@@ -76,14 +80,26 @@ void CellReward::OnClick() {
   if (gear->data.idMainOpt != 0) UIManager::ShowInfoGear(gear->data, true);
 }
 
+// Most rewards are items, and a cell that shows one never needs the others' cells, which are most of its nodes.
+template <class Cell>
+void CellReward::ShowCell(Ref<Cell>& cell, std::string_view path, std::string_view name, bool isShown) {
+  if (!cell && !isShown) return;
+  if (!cell) {
+    cell = &Prefab(path).Instantiate<Cell>(groupCells);
+    cell->GetNode().SetName(std::string(name));
+    cell->template Get<Widget>()->size = kCellSide;
+  }
+  cell->SetActive(isShown);
+}
+
 void CellReward::ShowPicture(const RewardData& reward) {
   const bool isHero = reward.type == ItemType::HERO;
   const bool isFragment = reward.type == ItemType::HERO_FRAGMENTS;
   const bool isGear = reward.type == ItemType::GEAR;
   const bool isItem = !isHero && !isFragment && !isGear;
-  cellHero->SetActive(isHero);
-  cellHeroFragment->SetActive(isFragment);
-  cellGear->SetActive(isGear);
+  ShowCell(cellHero, "UI/Cells/CellHero", "cellHero", isHero);
+  ShowCell(cellHeroFragment, "UI/Cells/CellHeroFragment", "cellHeroFragment", isFragment);
+  ShowCell(cellGear, "UI/Cells/CellGear", "cellGear", isGear);
   icItem->SetActive(isItem);
 
   if (isHero && reward.hero) cellHero->Load(CellHeroData(reward.hero->id, reward.hero->rarity, 1), false);

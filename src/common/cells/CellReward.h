@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "data/items/RewardData.h"
 #include "engine/scene/Component.h"
@@ -33,6 +34,7 @@ class CellReward final : public Component {
   Ref<Text> txQuantity, txNote;
   Ref<Node> objTick, objNotify;
   Ref<Image> icItem;
+  /// Made the first time that the cell shows a reward of their kind, and then kept.
   Ref<CellHero> cellHero;
   Ref<CellHeroFragment> cellHeroFragment;
   Ref<CellGear> cellGear;
@@ -40,8 +42,13 @@ class CellReward final : public Component {
  private:
   void ShowPicture(const RewardData& reward);
   void CheckNote();
+  /// Shows or hides the cell of a kind of reward, making it first if it is to be shown.
+  template <class Cell>
+  void ShowCell(Ref<Cell>& cell, std::string_view path, std::string_view name, bool isShown);
 
-  FIELDS(buttonComponent, txQuantity, txNote, objTick, objNotify, icItem, cellHero, cellHeroFragment, cellGear)
+  Ref<Node> groupCells;
+
+  FIELDS(buttonComponent, txQuantity, txNote, objTick, objNotify, icItem, groupCells)
 };
 
 }  // namespace qm
