@@ -14,7 +14,9 @@
 #include "data/profile/UserProfileData.h"
 #include "data/shop/UserPurchaseData.h"
 #include "driver/Driver.h"
+#include "engine/core/Lists.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
@@ -88,6 +90,17 @@ TEST_F(LobbyShellTest, ABattleSendsThePlayerBackWhereItLeftOff) {
     EXPECT_EQ(LobbyManager::navigation, LobbyNavigation::None);
     while (UIManager::CanBack()) UIManager::Back();
   }
+}
+
+TEST_F(LobbyShellTest, AGalleryCardNamesTheHerosPageThatATapOnItOpens) {
+  EnterAt(305);
+  Play("tap tabHeroes\ntap tabGallery");
+  Node& card = Interface::Find("groupCardSSR")->GetNode().Child(0);
+  Button& button = *card.Find("button")->Get<Button>();
+  EXPECT_TRUE(Contains(button.opens, UIKey::GALLERY_HERO));
+  button.Click();
+  RunFor(0.5f);
+  EXPECT_TRUE(UIManager::IsOpen(UIKey::GALLERY_HERO));
 }
 
 TEST_F(LobbyShellTest, ANewRunEntersTheLobbyAfresh) {

@@ -11,6 +11,7 @@
 #include "data/heroes/HeroRoster.h"
 #include "data/items/ItemUtils.h"
 #include "data/units/HeroData.h"
+#include "engine/scene/Prefab.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
@@ -119,7 +120,7 @@ void HeroGallery::AddCards(Tier tier, NodeArgument group) {
     UIManager::LoadUI(UIKey::GALLERY_HERO);
   };
   for (const HeroData* hero : CardHeroGallery::GetHeroes({tier}))
-    cards.emplace_back(&CardHeroGallery::Create(group, *hero, {this, open}));
+    cards.emplace_back(&CardHeroGallery::Create(group, *hero, {this, open}, Prefab("UI/Heroes/GalleryCard")));
 }
 
 void HeroGallery::OnShow() {

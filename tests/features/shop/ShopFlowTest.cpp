@@ -367,6 +367,21 @@ TEST_F(ShopFlowTest, TheDismissalRewardsLeaveTheSummonsContinueButtonClear) {
   EXPECT_TRUE(hint.Intersection(Interface::Find("ui_summon/btBack")->ScreenRect()).IsEmpty());
 }
 
+TEST_F(ShopFlowTest, TheSummonsButtonsNameOnlyWhatTheirTapsLeadTo) {
+  Give(GEMS, 2700);
+  const auto named = [](std::string_view button) { return dynamic_cast<Button*>(Interface::Find(button))->opens; };
+  Play("open ui_tavern\ntap tabNormal\ntap btSummonX10\nuntil btOpenAll 8");
+  const std::vector<std::string> namedByOpenAll = named("ui_summon/btOpenAll");
+  Play("tap btOpenAll\nuntil groupButtons 8\nwait 2");
+  ASSERT_FALSE(DynamicValue::revealHeroes->empty());
+  // What a button names, a tap on it opens; turning the cards over opens nothing.
+  for (const std::string& key : namedByOpenAll) EXPECT_TRUE(UIManager::IsOpen(key)) << key;
+
+  EXPECT_TRUE(Contains(named("ui_summon/btBack"), UIKey::REVEAL_HERO));
+  Play("tap ui_summon/btBack");
+  EXPECT_TRUE(RunUntil([] { return UIManager::IsOpen(UIKey::REVEAL_HERO); }, 5));
+}
+
 TEST_F(ShopFlowTest, TheTenfoldSummonWaitsWhileTheFirstSummonIsTaught) {
   Login::StartWithHero(HeroID::Kenji);
   SetStage(201);
