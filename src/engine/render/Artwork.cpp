@@ -177,6 +177,12 @@ void Artwork::PaintAhead(Vec2 scale, std::uint64_t rank) const {
   Atlas::Shared().PaintAhead(raster, rank);
 }
 
+void Artwork::RankAhead(Vec2 scale, std::uint64_t rank) const {
+  if (ServingRaster(scale)) return;
+  const auto ahead = AheadRaster(NewRasterPixels(scale) / Ink().Size());
+  if (ahead != aheadRasters.end()) Atlas::Shared().RankAhead(*ahead, rank);
+}
+
 Vec2 Artwork::NewRasterScale(Vec2 scale, bool isFirst) const {
   const Rect ink = Ink();
   scale = {LimitScale(scale.x, ink.Width()), LimitScale(scale.y, ink.Height())};

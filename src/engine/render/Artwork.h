@@ -62,6 +62,8 @@ class Artwork : public std::enable_shared_from_this<Artwork> {
   /// takes it once it asks for just that raster, as if it had made it then, so what is drawn does not depend on what
   /// was painted ahead.
   void PaintAhead(Vec2 scale, std::uint64_t rank = 1) const;
+  /// What was painted ahead for that raster, and has not been drawn since, takes that rank if it is higher.
+  void RankAhead(Vec2 scale, std::uint64_t rank) const;
 
   /// Art shown larger than the view it is drawn in is cut into tiles, and each is painted only once it is seen. The
   /// tiles lie on the pixels of the raster that `RasterFor` would make, and each holds its neighbours' edge pixels in

@@ -361,6 +361,11 @@ void Atlas::PaintAhead(const Raster& raster, std::uint64_t rank) {
   texture.paintedAheadRank = std::ranges::find(singles, raster.texture) != singles.end() ? rank : 0;
 }
 
+void Atlas::RankAhead(const Raster& raster, std::uint64_t rank) {
+  Texture& texture = *raster.texture;
+  if (texture.paintedAheadRank > 0) texture.paintedAheadRank = std::max(texture.paintedAheadRank, rank);
+}
+
 void Atlas::Undraw(Texture& texture) const {
   if (texture.lastUsedFrame != frame) return;
   texture.lastUsedFrame = texture.usedFrameBefore;

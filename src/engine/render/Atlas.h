@@ -147,6 +147,8 @@ class Atlas {
   /// Counts the raster, painted ahead for a screen of that rank, as used in this frame, so that the textures unused for
   /// longer go before it.
   void PaintAhead(const Raster& raster, std::uint64_t rank);
+  /// Raises the rank of a raster painted ahead that nothing has drawn since to that one, for its screen expected again.
+  void RankAhead(const Raster& raster, std::uint64_t rank);
   std::uint64_t Frame() const { return frame; }
   std::size_t Bytes() const;
 

@@ -55,6 +55,14 @@ std::size_t BytesOf(Vec2 pixels) {
 /// A screen expected later ranks higher: its art may take the room of art painted ahead for those expected before it.
 std::uint64_t RankOf(const ExpectedScreen& expected) { return expected.expectedInFrame + 1; }
 
+/// A screen expected again takes what was painted ahead for it to its new rank, so that the rest of its art does not
+/// take that room.
+void RankAhead(const ExpectedScreen& expected) {
+  if (!expected.wanted) return;
+  for (const DrawList::Wanted& picture : *expected.wanted)
+    picture.picture.Art()->RankAhead(picture.scale, RankOf(expected));
+}
+
 /// Art that goes alone makes room for a texture of its own; art that shares pages is painted ahead only where a page
 /// that there is has room for it in the rows that it holds already, since a new page takes as much of the budget as two
 /// backdrops, and a page that grows holds its old rows and its new ones at once.
@@ -156,6 +164,7 @@ void ArtAhead::Expect(const Prefab& screen) {
     if (known->expectedInFrame == now) return;
     entry = std::move(*known);
     entry.expectedInFrame = now;
+    RankAhead(entry);
     screens.erase(known);
   }
   // After those expected in this frame, in the order in which they were, and before all expected earlier.

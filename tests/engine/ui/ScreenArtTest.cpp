@@ -198,6 +198,30 @@ TEST_F(ScreenArtTest, AScreenThatAButtonOfTheScreenAtHandOpensIsPaintedAheadBefo
   }
 }
 
+TEST_F(ScreenArtTest, AScreenExpectedAgainKeepsWhatWasPaintedAheadForItAndItsSmallestPictureStillWaitsForRoom) {
+  Open({"held 0", "held 1", "held 2"});
+  for (const char* name : {"again 0", "again 1", "again 2", "again 3"}) Square(name);
+  // The room that the open screen leaves holds the three largest.
+  const Prefab next = Prefab::Define("Test/screen art again",
+                                     "<canvas><image picture='again 0' size='700'/>"
+                                     "<image picture='again 1' size='690'/>"
+                                     "<image picture='again 2' size='680'/>"
+                                     "<image picture='again 3' size='670'/></canvas>");
+  ArtAhead::Expect(next);
+  DrawUntilPaintedAhead();
+  DrawFrame();
+  DrawFrame();
+
+  // Expected again in a later frame, as by another button that opens it: its own art does not make room for the rest.
+  ArtAhead::Expect(next);
+  DrawUntilPaintedAhead();
+  DrawUntilPaintedAhead();
+  next.Instantiate();
+  DrawFrame();
+  const auto bytesOf = [](int pixels) { return std::size_t{4} * (pixels + 2) * (pixels + 2); };
+  EXPECT_EQ(paintedByFrame, bytesOf(670 * kPixelsPerUnit));
+}
+
 TEST_F(ScreenArtTest, AScreenExpectedInASceneThatIsLeftIsNotPaintedAhead) {
   Prefab::Define("Scenes/art expected", "<node/>");
   Prefab::Define("Scenes/art expected after", "<node/>");
