@@ -162,10 +162,12 @@ void TraceGlyphsIn(cairo_t* cairo, const PangoGlyphItem& glyphs, Vec2 baselineSt
 
 }  // namespace
 
+/// A map of its own rather than the thread's default, which the SVG painter may have made over the system's fonts
+/// before these were set up.
 const Fonts& Fonts::Shared() {
   static const Fonts* const shared = [] {
     UseOnlyTheGameFonts();
-    return new Fonts(pango_cairo_font_map_get_default());
+    return new Fonts(pango_cairo_font_map_new());
   }();
   return *shared;
 }
