@@ -37,6 +37,26 @@ TEST(JsonTest, ReadsEveryKindOfValueAndWritesItBack) {
   EXPECT_EQ(repeated.Dump(), R"({"a":1,"a":2})");
 }
 
+TEST(JsonTest, WritesATextWithItsEscapesAndReplacesWhatIsNotUtf8) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"plain", "\"plain\""},
+      {"a\"b\\c/\b\f\n\r\t", R"("a\"b\\c/\b\f\n\r\t")"},
+      {std::string("\0\x01\x1F\x7F", 4), "\"\\u0000\\u0001\\u001f\x7F\""},
+      {"\xC3\xA9\xED\x9F\xBF\xF0\x9F\x98\x80\xF4\x8F\xBF\xBF",
+       "\"\xC3\xA9\xED\x9F\xBF\xF0\x9F\x98\x80\xF4\x8F\xBF\xBF\""},
+      // A byte that starts nothing is replaced; a sequence cut short is replaced once, and what cut it read afresh.
+      {"a\x80_\xFF", "\"a\xEF\xBF\xBD_\xEF\xBF\xBD\""},
+      {"\xE2\x82_", "\"\xEF\xBF\xBD_\""},
+      {"\xF0\x9F\x98\xC3\xA9", "\"\xEF\xBF\xBD\xC3\xA9\""},
+      // Overlong forms, surrogates and what lies above U+10FFFF.
+      {"\xC0\xAF\xE0\x80\xAF", "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},
+      {"\xED\xA0\x80", "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},
+      {"\xF4\x90\x80\x80", "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},
+      {"\xE2\x82", "\"\xEF\xBF\xBD\""},
+  };
+  for (const auto& [text, written] : cases) EXPECT_EQ(Json(text).Dump(), written) << text;
+}
+
 TEST(JsonTest, AFloatKeepsItsShortestDecimalForm) {
   EXPECT_EQ(Json(0.1f).Dump(), "0.1");
   EXPECT_EQ(Json(-2.5e-7f).AsNumber(), -2.5e-7);
