@@ -1,18 +1,21 @@
 #include "platform/AnalyticsLine.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/core/Json.h"
 
 namespace qm {
 
 std::string AnalyticsLine(std::string_view time, std::string_view kind, std::string_view name,
                           const AnalyticsParameters& parameters) {
-  nlohmann::ordered_json entry;
-  entry["time"] = time;
-  entry[std::string(kind)] = name;
-  for (const AnalyticsParameter& parameter : parameters) {
-    std::visit([&](const auto& value) { entry["parameters"][parameter.name] = value; }, parameter.value);
+  Json entry = Json::MakeObject();
+  entry.Set("time", time);
+  entry.Set(kind, name);
+  if (!parameters.empty()) {
+    Json& values = entry.Set("parameters", Json::MakeObject());
+    for (const AnalyticsParameter& parameter : parameters) {
+      values.Set(parameter.name, std::visit([](const auto& value) { return Json(value); }, parameter.value));
+    }
   }
-  return entry.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+  return entry.Dump() + '\n';
 }
 
 }  // namespace qm

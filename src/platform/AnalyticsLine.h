@@ -8,7 +8,7 @@
 namespace qm {
 
 /// The line of `LocalAnalytics`' file for one entry: `{"time":…,"<kind>":"<name>","parameters":{…}}` and its line
-/// break. Kept apart, as the JSON library that writes it is long to compile.
+/// break.
 std::string AnalyticsLine(std::string_view time, std::string_view kind, std::string_view name,
                           const AnalyticsParameters& parameters);
 
