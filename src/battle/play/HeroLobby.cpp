@@ -2,6 +2,7 @@
 
 #include "battle/core/PoolingController.h"
 #include "data/GameData.h"
+#include "data/units/PrefabUtils.h"
 #include "data/units/StaticUnitData.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/ui/Button.h"
@@ -34,6 +35,18 @@ HeroLobby& HeroLobby::Place(HeroID id, HeroLobbyType type, NodeArgument parent, 
 
 void HeroLobby::Store() { PoolingController::Instance().StoreHeroLobby(*this); }
 
+void HeroLobby::StandAhead(HeroID id, HeroLobbyType type, Node& parent, bool isFacingRight, int skinId) {
+  HeroLobby& model = PrefabUtils::GetHeroLobbyPrefab(id, skinId).InstantiateHidden<HeroLobby>(parent);
+  model.ShowFigure(id, type, isFacingRight);
+  model.GetNode().SetActive(true);
+}
+
+void HeroLobby::ShowFigure(HeroID id, HeroLobbyType modelType, bool isFacingRight) {
+  GetNode().SetLocalScale(kScales[ToInt(modelType)]);
+  skeletonGraphic->SetFigure(Format("hero-{0}", ToInt(id)));
+  skeletonGraphic->SetFacingRight(isFacingRight);
+}
+
 void HeroLobby::InitModel(HeroID id, HeroLobbyType modelType, NodeArgument parent, Callback<int64_t> clickAction,
                           bool isFacingRight, int skin) {
   heroData = StaticTable<StaticUnitData>().GetHeroData(id);
@@ -44,11 +57,9 @@ void HeroLobby::InitModel(HeroID id, HeroLobbyType modelType, NodeArgument paren
   isDragable = isFacingRight && (type == HeroLobbyType::PrepareBattle || type == HeroLobbyType::PrepareBattleDualModes);
 
   GetNode().SetParent(parent.Get(), Node::Keep::LocalPose);
-  GetNode().SetLocalScale(kScales[ToInt(type)]);
+  ShowFigure(id, type, isFacingRight);
   Get<Widget>()->SetOffset({0, 0});
   buttonComponent->SetActive(static_cast<bool>(onClick));
-  skeletonGraphic->SetFigure(Format("hero-{0}", ToInt(id)));
-  skeletonGraphic->SetFacingRight(isFacingRight);
   icFaction->SetPicture(heroData->factionData()->icon);
   icRole->SetPicture(heroData->roleData()->icon);
   icAttribute->SetPicture(heroData->attributeData()->icon);

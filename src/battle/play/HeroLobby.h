@@ -30,6 +30,10 @@ class HeroLobby final : public Component, public DragHandler {
   static HeroLobby& Place(HeroID id, HeroLobbyType type, NodeArgument parent, Callback<int64_t> clickAction = {},
                           bool isFacingRight = true, int skinId = 0);
   void Store();
+  /// A model stood on a hidden copy of a screen as `Place` would stand it there, so that its art can be gathered
+  /// ahead of the screen's first frame (`ArtAhead::Dressing`): made anew, since the pool's models are those that open
+  /// screens show.
+  static void StandAhead(HeroID id, HeroLobbyType type, Node& parent, bool isFacingRight = true, int skinId = 0);
 
   /// The click action is given `idInventory`. Only a model that has one can be dragged.
   void InitModel(HeroID id, HeroLobbyType modelType, NodeArgument parent, Callback<int64_t> clickAction,
@@ -57,6 +61,8 @@ class HeroLobby final : public Component, public DragHandler {
   Ref<Skeleton> skeletonGraphic;
 
  private:
+  /// The figure, its size and the way that it faces: all of it that shows before its info is set.
+  void ShowFigure(HeroID id, HeroLobbyType modelType, bool isFacingRight);
   Routine PlayVariations(std::string opening = {});
   Routine PlayOnce(std::string clip);
 

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/animation/Skeleton.h"
 #include "engine/render/Artwork.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/DrawList.h"
@@ -73,8 +75,19 @@ bool MakeRoomFor(Vec2 pixels, std::uint64_t rank) {
   return atlas.MakeRoomAhead(BytesOf(pixels), PaintQueue::UnstoredBytes(), rank);
 }
 
-/// What the widget and its children draw of pictures, without running anything of the screen: images, and every
-/// widget's background.
+/// By the paths of their templates.
+std::map<std::string, ArtAhead::Dressing, std::less<>>& Dressings() {
+  static std::map<std::string, ArtAhead::Dressing, std::less<>> dressings;
+  return dressings;
+}
+
+ArtAhead::Dressing DressingOf(const Prefab& screen) {
+  const auto dressing = Dressings().find(screen.Path());
+  return dressing == Dressings().end() ? nullptr : dressing->second;
+}
+
+/// What the widget and its children draw of pictures, without running anything of the screen: images, every widget's
+/// background, and the parts of figures at the pose in which they stand.
 void Gather(Node& node, DrawList& list) {
   Widget* widget = node.Get<Widget>();
   if (widget && widget->alpha <= 0) return;
@@ -86,15 +99,18 @@ void Gather(Node& node, DrawList& list) {
       widget->Widget::Draw(list);
     }
     if (widget->mask) list.Clip(node.WorldTransform(), widget->Bounds());
+  } else if (auto* figure = node.Get<Skeleton>()) {
+    figure->Draw(list);
   }
   for (const auto& child : node.Children()) {
     if (child->IsActiveSelf()) Gather(*child, list);
   }
 }
 
-/// Lays a hidden copy of the screen out on the target and gathers its pictures.
+/// Lays a hidden copy of the screen out on the target, dressed, and gathers its pictures.
 std::vector<DrawList::Wanted> WantedBy(const Prefab& screen, const Target& target) {
   Node& root = screen.InstantiateHidden(World::HiddenRoot());
+  if (const ArtAhead::Dressing dressing = DressingOf(screen)) dressing(root);
   std::vector<DrawList::Wanted> wanted;
   if (Widget* widget = root.Get<Widget>()) {
     if (Canvas* canvas = root.Get<Canvas>()) canvas->OnParentChanged();
@@ -165,6 +181,7 @@ void ArtAhead::Expect(const Prefab& screen) {
     entry = std::move(*known);
     entry.expectedInFrame = now;
     RankAhead(entry);
+    if (DressingOf(screen)) entry.wanted.reset();
     screens.erase(known);
   }
   // After those expected in this frame, in the order in which they were, and before all expected earlier.
@@ -172,6 +189,11 @@ void ArtAhead::Expect(const Prefab& screen) {
       std::ranges::find_if(screens, [now](const ExpectedScreen& other) { return other.expectedInFrame != now; });
   screens.insert(before, std::move(entry));
   expected.restsUntilFrame = 0;
+}
+
+bool ArtAhead::DressWith(std::string screen, Dressing dressing) {
+  Dressings()[std::move(screen)] = dressing;
+  return true;
 }
 
 void ArtAhead::PaintAfter(const DrawList& frame) {

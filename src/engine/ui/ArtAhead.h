@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/Prefab.h"
 
 namespace qm {
@@ -11,10 +13,20 @@ class DrawList;
 /// drawn is what it would have been without it (`Artwork::PaintAhead`), so the game never depends on it.
 namespace ArtAhead {
 
-/// A screen that may open next, by its template. Its pictures are those of the template laid out on the screen, before
-/// the screen has set anything of it. Screens expected first are painted first, and those expected in a later frame,
-/// as by a screen opened over the others, before all expected earlier.
+/// A screen that may open next, by its template. Its pictures are those of the template laid out on the screen, figures
+/// and all, before the screen has set anything of it but what its dressing sets. Screens expected first are painted
+/// first, and those expected in a later frame, as by a screen opened over the others, before all expected earlier. A
+/// dressed screen expected again in a later frame is gathered again, since what its dressing reads may have changed.
 void Expect(const Prefab& screen);
+
+/// Sets on a hidden copy of a screen what the screen's own code sets on it before its first frame, as far as it
+/// shows: the pictures of its images and the figures that it stands on its nodes, at the places and sizes at which
+/// that frame draws them. It reads what the screen's opening reads, as what its opener has left for it, and changes
+/// nothing outside the copy.
+using Dressing = void (*)(Node& copy);
+/// Dresses the screen of the template at that path whenever its pictures are gathered. Gives true, so that a screen
+/// can name its own dressing where it is defined.
+bool DressWith(std::string screen, Dressing dressing);
 /// Once a frame's list is whole: when the painting threads have nothing else to do, paints the pictures of the first
 /// expected screen that lacks some at their size, the largest first, in the room that the textures' budget leaves once
 /// the art that no open screen holds and that the last frames did not draw has gone, and then what was painted ahead

@@ -222,6 +222,55 @@ TEST_F(ScreenArtTest, AScreenExpectedAgainKeepsWhatWasPaintedAheadForItAndItsSma
   EXPECT_EQ(paintedByFrame, bytesOf(670 * kPixelsPerUnit));
 }
 
+TEST_F(ScreenArtTest, TheFigureOfAScreenThatMayOpenNextIsPaintedAheadPartByPartAsItsFirstFrameDrawsIt) {
+  // A small picture on show, so that small parts find a page with room.
+  Open({"figure lobby"}, nullptr, {{"figure lobby", 40}});
+  DrawFrame();
+  const Prefab next = Prefab::Define("Test/screen art figure",
+                                     "<canvas><box size='0' top='900'><node scale='50'>"
+                                     "<figure figure='hero-11'/></node></box></canvas>");
+  ArtAhead::Expect(next);
+  DrawUntilPaintedAhead();
+
+  next.Instantiate();
+  DrawFrame();
+  EXPECT_EQ(paintedByFrame, 0u);
+}
+
+TEST_F(ScreenArtTest, APictureThatAScreensDressingNamesIsPaintedAheadAndTakenOnlyAtTheSizeAtWhichItWasNamed) {
+  const std::string path = "Test/screen art dressed";
+  const Prefab next = Prefab::Define(path, "<canvas><image name='portrait' size='300'/></canvas>");
+  const Picture portrait = Square("dressed portrait");
+  // As the screen's code sets it, from what its opener leaves for it.
+  static Picture shown;
+  shown = portrait;
+  ArtAhead::DressWith(path, [](Node& copy) { Ref(copy.Find("portrait"))->Get<Image>()->SetPicture(shown); });
+  ArtAhead::Expect(next);
+  DrawUntilPaintedAhead();
+
+  Node& screen = next.Instantiate();
+  Ref(screen.Find("portrait"))->Get<Image>()->SetPicture(portrait);
+  DrawFrame();
+  EXPECT_EQ(paintedByFrame, 0u);
+  EXPECT_EQ(shot.At(720, 1280), Color::FromBytes(0, 128, 128));
+
+  // Named at one size and drawn at another, it is painted anew at that size by the frame.
+  const std::string otherPath = "Test/screen art dressed apart";
+  const Prefab other = Prefab::Define(otherPath, "<canvas><image name='portrait' size='200'/></canvas>");
+  shown = Square("portrait at another size");
+  ArtAhead::DressWith(otherPath, [](Node& copy) {
+    Image& image = *Ref(copy.Find("portrait"))->Get<Image>();
+    image.SetPicture(shown);
+    image.size = 300;
+  });
+  ArtAhead::Expect(other);
+  DrawUntilPaintedAhead();
+  screen.Destroy();
+  Ref(other.Instantiate().Find("portrait"))->Get<Image>()->SetPicture(shown);
+  DrawFrame();
+  EXPECT_EQ(paintedByFrame, std::size_t{4} * 402 * 402);
+}
+
 TEST_F(ScreenArtTest, AScreenExpectedInASceneThatIsLeftIsNotPaintedAhead) {
   Prefab::Define("Scenes/art expected", "<node/>");
   Prefab::Define("Scenes/art expected after", "<node/>");

@@ -6,11 +6,13 @@
 #include "data/units/HeroData.h"
 #include "data/units/StaticUnitData.h"
 #include "engine/core/Lists.h"
+#include "engine/ui/ArtAhead.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "features/shop/merchant/BaseBannerFeatured.h"
 #include "features/shop/purchases/InAppPurchaseController.h"
 #include "foundation/localize/Localize.h"
+#include "foundation/ui/UIKey.h"
 #include "foundation/ui/UIManager.h"
 #include "heroes/management/widgets/HeroShowcase.h"
 #include "heroes/management/widgets/SkillPicker.h"
@@ -38,6 +40,16 @@ void BuyDone() {
 
 REGISTER_GOODS(WELCOME_PACK, BuyDone)
 
+const HeroData* PackHero() { return StaticTable<StaticUnitData>().GetHeroData(Pack().heroData); }
+
+void DressWelcomeAhead(Node& copy) {
+  const HeroData* hero = PackHero();
+  HeroShowcase* showcase = copy.GetInChildren<HeroShowcase>();
+  if (hero && showcase) showcase->DressAhead(*hero);
+}
+
+const bool kIsWelcomeDressedAhead = ArtAhead::DressWith("UI/" + std::string(UIKey::PACKAGE_WELCOME), DressWelcomeAhead);
+
 }  // namespace
 
 /// "ui_package_welcome": a new player's first week's offer, with a hero at Elite.
@@ -49,7 +61,7 @@ class LPackageWelcome final : public BaseUI {
  private:
   void Reload() {
     const PackageWelcomeData& pack = Pack();
-    const HeroData* hero = StaticTable<StaticUnitData>().GetHeroData(pack.heroData);
+    const HeroData* hero = PackHero();
     if (hero) showcase->Load(*hero);
     // The skills are only shown: a tap on one tells nothing more.
     for (int index = 0; index < Count(skillButtons); ++index) {

@@ -19,6 +19,8 @@ class LGalleryHero final : public BaseUI {
  public:
   /// Set it before loading the screen.
   static inline PerRun<HeroID> id;
+  /// That hero, or the first of the cards if it names none.
+  static HeroID HeroToShow();
 
   void OnCreate() override;
   void OnFirstFrame() override { HighlightCard(false); }

@@ -4,6 +4,7 @@
 #include "data/GameData.h"
 #include "data/units/HeroData.h"
 #include "data/units/StaticUnitData.h"
+#include "engine/ui/ArtAhead.h"
 #include "engine/ui/Button.h"
 #include "foundation/AudioManager.h"
 #include "foundation/DynamicValue.h"
@@ -25,6 +26,18 @@ constexpr int kRevealSortingOrder = 100;
 Rarity BadgeOf(Tier tier) {
   return tier == Tier::R ? Rarity::Common : tier == Tier::SR ? Rarity::Rare : Rarity::Legendary;
 }
+
+/// The screen shows the first of the heroes that wait to be revealed.
+void DressRevealAhead(Node& copy) {
+  if (DynamicValue::revealHeroes->empty()) return;
+  const HeroData* hero = StaticTable<StaticUnitData>().GetHeroData(DynamicValue::revealHeroes->front());
+  HeroShowcase* showcase = copy.GetInChildren<HeroShowcase>();
+  if (!hero || !showcase) return;
+  showcase->DressAhead(*hero, HeroLobbyType::RevealHero);
+  showcase->ShowRarity(BadgeOf(hero->tier()));
+}
+
+const bool kIsRevealDressedAhead = ArtAhead::DressWith("UI/" + std::string(UIKey::REVEAL_HERO), DressRevealAhead);
 
 }  // namespace
 

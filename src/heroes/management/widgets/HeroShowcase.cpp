@@ -44,6 +44,18 @@ void HeroShowcase::Load(const HeroData& hero, HeroLobbyType modelType) {
   heroData = &hero;
   txHeroName->SetText(hero.heroName);
   txHeroTitle->SetText(hero.GetTitle());
+  ShowPictures(hero);
+  if (heroModel) heroModel->Store();
+  heroModel = &HeroLobby::Place(hero.id, modelType, heroPosition);
+  heroModel->Intro();
+}
+
+void HeroShowcase::DressAhead(const HeroData& hero, HeroLobbyType modelType) {
+  ShowPictures(hero);
+  HeroLobby::StandAhead(hero.id, modelType, *heroPosition);
+}
+
+void HeroShowcase::ShowPictures(const HeroData& hero) {
   bgFaction->SetPicture(hero.factionData()->bg);
   imgBase->SetPicture(hero.factionData()->baseGrounded);
   icFaction->SetPicture(hero.factionData()->icon);
@@ -51,10 +63,6 @@ void HeroShowcase::Load(const HeroData& hero, HeroLobbyType modelType) {
   if (hero.attributeData()) icAttribute->SetPicture(hero.attributeData()->icon);
   btRole->SetActive(hero.roleData() != nullptr);
   if (hero.roleData()) icRole->SetPicture(hero.roleData()->icon);
-
-  if (heroModel) heroModel->Store();
-  heroModel = &HeroLobby::Place(hero.id, modelType, heroPosition);
-  heroModel->Intro();
 }
 
 void HeroShowcase::ShowRarity(Rarity rarity) {

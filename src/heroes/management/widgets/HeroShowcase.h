@@ -21,12 +21,18 @@ class HeroShowcase final : public Component {
   static void BeginTrial(HeroID id);
 
   void Load(const HeroData& hero, HeroLobbyType modelType = HeroLobbyType::HeroInfo);
+  /// On a hidden copy of a screen, shows as much of the hero as `Load` would draw, for its art to be gathered ahead
+  /// (`ArtAhead::Dressing`).
+  void DressAhead(const HeroData& hero, HeroLobbyType modelType = HeroLobbyType::HeroInfo);
   void ShowRarity(Rarity rarity);
   void OnCreate() override;
 
   Ref<HeroLobby> heroModel;
 
  private:
+  /// The faction's scene and ground, and the icons.
+  void ShowPictures(const HeroData& hero);
+
   const HeroData* heroData = nullptr;
 
   Ref<Image> bgFaction, imgBase, icRarityBadge, icFaction, icAttribute, icRole;
