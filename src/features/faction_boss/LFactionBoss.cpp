@@ -14,6 +14,7 @@
 #include "data/challenges/faction_boss/ModeFactionBossData.h"
 #include "data/units/StaticUnitData.h"
 #include "engine/core/Lists.h"
+#include "engine/ui/ArtAhead.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -25,6 +26,7 @@
 #include "foundation/enums/GameMode.h"
 #include "foundation/localize/Localize.h"
 #include "foundation/time/TimeManager.h"
+#include "foundation/ui/UIKey.h"
 #include "foundation/ui/UIManager.h"
 
 namespace qm {
@@ -45,6 +47,26 @@ const FactionData& FactionOf(FactionType faction) {
   if (!data) throw ContentError(Format("The faction {0} has no row.", faction));
   return *data;
 }
+
+/// The boss that the screen opens on: the day's own, the Human boss when several are open, or the one shown last when
+/// none is.
+int BossOpenedOn(const std::vector<FactionType>& today) {
+  if (today.empty()) return LFactionBoss::indexBoss.Get();
+  return today.size() == 1 ? ToInt(today.front()) - 1 : 0;
+}
+
+const ModeFactionBossData* FactionBossMode() {
+  return StaticTable<StaticGameModeData>().GetModeData<ModeFactionBossData>(GameMode::FactionBoss);
+}
+
+void DressFactionBossAhead(Node& copy) {
+  LFactionBoss* screen = copy.Get<LFactionBoss>();
+  const ModeFactionBossData* mode = FactionBossMode();
+  if (screen && mode) screen->ShowScene(BossOpenedOn(mode->GetFactionBossToday()));
+}
+
+const bool kIsFactionBossDressedAhead =
+    ArtAhead::DressWith("UI/" + std::string(UIKey::FACTION_BOSS), DressFactionBossAhead);
 
 }  // namespace
 
@@ -93,7 +115,7 @@ void LevelSelectFactionBoss::OnClick() {
 
 void LFactionBoss::OnCreate() {
   BaseUI::OnCreate();
-  modeData = StaticTable<StaticGameModeData>().GetModeData<ModeFactionBossData>(GameMode::FactionBoss);
+  modeData = FactionBossMode();
   buttonBattle->OnClick(this, &LFactionBoss::ClickBtBattle);
 }
 
@@ -105,8 +127,7 @@ void LFactionBoss::OnShow() {
 
 void LFactionBoss::PresetInfo() {
   todayFactionBoss = modeData->GetFactionBossToday();
-  // One open boss is preselected; with several, the Human boss is, whether it is open or not.
-  for (const FactionType faction : todayFactionBoss) indexBoss = todayFactionBoss.size() == 1 ? ToInt(faction) - 1 : 0;
+  indexBoss = BossOpenedOn(todayFactionBoss);
   for (int card = 0; card < Count(cards); ++card) {
     if (const FactionBossData* boss = ItemAt(modeData->dataBosses, card))
       cards[card]->Load(card, *boss, [this](int index) { OnClickBoss(index); });
@@ -121,12 +142,7 @@ void LFactionBoss::PresetInfo() {
 const FactionBossData& LFactionBoss::SelectedBoss() const { return modeData->dataBosses.at(indexBoss.Get()); }
 
 void LFactionBoss::ReloadInfo() {
-  for (int model = 0; model < Count(modelBosses); ++model) modelBosses[model]->SetActive(model == indexBoss.Get());
-  const FactionData& faction = FactionOf(SelectedFaction());
-  bgFaction->SetPicture(faction.bg);
-  grounded->SetPicture(faction.baseGrounded);
-  bgFaction->Show();
-  grounded->Show();
+  ShowScene(indexBoss.Get());
   limit = modeData->GetDailyLimitPlayed();
   remainingPlay = std::clamp(limit - SavePart<UserChallengeData>().GetDailyPlayed(GameMode::FactionBoss), 0, limit);
   LoadBattleButton();
@@ -137,6 +153,15 @@ void LFactionBoss::ReloadInfo() {
   LoadStats();
   HighlightDifficulty();
   HighlightBoss();
+}
+
+void LFactionBoss::ShowScene(int boss) {
+  for (int model = 0; model < Count(modelBosses); ++model) modelBosses[model]->SetActive(model == boss);
+  const FactionData& faction = FactionOf(FactionOfBoss(boss));
+  bgFaction->SetPicture(faction.bg);
+  grounded->SetPicture(faction.baseGrounded);
+  bgFaction->Show();
+  grounded->Show();
 }
 
 void LFactionBoss::LoadBattleButton() {

@@ -60,6 +60,8 @@ class LFactionBoss final : public BaseUI {
 
   void PresetInfo();
   void ReloadInfo();
+  /// The boss's figure, alone of the five, before the scene and ground of its faction.
+  void ShowScene(int boss);
   void OnClickDifficulty(int index);
   void OnClickBoss(int index);
   void ClickBtBattle();
@@ -83,7 +85,8 @@ class LFactionBoss final : public BaseUI {
 
  private:
   const FactionBossData& SelectedBoss() const;
-  static FactionType SelectedFaction() { return static_cast<FactionType>(indexBoss.Get() + 1); }
+  static FactionType FactionOfBoss(int boss) { return static_cast<FactionType>(boss + 1); }
+  static FactionType SelectedFaction() { return FactionOfBoss(indexBoss.Get()); }
   void LoadBattleButton();
   void LoadName();
   void LoadTimeLeft();

@@ -9,6 +9,7 @@
 #include "data/items/ItemUtils.h"
 #include "data/units/HeroData.h"
 #include "data/units/RarityData.h"
+#include "engine/ui/ArtAhead.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
@@ -19,6 +20,7 @@
 #include "foundation/enums/HandNavigationType.h"
 #include "foundation/enums/ItemType.h"
 #include "foundation/localize/Localize.h"
+#include "foundation/ui/UIKey.h"
 #include "foundation/ui/UIManager.h"
 #include "heroes/management/HeroUpgrade.h"
 
@@ -35,6 +37,13 @@ UserHeroData& Roster() { return SavePart<UserHeroData>(); }
 REGISTER(CellPentagram)
 REGISTER(PopupSelectHeroPentagram)
 REGISTER(LPentagram)
+
+namespace {
+
+const bool kIsPentagramDressedAhead =
+    ArtAhead::DressWith("UI/" + std::string(UIKey::PENTAGRAM), &LPentagram::DressAhead);
+
+}  // namespace
 
 void CellPentagram::OnCreate() {
   btSlot->OnClick(this, [this] { clickAction(); });
@@ -90,6 +99,16 @@ void LPentagram::SetMainHeroes() {
                      top[index]->skinId);
     levelTexts[index]->SetText(Format(Localize("Lv.{0}"), top[index]->level));
     levelTexts[index]->color = index == Count(top) - 1 ? Color{0, 1, 1, 1} : Color::White();
+  }
+}
+
+void LPentagram::DressAhead(Node& copy) {
+  const LPentagram* screen = copy.Get<LPentagram>();
+  if (!screen) return;
+  const UserHeroList top = Roster().GetTopLevelHeroes();
+  for (int index = 0; index < std::min(Count(top), Count(screen->heroPositions)); ++index) {
+    HeroLobby::StandAhead(top[index]->sourceId, HeroLobbyType::Pentagram, *screen->heroPositions[index], true,
+                          top[index]->skinId);
   }
 }
 

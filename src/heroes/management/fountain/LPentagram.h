@@ -59,6 +59,8 @@ class PopupSelectHeroPentagram final : public BaseUI {
 class LPentagram final : public BaseUI {
  public:
   void OnShow() override;
+  /// Stands the top heroes on a hidden copy of the screen, as its opening does (`ArtAhead::Dressing`).
+  static void DressAhead(Node& copy);
 
  private:
   void SetMainHeroes();
