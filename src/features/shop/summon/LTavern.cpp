@@ -10,6 +10,7 @@
 #include "data/shop/SummonUtils.h"
 #include "data/units/FactionData.h"
 #include "data/units/StaticUnitData.h"
+#include "engine/ui/ArtAhead.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -18,6 +19,7 @@
 #include "foundation/EventDispatcher.h"
 #include "foundation/localize/Localize.h"
 #include "foundation/time/TimeManager.h"
+#include "foundation/ui/UIKey.h"
 
 namespace qm {
 
@@ -31,6 +33,12 @@ constexpr int kFactionTab = 1;
 }  // namespace
 
 REGISTER(LTavern)
+
+namespace {
+
+const bool kIsTavernDressedAhead = ArtAhead::DressWith("UI/" + std::string(UIKey::TAVERN), &LTavern::DressAhead);
+
+}  // namespace
 
 bool LTavern::IsNotify() { return BannerSummonAd::Remaining() > 0; }
 
@@ -52,22 +60,40 @@ void LTavern::OnShow() {
   ListenWhileShown(EventID::NewDay, this, &LTavern::CheckTime);
   CheckTime();
   CheckAccumulate();
-  // Tutorials point at the normal banner.
+  tabs->Select(TabOpenedOn());
+}
+
+void LTavern::DressAhead(Node& copy) {
+  LTavern* screen = copy.Get<LTavern>();
+  if (!screen) return;
+  screen->ShowOnly(TabOpenedOn());
+  if (MasterInfo::isFetchedTime()) screen->bannerFaction->SetPicture(TodaysFactionBanner());
+}
+
+/// Tutorials point at the normal banner.
+int LTavern::TabOpenedOn() {
   const bool isTabMissing = curIndex == kFactionTab && !MasterInfo::isFetchedTime();
-  tabs->Select(isTabMissing || TutorialController::isActivating() ? kNormalTab : curIndex);
+  return isTabMissing || TutorialController::isActivating() ? kNormalTab : curIndex.Get();
+}
+
+Picture LTavern::TodaysFactionBanner() {
+  return StaticTable<StaticUnitData>().factions.GetData(SummonUtils::GetTodayFaction())->summonBanner;
+}
+
+void LTavern::ShowOnly(int shown) {
+  for (int view = 0; view < Count(views); ++view) views[view]->SetActive(view == shown);
 }
 
 void LTavern::ShowCurView(int index) {
   curIndex = index;
-  for (int view = 0; view < Count(views); ++view) views[view]->SetActive(view == curIndex);
+  ShowOnly(index);
 }
 
 void LTavern::CheckTime() {
   objNotifyTab->SetActive(IsNotify());
   tabs->Toggles()[kFactionTab]->SetActive(MasterInfo::isFetchedTime());
   if (!MasterInfo::isFetchedTime()) return;
-  const FactionType faction = SummonUtils::GetTodayFaction();
-  bannerFaction->SetPicture(StaticTable<StaticUnitData>().factions.GetData(faction)->summonBanner);
+  bannerFaction->SetPicture(TodaysFactionBanner());
   Restart(countdown, CountDown());
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/render/Picture.h"
 #include "foundation/RunState.h"
 #include "foundation/ui/BaseUI.h"
 
@@ -25,8 +26,13 @@ class LTavern final : public BaseUI {
   void Back() override;
   void OnCreate() override;
   void OnShow() override;
+  /// Shows on a hidden copy of the screen the banner that it opens on, as its opening does (`ArtAhead::Dressing`).
+  static void DressAhead(Node& copy);
 
  private:
+  static int TabOpenedOn();
+  static Picture TodaysFactionBanner();
+  void ShowOnly(int view);
   void ShowCurView(int index);
   void CheckTime();
   Routine CountDown();
