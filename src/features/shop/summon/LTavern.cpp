@@ -60,20 +60,21 @@ void LTavern::OnShow() {
   ListenWhileShown(EventID::NewDay, this, &LTavern::CheckTime);
   CheckTime();
   CheckAccumulate();
-  tabs->Select(TabOpenedOn());
+  tabs->Select(TabOpenedOn(TutorialController::isActivating()));
 }
 
 void LTavern::DressAhead(Node& copy) {
   LTavern* screen = copy.Get<LTavern>();
   if (!screen) return;
-  screen->ShowOnly(TabOpenedOn());
+  // Without a tutorial's controller none runs, and the copy makes none.
+  screen->ShowOnly(TabOpenedOn(TutorialController::Exists() && TutorialController::isActivating()));
   if (MasterInfo::isFetchedTime()) screen->bannerFaction->SetPicture(TodaysFactionBanner());
 }
 
 /// Tutorials point at the normal banner.
-int LTavern::TabOpenedOn() {
+int LTavern::TabOpenedOn(bool isInTutorial) {
   const bool isTabMissing = curIndex == kFactionTab && !MasterInfo::isFetchedTime();
-  return isTabMissing || TutorialController::isActivating() ? kNormalTab : curIndex.Get();
+  return isTabMissing || isInTutorial ? kNormalTab : curIndex.Get();
 }
 
 Picture LTavern::TodaysFactionBanner() {

@@ -30,7 +30,7 @@ class LTavern final : public BaseUI {
   static void DressAhead(Node& copy);
 
  private:
-  static int TabOpenedOn();
+  static int TabOpenedOn(bool isInTutorial);
   static Picture TodaysFactionBanner();
   void ShowOnly(int view);
   void ShowCurView(int index);
