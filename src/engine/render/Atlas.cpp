@@ -38,6 +38,10 @@ void ExtendEdges(std::vector<std::uint32_t>& pixels, int width, int height) {
   std::copy_n(&pixels[(height - 2) * width], width, &pixels[(height - 1) * width]);
 }
 
+bool TakesWholeTexture(const Atlas::Place& place) {
+  return place.width == place.texture->width && place.height == place.texture->height;
+}
+
 std::size_t BytesOf(const Texture& texture) { return sizeof(std::uint32_t) * texture.width * texture.height; }
 
 /// The rim of translucent pixels along each edge of the art, inside its border of one pixel, each counted to the edge
@@ -188,14 +192,21 @@ Raster Atlas::RasterAt(const Place& place) {
   return raster;
 }
 
-void Atlas::Fill(const Place& place, std::vector<std::uint32_t> pixels) {
+Atlas::Painted Atlas::Finish(const Place& place, std::vector<std::uint32_t> pixels) {
+  Painted painted;
+  ExtendEdges(pixels, place.width, place.height);
+  if (TakesWholeTexture(place)) painted.opaqueInsets = OpaqueInsets(pixels, place.width, place.height);
+  if (place.outline) painted.outline = OutlineOfInk(pixels, place);
+  painted.pixels = std::move(pixels);
+  return painted;
+}
+
+void Atlas::Fill(const Place& place, Painted painted) {
   Texture& texture = *place.texture;
   if (texture.isEvicted) return;
-  ExtendEdges(pixels, place.width, place.height);
-  const bool isWholeTexture = place.width == texture.width && place.height == texture.height;
-  if (isWholeTexture) texture.opaqueInsets = OpaqueInsets(pixels, place.width, place.height);
-  if (place.outline) *place.outline = OutlineOfInk(pixels, place);
-  texture.pendingPatches.push_back({place.x, place.y, place.width, place.height, std::move(pixels)});
+  if (TakesWholeTexture(place)) texture.opaqueInsets = painted.opaqueInsets;
+  if (painted.outline) *place.outline = *painted.outline;
+  texture.pendingPatches.push_back({place.x, place.y, place.width, place.height, std::move(painted.pixels)});
 }
 
 void InkOutline::Cut(Vec2 across, float limit) {

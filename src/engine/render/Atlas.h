@@ -110,9 +110,17 @@ class Atlas {
   Raster Reserve(int width, int height, Place& place);
   /// The same on a texture of its own, which goes as soon as nothing draws it and the textures are over the budget.
   Raster ReserveAlone(int width, int height, Place& place);
-  /// Hands the pixels of a reserved place to its texture, unless that has been evicted meanwhile, and finds the outline
-  /// of their ink. `pixels` has a border of one pixel all round, which is filled here.
-  static void Fill(const Place& place, std::vector<std::uint32_t> pixels);
+  /// The pixels painted for a reserved place, their border filled, with what was found of their ink.
+  struct Painted {
+    std::vector<std::uint32_t> pixels;
+    std::optional<std::array<int, 4>> opaqueInsets;
+    std::optional<InkOutline> outline;
+  };
+  /// Fills the border of one pixel all round `pixels` and finds the outline of their ink, reading only the place's
+  /// size and its texture's: so the thread that painted them does it, and the main one only hands them over.
+  static Painted Finish(const Place& place, std::vector<std::uint32_t> pixels);
+  /// Hands the finished pixels of a reserved place to its texture, unless that has been evicted meanwhile.
+  static void Fill(const Place& place, Painted painted);
   /// Rasters made from now on go on that texture where it has room.
   void PlaceNear(const std::shared_ptr<Texture>& texture);
   ScreenId OpenScreen() { return ++lastScreen; }

@@ -1,6 +1,7 @@
 #include "engine/render/PaintQueue.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -48,6 +49,9 @@ struct Job {
   /// Whichever band starts first makes the raster, with its border, for all of them.
   std::once_flag isMade;
   std::vector<Band> bands;
+  /// Whichever band is painted last finishes the raster for its texture, on the thread that painted it.
+  std::atomic<std::size_t> bandsToPaint = 0;
+  Atlas::Painted painted;
   /// The threads kept for art played back from shapes may paint it.
   bool isShapes = false;
 };
@@ -84,6 +88,8 @@ void Paint(Job& job, Band& band) {
   job.artwork->PaintRowsInto(&job.pixels[stride + 1], job.width, job.height, stride, job.area, band.firstRow,
                              band.endRow);
   jobErrors = nullptr;
+  if (job.bandsToPaint.fetch_sub(1, std::memory_order_acq_rel) == 1)
+    job.painted = Atlas::Finish(job.place, std::move(job.pixels));
 }
 
 bool IsDone(const std::unique_ptr<Job>& job) {
@@ -96,6 +102,7 @@ std::unique_ptr<Job> MakeJob(std::shared_ptr<const Artwork> artwork, const Rect&
                              const Atlas::Place& place) {
   auto job = std::make_unique<Job>();
   job->bands = BandsOf(*artwork, width, height);
+  job->bandsToPaint = job->bands.size();
   job->isShapes = artwork->IsPlayedBackShapes();
   job->artwork = std::move(artwork);
   job->area = area;
@@ -216,7 +223,7 @@ class Painters {
     for (const std::unique_ptr<Job>& job : std::exchange(jobs, {})) {
       ReportErrorsOf(*job);
       painted += std::int64_t{job->width} * job->height;
-      Atlas::Fill(job->place, std::move(job->pixels));
+      Atlas::Fill(job->place, std::move(job->painted));
     }
     return painted;
   }
@@ -242,7 +249,7 @@ class Painters {
     for (const std::unique_ptr<Job>& job : done) {
       ReportErrorsOf(*job);
       painted += PixelsOf(*job);
-      Atlas::Fill(job->place, std::move(job->pixels));
+      Atlas::Fill(job->place, std::move(job->painted));
     }
     return painted;
   }
