@@ -143,44 +143,81 @@ Vec2 Artwork::NewRasterPixels(Vec2 scale) const {
   return {static_cast<float>(RoundToInt(size.x * scale.x)), static_cast<float>(RoundToInt(size.y * scale.y))};
 }
 
-std::vector<Raster>::iterator Artwork::AheadRaster(Vec2 rasterScale) const {
-  std::erase_if(aheadRasters, [](const Raster& raster) { return !IsPainted(raster); });
-  return std::ranges::find(aheadRasters, rasterScale, &Raster::scale);
+const Raster* Artwork::ServingExactRaster(float scale) const {
+  for (const Raster& raster : rasters) {
+    if (IsPainted(raster) && std::abs(raster.scale.x / scale - 1) < 0.001f) return &raster;
+  }
+  return nullptr;
+}
+
+Artwork::NewRaster Artwork::NewExactRaster(float scale) const {
+  const Rect ink = Ink();
+  const int width = PixelsFor(ink.Width() * scale) + 1;
+  const int height = PixelsFor(ink.Height() * scale) + 1;
+  const Vec2 corner{std::floor(ink.min.x * scale), std::floor(ink.min.y * scale)};
+  return {Rect::FromSize(corner / scale, Vec2(width, height) / scale), width, height};
+}
+
+float Artwork::ExactScale(float scale) const {
+  const Rect ink = Ink();
+  return std::min(scale, (Atlas::kMaxSide - 2) / std::max(ink.Width(), ink.Height()));
+}
+
+std::optional<Artwork::NewRaster> Artwork::Unserved(Vec2 scale, Sizing sizing) const {
+  if (sizing == Sizing::Exact) {
+    const float exact = ExactScale(scale.x);
+    if (ServingExactRaster(exact)) return std::nullopt;
+    return NewExactRaster(exact);
+  }
+  if (ServingRaster(scale)) return std::nullopt;
+  return NewNearRaster(scale);
+}
+
+Artwork::NewRaster Artwork::NewNearRaster(Vec2 scale) const {
+  const Vec2 pixels = NewRasterPixels(scale);
+  return {Ink(), static_cast<int>(pixels.x), static_cast<int>(pixels.y)};
+}
+
+std::vector<Raster>::iterator Artwork::AheadRaster(const NewRaster& raster) const {
+  std::erase_if(aheadRasters, [](const Raster& ahead) { return !IsPainted(ahead); });
+  const Vec2 scale = Vec2(raster.width, raster.height) / raster.area.Size();
+  return std::ranges::find_if(aheadRasters,
+                              [&](const Raster& ahead) { return ahead.area == raster.area && ahead.scale == scale; });
+}
+
+const Raster& Artwork::TakeAheadOrRasterise(const NewRaster& raster) const {
+  std::erase_if(rasters, [](const Raster& painted) { return !IsPainted(painted); });
+  const auto ahead = AheadRaster(raster);
+  if (ahead == aheadRasters.end()) return Rasterise(raster);
+  PaintQueue::Hurry(*ahead);
+  rasters.push_back(*ahead);
+  aheadRasters.erase(ahead);
+  return rasters.back();
 }
 
 const Raster& Artwork::RasterFor(Vec2 scale) const {
   if (const Raster* serving = ServingRaster(scale)) return *serving;
-  const Vec2 pixels = NewRasterPixels(scale);
-  std::erase_if(rasters, [](const Raster& raster) { return !IsPainted(raster); });
-  const Rect ink = Ink();
-  if (const auto ahead = AheadRaster(pixels / ink.Size()); ahead != aheadRasters.end()) {
-    PaintQueue::Hurry(*ahead);
-    rasters.push_back(*ahead);
-    aheadRasters.erase(ahead);
-    return rasters.back();
-  }
-  return Rasterise(ink, static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+  return TakeAheadOrRasterise(NewNearRaster(scale));
 }
 
-std::optional<Vec2> Artwork::PixelsAhead(Vec2 scale) const {
-  if (ServingRaster(scale)) return std::nullopt;
-  const Vec2 pixels = NewRasterPixels(scale);
-  if (AheadRaster(pixels / Ink().Size()) != aheadRasters.end()) return std::nullopt;
-  return pixels;
+std::optional<Vec2> Artwork::PixelsAhead(Vec2 scale, Sizing sizing) const {
+  const std::optional<NewRaster> raster = Unserved(scale, sizing);
+  if (!raster || AheadRaster(*raster) != aheadRasters.end()) return std::nullopt;
+  return Vec2(raster->width, raster->height);
 }
 
-void Artwork::PaintAhead(Vec2 scale, std::uint64_t rank) const {
-  const std::optional<Vec2> pixels = PixelsAhead(scale);
-  if (!pixels) return;
-  const Raster& raster = aheadRasters.emplace_back(
-      PaintRaster(Ink(), static_cast<int>(pixels->x), static_cast<int>(pixels->y), false, Lane::Ahead));
-  Atlas::Shared().PaintAhead(raster, rank);
+void Artwork::PaintAhead(Vec2 scale, std::uint64_t rank, Sizing sizing) const {
+  const std::optional<NewRaster> raster = Unserved(scale, sizing);
+  if (!raster || AheadRaster(*raster) != aheadRasters.end()) return;
+  const Raster& ahead =
+      aheadRasters.emplace_back(PaintRaster(raster->area, raster->width, raster->height, false, Lane::Ahead));
+  Atlas::Shared().PaintAhead(ahead, rank);
 }
 
-void Artwork::RankAhead(Vec2 scale, std::uint64_t rank) const {
-  if (ServingRaster(scale)) return;
-  const auto ahead = AheadRaster(NewRasterPixels(scale) / Ink().Size());
-  if (ahead != aheadRasters.end()) Atlas::Shared().RankAhead(*ahead, rank);
+void Artwork::RankAhead(Vec2 scale, std::uint64_t rank, Sizing sizing) const {
+  const std::optional<NewRaster> raster = Unserved(scale, sizing);
+  if (!raster) return;
+  if (const auto ahead = AheadRaster(*raster); ahead != aheadRasters.end()) Atlas::Shared().RankAhead(*ahead, rank);
 }
 
 Vec2 Artwork::NewRasterScale(Vec2 scale, bool isFirst) const {
@@ -249,20 +286,13 @@ const Raster& Artwork::TileRaster(Tile& tile) const {
 }
 
 const Raster& Artwork::ExactRaster(float scale) const {
-  const Rect ink = Ink();
-  scale = std::min(scale, (Atlas::kMaxSide - 2) / std::max(ink.Width(), ink.Height()));
-  for (const Raster& raster : rasters) {
-    if (IsPainted(raster) && std::abs(raster.scale.x / scale - 1) < 0.001f) return raster;
-  }
-  std::erase_if(rasters, [](const Raster& raster) { return !IsPainted(raster); });
-  const int width = PixelsFor(ink.Width() * scale) + 1;
-  const int height = PixelsFor(ink.Height() * scale) + 1;
-  const Vec2 corner{std::floor(ink.min.x * scale), std::floor(ink.min.y * scale)};
-  return Rasterise(Rect::FromSize(corner / scale, Vec2(width, height) / scale), width, height);
+  scale = ExactScale(scale);
+  if (const Raster* serving = ServingExactRaster(scale)) return *serving;
+  return TakeAheadOrRasterise(NewExactRaster(scale));
 }
 
-const Raster& Artwork::Rasterise(const Rect& area, int width, int height) const {
-  return rasters.emplace_back(PaintRaster(area, width, height, false));
+const Raster& Artwork::Rasterise(const NewRaster& raster) const {
+  return rasters.emplace_back(PaintRaster(raster.area, raster.width, raster.height, false));
 }
 
 Raster Artwork::PaintRaster(const Rect& area, int width, int height, bool isAlone, Lane lane) const {

@@ -55,15 +55,18 @@ class Artwork : public std::enable_shared_from_this<Artwork> {
   const Raster& RasterFor(Vec2 scale) const;
   /// A raster of just that many pixels a unit.
   const Raster& ExactRaster(float scale) const;
-  /// The pixels of the raster that `RasterFor` would make now, unless it would take one that is there or is being
-  /// painted ahead.
-  std::optional<Vec2> PixelsAhead(Vec2 scale) const;
+  /// How a raster is asked for: by `RasterFor`, which near sizes share, or by `ExactRaster`, as texts are, whose
+  /// scale is then the first of the two.
+  enum class Sizing { Near, Exact };
+  /// The pixels of the raster that `RasterFor` or `ExactRaster` would make now, unless it would take one that is there
+  /// or is being painted ahead.
+  std::optional<Vec2> PixelsAhead(Vec2 scale, Sizing sizing = Sizing::Near) const;
   /// Paints that raster ahead, while nothing draws it, for a screen of that rank (`Atlas::MakeRoomAhead`): `RasterFor`
-  /// takes it once it asks for just that raster, as if it had made it then, so what is drawn does not depend on what
-  /// was painted ahead.
-  void PaintAhead(Vec2 scale, std::uint64_t rank = 1) const;
+  /// or `ExactRaster` takes it once it asks for just that raster, as if it had made it then, so what is drawn does not
+  /// depend on what was painted ahead.
+  void PaintAhead(Vec2 scale, std::uint64_t rank = 1, Sizing sizing = Sizing::Near) const;
   /// What was painted ahead for that raster, and has not been drawn since, takes that rank if it is higher.
-  void RankAhead(Vec2 scale, std::uint64_t rank) const;
+  void RankAhead(Vec2 scale, std::uint64_t rank, Sizing sizing = Sizing::Near) const;
 
   /// Art shown larger than the view it is drawn in is cut into tiles, and each is painted only once it is seen. The
   /// tiles lie on the pixels of the raster that `RasterFor` would make, and each holds its neighbours' edge pixels in
@@ -94,7 +97,12 @@ class Artwork : public std::enable_shared_from_this<Artwork> {
   Picture::Borders slice;
 
  private:
-  const Raster& Rasterise(const Rect& area, int width, int height) const;
+  /// What a raster that is to be made covers, and over how many pixels.
+  struct NewRaster {
+    Rect area;
+    int width = 0, height = 0;
+  };
+  const Raster& Rasterise(const NewRaster& raster) const;
   enum class Lane { Frame, Ahead };
   Raster PaintRaster(const Rect& area, int width, int height, bool isAlone, Lane lane = Lane::Frame) const;
   /// The scale that `RasterFor` gives a new raster, with the pixels that it then has.
@@ -103,8 +111,19 @@ class Artwork : public std::enable_shared_from_this<Artwork> {
   const Raster* ServingRaster(Vec2 scale) const;
   /// The pixels of the raster that `RasterFor` makes for that scale where none serves.
   Vec2 NewRasterPixels(Vec2 scale) const;
-  /// The raster painted ahead with just that scale, if any.
-  std::vector<Raster>::iterator AheadRaster(Vec2 rasterScale) const;
+  NewRaster NewNearRaster(Vec2 scale) const;
+  /// The scale that `ExactRaster` gives a raster asked for at that one: no larger than a texture takes.
+  float ExactScale(float scale) const;
+  /// The painted raster that `ExactRaster` takes for that scale, if any.
+  const Raster* ServingExactRaster(float scale) const;
+  /// The raster that `ExactRaster` makes for that scale where none serves.
+  NewRaster NewExactRaster(float scale) const;
+  /// The raster that would be made now, unless one that is painted serves.
+  std::optional<NewRaster> Unserved(Vec2 scale, Sizing sizing) const;
+  /// The raster painted ahead just as that one would be made, if any.
+  std::vector<Raster>::iterator AheadRaster(const NewRaster& raster) const;
+  /// The raster painted ahead just as that one would be made, hurried and kept as painted now, or else a new one.
+  const Raster& TakeAheadOrRasterise(const NewRaster& raster) const;
   Tiling CutIntoTiles(Vec2 scale) const;
 
   mutable std::vector<Raster> rasters;

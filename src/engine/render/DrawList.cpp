@@ -397,12 +397,18 @@ void DrawList::AddMesh(const Picture& picture, const Transform2D& transform, Vec
 
 void DrawList::AddCrisp(const Artwork& artwork, const Transform2D& transform, Vec2 topLeft, const Paint& paint) {
   const Transform2D fromFrame = transform * Transform2D{{1, 0}, {0, -1}, topLeft};
-  if (isAhead || !Shows(fromFrame, artwork.Ink(), paint)) return;
+  if (!Shows(fromFrame, artwork.Ink(), paint)) return;
   const Vec2 shown = PixelsPerUnit(fromFrame);
   const float zoom = std::max(shown.x, shown.y) / pixelsPerUnit;
   const bool isNearRest = zoom >= kMinRestingZoom && zoom <= kMaxRestingZoom;
-  const Raster& raster =
-      artwork.ExactRaster(pixelsPerUnit * (isNearRest ? 1 : NextScaleStep(std::max(zoom, kMinTextZoom))));
+  const float scale = pixelsPerUnit * (isNearRest ? 1 : NextScaleStep(std::max(zoom, kMinTextZoom)));
+  if (isAhead) {
+    if (std::shared_ptr<const Artwork> held = artwork.weak_from_this().lock()) {
+      wantedAhead.push_back({Picture(std::move(held)), Vec2(scale), Artwork::Sizing::Exact});
+    }
+    return;
+  }
+  const Raster& raster = artwork.ExactRaster(scale);
   Transform2D toPixels = state.toPixels * fromFrame;
   if (std::abs(zoom - 1) < 0.001f) toPixels.origin = {std::round(toPixels.origin.x), std::round(toPixels.origin.y)};
   AddOutlined(raster, toPixels, paint);

@@ -10,6 +10,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
+#include "engine/render/Artwork.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Picture.h"
 
@@ -82,13 +83,16 @@ class DrawList {
 
   /// Starts a frame for a target of that many pixels, on which one screen unit takes `pixelsPerUnit`.
   void Begin(int width, int height, float pixelsPerUnit);
-  /// A picture that a list begun ahead was given, and the pixels a unit of its own at which it would be drawn.
+  /// A picture that a list begun ahead was given, and the pixels a unit of its own at which it would be drawn; for a
+  /// text, the shaped text, held while it is wanted, and the scale of its exact raster.
   struct Wanted {
     Picture picture;
     Vec2 scale;
+    Artwork::Sizing sizing = Artwork::Sizing::Near;
   };
-  /// Starts a list for such a target that draws and paints nothing, but gathers the pictures that it is given, as what
-  /// is not on show yet would draw them, so that they can be painted ahead. Art shown in tiles is left out.
+  /// Starts a list for such a target that draws and paints nothing, but gathers the pictures and texts that it is
+  /// given, as what is not on show yet would draw them, so that they can be painted ahead. Art shown in tiles is left
+  /// out.
   void BeginAhead(int width, int height, float pixelsPerUnit);
   const std::vector<Wanted>& WantedAhead() const { return wantedAhead; }
 

@@ -16,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
 
 namespace qm {
 namespace {
@@ -40,6 +41,11 @@ struct ExpectedScreen {
 /// expected: a resting screen's frames then cost what they did before.
 constexpr std::uint64_t kRestingFrames = 30;
 
+/// The texts gathered for the screens expected are held, shaped, so that the labels of a screen that opens take the
+/// same shaped texts, and with them what was painted ahead for them; at most so many, those of the screens expected
+/// last first.
+constexpr std::size_t kMostTextsHeld = 768;
+
 struct ExpectedScreens final : System {
   /// What a tap can open from the scene in which they were expected: another scene has its own.
   std::string scene;
@@ -62,7 +68,7 @@ std::uint64_t RankOf(const ExpectedScreen& expected) { return expected.expectedI
 void RankAhead(const ExpectedScreen& expected) {
   if (!expected.wanted) return;
   for (const DrawList::Wanted& picture : *expected.wanted)
-    picture.picture.Art()->RankAhead(picture.scale, RankOf(expected));
+    picture.picture.Art()->RankAhead(picture.scale, RankOf(expected), picture.sizing);
 }
 
 /// Art that goes alone makes room for a texture of its own; art that shares pages is painted ahead only where a page
@@ -86,15 +92,19 @@ ArtAhead::Dressing DressingOf(const Prefab& screen) {
   return dressing == Dressings().end() ? nullptr : dressing->second;
 }
 
-/// What the widget and its children draw of pictures, without running anything of the screen: images, every widget's
-/// background, and the parts of figures at the pose in which they stand.
+/// What the widget and its children draw of pictures and texts, without running anything of the screen: images, the
+/// labels' texts, every widget's background, and the parts of figures at the pose in which they stand. Texts shaped
+/// through fonts apart are left out, since the screen's own are shaped through another set.
 void Gather(Node& node, DrawList& list) {
   Widget* widget = node.Get<Widget>();
   if (widget && widget->alpha <= 0) return;
   const DrawList::Scope scope(list);
   if (widget) {
+    auto* text = dynamic_cast<Text*>(widget);
     if (auto* image = dynamic_cast<Image*>(widget)) {
       image->Image::Draw(list);
+    } else if (text && !text->fontsApart) {
+      text->Text::Draw(list);
     } else {
       widget->Widget::Draw(list);
     }
@@ -107,7 +117,7 @@ void Gather(Node& node, DrawList& list) {
   }
 }
 
-/// Lays a hidden copy of the screen out on the target, dressed, and gathers its pictures.
+/// Lays a hidden copy of the screen out on the target, dressed, and gathers its pictures and texts.
 std::vector<DrawList::Wanted> WantedBy(const Prefab& screen, const Target& target) {
   Node& root = screen.InstantiateHidden(World::HiddenRoot());
   if (const ArtAhead::Dressing dressing = DressingOf(screen)) dressing(root);
@@ -125,16 +135,32 @@ std::vector<DrawList::Wanted> WantedBy(const Prefab& screen, const Target& targe
   return wanted;
 }
 
-/// The pictures that are neither painted at their size nor being painted ahead, the largest first.
+/// The pictures and texts that are neither painted at their size nor being painted ahead, the largest first.
 std::vector<std::pair<const DrawList::Wanted*, Vec2>> Missing(const std::vector<DrawList::Wanted>& wanted) {
   std::vector<std::pair<const DrawList::Wanted*, Vec2>> missing;
   for (const DrawList::Wanted& picture : wanted) {
-    if (const std::optional<Vec2> pixels = picture.picture.Art()->PixelsAhead(picture.scale)) {
+    if (const std::optional<Vec2> pixels = picture.picture.Art()->PixelsAhead(picture.scale, picture.sizing)) {
       missing.emplace_back(&picture, *pixels);
     }
   }
   std::ranges::stable_sort(missing, std::greater{}, [](const auto& entry) { return entry.second.x * entry.second.y; });
   return missing;
+}
+
+bool IsText(const DrawList::Wanted& wanted) { return wanted.sizing == Artwork::Sizing::Exact; }
+
+/// Lets go of the texts of the screens expected first, beyond the most that are held.
+void HoldTextsWithinBound(std::vector<ExpectedScreen>& screens) {
+  std::size_t held = 0;
+  for (ExpectedScreen& expected : screens) {
+    if (!expected.wanted) continue;
+    const auto texts = static_cast<std::size_t>(std::ranges::count_if(*expected.wanted, IsText));
+    if (held + texts > kMostTextsHeld) {
+      std::erase_if(*expected.wanted, IsText);
+    } else {
+      held += texts;
+    }
+  }
 }
 
 /// Paints ahead the pictures of the first expected screen that lacks some and finds room for them, gathered first where
@@ -146,11 +172,12 @@ bool PaintNextScreen(std::vector<ExpectedScreen>& screens, const Target& target)
     if (!isGathered) {
       expected.wanted = WantedBy(expected.screen, target);
       expected.target = target;
+      HoldTextsWithinBound(screens);
     }
     bool isAnyPainted = false;
     for (const auto& [picture, pixels] : Missing(*expected.wanted)) {
       if (!MakeRoomFor(pixels, RankOf(expected))) continue;
-      picture->picture.Art()->PaintAhead(picture->scale, RankOf(expected));
+      picture->picture.Art()->PaintAhead(picture->scale, RankOf(expected), picture->sizing);
       isAnyPainted = true;
     }
     if (isAnyPainted || !isGathered) return true;

@@ -19,6 +19,7 @@
 #include "engine/ui/ArtAhead.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace qm {
 namespace {
@@ -286,6 +287,48 @@ TEST_F(ScreenArtTest, AScreenExpectedInASceneThatIsLeftIsNotPaintedAhead) {
   next.Instantiate();
   DrawFrame();
   EXPECT_GT(paintedByFrame, 4u * 1400 * 1400);
+}
+
+TEST_F(ScreenArtTest, ATemplatesLabelsArePaintedAheadWithThePixelsOfTheFirstFrameUnlessTheScreenChangesThem) {
+  Prefab::Define("Scenes/labels ahead", "<node/>");
+  Prefab::Define("Scenes/labels painted then", "<node/>");
+  World::LoadScene("labels ahead");
+  DrawFrame();
+  // Small art is painted ahead only on a shared page that there is.
+  Open({"labels page"}, nullptr, {{"labels page", 4}});
+  DrawFrame();
+  const Prefab titled = Prefab::Define("Test/titled",
+                                       "<canvas><text text='The treasure hunt' fontSize='40' outline='3' shadow='2'/>"
+                                       "<text text='Seek out the prize' fontSize='24'/></canvas>");
+  const Prefab counted =
+      Prefab::Define("Test/counted", "<canvas><text name='count' text='0 of 3' fontSize='30' outline='2'/></canvas>");
+  ArtAhead::Expect(titled);
+  ArtAhead::Expect(counted);
+  DrawUntilPaintedAhead();
+  DrawUntilPaintedAhead();
+
+  // The first frame takes what was painted ahead, and draws it as it would have drawn the texts painted then.
+  Node& first = titled.Instantiate();
+  DrawFrame();
+  EXPECT_EQ(paintedByFrame, 0u) << "painted ahead";
+  DrawFrame();
+  const Bitmap paintedAhead = shot;
+  first.Destroy();
+
+  // A label that the screen's code sets before its first frame is painted then.
+  Node& changed = counted.Instantiate();
+  Ref(changed.Find("count"))->Get<Text>()->SetText("2 of 3");
+  DrawFrame();
+  EXPECT_GT(paintedByFrame, 0u) << "set by the screen";
+  changed.Destroy();
+
+  World::LoadScene("labels painted then");
+  DrawFrame();
+  titled.Instantiate();
+  DrawFrame();
+  EXPECT_GT(paintedByFrame, 0u) << "painted in its frame";
+  DrawFrame();
+  EXPECT_EQ(shot.pixels, paintedAhead.pixels);
 }
 
 TEST_F(ScreenArtTest, TheArtOfTheSceneIsHeldUntilTheSceneIsLeftAndThatOfAScreenUntilItCloses) {
