@@ -111,6 +111,7 @@ class Artwork : public std::enable_shared_from_this<Artwork> {
   const Raster* ServingRaster(Vec2 scale) const;
   /// The pixels of the raster that `RasterFor` makes for that scale where none serves.
   Vec2 NewRasterPixels(Vec2 scale) const;
+  /// The same raster, with what it covers.
   NewRaster NewNearRaster(Vec2 scale) const;
   /// The scale that `ExactRaster` gives a raster asked for at that one: no larger than a texture takes.
   float ExactScale(float scale) const;

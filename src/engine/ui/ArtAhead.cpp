@@ -21,10 +21,11 @@
 namespace qm {
 namespace {
 
-/// The target for which a screen's pictures were gathered.
+/// The target for which a screen's pictures and texts were gathered, and the language of its texts.
 struct Target {
   int width = 0, height = 0;
   float pixelsPerUnit = 0;
+  int translation = 0;
   bool operator==(const Target&) const = default;
 };
 
@@ -54,7 +55,9 @@ struct ExpectedScreens final : System {
   std::uint64_t restsUntilFrame = 0;
 };
 
-Target TargetOf(const DrawList& list) { return {list.Width(), list.Height(), list.PixelsPerScreenUnit()}; }
+Target TargetOf(const DrawList& list) {
+  return {list.Width(), list.Height(), list.PixelsPerScreenUnit(), Text::TranslationVersion()};
+}
 
 std::size_t BytesOf(Vec2 pixels) {
   return sizeof(std::uint32_t) * static_cast<std::size_t>(pixels.x + 2) * static_cast<std::size_t>(pixels.y + 2);

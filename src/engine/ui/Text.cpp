@@ -37,6 +37,8 @@ void Text::SetTranslator(Translator translator) {
   }
 }
 
+int Text::TranslationVersion() { return World::Get<Translation>().version; }
+
 void Text::ExpectApart(const Prefab& screen) {
   std::vector<TextBlock> texts;
   for (Text* text : screen.Prototype().GetAllInChildren<Text>()) {

@@ -21,6 +21,8 @@ class Text : public Widget {
 
   /// The texts of templates go through this. Calling it again, as after a change of language, translates them anew.
   static void SetTranslator(Translator translator);
+  /// Changes whenever a translator is set: what was shaped of templates' texts before then may be in another language.
+  static int TranslationVersion();
 
   /// Has the fonts of a screen's texts apart, as its template sets them, made ahead (`TextBlock::ExpectApart`).
   static void ExpectApart(const Prefab& screen);
