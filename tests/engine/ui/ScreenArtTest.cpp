@@ -331,6 +331,32 @@ TEST_F(ScreenArtTest, ATemplatesLabelsArePaintedAheadWithThePixelsOfTheFirstFram
   EXPECT_EQ(shot.pixels, paintedAhead.pixels);
 }
 
+TEST_F(ScreenArtTest, AChangeOfLanguagePaintsTheLabelsOfAScreenThatMayOpenNextAheadAgainInTheNewOne) {
+  Prefab::Define("Scenes/labels translated", "<node/>");
+  World::LoadScene("labels translated");
+  DrawFrame();
+  Open({"translated labels page"}, nullptr, {{"translated labels page", 4}});
+  DrawFrame();
+  const Prefab hunt =
+      Prefab::Define("Test/translated labels", "<canvas><text name='title' text='hunt title' fontSize='24'/></canvas>");
+  const auto openedIn = [&](const std::string& translation) {
+    Text::SetTranslator([translation](std::string_view) { return translation; });
+    ArtAhead::Expect(hunt);
+    // Once nothing was left to paint ahead, the frames rest before looking again.
+    for (int frame = 0; frame < 40; ++frame) DrawFrame();
+    DrawUntilPaintedAhead();
+    Node& opened = hunt.Instantiate();
+    DrawFrame();
+    const std::size_t painted = paintedByFrame;
+    EXPECT_EQ(Ref(opened.Find("title"))->Get<Text>()->GetText(), translation);
+    opened.Destroy();
+    DrawFrame();
+    return painted;
+  };
+  EXPECT_EQ(openedIn("The treasure hunt"), 0u);
+  EXPECT_EQ(openedIn("La chasse au trésor"), 0u) << "painted ahead again in the new language";
+}
+
 TEST_F(ScreenArtTest, TheArtOfTheSceneIsHeldUntilTheSceneIsLeftAndThatOfAScreenUntilItCloses) {
   Prefab::Define("Scenes/screen art", "<node/>");
   Prefab::Define("Scenes/screen art after", "<node/>");
