@@ -8,15 +8,16 @@ namespace qm {
 
 class DrawList;
 
-/// Paints the pictures of screens that a tap can open next while the screen at hand shows, so that a screen's
-/// first frame finds them painted rather than waiting for them. Only frames that are shown paint ahead, and what is
-/// drawn is what it would have been without it (`Artwork::PaintAhead`), so the game never depends on it.
+/// Paints the pictures and texts of screens that a tap can open next while the screen at hand shows, so that a
+/// screen's first frame finds them painted rather than waiting for them. Only frames that are shown paint ahead, and
+/// what is drawn is what it would have been without it (`Artwork::PaintAhead`), so the game never depends on it.
 namespace ArtAhead {
 
-/// A screen that may open next, by its template. Its pictures are those of the template laid out on the screen, figures
-/// and all, before the screen has set anything of it but what its dressing sets. Screens expected first are painted
-/// first, and those expected in a later frame, as by a screen opened over the others, before all expected earlier. A
-/// dressed screen expected again in a later frame is gathered again, since what its dressing reads may have changed.
+/// A screen that may open next, by its template. Its pictures and texts are those of the template laid out on the
+/// screen, figures and all, before the screen has set anything of it but what its dressing sets. Screens expected first
+/// are painted first, and those expected in a later frame, as by a screen opened over the others, before all expected
+/// earlier. A dressed screen expected again in a later frame is gathered again, since what its dressing reads may have
+/// changed.
 void Expect(const Prefab& screen);
 
 /// Sets on a hidden copy of a screen what the screen's own code sets on it before its first frame, as far as it
