@@ -1,3 +1,9 @@
+#include <chrono>
+#include <thread>
+
+#include "data/GameData.h"
+#include "data/UserData.h"
+#include "data/heroes/UserHeroData.h"
 #include "driver/Driver.h"
 #include "driver/Sight.h"
 #include "engine/render/DrawList.h"
@@ -24,8 +30,13 @@ int CountNodes(const Node& node) {
 
 class ScreensAheadTest : public GameTest {
  protected:
-  /// A frame as the window draws it, after which the art of what may open next is painted.
+  /// A frame as the window draws it, after which the art of what may open next is painted, once what was painted ahead
+  /// before has been handed to its textures: a frame while it is still being painted gathers no screen.
   void DrawFramePaintingAhead() {
+    while (PaintQueue::IsPaintingAhead()) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      PaintQueue::Settle();
+    }
     Step();
     DrawList list;
     list.Begin(static_cast<int>(kScreenWidth), static_cast<int>(kScreenHeight), 1);
@@ -35,8 +46,8 @@ class ScreensAheadTest : public GameTest {
   }
 };
 
-/// A dressing stands its heroes and scenes on the hidden copy alone: what the screens read stays as it was, and nothing
-/// is made outside the copies, not even the singletons that a screen's opening would make.
+/// A dressing stands its heroes and scenes on the hidden copy alone: what the screens read and the save stay as they
+/// were, and nothing is made outside the copies, not even the singletons that a screen's opening would make.
 TEST_F(ScreensAheadTest, EveryScreenDressedAheadLeavesTheGameAsItWas) {
   Driver().Run("lategame");
   DynamicValue::revealHeroes->push_back(HeroID::Bella);
@@ -44,6 +55,9 @@ TEST_F(ScreensAheadTest, EveryScreenDressedAheadLeavesTheGameAsItWas) {
   const std::vector<HeroID> revealed = *DynamicValue::revealHeroes;
   const int boss = LFactionBoss::indexBoss.Get(), tab = LTavern::curIndex.Get();
   const int sceneNodes = CountNodes(World::SceneRoot()), lastingNodes = CountNodes(World::PersistentRoot());
+  // The best hero starts again, so that the roster is no longer in the order that shows the top heroes.
+  SavePart<UserHeroData>().GetTopLevelHeroes().front()->ResetLevel();
+  const std::string save = GameData::userData->Serialize().Dump();
 
   // One screen is gathered a frame.
   for (const std::string& key : Sight::ScreenKeys()) UIManager::MayOpenNext(key);
@@ -55,6 +69,7 @@ TEST_F(ScreensAheadTest, EveryScreenDressedAheadLeavesTheGameAsItWas) {
   EXPECT_EQ(LTavern::curIndex.Get(), tab);
   EXPECT_EQ(CountNodes(World::SceneRoot()), sceneNodes);
   EXPECT_EQ(CountNodes(World::PersistentRoot()), lastingNodes);
+  EXPECT_EQ(GameData::userData->Serialize().Dump(), save);
 }
 
 }  // namespace

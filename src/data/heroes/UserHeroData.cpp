@@ -52,6 +52,20 @@ UserHeroList BestFirst(const UserHeroList& heroes, Rank rank) {
   return Mapped(ranked, [](const auto& entry) { return entry.second; });
 }
 
+/// With a fountain, the best by level outside it first and then those in it; without one, as they are.
+UserHeroList RankedByLevel(UserHeroList own) {
+  if (Count(own) < kLevelSetters) return own;
+  UserHeroList ranked = BestFirst(Filtered(own, std::not_fn(&UserHero::isSharedLevel)), [](const UserHero& hero) {
+    return std::pair(hero.level, hero.GetCombatPower(true));
+  });
+  Append(ranked, Filtered(own, &UserHero::isSharedLevel));
+  return ranked;
+}
+
+UserHeroList LevelSettersOf(const UserHeroList& ranked) {
+  return {ranked.begin(), ranked.begin() + std::min(Count(ranked), kLevelSetters)};
+}
+
 }  // namespace
 
 void UserHeroData::InitData() {
@@ -194,17 +208,12 @@ void UserHeroData::ConsumeFragments(HeroID id, int quantity) {
 
 void UserHeroData::OrderAcquiredHeroes() {
   if (isOrderByLevel) return;
-  UserHeroList ordered = GetOwnHeroes();
+  UserHeroList ordered = RankedByLevel(GetOwnHeroes());
   const bool hasFountain = Count(ordered) >= kLevelSetters;
-  if (hasFountain) {
-    const UserHeroList shared = Filtered(ordered, &UserHero::isSharedLevel);
-    ordered = Filtered(ordered, std::not_fn(&UserHero::isSharedLevel));
-    ordered = BestFirst(ordered, [](const UserHero& hero) { return std::pair(hero.level, hero.GetCombatPower(true)); });
-    Append(ordered, shared);
-  } else {
+  if (!hasFountain) {
     for (const auto& hero : ordered) hero->isSharedLevel = false;
   }
-  topLevelHeroes.assign(ordered.begin(), ordered.begin() + std::min(Count(ordered), kLevelSetters));
+  topLevelHeroes = LevelSettersOf(ordered);
   sharingLevel = hasFountain ? topLevelHeroes.back()->level : 1;
 
   Append(ordered, Filtered(acquiredHeroes, &UserHero::isRecruit));
@@ -221,6 +230,10 @@ int UserHeroData::GetSharingLevel() {
 const UserHeroList& UserHeroData::GetTopLevelHeroes() {
   OrderAcquiredHeroes();
   return topLevelHeroes;
+}
+
+UserHeroList UserHeroData::FindTopLevelHeroes() const {
+  return isOrderByLevel ? topLevelHeroes : LevelSettersOf(RankedByLevel(GetOwnHeroes()));
 }
 
 int UserHeroData::GetFountainHeroes() const { return CountIf(GetOwnHeroes(), &UserHero::isSharedLevel); }

@@ -85,6 +85,8 @@ class UserHeroData final : public BaseUserData {
   void MarkOrderChanged();
   int GetSharingLevel();
   const UserHeroList& GetTopLevelHeroes();
+  /// The same heroes, found without ordering the roster or changing anything of it, for what only shows them.
+  UserHeroList FindTopLevelHeroes() const;
   int GetFountainHeroes() const;
   int GetOpenedPentagramSlot() const;
   int GetCostBuyPentagramSlot() const;

@@ -105,7 +105,7 @@ void LPentagram::SetMainHeroes() {
 void LPentagram::DressAhead(Node& copy) {
   const LPentagram* screen = copy.Get<LPentagram>();
   if (!screen) return;
-  const UserHeroList top = Roster().GetTopLevelHeroes();
+  const UserHeroList top = Roster().FindTopLevelHeroes();
   for (int index = 0; index < std::min(Count(top), Count(screen->heroPositions)); ++index) {
     HeroLobby::StandAhead(top[index]->sourceId, HeroLobbyType::Pentagram, *screen->heroPositions[index], true,
                           top[index]->skinId);
