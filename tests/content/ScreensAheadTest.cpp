@@ -61,7 +61,9 @@ TEST_F(ScreensAheadTest, EveryScreenDressedAheadLeavesTheGameAsItWas) {
 
   // One screen is gathered a frame.
   for (const std::string& key : Sight::ScreenKeys()) UIManager::MayOpenNext(key);
-  for (std::size_t frame = 0; frame < 2 * Sight::ScreenKeys().size(); ++frame) DrawFramePaintingAhead();
+  for (std::size_t frame = 0; frame < 2 * Sight::ScreenKeys().size() || PaintQueue::IsPaintingAhead(); ++frame) {
+    DrawFramePaintingAhead();
+  }
 
   EXPECT_EQ(*DynamicValue::revealHeroes, revealed);
   EXPECT_EQ(LGalleryHero::id.Get(), HeroID::Bella);

@@ -8,6 +8,7 @@
 #include "data/heroes/HeroRoster.h"
 #include "data/heroes/UserHero.h"
 #include "data/items/ItemUtils.h"
+#include "engine/ui/ArtAhead.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
@@ -17,6 +18,7 @@
 #include "foundation/enums/Rarity.h"
 #include "foundation/enums/UnitTraits.h"
 #include "foundation/localize/Localize.h"
+#include "foundation/ui/UIKey.h"
 #include "foundation/ui/UIManager.h"
 #include "heroes/management/dismissal/Dismissal.h"
 
@@ -27,6 +29,13 @@ REGISTER(ViewDismissalReset)
 REGISTER(ViewDismissalReverse)
 REGISTER(LHeroDismissal)
 
+namespace {
+
+const bool kIsDismissalDressedAhead =
+    ArtAhead::DressWith("UI/" + std::string(UIKey::HERO_DISMISSAL), &LHeroDismissal::DressAhead);
+
+}  // namespace
+
 void ViewDismissal::OnCreate() {
   factionFilter->Init({this, [this](FactionType) { ReloadCells(); }});
   btDismiss->OnClick(this, &ViewDismissal::ClickBtDismiss);
@@ -34,7 +43,9 @@ void ViewDismissal::OnCreate() {
   textGemRequire->GetNode().Parent()->SetActive(GetGemPrice() > 0);
 }
 
-void ViewDismissal::OnShow() {
+void ViewDismissal::OnShow() { ShowAllHeroes(); }
+
+void ViewDismissal::ShowAllHeroes() {
   selection.clear();
   factionFilter->curFaction = FactionType::None;
   ReloadCells();
@@ -164,6 +175,14 @@ void LHeroDismissal::OnCreate() {
   toggleTabs->Select(tab);
   toggleTabs->onSelected.Connect(this, [this](int index) { OnClickTab(index); });
   OnClickTab(tab);
+}
+
+void LHeroDismissal::DressAhead(Node& copy) {
+  LHeroDismissal* screen = copy.Get<LHeroDismissal>();
+  const int tab = ToInt(curTab.Get());
+  if (!screen || tab >= Count(screen->tabViews)) return;
+  screen->OnClickTab(tab);
+  if (ViewDismissal* view = screen->tabViews[tab]->Get<ViewDismissal>()) view->ShowAllHeroes();
 }
 
 void LHeroDismissal::OnClickTab(int index) {

@@ -27,6 +27,8 @@ class ViewDismissal : public Component {
  public:
   void OnCreate() override;
   void OnShow() override;
+  /// All the heroes of the tab, none selected.
+  void ShowAllHeroes();
 
  protected:
   virtual UserHeroList GetCandidates(const UserHeroList& ownHeroes) const = 0;
@@ -103,6 +105,9 @@ class LHeroDismissal final : public BaseUI {
   static inline PerRun<DismissalTab> curTab{DismissalTab::Reset};
 
   void OnCreate() override;
+  /// Shows on a hidden copy of the screen the tab that it opens on and its heroes, as its opening does
+  /// (`ArtAhead::Dressing`).
+  static void DressAhead(Node& copy);
 
  private:
   void OnClickTab(int index);
