@@ -45,6 +45,7 @@ void HeroLobby::ShowFigure(HeroID id, HeroLobbyType modelType, bool isFacingRigh
   GetNode().SetLocalScale(kScales[ToInt(modelType)]);
   skeletonGraphic->SetFigure(Format("hero-{0}", ToInt(id)));
   skeletonGraphic->SetFacingRight(isFacingRight);
+  groupInfo->Hide();
 }
 
 void HeroLobby::InitModel(HeroID id, HeroLobbyType modelType, NodeArgument parent, Callback<int64_t> clickAction,
@@ -63,7 +64,6 @@ void HeroLobby::InitModel(HeroID id, HeroLobbyType modelType, NodeArgument paren
   icFaction->SetPicture(heroData->factionData()->icon);
   icRole->SetPicture(heroData->roleData()->icon);
   icAttribute->SetPicture(heroData->attributeData()->icon);
-  groupInfo->Hide();
   Show();
   ResetAnimation();
 }

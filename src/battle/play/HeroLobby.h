@@ -61,7 +61,7 @@ class HeroLobby final : public Component, public DragHandler {
   Ref<Skeleton> skeletonGraphic;
 
  private:
-  /// The figure, its size and the way that it faces: all of it that shows before its info is set.
+  /// The figure, its size and the way that it faces, without its info: all of it that shows before that is set.
   void ShowFigure(HeroID id, HeroLobbyType modelType, bool isFacingRight);
   Routine PlayVariations(std::string opening = {});
   Routine PlayOnce(std::string clip);

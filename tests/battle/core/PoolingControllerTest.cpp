@@ -4,6 +4,7 @@
 #include "battle/core/projectiles/BaseBullet.h"
 #include "battle/play/HeroLobby.h"
 #include "data/units/PrefabUtils.h"
+#include "engine/animation/Skeleton.h"
 #include "foundation/enums/HeroID.h"
 #include "support/GameTest.h"
 
@@ -14,6 +15,14 @@ class PoolingControllerTest : public GameTest {
  protected:
   static PoolingController& Pools() { return PoolingController::Instance(); }
 };
+
+/// The same nodes, each shown or hidden alike.
+void ExpectShownAlike(const Node& placed, const Node& stood) {
+  EXPECT_EQ(stood.IsActiveSelf(), placed.IsActiveSelf()) << placed.Name();
+  ASSERT_EQ(stood.Children().size(), placed.Children().size()) << placed.Name();
+  for (std::size_t child = 0; child < placed.Children().size(); ++child)
+    ExpectShownAlike(*placed.Children()[child], *stood.Children()[child]);
+}
 
 TEST_F(PoolingControllerTest, APoolHandsBackTheLatestObjectAndLetsGoOfAllButTheFirstEight) {
   ObjectPooling<Node> pool;
@@ -54,6 +63,22 @@ TEST_F(PoolingControllerTest, ALobbyModelGoesBackOnceAndOnlyIntoThePoolThatHande
   stray.Store();
   EXPECT_TRUE(stray.IsShown()) << "no pool of Bella's has handed out a model, so none takes one back";
   EXPECT_NE(&HeroLobby::Place(HeroID::Bella, HeroLobbyType::HeroInfo, &stage), &stray);
+}
+
+TEST_F(PoolingControllerTest, AModelStoodAheadOnAHiddenCopyShowsWhatAPlacedOneShowsAndTakesNoneFromThePool) {
+  Node& stage = Node::Create("stage");
+  Node& copy = Node::Create("hidden copy");
+  // The tap area, which draws nothing, shows only with a click action.
+  HeroLobby& placed = HeroLobby::Place(HeroID::Kenji, HeroLobbyType::Pentagram, &stage, {&stage, [](std::int64_t) {}});
+  placed.Store();
+  HeroLobby::StandAhead(HeroID::Kenji, HeroLobbyType::Pentagram, copy);
+  EXPECT_EQ(&HeroLobby::Place(HeroID::Kenji, HeroLobbyType::Pentagram, &stage, {&stage, [](std::int64_t) {}}), &placed);
+
+  ASSERT_EQ(copy.Children().size(), 1u);
+  const Node& stood = *copy.Children().front();
+  EXPECT_EQ(stood.LocalScale(), placed.GetNode().LocalScale());
+  EXPECT_EQ(stood.Get<HeroLobby>()->skeletonGraphic->figure, placed.skeletonGraphic->figure);
+  ExpectShownAlike(placed.GetNode(), stood);
 }
 
 TEST_F(PoolingControllerTest, AnEffectHiddenMoreOftenThanShownCountsNone) {
