@@ -55,8 +55,11 @@ TEST_F(ScreensAheadTest, EveryScreenDressedAheadLeavesTheGameAsItWas) {
   const std::vector<HeroID> revealed = *DynamicValue::revealHeroes;
   const int boss = LFactionBoss::indexBoss.Get(), tab = LTavern::curIndex.Get();
   const int sceneNodes = CountNodes(World::SceneRoot()), lastingNodes = CountNodes(World::PersistentRoot());
-  // The best hero starts again, so that the roster is no longer in the order that shows the top heroes.
-  SavePart<UserHeroData>().GetTopLevelHeroes().front()->ResetLevel();
+  // A hero of the fountain, whose level is the shared one, and the best hero starts again, so that the roster is no
+  // longer in the order that shows the top heroes and sets that level.
+  UserHeroData& roster = SavePart<UserHeroData>();
+  roster.acquiredHeroes.at(roster.GetTopLevelHeroes().size())->ShareLevel(true);
+  roster.GetTopLevelHeroes().front()->ResetLevel();
   const std::string save = GameData::userData->Serialize().Dump();
 
   // One screen is gathered a frame.

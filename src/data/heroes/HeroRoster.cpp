@@ -20,6 +20,7 @@ bool IsAnyHeroReadyToEvolve() { return Roster().IsAnyHeroReadyToEvolve(); }
 HeroID GetStarterHero() { return Roster().starterHero; }
 void SetStarterHero(HeroID id) { Roster().SetStarterHero(id); }
 void OrderAcquiredHeroes() { Roster().OrderAcquiredHeroes(); }
+bool IsOrderedByLevel() { return Roster().isOrderByLevel; }
 void MarkDataChanged() { Roster().isDataChanged = true; }
 
 std::shared_ptr<UserHero> ReceiveNewHero(HeroID sourceId, Rarity rarity, std::string_view source) {

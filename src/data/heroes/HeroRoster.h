@@ -37,6 +37,8 @@ HeroID GetStarterHero();
 void SetStarterHero(HeroID id);
 /// Also marks the roster as changed.
 void OrderAcquiredHeroes();
+/// The roster is in that order, and the shared level known, so that asking for a hero's level changes nothing.
+bool IsOrderedByLevel();
 /// A hero's record changed in place.
 void MarkDataChanged();
 

@@ -182,6 +182,8 @@ void LHeroDismissal::DressAhead(Node& copy) {
   const int tab = ToInt(curTab.Get());
   if (!screen || tab >= Count(screen->tabViews)) return;
   screen->OnClickTab(tab);
+  // A hero of the fountain shows the shared level, and working that out orders the roster, which the copy leaves alone.
+  if (!HeroRoster::IsOrderedByLevel()) return;
   if (ViewDismissal* view = screen->tabViews[tab]->Get<ViewDismissal>()) view->ShowAllHeroes();
 }
 
