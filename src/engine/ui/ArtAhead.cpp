@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,9 @@ struct ExpectedScreen {
   /// Its pictures, for `target`; gathered once it comes to be painted ahead.
   std::optional<std::vector<DrawList::Wanted>> wanted;
   Target target;
+  /// Of its texts, those painted ahead since it was gathered. One that has been let go of for room is not painted ahead
+  /// again, since each time costs the main thread the taking down of its shapes.
+  std::set<const Artwork*> textsPainted;
 };
 
 /// Once nothing more can be painted ahead, room is looked for again only this often, or at once when another screen is
@@ -138,10 +142,14 @@ std::vector<DrawList::Wanted> WantedBy(const Prefab& screen, const Target& targe
   return wanted;
 }
 
-/// The pictures and texts that are neither painted at their size nor being painted ahead, the largest first.
-std::vector<std::pair<const DrawList::Wanted*, Vec2>> Missing(const std::vector<DrawList::Wanted>& wanted) {
+bool IsText(const DrawList::Wanted& wanted) { return wanted.sizing == Artwork::Sizing::Exact; }
+
+/// The pictures and texts that are neither painted at their size nor being painted ahead, nor texts painted ahead once
+/// already, the largest first.
+std::vector<std::pair<const DrawList::Wanted*, Vec2>> Missing(const ExpectedScreen& expected) {
   std::vector<std::pair<const DrawList::Wanted*, Vec2>> missing;
-  for (const DrawList::Wanted& picture : wanted) {
+  for (const DrawList::Wanted& picture : *expected.wanted) {
+    if (IsText(picture) && expected.textsPainted.contains(picture.picture.Art())) continue;
     if (const std::optional<Vec2> pixels = picture.picture.Art()->PixelsAhead(picture.scale, picture.sizing)) {
       missing.emplace_back(&picture, *pixels);
     }
@@ -149,8 +157,6 @@ std::vector<std::pair<const DrawList::Wanted*, Vec2>> Missing(const std::vector<
   std::ranges::stable_sort(missing, std::greater{}, [](const auto& entry) { return entry.second.x * entry.second.y; });
   return missing;
 }
-
-bool IsText(const DrawList::Wanted& wanted) { return wanted.sizing == Artwork::Sizing::Exact; }
 
 /// Lets go of the texts of the screens expected first, beyond the most that are held.
 void HoldTextsWithinBound(std::vector<ExpectedScreen>& screens) {
@@ -175,12 +181,14 @@ bool PaintNextScreen(std::vector<ExpectedScreen>& screens, const Target& target)
     if (!isGathered) {
       expected.wanted = WantedBy(expected.screen, target);
       expected.target = target;
+      expected.textsPainted.clear();
       HoldTextsWithinBound(screens);
     }
     bool isAnyPainted = false;
-    for (const auto& [picture, pixels] : Missing(*expected.wanted)) {
+    for (const auto& [picture, pixels] : Missing(expected)) {
       if (!MakeRoomFor(pixels, RankOf(expected))) continue;
       picture->picture.Art()->PaintAhead(picture->scale, RankOf(expected), picture->sizing);
+      if (IsText(*picture)) expected.textsPainted.insert(picture->picture.Art());
       isAnyPainted = true;
     }
     if (isAnyPainted || !isGathered) return true;
