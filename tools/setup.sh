@@ -9,7 +9,7 @@ packages=(
   librsvg2-dev libcairo2-dev libpango1.0-dev fonts-noto-core fonts-noto-cjk
   libbox2d-dev libglm-dev nlohmann-json3-dev libpugixml-dev libfmt-dev libcli11-dev
   libsqlite3-dev libpq-dev libcpp-httplib-dev libsodium-dev libboost-dev libssl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libzstd-dev libgtest-dev libgmock-dev libbenchmark-dev
   abcmidi fluidsynth fluid-soundfont-gm sox vorbis-tools
 )
 command -v npm > /dev/null || packages+=(npm)

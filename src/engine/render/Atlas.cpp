@@ -10,6 +10,12 @@ namespace {
 
 /// For all textures together. What the frame before drew is kept even beyond it.
 constexpr std::size_t kTextureBudget = 48u << 20;
+/// Beside the budget, for the large art painted ahead that nothing has drawn yet once it is packed, so that the screens
+/// that a tap may open next find their backdrops there. Leaving the scene empties it, before the next scene is loaded.
+constexpr std::size_t kPackedAheadRoom = 4u << 20;
+/// Art is painted ahead only while the packed room has the room for it at this part of its pixels, which a backdrop
+/// packs into with room to spare.
+constexpr std::size_t kLeastPacking = 10;
 constexpr int kMaxSharedArea = 400 * 400;
 constexpr int kMaxSharedHeight = 512;
 constexpr int kRowsGrownAtOnce = Atlas::kPageSize / 4;
@@ -123,9 +129,18 @@ InkOutline OutlineOfInk(const std::vector<std::uint32_t>& pixels, const Atlas::P
   return outline;
 }
 
+/// Art painted ahead on a texture of its own lies packed in the room for it until it is drawn; while it is painted, its
+/// pixels count against the budget.
+bool IsPackedAhead(const Texture& texture) {
+  return texture.paintedAheadRank > 0 && texture.pendingPatches.size() == 1 && texture.pendingPatches.front().packed;
+}
+
+/// What they take against the budget.
 std::size_t BytesOf(const std::vector<std::shared_ptr<Texture>>& textures) {
   std::size_t bytes = 0;
-  for (const auto& texture : textures) bytes += BytesOf(*texture);
+  for (const auto& texture : textures) {
+    if (!IsPackedAhead(*texture)) bytes += BytesOf(*texture);
+  }
   return bytes;
 }
 
@@ -143,6 +158,7 @@ std::shared_ptr<Texture>* Stalest(std::vector<std::shared_ptr<Texture>>& texture
   std::shared_ptr<Texture>* stalest = nullptr;
   for (std::shared_ptr<Texture>& texture : textures) {
     if (texture->lastUsedFrame >= keptFrom || (unheldOnly && !texture->heldBy.empty())) continue;
+    if (IsPackedAhead(*texture)) continue;
     if (!stalest || GoesBefore(*texture, **stalest)) stalest = &texture;
   }
   return stalest;
@@ -192,12 +208,16 @@ Raster Atlas::RasterAt(const Place& place) {
   return raster;
 }
 
-Atlas::Painted Atlas::Finish(const Place& place, std::vector<std::uint32_t> pixels) {
+Atlas::Painted Atlas::Finish(const Place& place, std::vector<std::uint32_t> pixels, bool packs) {
   Painted painted;
   ExtendEdges(pixels, place.width, place.height);
   if (TakesWholeTexture(place)) painted.opaqueInsets = OpaqueInsets(pixels, place.width, place.height);
   if (place.outline) painted.outline = OutlineOfInk(pixels, place);
-  painted.pixels = std::move(pixels);
+  if (packs) {
+    painted.packed = std::make_shared<const PackedPixels>(PackedPixels::Pack(pixels, place.width, place.height));
+  } else {
+    painted.pixels = std::move(pixels);
+  }
   return painted;
 }
 
@@ -206,7 +226,10 @@ void Atlas::Fill(const Place& place, Painted painted) {
   if (texture.isEvicted) return;
   if (TakesWholeTexture(place)) texture.opaqueInsets = painted.opaqueInsets;
   if (painted.outline) *place.outline = *painted.outline;
-  texture.pendingPatches.push_back({place.x, place.y, place.width, place.height, std::move(painted.pixels)});
+  const bool isPacked = painted.packed != nullptr;
+  texture.pendingPatches.push_back(
+      {place.x, place.y, place.width, place.height, std::move(painted.pixels), std::move(painted.packed)});
+  if (isPacked) Shared().KeepPackedAheadWithinRoom();
 }
 
 void InkOutline::Cut(Vec2 across, float limit) {
@@ -411,13 +434,18 @@ void Atlas::EvictStalestUntilWithinBudget(std::uint64_t keptFrom) {
 bool Atlas::IsOverBudget() const { return Bytes() > kTextureBudget; }
 
 bool Atlas::MakeRoomAhead(std::size_t bytes, std::size_t pixelBytesToCome, std::uint64_t rank) {
+  while (PackedAheadBytes() + bytes / kLeastPacking > kPackedAheadRoom) {
+    const auto first = FirstPackedAhead();
+    if (first == singles.end() || (*first)->paintedAheadRank >= rank) return false;
+    Evict(singles, first);
+  }
   while (Bytes() + pixelBytesToCome + bytes > kTextureBudget) {
     std::shared_ptr<Texture>* first = nullptr;
     std::vector<std::shared_ptr<Texture>>* firstIn = nullptr;
     for (auto* textures : {&pages, &singles}) {
       for (std::shared_ptr<Texture>& texture : *textures) {
         const bool mayGo = texture->heldBy.empty() && texture->paintedAheadRank < rank && texture->lastUsedFrame > 0 &&
-                           texture->lastUsedFrame + 1 < frame;
+                           texture->lastUsedFrame + 1 < frame && !IsPackedAhead(*texture);
         if (mayGo && (!first || GoesBefore(*texture, **first))) {
           first = &texture;
           firstIn = textures;
@@ -453,5 +481,25 @@ std::vector<std::shared_ptr<Texture>>::iterator Atlas::Evict(std::vector<std::sh
 }
 
 std::size_t Atlas::Bytes() const { return BytesOf(pages) + BytesOf(singles); }
+
+std::size_t Atlas::PackedAheadBytes() const {
+  std::size_t bytes = 0;
+  for (const auto& texture : singles) {
+    if (IsPackedAhead(*texture)) bytes += texture->pendingPatches.front().packed->Bytes();
+  }
+  return bytes;
+}
+
+std::vector<std::shared_ptr<Texture>>::iterator Atlas::FirstPackedAhead() {
+  auto first = singles.end();
+  for (auto texture = singles.begin(); texture != singles.end(); ++texture) {
+    if (IsPackedAhead(**texture) && (first == singles.end() || GoesBefore(**texture, **first))) first = texture;
+  }
+  return first;
+}
+
+void Atlas::KeepPackedAheadWithinRoom() {
+  while (PackedAheadBytes() > kPackedAheadRoom) Evict(singles, FirstPackedAhead());
+}
 
 }  // namespace qm

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/PackedPixels.h"
 
 namespace qm {
 
@@ -17,6 +18,8 @@ struct Texture {
   struct Patch {
     int x, y, width, height;
     std::vector<std::uint32_t> pixels;
+    /// In place of `pixels`, for art painted ahead that nothing has drawn yet: unpacked as the GPU takes them.
+    std::shared_ptr<const PackedPixels> packed;
   };
 
   /// What the places of its rasters count on.
@@ -39,7 +42,8 @@ struct Texture {
   /// The open screens that have drawn from it, the scene among them.
   std::vector<std::uint32_t> heldBy;
   /// For a texture of its own whose art was painted ahead and that nothing has drawn since, the rank of the screen for
-  /// which it was: painting ahead lets it go only to make room for the art of a screen of a higher rank. 0 for others.
+  /// which it was: once packed it lies in the room for such art rather than in the budget, and painting ahead lets it
+  /// go only to make room for the art of a screen of a higher rank. 0 for others.
   std::uint64_t paintedAheadRank = 0;
 };
 
@@ -81,7 +85,8 @@ struct Raster {
 /// Finds room for rasters: small ones share pages, large ones get a texture each. Memory stays flat under one budget
 /// for all textures, because those that have gone unused for longest are evicted once they take more: first those that
 /// no open screen has drawn from, then the rest. Of each, art painted ahead for a screen that may open next goes last,
-/// that for the screens expected first before that for those expected since.
+/// that for the screens expected first before that for those expected since; large art painted ahead, once packed,
+/// lies beside the budget in a room of its own until it is drawn.
 class Atlas {
  public:
   static constexpr int kPageSize = 2048;
@@ -110,16 +115,21 @@ class Atlas {
   Raster Reserve(int width, int height, Place& place);
   /// The same on a texture of its own, which goes as soon as nothing draws it and the textures are over the budget.
   Raster ReserveAlone(int width, int height, Place& place);
-  /// The pixels painted for a reserved place, their border filled, with what was found of their ink.
+  /// The pixels painted for a reserved place, their border filled, with what was found of their ink; for art painted
+  /// ahead on a texture of its own, packed in place of `pixels`.
   struct Painted {
     std::vector<std::uint32_t> pixels;
+    std::shared_ptr<const PackedPixels> packed;
     std::optional<std::array<int, 4>> opaqueInsets;
     std::optional<InkOutline> outline;
   };
   /// Fills the border of one pixel all round `pixels` and finds the outline of their ink, reading only the place's
-  /// size and its texture's: so the thread that painted them does it, and the main one only hands them over.
-  static Painted Finish(const Place& place, std::vector<std::uint32_t> pixels);
-  /// Hands the finished pixels of a reserved place to its texture, unless that has been evicted meanwhile.
+  /// size and its texture's: so the thread that painted them does it, and the main one only hands them over. With
+  /// `packs`, packs them too.
+  static Painted Finish(const Place& place, std::vector<std::uint32_t> pixels, bool packs = false);
+  /// Hands the finished pixels of a reserved place to its texture, unless that has been evicted meanwhile. Packed art
+  /// that takes the room for it over its size makes room by evicting what was packed for lower ranks, the lowest and
+  /// stalest first, or goes itself.
   static void Fill(const Place& place, Painted painted);
   /// Rasters made from now on go on that texture where it has room.
   void PlaceNear(const std::shared_ptr<Texture>& texture);
@@ -147,10 +157,12 @@ class Atlas {
   void EvictUndrawn(std::size_t pixelBytesToCome);
   /// True while the textures take more than their budget, until what the frame does not draw has been evicted.
   bool IsOverBudget() const;
-  /// Makes room within the budget for a texture of that many bytes, painted ahead for a screen of that rank, besides
-  /// the pixels still to be handed to textures, by evicting what no open screen holds and neither this frame nor the
-  /// last drew, the least recently drawn first, and then what was painted ahead for screens of lower ranks, the lowest
-  /// first; what was painted ahead for that rank or a higher one stays. False if that is not enough.
+  /// Makes room for a texture of that many bytes of its own, painted ahead for a screen of that rank: in the room for
+  /// such art once packed, at a part of its bytes, by evicting what was packed there for screens of lower ranks, the
+  /// lowest and then the stalest first; and within the budget for its pixels while they are painted, besides the
+  /// pixels still to be handed to textures, by evicting what no open screen holds and neither this frame nor the last
+  /// drew, the least recently drawn first, and then what was painted ahead and not yet packed for screens of lower
+  /// ranks, the lowest first. What was painted ahead for that rank or a higher one stays. False if that is not enough.
   bool MakeRoomAhead(std::size_t bytes, std::size_t pixelBytesToCome, std::uint64_t rank);
   /// Counts the raster, painted ahead for a screen of that rank, as used in this frame, so that the textures unused for
   /// longer go before it.
@@ -158,7 +170,10 @@ class Atlas {
   /// Raises the rank of a raster painted ahead that nothing has drawn since to that one, for its screen expected again.
   void RankAhead(const Raster& raster, std::uint64_t rank);
   std::uint64_t Frame() const { return frame; }
+  /// What the textures take against the budget.
   std::size_t Bytes() const;
+  /// What the art painted ahead and packed takes in the room for it, beside the budget.
+  std::size_t PackedAheadBytes() const;
 
   /// Lets go of the evicted textures in the renderer, there and then. Set by the renderer while the thread that runs
   /// the game may call on it; without it, the renderer lets go of them before it next draws.
@@ -196,6 +211,9 @@ class Atlas {
   std::vector<std::shared_ptr<Texture>>::iterator Evict(std::vector<std::shared_ptr<Texture>>& textures,
                                                         std::vector<std::shared_ptr<Texture>>::iterator texture);
   void EvictStalestUntilWithinBudget(std::uint64_t keptFrom);
+  /// Of the art painted ahead and packed, what goes first; the end if there is none.
+  std::vector<std::shared_ptr<Texture>>::iterator FirstPackedAhead();
+  void KeepPackedAheadWithinRoom();
 
   std::vector<std::shared_ptr<Texture>> pages;
   std::vector<std::shared_ptr<Texture>> singles;

@@ -703,7 +703,9 @@ Gpu::Resident& Gpu::Bind(const std::shared_ptr<Texture>& texture) {
     const GLuint name = CreateTexture(texture->width, texture->storedHeight);
     resident = residents.insert(residents.end(), {texture, name, GL_LINEAR, texture->storedHeight});
   }
-  for (const Texture::Patch& patch : texture->pendingPatches) {
+  for (Texture::Patch& patch : texture->pendingPatches) {
+    // Art painted ahead whose unpacking the frame did not see to as it took it.
+    if (patch.packed) patch.pixels = PaintQueue::Unpack(std::exchange(patch.packed, nullptr));
     glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y, patch.width, patch.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     patch.pixels.data());
   }

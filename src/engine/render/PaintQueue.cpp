@@ -54,6 +54,11 @@ struct Job {
   Atlas::Painted painted;
   /// The threads kept for art played back from shapes may paint it.
   bool isShapes = false;
+  /// Art painted ahead on a texture of its own, which its last band packs too, so that it waits small, unless a frame
+  /// wants it before.
+  std::atomic<bool> packs = false;
+  /// In place of art, the packed pixels that its bands unpack into `pixels`, border and all.
+  std::shared_ptr<const PackedPixels> unpacks;
 };
 
 struct Piece {
@@ -82,6 +87,13 @@ std::vector<Band> BandsOf(const Artwork& artwork, int width, int height) {
 }
 
 void Paint(Job& job, Band& band) {
+  if (job.unpacks) {
+    const PackedPixels& packed = *job.unpacks;
+    std::call_once(job.isMade, [&] { job.pixels.resize(static_cast<std::size_t>(packed.Width()) * packed.Height()); });
+    const auto index = static_cast<std::size_t>(&band - job.bands.data());
+    if (!packed.UnpackBand(index, job.pixels.data())) band.errors.emplace_back("Packed pixels do not unpack");
+    return;
+  }
   const int stride = job.width + 2;
   std::call_once(job.isMade, [&] { job.pixels.assign(static_cast<std::size_t>(stride) * (job.height + 2), 0); });
   jobErrors = &band.errors;
@@ -89,18 +101,30 @@ void Paint(Job& job, Band& band) {
                              band.endRow);
   jobErrors = nullptr;
   if (job.bandsToPaint.fetch_sub(1, std::memory_order_acq_rel) == 1)
-    job.painted = Atlas::Finish(job.place, std::move(job.pixels));
+    job.painted = Atlas::Finish(job.place, std::move(job.pixels), job.packs);
 }
 
-bool IsDone(const std::unique_ptr<Job>& job) {
-  return std::ranges::all_of(job->bands, [](const Band& band) { return band.isDone; });
+bool IsDone(const Job& job) {
+  return std::ranges::all_of(job.bands, [](const Band& band) { return band.isDone; });
+}
+
+/// Hands a job's pixels to its texture.
+void Store(Job& job) {
+  if (job.unpacks) {
+    for (Texture::Patch& patch : job.place.texture->pendingPatches) {
+      if (patch.packed == job.unpacks) patch = {patch.x, patch.y, patch.width, patch.height, std::move(job.pixels)};
+    }
+    return;
+  }
+  Atlas::Fill(job.place, std::move(job.painted));
 }
 
 std::int64_t PixelsOf(const Job& job) { return std::int64_t{job.width} * job.height; }
 
 std::unique_ptr<Job> MakeJob(std::shared_ptr<const Artwork> artwork, const Rect& area, int width, int height,
-                             const Atlas::Place& place) {
+                             const Atlas::Place& place, bool isAhead = false) {
   auto job = std::make_unique<Job>();
+  job->packs = isAhead && place.width == place.texture->width && place.height == place.texture->height;
   job->bands = BandsOf(*artwork, width, height);
   job->bandsToPaint = job->bands.size();
   job->isShapes = artwork->IsPlayedBackShapes();
@@ -146,7 +170,10 @@ class Painters {
   /// Its bands wait behind those of larger art painted ahead, and before those of smaller. Without painting threads,
   /// the next frame paints it.
   void AddAhead(std::unique_ptr<Job> job) {
-    if (threads.empty()) return Add(std::move(job), false);
+    if (threads.empty()) {
+      job->packs = false;
+      return Add(std::move(job), false);
+    }
     {
       const std::scoped_lock lock(mutex);
       const auto smaller =
@@ -163,9 +190,11 @@ class Painters {
   void Hurry(const Raster& raster) {
     const auto wanted = std::ranges::find_if(
         aheadJobs, [&](const std::unique_ptr<Job>& job) { return job->place.outline == raster.outline; });
-    if (wanted == aheadJobs.end()) return;
+    if (wanted == aheadJobs.end()) return UnpackForTheFrame(raster);
     {
       const std::scoped_lock lock(mutex);
+      // Unless its last band has begun packing it already: the renderer then unpacks it as it takes it.
+      (*wanted)->packs = false;
       std::vector<Piece> pieces;
       std::erase_if(aheadWaiting, [&](const Piece& piece) {
         if (piece.job != wanted->get()) return false;
@@ -181,9 +210,44 @@ class Painters {
 
   bool IsPaintingAhead() const { return !aheadJobs.empty(); }
 
+  /// What was painted ahead and packed is unpacked on the painting threads while the frame that draws it is put
+  /// together, as art that the frame paints would be painted.
+  void UnpackForTheFrame(const Raster& raster) {
+    const std::vector<Texture::Patch>& patches = raster.texture->pendingPatches;
+    if (patches.size() != 1 || !patches.front().packed) return;
+    auto job = std::make_unique<Job>();
+    job->unpacks = patches.front().packed;
+    job->place = {raster.texture, 0, 0, job->unpacks->Width(), job->unpacks->Height()};
+    job->width = job->unpacks->Width() - 2;
+    job->height = job->unpacks->Height() - 2;
+    job->bands.resize(job->unpacks->BandCount());
+    Add(std::move(job), !Atlas::Shared().IsOverBudget());
+  }
+
+  /// Its bands go before all else, and this thread unpacks them too.
+  std::vector<std::uint32_t> Unpack(std::shared_ptr<const PackedPixels> packed) {
+    Job job;
+    job.unpacks = std::move(packed);
+    job.bands.resize(job.unpacks->BandCount());
+    {
+      const std::scoped_lock lock(mutex);
+      for (auto band = job.bands.rbegin(); band != job.bands.rend(); ++band) waiting.push_front({&job, &*band});
+    }
+    wake.notify_all();
+    while (const std::optional<Piece> piece = Take()) Run(*piece);
+    {
+      std::unique_lock lock(mutex);
+      done.wait(lock, [&] { return IsDone(job); });
+    }
+    ReportErrorsOf(job);
+    return std::move(job.pixels);
+  }
+
+  /// Unpacked art was painted ahead, and its texture counts whole against the budget already.
   std::size_t UnstoredBytes() const {
     std::size_t bytes = 0;
     for (const std::unique_ptr<Job>& job : jobs) {
+      if (job->unpacks) continue;
       bytes +=
           sizeof(std::uint32_t) * static_cast<std::size_t>(job->width + 2) * static_cast<std::size_t>(job->height + 2);
     }
@@ -215,7 +279,7 @@ class Painters {
     while (const std::optional<Piece> piece = Take()) Run(*piece);
     {
       std::unique_lock lock(mutex);
-      done.wait(lock, [this] { return std::ranges::all_of(jobs, IsDone); });
+      done.wait(lock, [this] { return std::ranges::all_of(jobs, [](const auto& job) { return IsDone(*job); }); });
     }
     SetSettling(false);
     started = 0;
@@ -223,7 +287,7 @@ class Painters {
     for (const std::unique_ptr<Job>& job : std::exchange(jobs, {})) {
       ReportErrorsOf(*job);
       painted += std::int64_t{job->width} * job->height;
-      Atlas::Fill(job->place, std::move(job->painted));
+      Store(*job);
     }
     return painted;
   }
@@ -240,7 +304,7 @@ class Painters {
         return true;
       });
       std::erase_if(aheadJobs, [&](std::unique_ptr<Job>& job) {
-        if (!IsDone(job)) return false;
+        if (!IsDone(*job)) return false;
         done.push_back(std::move(job));
         return true;
       });
@@ -249,7 +313,7 @@ class Painters {
     for (const std::unique_ptr<Job>& job : done) {
       ReportErrorsOf(*job);
       painted += PixelsOf(*job);
-      Atlas::Fill(job->place, std::move(job->painted));
+      Store(*job);
     }
     return painted;
   }
@@ -373,7 +437,11 @@ void Add(std::shared_ptr<const Artwork> artwork, const Rect& area, int width, in
 
 void AddAhead(std::shared_ptr<const Artwork> artwork, const Rect& area, int width, int height,
               const Atlas::Place& place) {
-  Shared().AddAhead(MakeJob(std::move(artwork), area, width, height, place));
+  Shared().AddAhead(MakeJob(std::move(artwork), area, width, height, place, true));
+}
+
+std::vector<std::uint32_t> Unpack(std::shared_ptr<const PackedPixels> packed) {
+  return Shared().Unpack(std::move(packed));
 }
 
 void Hurry(const Raster& raster) { Shared().Hurry(raster); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,18 +25,22 @@ std::vector<int> BandEdges(int height, int count);
 /// Paints `area` of the art over `width` by `height` pixels, into `place` with its border.
 void Add(std::shared_ptr<const Artwork> artwork, const Rect& area, int width, int height, const Atlas::Place& place);
 /// The same for art that no frame draws yet: the painting threads take it when they have nothing else to do, the
-/// largest first, and `Settle` hands it to its texture once it is painted, without waiting for it.
+/// largest first, and `Settle` hands it to its texture once it is painted, without waiting for it. What goes on a
+/// texture of its own is packed there (`PackedPixels`) until it is first drawn.
 void AddAhead(std::shared_ptr<const Artwork> artwork, const Rect& area, int width, int height,
               const Atlas::Place& place);
-/// The art painted ahead as that raster is wanted by the frame at hand, which `Settle` then waits for.
+/// The art painted ahead as that raster is wanted by the frame at hand, which `Settle` then waits for; if it is packed
+/// already, its unpacking.
 void Hurry(const Raster& raster);
+/// Unpacks packed pixels on the painting threads and this one at once, before all else that they paint.
+std::vector<std::uint32_t> Unpack(std::shared_ptr<const PackedPixels> packed);
 /// True while art painted ahead is still to be painted.
 bool IsPaintingAhead();
 /// Paints what waits, waits for all that was added, and stores it, with the art painted ahead that is done by then.
 /// Called before a frame is drawn or begun, and after the textures that it does not draw have been let go of.
 void Settle();
 /// The pixels painted or to be painted for the frame that `Settle` has yet to hand to their textures. Art painted
-/// ahead has made room for itself in the textures' budget already.
+/// ahead has made room for itself in the textures' budget already, and so has what is unpacked of it.
 std::size_t UnstoredBytes();
 /// Reported at once on the main thread; on a painting thread kept until its raster is settled.
 void ReportError(std::string message);

@@ -131,7 +131,15 @@ TEST_F(ScreenArtTest, OverTheBudgetTheArtOfAClosedScreenMakesRoomForTheNewPixels
   EXPECT_TRUE(std::ranges::none_of(nextArt, &Texture::isEvicted));
 }
 
-TEST_F(ScreenArtTest, TheLargePicturesOfAScreenThatMayOpenNextArePaintedAheadInTheRoomThatTheBudgetLeaves) {
+TEST_F(ScreenArtTest,
+       TheLargePicturesOfAScreenThatMayOpenNextArePaintedAheadInTheRoomThatTheBudgetLeavesAndWaitPacked) {
+  // Scenes left behind take what was packed for them, so the room for packed art holds nothing of what ran before.
+  for (const char* scene : {"art packed before", "art packed"}) {
+    Prefab::Define("Scenes/" + std::string(scene), "<node/>");
+    World::LoadScene(scene);
+    DrawFrame();
+  }
+  ASSERT_EQ(Atlas::Shared().PackedAheadBytes(), 0u);
   Node& lobby = Open({"lobby 0", "lobby 1", "lobby 2", "lobby 3"});
   const std::vector<std::shared_ptr<Texture>> lobbyArt = DrawFrame();
   Node& closed = Open({"closed"});
@@ -139,8 +147,8 @@ TEST_F(ScreenArtTest, TheLargePicturesOfAScreenThatMayOpenNextArePaintedAheadInT
   closed.Hide();
   DrawFrame();
   for (const char* name : {"ahead 0", "ahead 1", "ahead 2", "ahead small"}) Square(name);
-  // Of its three large pictures, the room that the open lobby leaves in the budget holds two, once the art of the
-  // closed screen has gone.
+  // Of its three large pictures, the room that the open lobby leaves in the budget holds two while they are painted,
+  // once the art of the closed screen has gone, and the third once those are packed beside the budget.
   const Prefab next = Prefab::Define("Test/screen art ahead",
                                      "<canvas><image picture='ahead 0' size='700'/>"
                                      "<image picture='ahead 1' size='690'/>"
@@ -148,19 +156,22 @@ TEST_F(ScreenArtTest, TheLargePicturesOfAScreenThatMayOpenNextArePaintedAheadInT
                                      "<image picture='ahead small' size='40'/></canvas>");
   ArtAhead::Expect(next);
   DrawUntilPaintedAhead();
+  DrawUntilPaintedAhead();
   EXPECT_TRUE(closedArt->isEvicted);
   EXPECT_TRUE(std::ranges::none_of(lobbyArt, &Texture::isEvicted));
   EXPECT_FALSE(Atlas::Shared().IsOverBudget());
+  const std::size_t packed = Atlas::Shared().PackedAheadBytes();
+  EXPECT_GT(packed, 0u);
+  EXPECT_LT(packed, std::size_t{1} << 20);
 
-  // The screen's first frame paints only what was not painted ahead: the smallest of its large pictures, which makes
-  // room for itself, and the small one.
+  // The screen's first frame paints none of its large pictures, and shows them as painted.
   lobby.Hide();
   next.Instantiate();
   DrawFrame();
   constexpr std::size_t kLargeBytes = 4 * 1362 * 1362;
-  EXPECT_GT(paintedByFrame, kLargeBytes);
-  EXPECT_LT(paintedByFrame, 2 * kLargeBytes);
+  EXPECT_LT(paintedByFrame, kLargeBytes);
   EXPECT_EQ(shot.At(720, 1280), Color::FromBytes(0, 128, 128));
+  EXPECT_EQ(Atlas::Shared().PackedAheadBytes(), 0u) << "what it draws is unpacked";
 }
 
 TEST_F(ScreenArtTest, AScreenThatAButtonOfTheScreenAtHandOpensIsPaintedAheadBeforeThoseThatScreensUnderItExpect) {
@@ -199,10 +210,9 @@ TEST_F(ScreenArtTest, AScreenThatAButtonOfTheScreenAtHandOpensIsPaintedAheadBefo
   }
 }
 
-TEST_F(ScreenArtTest, AScreenExpectedAgainKeepsWhatWasPaintedAheadForItAndItsSmallestPictureStillWaitsForRoom) {
+TEST_F(ScreenArtTest, AScreenExpectedAgainKeepsWhatWasPaintedAheadForIt) {
   Open({"held 0", "held 1", "held 2"});
   for (const char* name : {"again 0", "again 1", "again 2", "again 3"}) Square(name);
-  // The room that the open screen leaves holds the three largest.
   const Prefab next = Prefab::Define("Test/screen art again",
                                      "<canvas><image picture='again 0' size='700'/>"
                                      "<image picture='again 1' size='690'/>"
@@ -219,8 +229,7 @@ TEST_F(ScreenArtTest, AScreenExpectedAgainKeepsWhatWasPaintedAheadForItAndItsSma
   DrawUntilPaintedAhead();
   next.Instantiate();
   DrawFrame();
-  const auto bytesOf = [](int pixels) { return std::size_t{4} * (pixels + 2) * (pixels + 2); };
-  EXPECT_EQ(paintedByFrame, bytesOf(670 * kPixelsPerUnit));
+  EXPECT_EQ(paintedByFrame, 0u);
 }
 
 TEST_F(ScreenArtTest, TheFigureOfAScreenThatMayOpenNextIsPaintedAheadPartByPartAsItsFirstFrameDrawsIt) {
