@@ -364,6 +364,11 @@ TEST_F(ScreenArtTest, AChangeOfLanguagePaintsTheLabelsOfAScreenThatMayOpenNextAh
   };
   EXPECT_EQ(openedIn("The treasure hunt"), 0u);
   EXPECT_EQ(openedIn("La chasse au trésor"), 0u) << "painted ahead again in the new language";
+
+  // Leaves no page full of these texts, on which another test's small art would find no room.
+  Prefab::Define("Scenes/labels translated after", "<node/>");
+  World::LoadScene("labels translated after");
+  DrawFrame();
 }
 
 TEST_F(ScreenArtTest, TheArtOfTheSceneIsHeldUntilTheSceneIsLeftAndThatOfAScreenUntilItCloses) {
