@@ -33,8 +33,37 @@ Picture Square(const std::string& name) {
                           "<rect width='1' height='1' fill='teal'/></svg>");
 }
 
+/// Noise as fine as the pixels, which hardly packs: at 520 or 530 units wide, the room for packed art holds one picture
+/// and has not the room that a second one asks.
+Picture Noise(const std::string& name) {
+  return Picture::FromSvg(name,
+                          "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 1000 1000'>"
+                          "<filter id='noise' x='0' y='0' width='1' height='1'>"
+                          "<feTurbulence type='fractalNoise' baseFrequency='0.7'/></filter>"
+                          "<rect width='1000' height='1000' filter='url(#noise)'/></svg>");
+}
+
 class ScreenArtTest : public testing::Test {
  protected:
+  /// Scenes left behind take what was packed for them, so the room for packed art then holds nothing of what ran
+  /// before.
+  void EmptyThePackedRoom(const std::string& scene) {
+    for (const std::string& name : {scene + " before", scene}) {
+      Prefab::Define("Scenes/" + name, "<node/>");
+      World::LoadScene(name);
+      DrawFrame();
+    }
+    ASSERT_EQ(Atlas::Shared().PackedAheadBytes(), 0u);
+  }
+
+  /// A screen that shows only those pictures, each as large as it says.
+  static Prefab DefineScreen(const std::string& key, const std::vector<std::pair<Picture, int>>& pictures) {
+    std::string widgets;
+    for (const auto& [picture, size] : pictures)
+      widgets += "<image picture='" + picture.Name() + "' size='" + std::to_string(size) + "'/>";
+    return Prefab::Define("Test/" + key, "<canvas>" + widgets + "</canvas>");
+  }
+
   /// A screen that shows those pictures, one over the other, each as large as the view is wide unless it says
   /// otherwise.
   Node& Open(const std::vector<std::string>& pictures, Node* parent = nullptr,
@@ -133,13 +162,7 @@ TEST_F(ScreenArtTest, OverTheBudgetTheArtOfAClosedScreenMakesRoomForTheNewPixels
 
 TEST_F(ScreenArtTest,
        TheLargePicturesOfAScreenThatMayOpenNextArePaintedAheadInTheRoomThatTheBudgetLeavesAndWaitPacked) {
-  // Scenes left behind take what was packed for them, so the room for packed art holds nothing of what ran before.
-  for (const char* scene : {"art packed before", "art packed"}) {
-    Prefab::Define("Scenes/" + std::string(scene), "<node/>");
-    World::LoadScene(scene);
-    DrawFrame();
-  }
-  ASSERT_EQ(Atlas::Shared().PackedAheadBytes(), 0u);
+  EmptyThePackedRoom("art packed");
   Node& lobby = Open({"lobby 0", "lobby 1", "lobby 2", "lobby 3"});
   const std::vector<std::shared_ptr<Texture>> lobbyArt = DrawFrame();
   Node& closed = Open({"closed"});
@@ -230,6 +253,45 @@ TEST_F(ScreenArtTest, AScreenExpectedAgainKeepsWhatWasPaintedAheadForIt) {
   next.Instantiate();
   DrawFrame();
   EXPECT_EQ(paintedByFrame, 0u);
+}
+
+TEST_F(ScreenArtTest, InAFullPackedRoomTheArtOfAScreenExpectedLaterIsNotLetGoOfForThatOfOneExpectedBefore) {
+  EmptyThePackedRoom("art packed by rank");
+  const Prefab before = DefineScreen("screen art packed before", {{Noise("packed before"), 530}});
+  const Prefab later = DefineScreen("screen art packed later", {{Noise("packed later"), 520}});
+  ArtAhead::Expect(before);
+  DrawUntilPaintedAhead();
+  const std::size_t packedBefore = Atlas::Shared().PackedAheadBytes();
+  ASSERT_GT(packedBefore, 0u);
+
+  // The screen expected later takes the room, and the first one's art, missing again, does not take it back.
+  ArtAhead::Expect(later);
+  DrawUntilPaintedAhead();
+  const std::size_t packedLater = Atlas::Shared().PackedAheadBytes();
+  EXPECT_NE(packedLater, packedBefore);
+  DrawUntilPaintedAhead();
+  DrawUntilPaintedAhead();
+  EXPECT_EQ(Atlas::Shared().PackedAheadBytes(), packedLater);
+  later.Instantiate();
+  DrawFrame();
+  EXPECT_EQ(paintedByFrame, 0u);
+}
+
+TEST_F(ScreenArtTest, InAFullPackedRoomAScreenExpectedAgainKeepsWhatWasPackedForIt) {
+  EmptyThePackedRoom("art packed again");
+  const Prefab next =
+      DefineScreen("screen art packed again", {{Noise("packed again 0"), 530}, {Noise("packed again 1"), 520}});
+  ArtAhead::Expect(next);
+  DrawUntilPaintedAhead();
+  DrawUntilPaintedAhead();
+  const std::size_t packed = Atlas::Shared().PackedAheadBytes();
+  ASSERT_GT(packed, 0u);
+
+  // Expected again in a later frame, its other picture does not take the room of the one packed for it.
+  ArtAhead::Expect(next);
+  DrawUntilPaintedAhead();
+  DrawUntilPaintedAhead();
+  EXPECT_EQ(Atlas::Shared().PackedAheadBytes(), packed);
 }
 
 TEST_F(ScreenArtTest, TheFigureOfAScreenThatMayOpenNextIsPaintedAheadPartByPartAsItsFirstFrameDrawsIt) {
