@@ -169,14 +169,11 @@ TEST_F(ScreenArtTest,
   const std::shared_ptr<Texture> closedArt = DrawFrame().back();
   closed.Hide();
   DrawFrame();
-  for (const char* name : {"ahead 0", "ahead 1", "ahead 2", "ahead small"}) Square(name);
   // Of its three large pictures, the room that the open lobby leaves in the budget holds two while they are painted,
   // once the art of the closed screen has gone, and the third once those are packed beside the budget.
-  const Prefab next = Prefab::Define("Test/screen art ahead",
-                                     "<canvas><image picture='ahead 0' size='700'/>"
-                                     "<image picture='ahead 1' size='690'/>"
-                                     "<image picture='ahead 2' size='680'/>"
-                                     "<image picture='ahead small' size='40'/></canvas>");
+  const Prefab next = DefineScreen(
+      "screen art ahead",
+      {{Square("ahead 0"), 700}, {Square("ahead 1"), 690}, {Square("ahead 2"), 680}, {Square("ahead small"), 40}});
   ArtAhead::Expect(next);
   DrawUntilPaintedAhead();
   DrawUntilPaintedAhead();
@@ -235,12 +232,9 @@ TEST_F(ScreenArtTest, AScreenThatAButtonOfTheScreenAtHandOpensIsPaintedAheadBefo
 
 TEST_F(ScreenArtTest, AScreenExpectedAgainKeepsWhatWasPaintedAheadForIt) {
   Open({"held 0", "held 1", "held 2"});
-  for (const char* name : {"again 0", "again 1", "again 2", "again 3"}) Square(name);
-  const Prefab next = Prefab::Define("Test/screen art again",
-                                     "<canvas><image picture='again 0' size='700'/>"
-                                     "<image picture='again 1' size='690'/>"
-                                     "<image picture='again 2' size='680'/>"
-                                     "<image picture='again 3' size='670'/></canvas>");
+  const Prefab next = DefineScreen(
+      "screen art again",
+      {{Square("again 0"), 700}, {Square("again 1"), 690}, {Square("again 2"), 680}, {Square("again 3"), 670}});
   ArtAhead::Expect(next);
   DrawUntilPaintedAhead();
   DrawFrame();
