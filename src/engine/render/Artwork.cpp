@@ -220,6 +220,12 @@ void Artwork::RankAhead(Vec2 scale, std::uint64_t rank, Sizing sizing) const {
   if (const auto ahead = AheadRaster(*raster); ahead != aheadRasters.end()) Atlas::Shared().RankAhead(*ahead, rank);
 }
 
+void Artwork::LetGoOfAhead(Vec2 scale, Sizing sizing) const {
+  const std::optional<NewRaster> raster = Unserved(scale, sizing);
+  if (!raster) return;
+  if (const auto ahead = AheadRaster(*raster); ahead != aheadRasters.end()) Atlas::Shared().LetGoOfAhead(*ahead);
+}
+
 Vec2 Artwork::NewRasterScale(Vec2 scale, bool isFirst) const {
   const Rect ink = Ink();
   scale = {LimitScale(scale.x, ink.Width()), LimitScale(scale.y, ink.Height())};

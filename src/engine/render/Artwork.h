@@ -67,6 +67,8 @@ class Artwork : public std::enable_shared_from_this<Artwork> {
   void PaintAhead(Vec2 scale, std::uint64_t rank = 1, Sizing sizing = Sizing::Near) const;
   /// What was painted ahead for that raster, and has not been drawn since, takes that rank if it is higher.
   void RankAhead(Vec2 scale, std::uint64_t rank, Sizing sizing = Sizing::Near) const;
+  /// What was painted ahead for that raster, and has not been drawn since, goes where it has a texture of its own.
+  void LetGoOfAhead(Vec2 scale, Sizing sizing = Sizing::Near) const;
 
   /// Art shown larger than the view it is drawn in is cut into tiles, and each is painted only once it is seen. The
   /// tiles lie on the pixels of the raster that `RasterFor` would make, and each holds its neighbours' edge pixels in

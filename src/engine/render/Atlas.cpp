@@ -400,6 +400,11 @@ void Atlas::RankAhead(const Raster& raster, std::uint64_t rank) {
   if (texture.paintedAheadRank > 0) texture.paintedAheadRank = std::max(texture.paintedAheadRank, rank);
 }
 
+void Atlas::LetGoOfAhead(const Raster& raster) {
+  const auto single = std::ranges::find(singles, raster.texture);
+  if (single != singles.end() && (*single)->paintedAheadRank > 0) Evict(singles, single);
+}
+
 void Atlas::Undraw(Texture& texture) const {
   if (texture.lastUsedFrame != frame) return;
   texture.lastUsedFrame = texture.usedFrameBefore;

@@ -169,6 +169,9 @@ class Atlas {
   void PaintAhead(const Raster& raster, std::uint64_t rank);
   /// Raises the rank of a raster painted ahead that nothing has drawn since to that one, for its screen expected again.
   void RankAhead(const Raster& raster, std::uint64_t rank);
+  /// Evicts the texture of its own of a raster painted ahead that nothing has drawn since, which no screen wants at
+  /// that size any longer, so that its rank keeps no room from what they want now.
+  void LetGoOfAhead(const Raster& raster);
   std::uint64_t Frame() const { return frame; }
   /// What the textures take against the budget.
   std::size_t Bytes() const;

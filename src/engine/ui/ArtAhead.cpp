@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/animation/Skeleton.h"
@@ -34,8 +35,9 @@ struct ExpectedScreen {
   Prefab screen;
   /// The frame in which it was last expected: what the latest screen expects goes before what those under it did.
   std::uint64_t expectedInFrame = 0;
-  /// Its pictures, for `target`; gathered once it comes to be painted ahead.
+  /// Its pictures, for `target`; gathered once it comes to be painted ahead, and again for another target.
   std::optional<std::vector<DrawList::Wanted>> wanted;
+  /// None where what its dressing sets may have changed, so that it is gathered again.
   Target target;
   /// Of its texts, those painted ahead since it was gathered. One that has been let go of for room is not painted ahead
   /// again, since each time costs the main thread the taking down of its shapes.
@@ -158,6 +160,28 @@ std::vector<std::pair<const DrawList::Wanted*, Vec2>> Missing(const ExpectedScre
   return missing;
 }
 
+bool IsSame(const DrawList::Wanted& picture, const DrawList::Wanted& other) {
+  return picture.picture.Art() == other.picture.Art() && picture.scale == other.scale && picture.sizing == other.sizing;
+}
+
+/// Whether a screen gathered for that target wants just that picture at just that size.
+bool IsWanted(const DrawList::Wanted& picture, const std::vector<ExpectedScreen>& screens, const Target& target) {
+  return std::ranges::any_of(screens, [&](const ExpectedScreen& expected) {
+    return expected.wanted && expected.target == target &&
+           std::ranges::any_of(*expected.wanted, [&](const DrawList::Wanted& other) { return IsSame(picture, other); });
+  });
+}
+
+/// Of what was gathered for a screen before it was gathered again, as for the window's old size or what its dressing
+/// showed before, what goes alone and was painted ahead at a size that no screen wants now goes: it would keep its
+/// screen's rank, and with it the room from what the screens want now.
+void LetGoOfUnwanted(const std::vector<DrawList::Wanted>& before, const std::vector<ExpectedScreen>& screens,
+                     const Target& target) {
+  for (const DrawList::Wanted& picture : before) {
+    if (!IsWanted(picture, screens, target)) picture.picture.Art()->LetGoOfAhead(picture.scale, picture.sizing);
+  }
+}
+
 /// Lets go of the texts of the screens expected first, beyond the most that are held.
 void HoldTextsWithinBound(std::vector<ExpectedScreen>& screens) {
   std::size_t held = 0;
@@ -179,9 +203,11 @@ bool PaintNextScreen(std::vector<ExpectedScreen>& screens, const Target& target)
   for (ExpectedScreen& expected : screens) {
     const bool isGathered = expected.wanted && expected.target == target;
     if (!isGathered) {
-      expected.wanted = WantedBy(expected.screen, target);
+      const std::optional<std::vector<DrawList::Wanted>> before =
+          std::exchange(expected.wanted, WantedBy(expected.screen, target));
       expected.target = target;
       expected.textsPainted.clear();
+      if (before) LetGoOfUnwanted(*before, screens, target);
       HoldTextsWithinBound(screens);
     }
     bool isAnyPainted = false;
@@ -219,7 +245,7 @@ void ArtAhead::Expect(const Prefab& screen) {
     entry = std::move(*known);
     entry.expectedInFrame = now;
     RankAhead(entry);
-    if (DressingOf(screen)) entry.wanted.reset();
+    if (DressingOf(screen)) entry.target = {};
     screens.erase(known);
   }
   // After those expected in this frame, in the order in which they were, and before all expected earlier.

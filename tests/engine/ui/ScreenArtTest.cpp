@@ -85,8 +85,8 @@ class ScreenArtTest : public testing::Test {
   std::vector<std::shared_ptr<Texture>> DrawFrame() {
     world.Step(1 / 60.f);
     DrawList list;
-    list.Begin(static_cast<int>(kScreenWidth * kPixelsPerUnit), static_cast<int>(kScreenHeight * kPixelsPerUnit),
-               kPixelsPerUnit);
+    list.Begin(static_cast<int>(kScreenWidth * pixelsPerUnit), static_cast<int>(kScreenHeight * pixelsPerUnit),
+               pixelsPerUnit);
     DrawWorld(world, list);
     paintedByFrame = PaintQueue::UnstoredBytes();
     ArtAhead::PaintAfter(list);
@@ -119,6 +119,8 @@ class ScreenArtTest : public testing::Test {
   }
 
   World world;
+  /// The frames' scale, which the window's size sets.
+  float pixelsPerUnit = kPixelsPerUnit;
   Bitmap shot;
   /// The pixels that the last frame's list had to paint for itself.
   std::size_t paintedByFrame = 0;
@@ -286,6 +288,46 @@ TEST_F(ScreenArtTest, InAFullPackedRoomAScreenExpectedAgainKeepsWhatWasPackedFor
   DrawUntilPaintedAhead();
   DrawUntilPaintedAhead();
   EXPECT_EQ(Atlas::Shared().PackedAheadBytes(), packed);
+}
+
+TEST_F(ScreenArtTest, InAFullPackedRoomWhatWasPackedAtTheWindowsOldSizeMakesRoomForTheNewSize) {
+  EmptyThePackedRoom("art packed resized");
+  const Prefab next = DefineScreen("screen art packed resized", {{Noise("packed resized"), 530}});
+  ArtAhead::Expect(next);
+  DrawUntilPaintedAhead();
+  ASSERT_GT(Atlas::Shared().PackedAheadBytes(), 0u);
+
+  // The window grows smaller, and what was packed at its old size fills the room that the new size asks.
+  pixelsPerUnit = 1.5f;
+  // Once nothing was left to paint ahead, the frames rest before looking again.
+  for (int frame = 0; frame < 40; ++frame) DrawFrame();
+  DrawUntilPaintedAhead();
+  next.Instantiate();
+  DrawFrame();
+  EXPECT_EQ(paintedByFrame, 0u);
+}
+
+TEST_F(ScreenArtTest, InAFullPackedRoomWhatWasPackedForWhatADressingShowedBeforeMakesRoomForWhatItShowsNow) {
+  EmptyThePackedRoom("art packed redressed");
+  const std::string path = "Test/screen art packed redressed";
+  const Prefab next = Prefab::Define(path, "<canvas><image name='hero' size='530'/></canvas>");
+  // As the screen's code sets it, from what its opener leaves for it.
+  static Picture shown;
+  shown = Noise("hero shown before");
+  ArtAhead::DressWith(path, [](Node& copy) { Ref(copy.Find("hero"))->Get<Image>()->SetPicture(shown); });
+  ArtAhead::Expect(next);
+  DrawUntilPaintedAhead();
+  ASSERT_GT(Atlas::Shared().PackedAheadBytes(), 0u);
+
+  // Its opener now leaves another hero, and shows the screen's button again.
+  shown = Noise("hero shown now");
+  DrawFrame();
+  ArtAhead::Expect(next);
+  DrawUntilPaintedAhead();
+  DrawUntilPaintedAhead();
+  Ref(next.Instantiate().Find("hero"))->Get<Image>()->SetPicture(shown);
+  DrawFrame();
+  EXPECT_EQ(paintedByFrame, 0u);
 }
 
 TEST_F(ScreenArtTest, TheFigureOfAScreenThatMayOpenNextIsPaintedAheadPartByPartAsItsFirstFrameDrawsIt) {
