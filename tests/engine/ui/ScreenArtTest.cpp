@@ -251,6 +251,22 @@ TEST_F(ScreenArtTest, AScreenExpectedAgainKeepsWhatWasPaintedAheadForIt) {
   EXPECT_EQ(paintedByFrame, 0u);
 }
 
+TEST_F(ScreenArtTest, AFrameThatPaintsArtOfItsOwnLeavesPaintingAheadToTheNext) {
+  EmptyThePackedRoom("screen art after");
+  const Prefab next = DefineScreen("screen art after", {{Square("after 0"), 700}});
+  ArtAhead::Expect(next);
+  Open({"opening 0"});
+  DrawFrame();
+  EXPECT_GT(paintedByFrame, 0u);
+  EXPECT_FALSE(PaintQueue::IsPaintingAhead());
+  EXPECT_EQ(Atlas::Shared().PackedAheadBytes(), 0u);
+
+  DrawUntilPaintedAhead();
+  next.Instantiate();
+  DrawFrame();
+  EXPECT_EQ(paintedByFrame, 0u);
+}
+
 TEST_F(ScreenArtTest, InAFullPackedRoomTheArtOfAScreenExpectedLaterIsNotLetGoOfForThatOfOneExpectedBefore) {
   EmptyThePackedRoom("art packed by rank");
   const Prefab before = DefineScreen("screen art packed before", {{Noise("packed before"), 530}});
