@@ -11,7 +11,8 @@ namespace {
 
 /// A band holds about this many pixels, so that a backdrop unpacks on several threads at once.
 constexpr std::int64_t kBandPixels = 1 << 18;
-/// The fastest of the compressor's levels: a backdrop's differences are mostly zeros, which any level packs well.
+/// The fastest of the compressor's regular levels, short of the negative ones that give up packing for speed: a
+/// backdrop's differences are mostly zeros, which any level packs well.
 constexpr int kLevel = 1;
 
 std::uint8_t* BytesOf(std::uint32_t* pixels) { return reinterpret_cast<std::uint8_t*>(pixels); }
