@@ -17,6 +17,7 @@
 #include "foundation/enums/HeroID.h"
 #include "foundation/ui/UIManager.h"
 #include "heroes/management/gallery/LGalleryHero.h"
+#include "heroes/management/info/LHeroInfo.h"
 #include "support/GameTest.h"
 
 namespace qm {
@@ -58,8 +59,10 @@ TEST_F(ScreensAheadTest, EveryScreenDressedAheadLeavesTheGameAsItWas) {
   // A hero of the fountain, whose level is the shared one, and the best hero starts again, so that the roster is no
   // longer in the order that shows the top heroes and sets that level.
   UserHeroData& roster = SavePart<UserHeroData>();
-  roster.acquiredHeroes.at(roster.GetTopLevelHeroes().size())->ShareLevel(true);
+  const std::shared_ptr<UserHero> fountainHero = roster.acquiredHeroes.at(roster.GetTopLevelHeroes().size());
+  fountainHero->ShareLevel(true);
   roster.GetTopLevelHeroes().front()->ResetLevel();
+  LHeroInfo::firstListedHero = fountainHero->id;
   const std::string save = GameData::userData->Serialize().Dump();
 
   // One screen is gathered a frame.
@@ -70,6 +73,7 @@ TEST_F(ScreensAheadTest, EveryScreenDressedAheadLeavesTheGameAsItWas) {
 
   EXPECT_EQ(*DynamicValue::revealHeroes, revealed);
   EXPECT_EQ(LGalleryHero::id.Get(), HeroID::Bella);
+  EXPECT_EQ(LHeroInfo::firstListedHero.Get(), fountainHero->id);
   EXPECT_EQ(LFactionBoss::indexBoss.Get(), boss);
   EXPECT_EQ(LTavern::curIndex.Get(), tab);
   EXPECT_EQ(CountNodes(World::SceneRoot()), sceneNodes);

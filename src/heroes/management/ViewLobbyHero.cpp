@@ -47,6 +47,7 @@ void HeroInventory::OnShow() {
   ListenWhileShown(EventID::HandNavigation, this, &HeroInventory::OnNextHandNavigation);
   factionFilter->curFaction = FactionType::None;
   ReloadCells();
+  UIManager::MayOpenNext(UIKey::HERO_INFO);
 }
 
 UserHeroList HeroInventory::GetListedHeroes() const {
@@ -59,6 +60,7 @@ UserHeroList HeroInventory::GetListedHeroes() const {
 
 void HeroInventory::ReloadCells() {
   const UserHeroList heroes = GetListedHeroes();
+  LHeroInfo::firstListedHero = heroes.empty() ? 0 : heroes.front()->id;
   scroller->Show<CellHero>(this, heroes.size(), [this, heroes](CellHero& cell, int index) {
     CellHeroData data(heroes[index]);
     data.isArrowUp = heroes[index]->IsReadyToEvolve();

@@ -14,6 +14,7 @@
 #include "data/units/HeroData.h"
 #include "data/units/StaticUnitData.h"
 #include "engine/particles/ParticleEffect.h"
+#include "engine/ui/ArtAhead.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -53,9 +54,22 @@ std::vector<HeroID> GetSortedGallery() {
   return ids;
 }
 
+const bool kIsHeroInfoDressedAhead = ArtAhead::DressWith("UI/" + std::string(UIKey::HERO_INFO), &LHeroInfo::DressAhead);
+
 }  // namespace
 
 REGISTER(LHeroInfo)
+
+void LHeroInfo::DressAhead(Node& copy) {
+  LHeroInfo* screen = copy.Get<LHeroInfo>();
+  const std::shared_ptr<UserHero> hero = HeroRoster::GetData(firstListedHero);
+  if (!screen || !hero || !hero->sourceData()) return;
+  screen->infoType = InfoType::Acquired;
+  screen->SetupLayout();
+  // The hero's level is not asked: a hero of the fountain would order the roster to find it.
+  screen->showcase->DressAhead(*hero->sourceData());
+  screen->showcase->ShowRarity(hero->rarity);
+}
 
 void LHeroInfo::OnCreate() {
   btPrev->OnClick(this, [this] { ChangeHero(false); });

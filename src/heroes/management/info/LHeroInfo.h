@@ -5,6 +5,7 @@
 #include "data/heroes/UserHero.h"
 #include "data/stats/BattleHeroData.h"
 #include "data/stats/Stats.h"
+#include "foundation/RunState.h"
 #include "foundation/enums/GearSlotType.h"
 #include "foundation/enums/HeroIDType.h"
 #include "foundation/ui/BaseUI.h"
@@ -28,6 +29,11 @@ NAMED_ENUM(InfoTab, Skills, Gears);
 /// A hero's page: stats, skills and gear, and for an owned hero the ways to raise it.
 class LHeroInfo final : public BaseUI {
  public:
+  /// The hero of the first cell that the heroes' list shows, which the page is dressed with ahead of a tap on a cell.
+  static inline PerRun<std::int64_t> firstListedHero;
+  /// Sets on a hidden copy of the page what opening it on that hero sets, as far as it shows pictures.
+  static void DressAhead(Node& copy);
+
   /// Each of these closes the page if there is no such hero.
   void OpenUserHero(int64_t inventoryId);
   void OpenGalleryHero(HeroID id);
