@@ -1,6 +1,8 @@
 #include "lobby/LobbyManager.h"
 #include "lobby/QuestNavigation.h"
 
+#include <utility>
+
 #include "battle/play/BaseMode.h"
 #include "battle/play/GameController.h"
 #include "common/tutorial_guide/HandNavigation.h"
@@ -14,6 +16,7 @@
 #include "data/profile/PlayerProfile.h"
 #include "data/vip/VipUtils.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "features/progression/vip/LVipLevelUp.h"
 #include "features/shop/ads/MediationAds.h"
 #include "features/shop/purchases/InAppPurchaseController.h"
@@ -139,6 +142,17 @@ void LobbyManager::CheckNavigation() {
   CheckTutorials();
   ShowCurrentView();
   navigation = LobbyNavigation::None;
+  ExpectOtherViewsOnce();
+}
+
+// The other views' screens are a tap on a tab further away than the shown view's, so they come after them; their
+// buttons name them only once shown.
+void LobbyManager::ExpectOtherViewsOnce() {
+  if (std::exchange(areOtherViewsExpected, true)) return;
+  for (LobbyView* view : views) {
+    if (!view->IsActive()) Button::ExpectOpenedUnder(view->GetNode());
+  }
+  if (!outsideButtons->IsActive()) Button::ExpectOpenedUnder(*outsideButtons);
 }
 
 void LobbyManager::Navigate() {

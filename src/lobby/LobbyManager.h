@@ -44,6 +44,7 @@ class LobbyManager final : public Singleton<LobbyManager> {
 
  private:
   void CheckNavigation();
+  void ExpectOtherViewsOnce();
   void Navigate();
   void ShowCurrentView();
   void OnClickFooterButton(LobbyTab tab);
@@ -55,6 +56,7 @@ class LobbyManager final : public Singleton<LobbyManager> {
   void CheckVipLevelUp();
 
   RoutineHandle pendingVipLevelUp;
+  bool areOtherViewsExpected = false;
 
   Ref<Node> outsideButtons;
   std::vector<Ref<LobbyButtonGroup>> groupButtons;

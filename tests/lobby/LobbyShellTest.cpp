@@ -103,6 +103,22 @@ TEST_F(LobbyShellTest, AGalleryCardNamesTheHerosPageThatATapOnItOpens) {
   EXPECT_TRUE(UIManager::IsOpen(UIKey::GALLERY_HERO));
 }
 
+TEST_F(LobbyShellTest, TheScreensOfTheViewsNotShownAreExpectedAfterThoseOfTheShownOne) {
+  std::vector<std::string> expected;
+  Button::SetOpensHook([&expected](std::string_view key) { expected.emplace_back(key); });
+  EnterAt(305);
+  Button::SetOpensHook(&UIManager::MayOpenNext);
+  const auto at = [&expected](std::string_view key) { return std::ranges::find(expected, key) - expected.begin(); };
+  // The campaign's battle and the side buttons beside it show.
+  const auto shownViewsLast = std::max(at(UIKey::PREPARE_BATTLE), at(UIKey::SPIN_NORMAL));
+  ASSERT_LT(shownViewsLast, std::ssize(expected));
+  for (const std::string_view key :
+       {UIKey::TAVERN, UIKey::HERO_EVOLUTION, UIKey::PENTAGRAM, UIKey::ARENA, UIKey::FACTION_BOSS}) {
+    EXPECT_GT(at(key), shownViewsLast) << key;
+    EXPECT_LT(at(key), std::ssize(expected)) << key;
+  }
+}
+
 TEST_F(LobbyShellTest, ANewRunEntersTheLobbyAfresh) {
   EnterAt(305, LobbyNavigation::Gallery);
   HandNavigation::Begin({HandNavigationType::LobbyFooterTown, HandNavigationType::TownTavern});

@@ -26,6 +26,15 @@ struct ControlOpenings final : System {
   std::function<void(std::string_view)> expect;
 };
 
+void ExpectEachOpenedUnder(const Node& node, const std::function<void(std::string_view)>& expect) {
+  if (const Button* button = node.Get<Button>()) {
+    for (const std::string& key : button->opens) expect(key);
+  }
+  for (const auto& child : node.Children()) {
+    if (child->IsActiveSelf()) ExpectEachOpenedUnder(*child, expect);
+  }
+}
+
 }  // namespace
 
 void Pressable::SetSoundHook(std::function<void(std::string_view)> hook) {
@@ -77,6 +86,11 @@ void Button::OnClick(Owner owner, std::function<void()> action) { onClick.Connec
 
 void Button::SetOpensHook(std::function<void(std::string_view)> hook) {
   World::Get<ControlOpenings>().expect = std::move(hook);
+}
+
+void Button::ExpectOpenedUnder(const Node& node) {
+  const auto& expect = World::Get<ControlOpenings>().expect;
+  if (expect) ExpectEachOpenedUnder(node, expect);
 }
 
 void Button::OnCreate() {

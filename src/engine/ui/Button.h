@@ -68,6 +68,9 @@ class Button : public Pressable {
   void Click();
   /// `hook` is told of each of `opens` when a button that names some is first shown.
   static void SetOpensHook(std::function<void(std::string_view)> hook);
+  /// Tells the hook at once of what the buttons under a hidden node open that would show with it, in their order: for
+  /// what lies a tap further away, as behind the lobby's tabs.
+  static void ExpectOpenedUnder(const Node& node);
 
   void OnCreate() override;
 
