@@ -98,11 +98,12 @@ void OpenEveryScreen(benchmark::State& state) {
 }
 BENCHMARK(OpenEveryScreen)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-/// Frames of the screen at hand for a second, and longer while art is still being painted ahead.
+/// Frames of the screen at hand for a second, and longer while art is still being painted ahead or screens are still
+/// to be gathered: frames here take far less than a second's worth of the window's, which paints ahead in each.
 void RestPaintingAhead(Game& game) {
   constexpr int kRestingFrames = 60, kMostRestingFrames = 600;
-  for (int frame = 0; frame < kMostRestingFrames && (frame < kRestingFrames || PaintQueue::IsPaintingAhead());
-       ++frame) {
+  const auto isBusy = [] { return PaintQueue::IsPaintingAhead() || !ArtAhead::IsResting(); };
+  for (int frame = 0; frame < kMostRestingFrames && (frame < kRestingFrames || isBusy()); ++frame) {
     RunFrame(game, Ahead::kPainted);
   }
 }

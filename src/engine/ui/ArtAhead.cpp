@@ -268,4 +268,6 @@ void ArtAhead::PaintAfter(const DrawList& frame) {
   if (!PaintNextScreen(expected.screens, TargetOf(frame))) expected.restsUntilFrame = now + kRestingFrames;
 }
 
+bool ArtAhead::IsResting() { return Atlas::Shared().Frame() < ExpectedInScene().restsUntilFrame; }
+
 }  // namespace qm

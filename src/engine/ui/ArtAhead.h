@@ -38,6 +38,8 @@ bool DressWith(std::string screen, Dressing dressing);
 /// its screen is gathered again. Once nothing more can be, it looks again only every half a second or so, or at once
 /// when another screen is expected.
 void PaintAfter(const DrawList& frame);
+/// True once nothing more could be painted ahead for the screens expected, until another is expected.
+bool IsResting();
 
 }  // namespace ArtAhead
 
