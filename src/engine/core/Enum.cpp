@@ -14,6 +14,8 @@ EnumTable::EnumTable(std::string_view typeName, std::string_view declaration) : 
   }
 }
 
+EnumTable::~EnumTable() = default;
+
 bool EnumTable::Contains(int value) const {
   return AnyOf(entries, [value](const Entry& entry) { return entry.value == value; });
 }

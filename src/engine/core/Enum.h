@@ -49,6 +49,7 @@ class EnumTable {
   };
 
   EnumTable(std::string_view typeName, std::string_view declaration);
+  ~EnumTable();
 
   std::string_view TypeName() const { return typeName; }
   const std::vector<Entry>& Entries() const { return entries; }

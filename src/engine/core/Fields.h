@@ -47,6 +47,14 @@ void* FieldsOwner();
 template <class T>
 concept HasFields = requires(T& record) { record.FieldsOwner(); };
 
+/// A class's `FIELDS` with those of its bases. A base class that many files derive from has its list compiled once:
+/// its header declares `extern template void ListFieldsOf(Base&, FieldVisitor&);` after the class, and its .cpp file
+/// instantiates it with `template void ListFieldsOf(Base&, FieldVisitor&);`.
+template <class T>
+void ListFieldsOf(T& record, FieldVisitor& visitor) {
+  record.ListFields(visitor);
+}
+
 /// Where values come from, which decides how strictly they are read.
 class FieldReader {
  public:
@@ -162,12 +170,12 @@ class FieldVisitor {
 
   template <class BasePointer, class Class>
   void Inherited(Class* record) {
-    if constexpr (!std::same_as<BasePointer, void*>) static_cast<BasePointer>(record)->ListFields(*this);
+    if constexpr (!std::same_as<BasePointer, void*>) ListFieldsOf(*static_cast<BasePointer>(record), *this);
   }
   template <class... Types>
   void Each(std::string_view names, Types&... members) {
     const Field list[] = {{&members, &fields::kCodec<Types>}...};
-    VisitAll(names, list);
+    VisitAll(names, {list, sizeof...(Types)});
   }
 
  protected:
@@ -199,7 +207,7 @@ template <class T>
 ClassInfo DescribeClass(std::string_view name) {
   return {name, &typeid(T), [] { return CreateRegistered<T>(static_cast<T*>(nullptr)); },
           [](Polymorphic& record, FieldVisitor& visitor) {
-            if constexpr (HasFields<T>) static_cast<T&>(record).ListFields(visitor);
+            if constexpr (HasFields<T>) ListFieldsOf(static_cast<T&>(record), visitor);
           }};
 }
 
@@ -223,7 +231,7 @@ void ListRecord(void* address, FieldVisitor& visitor) {
   if constexpr (std::derived_from<T, Polymorphic>) {
     if (typeid(record) != typeid(T)) return ListRegistered(record, visitor);
   }
-  if constexpr (HasFields<T>) record.ListFields(visitor);
+  if constexpr (HasFields<T>) ListFieldsOf(record, visitor);
 }
 
 template <class T>

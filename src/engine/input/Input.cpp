@@ -17,7 +17,8 @@ bool WasPointerPressed() { return Events().state.wasPointerPressed; }
 bool WasPointerReleased() { return Events().state.wasPointerReleased; }
 bool WasPressed(Key key) { return Events().state.pressedKeys.contains(key); }
 bool WasReleased(Key key) { return Events().state.releasedKeys.contains(key); }
-bool IsTyping() { return Events().focus != nullptr; }
+bool IsTyping() { return TypingFocus() != nullptr; }
+Ref<TextInput>& TypingFocus() { return Events().focus; }
 
 void FeedPointerDown(Vec2 position) { Events().Queue(InputSystem::PointerDown{position}); }
 void FeedPointerMove(Vec2 position) { Events().Queue(InputSystem::PointerMove{position}); }

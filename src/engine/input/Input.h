@@ -4,8 +4,11 @@
 
 #include "engine/core/Enum.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 
 namespace qm {
+
+class TextInput;
 
 /// `Back` is Escape.
 NAMED_ENUM(Key, Back, Enter, Backspace, Delete, Home, End, Left, Right, Up, Down, W, A, S, D, C);
@@ -27,6 +30,8 @@ bool WasReleased(Key key);
 
 /// True while a text input has the caret, so that letters are not taken for steering.
 bool IsTyping();
+/// The text input that has the caret, which the keys and the typed text go to.
+Ref<TextInput>& TypingFocus();
 
 void FeedPointerDown(Vec2 position);
 void FeedPointerMove(Vec2 position);

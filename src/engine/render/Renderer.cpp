@@ -28,6 +28,7 @@ struct SceneArt final : System {
 }  // namespace
 
 REGISTER(SortingGroup)
+template void ListFieldsOf(Renderer&, FieldVisitor&);
 
 void Renderer::Enqueue(RenderQueue& queue) { queue.Add(*this); }
 

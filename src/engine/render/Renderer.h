@@ -33,6 +33,8 @@ class Renderer : public Component {
   FIELDS(sortingLayer, sortingOrder)
 };
 
+extern template void ListFieldsOf(Renderer&, FieldVisitor&);
+
 /// Sorts all renderers on and below its node as one thing, so that two figures never interleave.
 class SortingGroup final : public Renderer {
  public:

@@ -87,7 +87,7 @@ class Component : public Object {
   friend class Node;
   friend class World;
   template <class T>
-  friend std::unique_ptr<T> MakeComponent();
+  friend std::unique_ptr<Component> MakeComponent();
 
   enum RecurringHook { kFixedStep, kFrame, kLateFrame, kRecurringHookCount };
 
@@ -111,10 +111,11 @@ class Component : public Object {
   bool hasHadFirstFrame = false;
 };
 
+/// Held as a `Component`, which spares each class an owning pointer of its own type.
 template <class T>
-std::unique_ptr<T> MakeComponent() {
+std::unique_ptr<Component> MakeComponent() {
   using BaseHook = void (Component::*)();
-  auto made = std::make_unique<T>();
+  std::unique_ptr<Component> made(new T());
   Component& component = *made;
   component.overrides[Component::kFixedStep] =
       !requires { requires std::same_as<decltype(&T::OnFixedStep), BaseHook>; };
@@ -126,7 +127,7 @@ std::unique_ptr<T> MakeComponent() {
 
 template <class T>
 std::unique_ptr<Polymorphic> CreateRegistered(Component*) {
-  return MakeComponent<T>();
+  return std::unique_ptr<Polymorphic>(MakeComponent<T>().release());
 }
 
 /// Lets a function take a node or any component on it, by pointer, reference or `Ref`.

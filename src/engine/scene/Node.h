@@ -14,7 +14,7 @@ namespace qm {
 
 class Component;
 template <class T>
-std::unique_ptr<T> MakeComponent();
+std::unique_ptr<Component> MakeComponent();
 
 /// One object of the scene tree: a name, a pose and components. Its parent owns it.
 class Node final : public Object {

@@ -72,7 +72,8 @@ size_t World::NextSystemIndex() {
   return next++;
 }
 
-System& World::AddSystem(size_t index, std::unique_ptr<System> system, bool runs) {
+System& World::AddSystem(size_t index, System* made, bool runs) {
+  std::unique_ptr<System> system(made);
   systemsByIndex.resize(std::max(systemsByIndex.size(), index + 1));
   systemsByIndex[index] = system.get();
   for (int phase = 0; runs && phase < kPhaseCount; ++phase) {

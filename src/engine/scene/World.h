@@ -52,7 +52,7 @@ class World {
     System* system = world.FindSystem(index);
     // One that keeps `System::Run` is never called.
     constexpr bool kRuns = !std::same_as<decltype(&T::Run), void (System::*)(Phase)>;
-    return static_cast<T&>(system ? *system : world.AddSystem(index, std::make_unique<T>(), kRuns));
+    return static_cast<T&>(system ? *system : world.AddSystem(index, new T(), kRuns));
   }
 
   /// Runs one frame that took so much real time. Game time skips what exceeds a third of a second.
@@ -91,7 +91,8 @@ class World {
   [[noreturn]] static void ThrowNoWorld();
   static size_t NextSystemIndex();
   System* FindSystem(size_t index) const { return index < systemsByIndex.size() ? systemsByIndex[index] : nullptr; }
-  System& AddSystem(size_t index, std::unique_ptr<System> system, bool runs);
+  /// Takes `made` over, which spares each system's class an owning pointer of its own type.
+  System& AddSystem(size_t index, System* made, bool runs);
 
   /// A component on a hook's list, and whether the hook is wanted, kept beside it so that one which is not wanted costs
   /// no look at the component. A component that goes leaves null in its place.

@@ -10,6 +10,7 @@ namespace qm {
 
 REGISTER(Button)
 REGISTER_ELEMENT(tapArea, Button)
+template void ListFieldsOf(Pressable&, FieldVisitor&);
 
 namespace {
 

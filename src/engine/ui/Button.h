@@ -54,6 +54,8 @@ class Pressable : public Widget, public PointerHandler {
   FIELDS(sound, bounces, greysOut)
 };
 
+extern template void ListFieldsOf(Pressable&, FieldVisitor&);
+
 class Button : public Pressable {
  public:
   static constexpr float kHoldSeconds = 0.5f;

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/core/Lists.h"
-#include "engine/input/InputSystem.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Prefab.h"
 #include "engine/text/RichText.h"
@@ -35,7 +34,7 @@ size_t PreviousCharacter(std::string_view text, size_t at) {
   return at;
 }
 
-Ref<TextInput>& Focused() { return World::Get<InputSystem>().focus; }
+Ref<TextInput>& Focused() { return Input::TypingFocus(); }
 
 }  // namespace
 

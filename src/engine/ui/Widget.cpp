@@ -13,6 +13,7 @@ namespace qm {
 
 REGISTER(Widget)
 REGISTER_ELEMENT(box, Widget)
+template void ListFieldsOf(Widget&, FieldVisitor&);
 
 namespace {
 

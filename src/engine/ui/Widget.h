@@ -163,4 +163,6 @@ class Widget : public Component, public Opacity {
          interactable, ignoresPointer, blocks)
 };
 
+extern template void ListFieldsOf(Widget&, FieldVisitor&);
+
 }  // namespace qm

@@ -1,0 +1,195 @@
+#include "engine/scene/ElementBinder.h"
+
+#include <fmt/format.h>
+
+#include <typeinfo>
+#include <unordered_map>
+
+#include "engine/core/Lists.h"
+#include "engine/scene/Component.h"
+
+namespace qm {
+namespace {
+
+class TemplateReader final : public FieldReader {
+ public:
+  using Naming = ElementBinder::Naming;
+
+  TemplateReader(const Instance& instance, size_t index, std::string_view file, Naming naming)
+      : FieldReader(Mode::Template, file), instance(instance), index(index), file(file), naming(naming) {}
+
+  std::vector<Object*> FindObjects(const Json& name, Accepts accepts, bool wantsAll) const override {
+    if (Text(name).empty()) return {};
+    std::vector<Object*> found = instance.Find(index, Text(name), file, accepts, wantsAll, naming == Naming::Written);
+    if (found.empty() && naming != Naming::OptionalFieldName)
+      Fail(name, fmt::format("there is no fitting node {} to bind", name.Dump()));
+    return found;
+  }
+
+ private:
+  const Instance& instance;
+  size_t index;
+  std::string_view file;
+  Naming naming;
+};
+
+/// Where a field lies in each object of its class.
+struct FieldPlace {
+  std::string_view name;
+  std::ptrdiff_t offset;
+  const Codec* codec;
+  /// The bit that stands for its name in a `NameFilter`.
+  std::uint64_t nameBit;
+  /// It binds a node of its name when no attribute names it.
+  bool binds;
+};
+
+/// The fields that a class lists, found once for each class, so that binding goes straight to those that an attribute
+/// or a reference needs rather than listing every field of every component and asking of each.
+class FieldPlaces final : public FieldVisitor {
+ public:
+  /// Empty if a field lies outside the object, as a static one would.
+  static const std::vector<FieldPlace>& Of(const ClassInfo& type, Polymorphic& record) {
+    thread_local std::unordered_map<const std::type_info*, std::vector<FieldPlace>> known;
+    const auto [found, isNew] = known.try_emplace(type.type);
+    if (isNew) {
+      FieldPlaces lister(record);
+      type.listFields(record, lister);
+      if (!lister.liesOutside) found->second = std::move(lister.places);
+    }
+    return found->second;
+  }
+
+  static char* Start(Polymorphic& record) { return reinterpret_cast<char*>(&record); }
+
+ private:
+  /// Far more than any component takes.
+  static constexpr std::ptrdiff_t kMostOffset = std::ptrdiff_t{1} << 20;
+
+  explicit FieldPlaces(Polymorphic& record) : start(Start(record)) {}
+
+  void Visit(std::string_view name, Field field) override {
+    const std::ptrdiff_t offset = static_cast<char*>(field.address) - start;
+    liesOutside |= offset < 0 || offset >= kMostOffset;
+    places.push_back({name, offset, field.codec, NameFilter::Bit(name), field.codec->binding != Codec::Binding::None});
+  }
+
+  char* start;
+  std::vector<FieldPlace> places;
+  bool liesOutside = false;
+};
+
+}  // namespace
+
+std::vector<Object*> Instance::Find(size_t from, std::string_view path, std::string_view ownFile,
+                                    FieldReader::Accepts accepts, bool wantsAll, bool mayClimb) const {
+  std::vector<size_t> matches;
+  for (size_t scope = from;; scope = entries[scope].parent) {
+    matches = path == "." ? std::vector{from} : Named(scope, path, /*includesScope=*/mayClimb);
+    std::erase_if(matches, [&](size_t index) { return !AcceptedOn(index, accepts); });
+    if (!matches.empty() || !mayClimb || scope == 0) break;
+  }
+  const auto isForeign = [&](size_t index) { return !entries[index].name || entries[index].name->file != ownFile; };
+  if (!AllOf(matches, isForeign)) std::erase_if(matches, isForeign);
+  if (!wantsAll && matches.size() > 1)
+    matches = {std::ranges::min(matches, {}, [this](size_t index) { return entries[index].level; })};
+  return Mapped(matches, [&](size_t index) { return AcceptedOn(index, accepts); });
+}
+
+bool Instance::IsNamed(const Entry& entry, std::string_view pattern) {
+  if (!entry.name) return false;
+  const std::string_view name = entry.nameText;
+  return pattern.ends_with('*') ? name.starts_with(pattern.substr(0, pattern.size() - 1)) : name == pattern;
+}
+
+std::vector<size_t> Instance::Named(size_t scope, std::string_view path, bool includesScope) const {
+  const size_t slash = path.find('/');
+  std::vector<size_t> matches;
+  for (size_t index = includesScope ? scope : scope + 1; index < entries[scope].end; ++index) {
+    if (!IsNamed(entries[index], path.substr(0, slash))) continue;
+    Append(matches, slash == std::string_view::npos ? std::vector{index} : Named(index, path.substr(slash + 1), false));
+  }
+  return matches;
+}
+
+Object* Instance::AcceptedOn(size_t index, FieldReader::Accepts accepts) const {
+  Node& node = *entries[index].node;
+  if (accepts(node)) return &node;
+  const auto* component = FindIf(node.Components(), [accepts](const auto& each) { return accepts(*each); });
+  return component ? component->get() : nullptr;
+}
+
+ElementBinder::ElementBinder(const Instance& instance, size_t index)
+    : instance(instance),
+      index(index),
+      blueprint(*instance.entries[index].blueprint),
+      sharedNames(blueprint.attributes),
+      names(sharedNames) {}
+
+NodeSettings ElementBinder::ReadSettings() {
+  NodeSettings settings;
+  settings.ListFields(*this);
+  return settings;
+}
+
+void ElementBinder::Bind(Component& component, const Blueprint::Part& description) {
+  part = &description;
+  names = sharedNames;
+  names.Add(part->attributes);
+  Polymorphic& record = component;
+  const std::vector<FieldPlace>& places = FieldPlaces::Of(*part->type, record);
+  if (places.empty()) {
+    part->type->listFields(record, *this);
+  } else {
+    // A field that no attribute names and that binds nothing is left as its class made it.
+    char* const start = FieldPlaces::Start(record);
+    for (const FieldPlace& place : places) {
+      if (place.binds || names.MayHoldBit(place.nameBit)) Visit(place.name, {start + place.offset, place.codec});
+    }
+  }
+  FailOnUnused(part->attributes);
+}
+
+void ElementBinder::FailOnUnused(const std::vector<Attribute>& attributes) const {
+  for (const Attribute& attribute : attributes) {
+    if (!Contains(used, &attribute)) attribute.Place().Fail(fmt::format("unknown attribute \"{}\"", attribute.name));
+  }
+}
+
+void ElementBinder::Visit(std::string_view name, Field field) {
+  const bool isNamed = names.MayHold(name);
+  const Attribute* shared = isNamed ? blueprint.Find(name) : nullptr;
+  const Attribute* own = isNamed ? OwnAttribute(name) : nullptr;
+  if (shared) used.push_back(shared);
+  if (own) used.push_back(own);
+  if (const Attribute* attribute = own && !OverridesFromOutside(shared) ? own : shared) {
+    const FieldSettingWatch* watch =
+        part && field.codec->binding == Codec::Binding::None ? FieldSettingWatch::Current() : nullptr;
+    // A component is bound as soon as it is made, so the field still holds its class's value.
+    const Json classValue = watch ? field.codec->write(field.address) : Json();
+    Read(field, attribute->value, attribute->file, Naming::Written);
+    if (watch) {
+      watch->Tell({*attribute, NameOfType(*part->type->type), name, classValue, field.codec->write(field.address),
+                   attribute->replacesAnother || (own && shared)});
+    }
+  } else if (field.codec->binding != Codec::Binding::None) {
+    Json fieldName = name;
+    fieldName.SetLine(part->place.line);
+    Read(field, fieldName, part->place.file,
+         field.codec->binding == Codec::Binding::Required ? Naming::FieldName : Naming::OptionalFieldName);
+  }
+}
+
+const Attribute* ElementBinder::OwnAttribute(std::string_view name) const {
+  return part ? FindIf(part->attributes, [name](const Attribute& each) { return each.name == name; }) : nullptr;
+}
+
+bool ElementBinder::OverridesFromOutside(const Attribute* shared) const {
+  return shared && shared->file != part->place.file && shared->file == blueprint.place.file;
+}
+
+void ElementBinder::Read(Field field, const Json& value, std::string_view file, Naming naming) const {
+  field.codec->read(field.address, value, TemplateReader(instance, index, file, naming));
+}
+
+}  // namespace qm
