@@ -99,11 +99,14 @@ void OpenEveryScreen(benchmark::State& state) {
 BENCHMARK(OpenEveryScreen)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 /// Frames of the screen at hand for a second, and longer while art is still being painted ahead or screens are still
-/// to be gathered: frames here take far less than a second's worth of the window's, which paints ahead in each.
+/// to be gathered, for some seconds at most: frames here take far less than the window's, which paints ahead in each,
+/// so a count of frames would leave the painting threads less time than a player gives them.
 void RestPaintingAhead(Game& game) {
-  constexpr int kRestingFrames = 60, kMostRestingFrames = 600;
+  constexpr int kRestingFrames = 60;
+  constexpr std::chrono::seconds kMostResting(10);
+  const Stopwatch::time_point start = Stopwatch::now();
   const auto isBusy = [] { return PaintQueue::IsPaintingAhead() || !ArtAhead::IsResting(); };
-  for (int frame = 0; frame < kMostRestingFrames && (frame < kRestingFrames || isBusy()); ++frame) {
+  for (int frame = 0; frame < kRestingFrames || (isBusy() && Stopwatch::now() - start < kMostResting); ++frame) {
     RunFrame(game, Ahead::kPainted);
   }
 }
