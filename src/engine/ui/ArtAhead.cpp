@@ -42,6 +42,8 @@ struct ExpectedScreen {
   /// Of its texts, those painted ahead since it was gathered. One that has been let go of for room is not painted ahead
   /// again, since each time costs the main thread the taking down of its shapes.
   std::set<const Artwork*> textsPainted;
+  /// Its texts were let go of for the bound on those held, so that it is gathered again once it is expected again.
+  bool areTextsLetGo = false;
 };
 
 /// Once nothing more can be painted ahead, room is looked for again only this often, or at once when another screen is
@@ -190,6 +192,7 @@ void HoldTextsWithinBound(std::vector<ExpectedScreen>& screens) {
     const auto texts = static_cast<std::size_t>(std::ranges::count_if(*expected.wanted, IsText));
     if (held + texts > kMostTextsHeld) {
       std::erase_if(*expected.wanted, IsText);
+      expected.areTextsLetGo = true;
     } else {
       held += texts;
     }
@@ -207,6 +210,7 @@ bool PaintNextScreen(std::vector<ExpectedScreen>& screens, const Target& target)
           std::exchange(expected.wanted, WantedBy(expected.screen, target));
       expected.target = target;
       expected.textsPainted.clear();
+      expected.areTextsLetGo = false;
       if (before) LetGoOfUnwanted(*before, screens, target);
       HoldTextsWithinBound(screens);
     }
@@ -245,7 +249,7 @@ void ArtAhead::Expect(const Prefab& screen) {
     entry = std::move(*known);
     entry.expectedInFrame = now;
     RankAhead(entry);
-    if (DressingOf(screen)) entry.target = {};
+    if (DressingOf(screen) || entry.areTextsLetGo) entry.target = {};
     screens.erase(known);
   }
   // After those expected in this frame, in the order in which they were, and before all expected earlier.

@@ -18,8 +18,10 @@ namespace ArtAhead {
 /// screen, figures and all, before the screen has set anything of it but what its dressing sets. Screens expected first
 /// are painted first, and those expected in a later frame, as by a screen opened over the others, before all expected
 /// earlier. A dressed screen expected again in a later frame is gathered again, since what its dressing reads may have
-/// changed, as every screen is for another size of the window; what was painted ahead on a texture of its own for it
-/// before, at a size that no screen gathered since wants, goes then, so that it keeps no room from what they want.
+/// changed, as every screen is for another size of the window, and so is a screen whose texts were let go of for the
+/// bound on those held, which now go before those of the screens expected before it. What was painted ahead on a
+/// texture of its own for it before, at a size that no screen gathered since wants, goes then, so that it keeps no room
+/// from what they want.
 void Expect(const Prefab& screen);
 
 /// Sets on a hidden copy of a screen what the screen's own code sets on it before its first frame, as far as it

@@ -485,6 +485,40 @@ TEST_F(ScreenArtTest, AChangeOfLanguagePaintsTheLabelsOfAScreenThatMayOpenNextAh
   DrawFrame();
 }
 
+TEST_F(ScreenArtTest, AScreenExpectedAgainWhoseTextsTheBoundLetGoOfHasThemPaintedAheadBeforeThoseOfTheOthers) {
+  Prefab::Define("Scenes/labels bound", "<node/>");
+  World::LoadScene("labels bound");
+  DrawFrame();
+  Open({"bound labels page"}, nullptr, {{"bound labels page", 4}});
+  DrawFrame();
+  // The long list and the short one together hold more labels than the bound, each list's of one text.
+  const auto define = [](const std::string& key, const std::string& text, int count) {
+    std::string labels;
+    for (int index = 0; index < count; ++index) labels += "<text text='" + text + "' fontSize='20'/>";
+    return Prefab::Define("Test/" + key, "<canvas>" + labels + "</canvas>");
+  };
+  const Prefab longList = define("bound long", "Long", 700), shortList = define("bound short", "Short", 100);
+  // Expected in one frame, the long list goes first, and the short one's texts are let go of.
+  ArtAhead::Expect(longList);
+  ArtAhead::Expect(shortList);
+  DrawUntilPaintedAhead();
+  DrawUntilPaintedAhead();
+
+  // Expected again, the short list now goes first, and has its texts gathered and painted ahead.
+  ArtAhead::Expect(shortList);
+  DrawUntilPaintedAhead();
+  DrawUntilPaintedAhead();
+  Node& opened = shortList.Instantiate();
+  DrawFrame();
+  EXPECT_EQ(paintedByFrame, 0u);
+  opened.Destroy();
+
+  // Leaves no page full of these texts, on which another test's small art would find no room.
+  Prefab::Define("Scenes/labels bound after", "<node/>");
+  World::LoadScene("labels bound after");
+  DrawFrame();
+}
+
 TEST_F(ScreenArtTest, TheArtOfTheSceneIsHeldUntilTheSceneIsLeftAndThatOfAScreenUntilItCloses) {
   Prefab::Define("Scenes/screen art", "<node/>");
   Prefab::Define("Scenes/screen art after", "<node/>");
