@@ -1,19 +1,16 @@
 #include "engine/render/PaintQueue.h"
 
 #include <algorithm>
-#include <atomic>
 #include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <mutex>
 #include <optional>
-#include <set>
 #include <thread>
 #include <vector>
 
-#include "engine/core/Errors.h"
 #include "engine/core/Memory.h"
-#include "engine/render/Artwork.h"
+#include "engine/render/PackedPixels.h"
+#include "engine/render/PaintJob.h"
 #include "engine/render/SvgArtwork.h"
 
 namespace qm::PaintQueue {
@@ -25,126 +22,9 @@ constexpr unsigned kMostPainters = 4;
 /// Such art holds little more than its own pixels while it is painted, where a picture's layers are as large as the
 /// part that a thread paints, so it can have threads that the memory of pictures painted at once would not allow.
 constexpr unsigned kMostShapePainters = 4;
-/// A raster of art that several threads may paint at once is cut into bands of rows of about this many pixels, so
-/// that a large backdrop is not left to one thread while the others wait. The cut depends on the raster alone, so the
-/// pixels do not depend on the machine.
-constexpr std::int64_t kBandPixels = 1 << 18;
 /// Painting this much, as a screen that opens does, leaves the painting threads' memory full of freed pieces of the
 /// documents that they parsed, which the C library would keep. A frame that only adds a few texts does not.
 constexpr std::int64_t kPixelsWorthGivingBack = 1 << 20;
-
-/// Rows `firstRow` up to `endRow` of a job's raster.
-struct Band {
-  int firstRow = 0, endRow = 0;
-  std::vector<std::string> errors;
-  bool isDone = false;
-};
-
-struct Job {
-  std::shared_ptr<const Artwork> artwork;
-  Rect area;
-  int width = 0, height = 0;
-  Atlas::Place place;
-  std::vector<std::uint32_t> pixels;
-  /// Whichever band starts first makes the raster, with its border, for all of them.
-  std::once_flag isMade;
-  std::vector<Band> bands;
-  /// Whichever band is painted last finishes the raster for its texture, on the thread that painted it.
-  std::atomic<std::size_t> bandsToPaint = 0;
-  Atlas::Painted painted;
-  /// The threads kept for art played back from shapes may paint it.
-  bool isShapes = false;
-  /// Art painted ahead on a texture of its own, which its last band packs too, so that it waits small, unless a frame
-  /// wants it before.
-  std::atomic<bool> packs = false;
-  /// In place of art, the packed pixels that its bands unpack into `pixels`, border and all.
-  std::shared_ptr<const PackedPixels> unpacks;
-};
-
-struct Piece {
-  Job* job;
-  Band* band;
-};
-
-/// The errors of the band that this thread paints, if it is a painting thread.
-thread_local std::vector<std::string>* jobErrors = nullptr;
-
-int BandCount(const Artwork& artwork, int width, int height) {
-  if (!artwork.PaintsOnThreadsAtOnce()) return 1;
-  if (artwork.BandsApart() > 1) return std::min(artwork.BandsApart(), height);
-  const std::int64_t pixels = std::int64_t{width} * height;
-  return static_cast<int>(std::clamp<std::int64_t>(pixels / kBandPixels, 1, height));
-}
-
-std::vector<Band> BandsOf(const Artwork& artwork, int width, int height) {
-  const std::vector<int> edges = BandEdges(height, BandCount(artwork, width, height));
-  std::vector<Band> bands(edges.size() - 1);
-  for (std::size_t index = 0; index < bands.size(); ++index) {
-    bands[index].firstRow = edges[index];
-    bands[index].endRow = edges[index + 1];
-  }
-  return bands;
-}
-
-void Paint(Job& job, Band& band) {
-  if (job.unpacks) {
-    const PackedPixels& packed = *job.unpacks;
-    std::call_once(job.isMade, [&] { job.pixels.resize(static_cast<std::size_t>(packed.Width()) * packed.Height()); });
-    const auto index = static_cast<std::size_t>(&band - job.bands.data());
-    if (!packed.UnpackBand(index, job.pixels.data())) band.errors.emplace_back("Packed pixels do not unpack");
-    return;
-  }
-  const int stride = job.width + 2;
-  std::call_once(job.isMade, [&] { job.pixels.assign(static_cast<std::size_t>(stride) * (job.height + 2), 0); });
-  jobErrors = &band.errors;
-  job.artwork->PaintRowsInto(&job.pixels[stride + 1], job.width, job.height, stride, job.area, band.firstRow,
-                             band.endRow);
-  jobErrors = nullptr;
-  if (job.bandsToPaint.fetch_sub(1, std::memory_order_acq_rel) == 1)
-    job.painted = Atlas::Finish(job.place, std::move(job.pixels), job.packs);
-}
-
-bool IsDone(const Job& job) {
-  return std::ranges::all_of(job.bands, [](const Band& band) { return band.isDone; });
-}
-
-/// Hands a job's pixels to its texture.
-void Store(Job& job) {
-  if (job.unpacks) {
-    for (Texture::Patch& patch : job.place.texture->pendingPatches) {
-      if (patch.packed == job.unpacks) patch = {patch.x, patch.y, patch.width, patch.height, std::move(job.pixels)};
-    }
-    return;
-  }
-  Atlas::Fill(job.place, std::move(job.painted));
-}
-
-std::int64_t PixelsOf(const Job& job) { return std::int64_t{job.width} * job.height; }
-
-std::unique_ptr<Job> MakeJob(std::shared_ptr<const Artwork> artwork, const Rect& area, int width, int height,
-                             const Atlas::Place& place, bool isAhead = false) {
-  auto job = std::make_unique<Job>();
-  job->packs = isAhead && place.width == place.texture->width && place.height == place.texture->height;
-  job->bands = BandsOf(*artwork, width, height);
-  job->bandsToPaint = job->bands.size();
-  job->isShapes = artwork->IsPlayedBackShapes();
-  job->artwork = std::move(artwork);
-  job->area = area;
-  job->width = width;
-  job->height = height;
-  job->place = place;
-  return job;
-}
-
-/// Each band may meet the same fault in the art, which is told once.
-void ReportErrorsOf(const Job& job) {
-  std::set<std::string> told;
-  for (const Band& band : job.bands) {
-    for (const std::string& error : band.errors) {
-      if (told.insert(error).second) qm::ReportError(error);
-    }
-  }
-}
 
 class Painters {
  public:
@@ -229,9 +109,11 @@ class Painters {
     Job job;
     job.unpacks = std::move(packed);
     job.bands.resize(job.unpacks->BandCount());
+    std::vector<Piece> pieces;
+    for (Band& band : job.bands) pieces.push_back({&job, &band});
     {
       const std::scoped_lock lock(mutex);
-      for (auto band = job.bands.rbegin(); band != job.bands.rend(); ++band) waiting.push_front({&job, &*band});
+      waiting.insert(waiting.begin(), pieces.begin(), pieces.end());
     }
     wake.notify_all();
     while (const std::optional<Piece> piece = Take()) Run(*piece);
@@ -343,7 +225,7 @@ class Painters {
     const std::scoped_lock lock(mutex);
     if (waiting.empty()) return std::nullopt;
     const Piece piece = waiting.front();
-    waiting.pop_front();
+    waiting.erase(waiting.begin());
     return piece;
   }
 
@@ -369,9 +251,9 @@ class Painters {
   enum class Takes { Anything, OnlyShapes };
 
   /// The frame's painting comes first, then what is painted ahead.
-  std::optional<std::pair<std::deque<Piece>*, std::deque<Piece>::iterator>> NextFor(Takes takes) {
+  std::optional<std::pair<std::vector<Piece>*, std::vector<Piece>::iterator>> NextFor(Takes takes) {
     if (takes == Takes::OnlyShapes && !isSettling) return std::nullopt;
-    for (std::deque<Piece>* lane : {&waiting, &aheadWaiting}) {
+    for (std::vector<Piece>* lane : {&waiting, &aheadWaiting}) {
       const auto piece = std::ranges::find_if(
           *lane, [&](const Piece& piece) { return takes == Takes::Anything || piece.job->isShapes; });
       if (piece != lane->end()) return std::pair(lane, piece);
@@ -407,9 +289,9 @@ class Painters {
   /// Jobs before this one have been handed to the painters.
   std::size_t started = 0;
   std::mutex mutex;
-  std::deque<Piece> waiting;
+  std::vector<Piece> waiting;
   /// The largest art first.
-  std::deque<Piece> aheadWaiting;
+  std::vector<Piece> aheadWaiting;
   bool isGivingBackWanted = false;
   bool isSettling = false;
   std::condition_variable_any wake;
@@ -424,12 +306,6 @@ Painters& Shared() {
 }
 
 }  // namespace
-
-std::vector<int> BandEdges(int height, int count) {
-  std::vector<int> edges;
-  for (int index = 0; index <= count; ++index) edges.push_back(height * index / count);
-  return edges;
-}
 
 void Add(std::shared_ptr<const Artwork> artwork, const Rect& area, int width, int height, const Atlas::Place& place) {
   Shared().Add(MakeJob(std::move(artwork), area, width, height, place), !Atlas::Shared().IsOverBudget());
@@ -451,13 +327,5 @@ bool IsPaintingAhead() { return Shared().IsPaintingAhead(); }
 void Settle() { Shared().Settle(); }
 
 std::size_t UnstoredBytes() { return Shared().UnstoredBytes(); }
-
-void ReportError(std::string message) {
-  if (jobErrors) {
-    jobErrors->push_back(std::move(message));
-  } else {
-    qm::ReportError(message);
-  }
-}
 
 }  // namespace qm::PaintQueue
