@@ -2,34 +2,26 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "engine/animation/Skeleton.h"
 #include "engine/render/Artwork.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/PaintQueue.h"
 #include "engine/scene/World.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Layout.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/HiddenCopy.h"
 
 namespace qm {
 namespace {
 
-/// The target for which a screen's pictures and texts were gathered, and the language of its texts.
-struct Target {
-  int width = 0, height = 0;
-  float pixelsPerUnit = 0;
-  int translation = 0;
-  bool operator==(const Target&) const = default;
-};
+using ArtAhead::IsDressed;
+using ArtAhead::Target;
+using ArtAhead::TargetOf;
+using ArtAhead::WantedBy;
 
 struct ExpectedScreen {
   Prefab screen;
@@ -63,10 +55,6 @@ struct ExpectedScreens final : System {
   std::uint64_t restsUntilFrame = 0;
 };
 
-Target TargetOf(const DrawList& list) {
-  return {list.Width(), list.Height(), list.PixelsPerScreenUnit(), Text::TranslationVersion()};
-}
-
 std::size_t BytesOf(Vec2 pixels) {
   return sizeof(std::uint32_t) * static_cast<std::size_t>(pixels.x + 2) * static_cast<std::size_t>(pixels.y + 2);
 }
@@ -90,60 +78,6 @@ bool MakeRoomFor(Vec2 pixels, std::uint64_t rank) {
   const int width = static_cast<int>(pixels.x) + 2, height = static_cast<int>(pixels.y) + 2;
   if (!Atlas::GoesAlone(width, height)) return atlas.FitsOnAPage(width, height);
   return atlas.MakeRoomAhead(BytesOf(pixels), PaintQueue::UnstoredBytes(), rank);
-}
-
-/// By the paths of their templates.
-std::map<std::string, ArtAhead::Dressing, std::less<>>& Dressings() {
-  static std::map<std::string, ArtAhead::Dressing, std::less<>> dressings;
-  return dressings;
-}
-
-ArtAhead::Dressing DressingOf(const Prefab& screen) {
-  const auto dressing = Dressings().find(screen.Path());
-  return dressing == Dressings().end() ? nullptr : dressing->second;
-}
-
-/// What the widget and its children draw of pictures and texts, without running anything of the screen: images, the
-/// labels' texts, every widget's background, and the parts of figures at the pose in which they stand. Texts shaped
-/// through fonts apart are left out, since the screen's own are shaped through another set.
-void Gather(Node& node, DrawList& list) {
-  Widget* widget = node.Get<Widget>();
-  if (widget && widget->alpha <= 0) return;
-  const DrawList::Scope scope(list);
-  if (widget) {
-    auto* text = dynamic_cast<Text*>(widget);
-    if (auto* image = dynamic_cast<Image*>(widget)) {
-      image->Image::Draw(list);
-    } else if (text && !text->fontsApart) {
-      text->Text::Draw(list);
-    } else {
-      widget->Widget::Draw(list);
-    }
-    if (widget->mask) list.Clip(node.WorldTransform(), widget->Bounds());
-  } else if (auto* figure = node.Get<Skeleton>()) {
-    figure->Draw(list);
-  }
-  for (const auto& child : node.Children()) {
-    if (child->IsActiveSelf()) Gather(*child, list);
-  }
-}
-
-/// Lays a hidden copy of the screen out on the target, dressed, and gathers its pictures and texts.
-std::vector<DrawList::Wanted> WantedBy(const Prefab& screen, const Target& target) {
-  Node& root = screen.InstantiateHidden(World::HiddenRoot());
-  if (const ArtAhead::Dressing dressing = DressingOf(screen)) dressing(root);
-  std::vector<DrawList::Wanted> wanted;
-  if (Widget* widget = root.Get<Widget>()) {
-    if (Canvas* canvas = root.Get<Canvas>()) canvas->OnParentChanged();
-    World::Get<Layout>().Update(*widget);
-    DrawList list;
-    list.BeginAhead(target.width, target.height, target.pixelsPerUnit);
-    list.SetView(Canvas::ScreenView());
-    Gather(root, list);
-    wanted = list.WantedAhead();
-  }
-  root.Destroy();
-  return wanted;
 }
 
 bool IsText(const DrawList::Wanted& wanted) { return wanted.sizing == Artwork::Sizing::Exact; }
@@ -249,7 +183,7 @@ void ArtAhead::Expect(const Prefab& screen) {
     entry = std::move(*known);
     entry.expectedInFrame = now;
     RankAhead(entry);
-    if (DressingOf(screen) || entry.areTextsLetGo) entry.target = {};
+    if (IsDressed(screen) || entry.areTextsLetGo) entry.target = {};
     screens.erase(known);
   }
   // After those expected in this frame, in the order in which they were, and before all expected earlier.
@@ -257,11 +191,6 @@ void ArtAhead::Expect(const Prefab& screen) {
       std::ranges::find_if(screens, [now](const ExpectedScreen& other) { return other.expectedInFrame != now; });
   screens.insert(before, std::move(entry));
   expected.restsUntilFrame = 0;
-}
-
-bool ArtAhead::DressWith(std::string screen, Dressing dressing) {
-  Dressings()[std::move(screen)] = dressing;
-  return true;
 }
 
 void ArtAhead::PaintAfter(const DrawList& frame) {
