@@ -63,11 +63,6 @@ Bands CutIntoBands(float length, float sourceLength, float first, float last, fl
           borders > 0 ? borderScale : scale};
 }
 
-/// Opaque art may fall this far short of the target's edges, which rounding may leave.
-constexpr float kCoverSlack = 0.01f;
-/// Art covers the target in a few large pieces, such as a backdrop and a panel; smaller ones are not counted.
-constexpr float kMostCoverPieces = 16;
-
 /// The parts of art opaque but for round corners of those radii, in its units: a band across, a band down, and the box
 /// whose corners lie halfway round the curves.
 std::vector<Rect> OpaqueBands(Vec2 size, Vec2 corners) {
@@ -129,17 +124,6 @@ std::vector<Rect> OpaquePixels(const Artwork& artwork, const Raster& raster, con
                                std::abs(corner.y - std::round(corner.y)) < 1e-3f;
   const float texels = (isOnTexelEdges ? 0.f : 1.f) + (isTexelForPixel ? 0.f : 1.f);
   return ShrunkOnto(areas, Vec2(texels) / raster.scale, toPixels);
-}
-
-/// What is left of `area` outside `hole`, in up to four pieces.
-void AddWhatIsLeft(const Rect& area, const Rect& hole, std::vector<Rect>& left) {
-  if (!area.Overlaps(hole)) return left.push_back(area);
-  const float top = std::max(area.min.y, hole.min.y), bottom = std::min(area.max.y, hole.max.y);
-  for (const Rect& piece :
-       {Rect{area.min, {area.max.x, top}}, Rect{{area.min.x, bottom}, area.max},
-        Rect{{area.min.x, top}, {hole.min.x, bottom}}, Rect{{hole.max.x, top}, {area.max.x, bottom}}}) {
-    if (!piece.IsEmpty()) left.push_back(piece);
-  }
 }
 
 }  // namespace
@@ -232,102 +216,6 @@ void DrawList::AddPicture(const Picture& picture, const Transform2D& transform, 
   const CoverStart start{indices.size(), quadVertexCount};
   AddOutlined(raster, toPixels, paint);
   if (IsCover(toPixels, paint)) Cover(OpaquePixels(artwork, raster, toPixels), start);
-}
-
-/// Upright, at full alpha and not additive: as a backdrop, under which nothing shows where its art is opaque.
-bool DrawList::IsCover(const Transform2D& toPixels, const Paint& paint) const {
-  return !paint.additive && paint.tint.a * state.tint.a >= 1 && toPixels.xAxis.y == 0 && toPixels.yAxis.x == 0;
-}
-
-void DrawList::Cover(std::span<const Rect> pixels, CoverStart start) {
-  const Rect clip{Vec2(state.clip.left, state.clip.top), Vec2(state.clip.right, state.clip.bottom)};
-  for (const Rect& piece : pixels) {
-    const Rect shown = piece.Intersection(clip);
-    if (shown.IsEmpty() || shown.Width() * shown.Height() * kMostCoverPieces < static_cast<float>(width * height)) {
-      continue;
-    }
-    ForgetUnder(shown, start);
-    if (!coveredFrom) {
-      coveredFrom = start;
-      uncovered = {Rect{Vec2(kCoverSlack), Vec2(width, height) - kCoverSlack}};
-    }
-    std::vector<Rect> left;
-    for (const Rect& area : uncovered) AddWhatIsLeft(area, shown, left);
-    uncovered = std::move(left);
-  }
-  if (!coveredFrom || !uncovered.empty()) return;
-  ForgetBefore(*std::exchange(coveredFrom, std::nullopt));
-}
-
-void DrawList::ForgetBefore(const CoverStart& start) {
-  const std::size_t firstIndex = start.firstIndex;
-  std::vector<Batch> kept;
-  std::vector<const Texture*> keptTextures;
-  for (const Batch& batch : batches) {
-    const std::size_t end = batch.firstIndex + batch.indexCount;
-    if (end <= firstIndex) continue;
-    Batch& part = kept.emplace_back(batch);
-    part.firstIndex = std::max(batch.firstIndex, firstIndex);
-    part.indexCount = end - part.firstIndex;
-    keptTextures.push_back(batch.texture.get());
-  }
-  for (const Batch& batch : batches) {
-    if (batch.firstIndex + batch.indexCount > firstIndex) break;
-    if (std::ranges::find(keptTextures, batch.texture.get()) == keptTextures.end())
-      Atlas::Shared().Undraw(*batch.texture);
-  }
-  const std::size_t firstVertex = kept.empty() ? vertices.size() : kept.front().firstVertex;
-  vertices.erase(vertices.begin(), vertices.begin() + static_cast<std::ptrdiff_t>(firstVertex));
-  indices.erase(indices.begin(), indices.begin() + static_cast<std::ptrdiff_t>(firstIndex));
-  for (Batch& batch : kept) {
-    batch.firstVertex -= firstVertex;
-    batch.firstIndex -= firstIndex;
-  }
-  batches = std::move(kept);
-  quadVertexCount -= start.quadVertexCount;
-}
-
-void DrawList::ForgetUnder(const Rect& hidden, CoverStart& start) {
-  const auto isHidden = [&](const Batch& batch, std::size_t first) {
-    return first < start.firstIndex &&
-           std::ranges::all_of(
-               std::span(indices).subspan(first, 3),
-               [&](std::uint16_t index) { return hidden.Contains(vertices[batch.firstVertex + index].position); });
-  };
-  const auto hasHidden = [&](const Batch& batch) {
-    for (std::size_t first = batch.firstIndex; first < batch.firstIndex + batch.indexCount; first += 3) {
-      if (isHidden(batch, first)) return true;
-    }
-    return false;
-  };
-  if (std::ranges::none_of(batches, hasHidden)) return;
-
-  std::vector<std::uint16_t> keptIndices;
-  std::vector<Batch> kept;
-  std::vector<std::shared_ptr<Texture>> emptied;
-  const std::size_t coveredIndex = coveredFrom ? coveredFrom->firstIndex : 0;
-  std::size_t forgotten = 0, forgottenBeforeCovered = 0;
-  for (const Batch& batch : batches) {
-    Batch part = batch;
-    part.firstIndex = keptIndices.size();
-    for (std::size_t first = batch.firstIndex; first < batch.firstIndex + batch.indexCount; first += 3) {
-      if (!isHidden(batch, first)) {
-        keptIndices.insert(keptIndices.end(), indices.begin() + first, indices.begin() + first + 3);
-        continue;
-      }
-      forgotten += 3;
-      if (first < coveredIndex) forgottenBeforeCovered += 3;
-    }
-    part.indexCount = keptIndices.size() - part.firstIndex;
-    part.indexCount > 0 ? kept.push_back(part) : emptied.push_back(batch.texture);
-  }
-  for (const std::shared_ptr<Texture>& texture : emptied) {
-    if (std::ranges::find(kept, texture, &Batch::texture) == kept.end()) Atlas::Shared().Undraw(*texture);
-  }
-  indices = std::move(keptIndices);
-  batches = std::move(kept);
-  start.firstIndex -= forgotten;
-  if (coveredFrom) coveredFrom->firstIndex -= forgottenBeforeCovered;
 }
 
 /// Only the tiles in view are painted, so what lies out of view takes no memory.
