@@ -1,7 +1,8 @@
 #include "engine/render/Gpu.h"
 
 #include <GLES2/gl2.h>
-#include <SDL.h>
+#include <SDL_error.h>
+#include <SDL_video.h>
 
 #include <algorithm>
 #include <array>
