@@ -179,6 +179,7 @@ Artwork::NewRaster Artwork::NewNearRaster(Vec2 scale) const {
 }
 
 std::vector<Raster>::iterator Artwork::AheadRaster(const NewRaster& raster) const {
+  LearnPacking();
   std::erase_if(aheadRasters, [](const Raster& ahead) { return !IsPainted(ahead); });
   const Vec2 scale = Vec2(raster.width, raster.height) / raster.area.Size();
   return std::ranges::find_if(aheadRasters,
@@ -211,7 +212,24 @@ void Artwork::PaintAhead(Vec2 scale, std::uint64_t rank, Sizing sizing) const {
   if (!raster || AheadRaster(*raster) != aheadRasters.end()) return;
   const Raster& ahead =
       aheadRasters.emplace_back(PaintRaster(raster->area, raster->width, raster->height, false, Lane::Ahead));
-  Atlas::Shared().PaintAhead(ahead, rank);
+  const Texture& texture = *ahead.texture;
+  Atlas::Shared().PaintAhead(ahead, rank, PackedBytesAhead(sizeof(std::uint32_t) * texture.width * texture.height));
+}
+
+void Artwork::LearnPacking() const {
+  for (const Raster& ahead : aheadRasters) {
+    const Texture& texture = *ahead.texture;
+    if (texture.packedBytes > 0) {
+      packing = static_cast<double>(texture.packedBytes) /
+                static_cast<double>(sizeof(std::uint32_t) * texture.width * texture.height);
+    }
+  }
+}
+
+std::optional<std::size_t> Artwork::PackedBytesAhead(std::size_t bytes) const {
+  LearnPacking();
+  if (packing == 0) return std::nullopt;
+  return static_cast<std::size_t>(std::ceil(packing * static_cast<double>(bytes)));
 }
 
 void Artwork::RankAhead(Vec2 scale, std::uint64_t rank, Sizing sizing) const {

@@ -69,6 +69,9 @@ class Artwork : public std::enable_shared_from_this<Artwork> {
   void RankAhead(Vec2 scale, std::uint64_t rank, Sizing sizing = Sizing::Near) const;
   /// What was painted ahead for that raster, and has not been drawn since, goes where it has a texture of its own.
   void LetGoOfAhead(Vec2 scale, Sizing sizing = Sizing::Near) const;
+  /// What a raster of that many bytes painted ahead on a texture of its own takes once packed, as the art's last such
+  /// raster took for its own bytes; unknown until one has been packed.
+  std::optional<std::size_t> PackedBytesAhead(std::size_t bytes) const;
 
   /// Art shown larger than the view it is drawn in is cut into tiles, and each is painted only once it is seen. The
   /// tiles lie on the pixels of the raster that `RasterFor` would make, and each holds its neighbours' edge pixels in
@@ -125,6 +128,8 @@ class Artwork : public std::enable_shared_from_this<Artwork> {
   std::optional<NewRaster> Unserved(Vec2 scale, Sizing sizing) const;
   /// The raster painted ahead just as that one would be made, if any.
   std::vector<Raster>::iterator AheadRaster(const NewRaster& raster) const;
+  /// Takes how the rasters painted ahead packed, those that have been let go of too, before they are forgotten.
+  void LearnPacking() const;
   /// The raster painted ahead just as that one would be made, hurried and kept as painted now, or else a new one.
   const Raster& TakeAheadOrRasterise(const NewRaster& raster) const;
   Tiling CutIntoTiles(Vec2 scale) const;
@@ -132,6 +137,8 @@ class Artwork : public std::enable_shared_from_this<Artwork> {
   mutable std::vector<Raster> rasters;
   /// Painted ahead, and drawn nowhere yet.
   mutable std::vector<Raster> aheadRasters;
+  /// Of the bytes of the last raster painted ahead and packed, the part that it took packed; 0 until one was.
+  mutable double packing = 0;
   mutable std::vector<Tiling> tilings;
 };
 

@@ -13,8 +13,8 @@ constexpr std::size_t kTextureBudget = 48u << 20;
 /// Beside the budget, for the large art painted ahead that nothing has drawn yet once it is packed, so that the screens
 /// that a tap may open next find their backdrops there. Leaving the scene empties it, before the next scene is loaded.
 constexpr std::size_t kPackedAheadRoom = 4u << 20;
-/// Art is painted ahead only while the packed room has the room for it at this part of its pixels, which a backdrop
-/// packs into with room to spare.
+/// Art whose packing is not known yet is painted ahead only while the packed room has the room for it at this part of
+/// its pixels, which a backdrop packs into with room to spare.
 constexpr std::size_t kLeastPacking = 10;
 constexpr int kMaxSharedArea = 400 * 400;
 constexpr int kMaxSharedHeight = 512;
@@ -135,6 +135,20 @@ bool IsPackedAhead(const Texture& texture) {
   return texture.paintedAheadRank > 0 && texture.pendingPatches.size() == 1 && texture.pendingPatches.front().packed;
 }
 
+/// Art painted ahead on a texture of its own that is still being painted, to be packed.
+bool IsPackingAhead(const Texture& texture) { return texture.paintedAheadRank > 0 && texture.packedBytesToCome > 0; }
+
+/// What it takes in the room for packed art: once packed, what it took, and while it is painted, what it is counted
+/// to take.
+std::size_t PackedRoomOf(const Texture& texture) {
+  if (IsPackedAhead(texture)) return texture.pendingPatches.front().packed->Bytes();
+  return IsPackingAhead(texture) ? texture.packedBytesToCome : 0;
+}
+
+std::size_t PackedBytesCounted(std::size_t bytes, std::optional<std::size_t> packedBytes) {
+  return packedBytes.value_or(bytes / kLeastPacking);
+}
+
 /// What they take against the budget.
 std::size_t BytesOf(const std::vector<std::shared_ptr<Texture>>& textures) {
   std::size_t bytes = 0;
@@ -227,6 +241,8 @@ void Atlas::Fill(const Place& place, Painted painted) {
   if (TakesWholeTexture(place)) texture.opaqueInsets = painted.opaqueInsets;
   if (painted.outline) *place.outline = *painted.outline;
   const bool isPacked = painted.packed != nullptr;
+  texture.packedBytesToCome = 0;
+  if (isPacked) texture.packedBytes = painted.packed->Bytes();
   texture.pendingPatches.push_back(
       {place.x, place.y, place.width, place.height, std::move(painted.pixels), std::move(painted.packed)});
   if (isPacked) Shared().KeepPackedAheadWithinRoom();
@@ -389,10 +405,12 @@ void Atlas::Draw(const Raster& raster, ScreenId screen) {
   texture.drawnPixels += static_cast<std::size_t>(pixels.x * pixels.y);
 }
 
-void Atlas::PaintAhead(const Raster& raster, std::uint64_t rank) {
+void Atlas::PaintAhead(const Raster& raster, std::uint64_t rank, std::optional<std::size_t> packedBytes) {
   Texture& texture = *raster.texture;
   texture.lastUsedFrame = std::max(texture.lastUsedFrame, frame);
-  texture.paintedAheadRank = std::ranges::find(singles, raster.texture) != singles.end() ? rank : 0;
+  const bool isAlone = std::ranges::find(singles, raster.texture) != singles.end();
+  texture.paintedAheadRank = isAlone ? rank : 0;
+  if (isAlone) texture.packedBytesToCome = PackedBytesCounted(BytesOf(texture), packedBytes);
 }
 
 void Atlas::RankAhead(const Raster& raster, std::uint64_t rank) {
@@ -438,12 +456,9 @@ void Atlas::EvictStalestUntilWithinBudget(std::uint64_t keptFrom) {
 
 bool Atlas::IsOverBudget() const { return Bytes() > kTextureBudget; }
 
-bool Atlas::MakeRoomAhead(std::size_t bytes, std::size_t pixelBytesToCome, std::uint64_t rank) {
-  while (PackedAheadBytes() + bytes / kLeastPacking > kPackedAheadRoom) {
-    const auto first = FirstPackedAhead();
-    if (first == singles.end() || (*first)->paintedAheadRank >= rank) return false;
-    Evict(singles, first);
-  }
+bool Atlas::MakeRoomAhead(std::size_t bytes, std::optional<std::size_t> packedBytes, std::size_t pixelBytesToCome,
+                          std::uint64_t rank) {
+  if (!MakePackedRoom(PackedBytesCounted(bytes, packedBytes), rank)) return false;
   while (Bytes() + pixelBytesToCome + bytes > kTextureBudget) {
     std::shared_ptr<Texture>* first = nullptr;
     std::vector<std::shared_ptr<Texture>>* firstIn = nullptr;
@@ -459,6 +474,23 @@ bool Atlas::MakeRoomAhead(std::size_t bytes, std::size_t pixelBytesToCome, std::
     }
     if (!first) return false;
     Evict(*firstIn, firstIn->begin() + (first - firstIn->data()));
+  }
+  return true;
+}
+
+/// Art that would not fit even once all that was packed for lower ranks had gone lets none of that go, so that a
+/// picture too large for the room does not take it from others each time it is looked for again.
+bool Atlas::MakePackedRoom(std::size_t packedBytes, std::uint64_t rank) {
+  std::size_t taken = 0, mayGo = 0;
+  for (const auto& texture : singles) {
+    taken += PackedRoomOf(*texture);
+    if (IsPackedAhead(*texture) && texture->paintedAheadRank < rank) mayGo += PackedRoomOf(*texture);
+  }
+  if (taken - mayGo + packedBytes > kPackedAheadRoom) return false;
+  while (taken + packedBytes > kPackedAheadRoom) {
+    const auto first = FirstPackedAhead();
+    taken -= PackedRoomOf(**first);
+    Evict(singles, first);
   }
   return true;
 }

@@ -45,6 +45,11 @@ struct Texture {
   /// which it was: once packed it lies in the room for such art rather than in the budget, and painting ahead lets it
   /// go only to make room for the art of a screen of a higher rank. 0 for others.
   std::uint64_t paintedAheadRank = 0;
+  /// For such art while it is painted to be packed, what it is counted to take in the room for packed art meanwhile; 0
+  /// once it is handed over.
+  std::size_t packedBytesToCome = 0;
+  /// For such art once packed, what it took, which outlasts the texture's eviction so that the art knows how it packs.
+  std::size_t packedBytes = 0;
 };
 
 /// Where a raster's ink lies: the octagon that the least and most of x, y, x + y and x - y over its texels that are not
@@ -158,15 +163,19 @@ class Atlas {
   /// True while the textures take more than their budget, until what the frame does not draw has been evicted.
   bool IsOverBudget() const;
   /// Makes room for a texture of that many bytes of its own, painted ahead for a screen of that rank: in the room for
-  /// such art once packed, at a part of its bytes, by evicting what was packed there for screens of lower ranks, the
-  /// lowest and then the stalest first; and within the budget for its pixels while they are painted, besides the
-  /// pixels still to be handed to textures, by evicting what no open screen holds and neither this frame nor the last
-  /// drew, the least recently drawn first, and then what was painted ahead and not yet packed for screens of lower
-  /// ranks, the lowest first. What was painted ahead for that rank or a higher one stays. False if that is not enough.
-  bool MakeRoomAhead(std::size_t bytes, std::size_t pixelBytesToCome, std::uint64_t rank);
+  /// such art once packed, at `packedBytes` (as its art last packed; unknown, at a part of its bytes that a backdrop
+  /// packs into with room to spare), besides what is counted there for the art still being painted, by evicting what
+  /// was packed there for screens of lower ranks, the lowest and then the stalest first, and nothing if all that they
+  /// hold would not be enough; and within the budget for its pixels while they are painted, besides the pixels still
+  /// to be handed to textures, by evicting what no open screen holds and neither this frame nor the last drew, the
+  /// least recently drawn first, and then what was painted ahead and not yet packed for screens of lower ranks, the
+  /// lowest first. What was painted ahead for that rank or a higher one stays. False if that is not enough.
+  bool MakeRoomAhead(std::size_t bytes, std::optional<std::size_t> packedBytes, std::size_t pixelBytesToCome,
+                     std::uint64_t rank);
   /// Counts the raster, painted ahead for a screen of that rank, as used in this frame, so that the textures unused for
-  /// longer go before it.
-  void PaintAhead(const Raster& raster, std::uint64_t rank);
+  /// longer go before it; on a texture of its own, as taking what `MakeRoomAhead` counted for it in the room for packed
+  /// art until it is handed over.
+  void PaintAhead(const Raster& raster, std::uint64_t rank, std::optional<std::size_t> packedBytes = std::nullopt);
   /// Raises the rank of a raster painted ahead that nothing has drawn since to that one, for its screen expected again.
   void RankAhead(const Raster& raster, std::uint64_t rank);
   /// Evicts the texture of its own of a raster painted ahead that nothing has drawn since, which no screen wants at
@@ -217,6 +226,7 @@ class Atlas {
   /// Of the art painted ahead and packed, what goes first; the end if there is none.
   std::vector<std::shared_ptr<Texture>>::iterator FirstPackedAhead();
   void KeepPackedAheadWithinRoom();
+  bool MakePackedRoom(std::size_t packedBytes, std::uint64_t rank);
 
   std::vector<std::shared_ptr<Texture>> pages;
   std::vector<std::shared_ptr<Texture>> singles;

@@ -73,11 +73,12 @@ void RankAhead(const ExpectedScreen& expected) {
 /// Art that goes alone makes room for a texture of its own; art that shares pages is painted ahead only where a page
 /// that there is has room for it in the rows that it holds already, since a new page takes as much of the budget as two
 /// backdrops, and a page that grows holds its old rows and its new ones at once.
-bool MakeRoomFor(Vec2 pixels, std::uint64_t rank) {
+bool MakeRoomFor(const Artwork& art, Vec2 pixels, std::uint64_t rank) {
   Atlas& atlas = Atlas::Shared();
   const int width = static_cast<int>(pixels.x) + 2, height = static_cast<int>(pixels.y) + 2;
   if (!Atlas::GoesAlone(width, height)) return atlas.FitsOnAPage(width, height);
-  return atlas.MakeRoomAhead(BytesOf(pixels), PaintQueue::UnstoredBytes(), rank);
+  const std::size_t bytes = BytesOf(pixels);
+  return atlas.MakeRoomAhead(bytes, art.PackedBytesAhead(bytes), PaintQueue::UnstoredBytes(), rank);
 }
 
 bool IsText(const DrawList::Wanted& wanted) { return wanted.sizing == Artwork::Sizing::Exact; }
@@ -150,7 +151,7 @@ bool PaintNextScreen(std::vector<ExpectedScreen>& screens, const Target& target)
     }
     bool isAnyPainted = false;
     for (const auto& [picture, pixels] : Missing(expected)) {
-      if (!MakeRoomFor(pixels, RankOf(expected))) continue;
+      if (!MakeRoomFor(*picture->picture.Art(), pixels, RankOf(expected))) continue;
       picture->picture.Art()->PaintAhead(picture->scale, RankOf(expected), picture->sizing);
       if (IsText(*picture)) expected.textsPainted.insert(picture->picture.Art());
       isAnyPainted = true;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -43,6 +44,23 @@ Picture Noise(const std::string& name) {
                           "<rect width='1000' height='1000' filter='url(#noise)'/></svg>");
 }
 
+/// Paints a picture, and counts how often.
+class CountedArtwork final : public Artwork {
+ public:
+  explicit CountedArtwork(Picture picture) : painted(std::move(picture)) { size = painted.Size(); }
+
+  void PaintOn(Cairo* cairo) const override {
+    ++paintings;
+    painted.Art()->PaintOn(cairo);
+  }
+  bool PaintsOnAnyThread() const override { return true; }
+
+  mutable std::atomic<int> paintings = 0;
+
+ private:
+  Picture painted;
+};
+
 class ScreenArtTest : public testing::Test {
  protected:
   /// Scenes left behind take what was packed for them, so the room for packed art then holds nothing of what ran
@@ -64,6 +82,13 @@ class ScreenArtTest : public testing::Test {
     return Prefab::Define("Test/" + key, "<canvas>" + widgets + "</canvas>");
   }
 
+  /// A screen of one image of that size, whose picture its dressing sets.
+  static Prefab DefineDressedScreen(const std::string& key, int size, ArtAhead::Dressing dressing) {
+    const std::string path = "Test/" + key;
+    ArtAhead::DressWith(path, dressing);
+    return Prefab::Define(path, "<canvas><image name='picture' size='" + std::to_string(size) + "'/></canvas>");
+  }
+
   /// A screen that shows those pictures, one over the other, each as large as the view is wide unless it says
   /// otherwise.
   Node& Open(const std::vector<std::string>& pictures, Node* parent = nullptr,
@@ -81,8 +106,9 @@ class ScreenArtTest : public testing::Test {
     return screen;
   }
 
-  /// The textures that the frame drew from.
-  std::vector<std::shared_ptr<Texture>> DrawFrame() {
+  /// The textures that the frame drew from. Unless it is rendered, what is painted ahead after it is not yet handed to
+  /// its textures, whatever the painting threads have done meanwhile.
+  std::vector<std::shared_ptr<Texture>> DrawFrame(bool isRendered = true) {
     world.Step(1 / 60.f);
     DrawList list;
     list.Begin(static_cast<int>(kScreenWidth * pixelsPerUnit), static_cast<int>(kScreenHeight * pixelsPerUnit),
@@ -90,7 +116,7 @@ class ScreenArtTest : public testing::Test {
     DrawWorld(world, list);
     paintedByFrame = PaintQueue::UnstoredBytes();
     ArtAhead::PaintAfter(list);
-    shot = RenderOffscreen(list);
+    if (isRendered) shot = RenderOffscreen(list);
     std::vector<std::shared_ptr<Texture>> textures;
     for (const DrawList::Batch& batch : list.Batches()) textures.push_back(batch.texture);
     return textures;
@@ -344,6 +370,61 @@ TEST_F(ScreenArtTest, InAFullPackedRoomWhatWasPackedForWhatADressingShowedBefore
   Ref(next.Instantiate().Find("hero"))->Get<Image>()->SetPicture(shown);
   DrawFrame();
   EXPECT_EQ(paintedByFrame, 0u);
+}
+
+TEST_F(ScreenArtTest, APictureThatPacksLargerThanItsRoomIsPaintedAheadOnceAndLeavesWhatWasPackedForScreensBefore) {
+  EmptyThePackedRoom("art packed too large");
+  static std::shared_ptr<const CountedArtwork> before, tooLarge;
+  before = std::make_shared<const CountedArtwork>(Noise("packed under too large"));
+  tooLarge = std::make_shared<const CountedArtwork>(Noise("packed too large"));
+  ArtAhead::Expect(DefineDressedScreen("screen art packed under too large", 530, [](Node& copy) {
+    Ref(copy.Find("picture"))->Get<Image>()->SetPicture(Picture(before));
+  }));
+  DrawUntilPaintedAhead();
+  const std::size_t packedBefore = Atlas::Shared().PackedAheadBytes();
+  ASSERT_GT(packedBefore, 0u);
+
+  // So large, the noise packs into more than the whole room. It takes the room of the screen expected before, whose
+  // art is painted again once it has gone; once that is known, it is not painted ahead again, nor does it take that
+  // room again, even once its screen has rested.
+  ArtAhead::Expect(DefineDressedScreen("screen art packed too large", 600, [](Node& copy) {
+    Ref(copy.Find("picture"))->Get<Image>()->SetPicture(Picture(tooLarge));
+  }));
+  const auto isStillCounting = [] { return tooLarge->paintings < 2 && before->paintings < 3; };
+  do {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    DrawFrame();
+  } while (PaintQueue::IsPaintingAhead() && isStillCounting());
+  int framesPaintingAhead = 0;
+  for (int frame = 0; frame < 45 && isStillCounting(); ++frame) {
+    DrawFrame();
+    framesPaintingAhead += PaintQueue::IsPaintingAhead();
+  }
+  EXPECT_EQ(tooLarge->paintings, 1);
+  EXPECT_EQ(before->paintings, 2);
+  EXPECT_EQ(framesPaintingAhead, 0);
+  EXPECT_EQ(Atlas::Shared().PackedAheadBytes(), packedBefore);
+  if (isStillCounting()) DrawUntilPaintedAhead();
+}
+
+TEST_F(ScreenArtTest, PicturesWhosePackingIsKnownArePaintedAheadOnlyAsFarAsTheirPackedRoomHoldsThemAll) {
+  EmptyThePackedRoom("art packed known");
+  const Prefab next =
+      DefineScreen("screen art packed known", {{Noise("packed known 0"), 530}, {Noise("packed known 1"), 520}});
+  ArtAhead::Expect(next);
+  DrawUntilPaintedAhead();
+  DrawUntilPaintedAhead();
+  ASSERT_GT(Atlas::Shared().PackedAheadBytes(), 0u);
+
+  // In the next scene, the room holds one of the two as it has packed before, and the other is not painted beside it.
+  EmptyThePackedRoom("art packed known again");
+  ArtAhead::Expect(next);
+  const std::size_t bytes = Atlas::Shared().Bytes();
+  DrawFrame(false);
+  const std::size_t painting = Atlas::Shared().Bytes() - bytes;
+  EXPECT_GT(painting, 0u);
+  EXPECT_LT(painting, 2 * 4 * 1042 * 1042) << "the smaller one's pixels, twice";
+  DrawUntilPaintedAhead();
 }
 
 TEST_F(ScreenArtTest, TheFigureOfAScreenThatMayOpenNextIsPaintedAheadPartByPartAsItsFirstFrameDrawsIt) {
