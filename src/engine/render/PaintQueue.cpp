@@ -90,6 +90,14 @@ class Painters {
 
   bool IsPaintingAhead() const { return !aheadJobs.empty(); }
 
+  bool PaintsForTheFrame() const {
+    const std::uint64_t frame = Atlas::Shared().Frame();
+    return std::ranges::any_of(jobs, [frame](const std::unique_ptr<Job>& job) {
+      const Texture& texture = *job->place.texture;
+      return !texture.isEvicted && texture.lastUsedFrame == frame;
+    });
+  }
+
   /// What was painted ahead and packed is unpacked on the painting threads while the frame that draws it is put
   /// together, as art that the frame paints would be painted.
   void UnpackForTheFrame(const Raster& raster) {
@@ -323,6 +331,8 @@ std::vector<std::uint32_t> Unpack(std::shared_ptr<const PackedPixels> packed) {
 void Hurry(const Raster& raster) { Shared().Hurry(raster); }
 
 bool IsPaintingAhead() { return Shared().IsPaintingAhead(); }
+
+bool PaintsForTheFrame() { return Shared().PaintsForTheFrame(); }
 
 void Settle() { Shared().Settle(); }
 

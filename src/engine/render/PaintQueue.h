@@ -36,6 +36,9 @@ void Hurry(const Raster& raster);
 std::vector<std::uint32_t> Unpack(std::shared_ptr<const PackedPixels> packed);
 /// True while art painted ahead is still to be painted.
 bool IsPaintingAhead();
+/// True if art that the frame at hand draws is still to be painted or unpacked for it, as on a screen's first frame.
+/// Art that the frame asked for and then found hidden does not count.
+bool PaintsForTheFrame();
 /// Paints what waits, waits for all that was added, and stores it, with the art painted ahead that is done by then.
 /// Called before a frame is drawn or begun, and after the textures that it does not draw have been let go of.
 void Settle();

@@ -198,7 +198,7 @@ void ArtAhead::PaintAfter(const DrawList& frame) {
   ExpectedScreens& expected = ExpectedInScene();
   const std::uint64_t now = Atlas::Shared().Frame();
   // A frame that paints art of its own, as a screen's first does, is not held back by gathering another screen.
-  if (PaintQueue::IsPaintingAhead() || PaintQueue::UnstoredBytes() > 0 || now < expected.restsUntilFrame) return;
+  if (PaintQueue::IsPaintingAhead() || PaintQueue::PaintsForTheFrame() || now < expected.restsUntilFrame) return;
   if (!PaintNextScreen(expected.screens, TargetOf(frame))) expected.restsUntilFrame = now + kRestingFrames;
 }
 

@@ -32,13 +32,13 @@ using Dressing = void (*)(Node& copy);
 /// Dresses the screen of the template at that path whenever its pictures are gathered. Gives true, so that a screen
 /// can name its own dressing where it is defined.
 bool DressWith(std::string screen, Dressing dressing);
-/// Once a frame's list is whole: when the painting threads have nothing else to do and the frame paints nothing of its
-/// own, as a screen's first frame does, paints the pictures of the first expected screen that lacks some at their size,
-/// the largest first, in the room that the textures' budget leaves once the art that no open screen holds and that the
-/// last frames did not draw has gone, and then what was painted ahead for screens expected before that one, and small
-/// ones only where a shared page has room; a text that was painted ahead and let go of is not painted ahead again until
-/// its screen is gathered again. Once nothing more can be, it looks again only every half a second or so, or at once
-/// when another screen is expected.
+/// Once a frame's list is whole: when the painting threads have nothing else to do and the frame draws no art that is
+/// still to be painted, as a screen's first frame does, paints the pictures of the first expected screen that lacks
+/// some at their size, the largest first, in the room that the textures' budget leaves once the art that no open screen
+/// holds and that the last frames did not draw has gone, and then what was painted ahead for screens expected before
+/// that one, and small ones only where a shared page has room; a text that was painted ahead and let go of is not
+/// painted ahead again until its screen is gathered again. Once nothing more can be, it looks again only every half a
+/// second or so, or at once when another screen is expected.
 void PaintAfter(const DrawList& frame);
 /// True once nothing more could be painted ahead for the screens expected, until another is expected.
 bool IsResting();

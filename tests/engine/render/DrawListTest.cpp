@@ -600,6 +600,18 @@ void SettleAllAhead() {
   }
 }
 
+TEST_F(DrawListTest, TheFramePaintsForItselfOnlyTheArtThatItStillDraws) {
+  Begin(100);
+  list.AddPicture(Svg("drawn and then hidden", "viewBox='0 0 10 10'", "<rect width='10' height='10' fill='red'/>"), {},
+                  Rect{{0, 0}, {100, 100}});
+  EXPECT_TRUE(PaintQueue::PaintsForTheFrame());
+  // As a picture found under a cover is.
+  Atlas::Shared().Undraw(*list.Batches().back().texture);
+  EXPECT_FALSE(PaintQueue::PaintsForTheFrame());
+  PaintQueue::Settle();
+  EXPECT_FALSE(PaintQueue::PaintsForTheFrame());
+}
+
 TEST_F(DrawListTest, ArtPaintedAheadIsTakenOnlyAtJustTheSizeThatWouldBePaintedAndDrawsAsArtPaintedThen) {
   // Over their budget, as earlier tests may leave them, the textures go until they are within it, art painted ahead
   // among them.
