@@ -55,6 +55,7 @@ TEST_F(ScreensAheadTest, EveryScreenDressedAheadLeavesTheGameAsItWas) {
   LGalleryHero::id = HeroID::Bella;
   const std::vector<HeroID> revealed = *DynamicValue::revealHeroes;
   const int boss = LFactionBoss::indexBoss.Get(), tab = LTavern::curIndex.Get();
+  const int difficulty = DynamicValue::challengeDifficultyIndex.Get();
   const int sceneNodes = CountNodes(World::SceneRoot()), lastingNodes = CountNodes(World::PersistentRoot());
   // A hero of the fountain, whose level is the shared one, and the best hero starts again, so that the roster is no
   // longer in the order that shows the top heroes and sets that level.
@@ -75,6 +76,7 @@ TEST_F(ScreensAheadTest, EveryScreenDressedAheadLeavesTheGameAsItWas) {
   EXPECT_EQ(LGalleryHero::id.Get(), HeroID::Bella);
   EXPECT_EQ(LHeroInfo::firstListedHero.Get(), fountainHero->id);
   EXPECT_EQ(LFactionBoss::indexBoss.Get(), boss);
+  EXPECT_EQ(DynamicValue::challengeDifficultyIndex.Get(), difficulty);
   EXPECT_EQ(LTavern::curIndex.Get(), tab);
   EXPECT_EQ(CountNodes(World::SceneRoot()), sceneNodes);
   EXPECT_EQ(CountNodes(World::PersistentRoot()), lastingNodes);

@@ -55,18 +55,18 @@ int BossOpenedOn(const std::vector<FactionType>& today) {
   return today.size() == 1 ? ToInt(today.front()) - 1 : 0;
 }
 
+/// The difficulty that the screen opens on: the one chosen last, or else the hardest that the campaign has opened.
+int DifficultyOpenedOn() {
+  const int chosen = DynamicValue::challengeDifficultyIndex.Get();
+  return chosen < 0 ? ChallengeDifficultyData::GetDefaultIndex() : chosen;
+}
+
 const ModeFactionBossData* FactionBossMode() {
   return StaticTable<StaticGameModeData>().GetModeData<ModeFactionBossData>(GameMode::FactionBoss);
 }
 
-void DressFactionBossAhead(Node& copy) {
-  LFactionBoss* screen = copy.Get<LFactionBoss>();
-  const ModeFactionBossData* mode = FactionBossMode();
-  if (screen && mode) screen->ShowScene(BossOpenedOn(mode->GetFactionBossToday()));
-}
-
 const bool kIsFactionBossDressedAhead =
-    ArtAhead::DressWith("UI/" + std::string(UIKey::FACTION_BOSS), DressFactionBossAhead);
+    ArtAhead::DressWith("UI/" + std::string(UIKey::FACTION_BOSS), &LFactionBoss::DressAhead);
 
 }  // namespace
 
@@ -125,18 +125,34 @@ void LFactionBoss::OnShow() {
   ReloadInfo();
 }
 
+// The copy shows the boss, the cards, the difficulties and the rewards that the opening will, and its mode is the
+// copy's own.
+void LFactionBoss::DressAhead(Node& copy) {
+  LFactionBoss* screen = copy.Get<LFactionBoss>();
+  if (!screen || !(screen->modeData = FactionBossMode())) return;
+  const int boss = BossOpenedOn(screen->modeData->GetFactionBossToday());
+  const int difficulty = DifficultyOpenedOn();
+  screen->ShowScene(boss);
+  screen->LoadCardsAndLevels({}, {});
+  screen->LoadRewards(difficulty, boss);
+  screen->HighlightDifficulty(difficulty);
+  screen->HighlightBoss(boss);
+}
+
 void LFactionBoss::PresetInfo() {
   todayFactionBoss = modeData->GetFactionBossToday();
   indexBoss = BossOpenedOn(todayFactionBoss);
-  for (int card = 0; card < Count(cards); ++card) {
-    if (const FactionBossData* boss = ItemAt(modeData->dataBosses, card))
-      cards[card]->Load(card, *boss, [this](int index) { OnClickBoss(index); });
-  }
-  if (DynamicValue::challengeDifficultyIndex < 0)
-    DynamicValue::challengeDifficultyIndex = ChallengeDifficultyData::GetDefaultIndex();
-  for (int level = 0; level < Count(levels); ++level)
-    levels[level]->Initialize(level, [this](int index) { OnClickDifficulty(index); });
+  DynamicValue::challengeDifficultyIndex = DifficultyOpenedOn();
+  LoadCardsAndLevels([this](int index) { OnClickBoss(index); }, [this](int index) { OnClickDifficulty(index); });
   DebugCustom::Log("boss={0}, difficulty={1}", indexBoss.Get(), DynamicValue::challengeDifficultyIndex.Get());
+}
+
+void LFactionBoss::LoadCardsAndLevels(const std::function<void(int)>& onBoss,
+                                      const std::function<void(int)>& onDifficulty) {
+  for (int card = 0; card < Count(cards); ++card) {
+    if (const FactionBossData* boss = ItemAt(modeData->dataBosses, card)) cards[card]->Load(card, *boss, onBoss);
+  }
+  for (int level = 0; level < Count(levels); ++level) levels[level]->Initialize(level, onDifficulty);
 }
 
 const FactionBossData& LFactionBoss::SelectedBoss() const { return modeData->dataBosses.at(indexBoss.Get()); }
@@ -149,10 +165,10 @@ void LFactionBoss::ReloadInfo() {
   LoadName();
   LoadTimeLeft();
   LoadEntries();
-  LoadRewards();
+  LoadRewards(DynamicValue::challengeDifficultyIndex.Get(), indexBoss.Get());
   LoadStats();
-  HighlightDifficulty();
-  HighlightBoss();
+  HighlightDifficulty(DynamicValue::challengeDifficultyIndex.Get());
+  HighlightBoss(indexBoss.Get());
 }
 
 void LFactionBoss::ShowScene(int boss) {
@@ -199,9 +215,9 @@ void LFactionBoss::LoadEntries() {
   if (remainingPlay > 0) txRemaining->SetText(Format("{0}/{1}", remainingPlay, limit));
 }
 
-void LFactionBoss::LoadRewards() {
-  if (DynamicValue::challengeDifficultyIndex < 0) return;
-  CellReward::LoadAll(rewardCells, modeData->GetRewards(DynamicValue::challengeDifficultyIndex, SelectedFaction()));
+void LFactionBoss::LoadRewards(int difficulty, int boss) {
+  if (difficulty < 0) return;
+  CellReward::LoadAll(rewardCells, modeData->GetRewards(difficulty, FactionOfBoss(boss)));
 }
 
 void LFactionBoss::LoadStats() {
@@ -214,13 +230,12 @@ void LFactionBoss::LoadStats() {
   txDef->SetText(Extensions::ToStringN(stats.def));
 }
 
-void LFactionBoss::HighlightDifficulty() {
-  for (int level = 0; level < Count(levels); ++level)
-    levels[level]->HighlightLevels(level == DynamicValue::challengeDifficultyIndex);
+void LFactionBoss::HighlightDifficulty(int difficulty) {
+  for (int level = 0; level < Count(levels); ++level) levels[level]->HighlightLevels(level == difficulty);
 }
 
-void LFactionBoss::HighlightBoss() {
-  for (int card = 0; card < Count(cards); ++card) cards[card]->HighlightCards(card == indexBoss.Get());
+void LFactionBoss::HighlightBoss(int boss) {
+  for (int card = 0; card < Count(cards); ++card) cards[card]->HighlightCards(card == boss);
 }
 
 void LFactionBoss::OnClickDifficulty(int index) {

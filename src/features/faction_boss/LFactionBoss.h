@@ -62,6 +62,7 @@ class LFactionBoss final : public BaseUI {
   void ReloadInfo();
   /// The boss's figure, alone of the five, before the scene and ground of its faction.
   void ShowScene(int boss);
+  static void DressAhead(Node& copy);
   void OnClickDifficulty(int index);
   void OnClickBoss(int index);
   void ClickBtBattle();
@@ -86,15 +87,15 @@ class LFactionBoss final : public BaseUI {
  private:
   const FactionBossData& SelectedBoss() const;
   static FactionType FactionOfBoss(int boss) { return static_cast<FactionType>(boss + 1); }
-  static FactionType SelectedFaction() { return FactionOfBoss(indexBoss.Get()); }
+  void LoadCardsAndLevels(const std::function<void(int)>& onBoss, const std::function<void(int)>& onDifficulty);
   void LoadBattleButton();
   void LoadName();
   void LoadTimeLeft();
   void LoadEntries();
-  void LoadRewards();
+  void LoadRewards(int difficulty, int boss);
   void LoadStats();
-  void HighlightDifficulty();
-  void HighlightBoss();
+  void HighlightDifficulty(int difficulty);
+  void HighlightBoss(int boss);
 
   const ModeFactionBossData* modeData = nullptr;
   std::vector<FactionType> todayFactionBoss;
