@@ -92,11 +92,12 @@ class Expansion {
 
   /// A copy's slots are numbered anew, as a use resolved anew would number them, so that children meant for its slot
   /// never land in that of another copy that lies inside it.
-  static void NumberSlotsAnew(Blueprint& blueprint, std::map<int, int>& renumbered) {
+  /// `renumbered` pairs each old number with its new one, of which a copy has few.
+  static void NumberSlotsAnew(Blueprint& blueprint, std::vector<std::pair<int, int>>& renumbered) {
     const auto renumber = [&renumbered](int& number) {
       if (number == 0) return;
-      auto found = renumbered.find(number);
-      if (found == renumbered.end()) found = renumbered.emplace(number, NewSlot()).first;
+      auto* found = FindIf(renumbered, [number](const std::pair<int, int>& pair) { return pair.first == number; });
+      if (!found) found = &renumbered.emplace_back(number, NewSlot());
       number = found->second;
     };
     renumber(blueprint.slotMarker);
@@ -215,7 +216,7 @@ class Expansion {
       found = UsesGivenOnlyAName().emplace(&used, std::move(expanded)).first;
     }
     Blueprint blueprint = found->second;
-    std::map<int, int> renumbered;
+    std::vector<std::pair<int, int>> renumbered;
     NumberSlotsAnew(blueprint, renumbered);
     Override(blueprint.attributes, std::move(given));
     return blueprint;

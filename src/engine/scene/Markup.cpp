@@ -14,9 +14,14 @@
 namespace qm::markup {
 namespace {
 
+Attributes::iterator FindNamed(Attributes& attributes, std::string_view name) {
+  return std::find_if(attributes.begin(), attributes.end(),
+                      [name](const Attribute& attribute) { return attribute.name == name; });
+}
+
 /// Whether there was one to drop.
 bool Drop(Attributes& attributes, std::string_view name) {
-  const auto found = std::ranges::find(attributes, name, &Attribute::name);
+  const auto found = FindNamed(attributes, name);
   if (found == attributes.end()) return false;
   attributes.erase(found);
   return true;
@@ -56,7 +61,7 @@ const Attribute* FindAttribute(const Attributes& attributes, std::string_view na
 }
 
 std::optional<Attribute> Take(Attributes& attributes, std::string_view name) {
-  const auto found = std::ranges::find(attributes, name, &Attribute::name);
+  const auto found = FindNamed(attributes, name);
   if (found == attributes.end()) return std::nullopt;
   Attribute taken = std::move(*found);
   attributes.erase(found);
