@@ -44,6 +44,9 @@ class ShapedText final : public Artwork {
   /// when it is shaped; no font is opened.
   static void ChooseFonts(std::string_view markup, const TextStyle& style, const Fonts& fonts);
 
+  /// As fractions of the font size: the height of a capital, and the side of a sprite among the glyphs.
+  static constexpr float kCapitalHeight = 0.705f;
+  static constexpr float kSpriteSide = 1.15f;
   /// Read by the thread that makes fonts ahead.
   static inline std::atomic<bool> usesJapaneseForms = false;
 
