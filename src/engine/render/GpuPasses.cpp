@@ -1,0 +1,322 @@
+#include "engine/render/Gpu.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstddef>
+#include <optional>
+#include <utility>
+
+#include "engine/render/Atlas.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/DrawPasses.h"
+#include "engine/render/GpuAttributes.h"
+
+// How a list's passes are drawn on a target: which shader draws each triangle, with or without blending, and where.
+
+namespace qm {
+namespace {
+
+/// Which shader draws the triangle: the painting one where a corner has a fill or a grey, else the plain one.
+Gpu::Shading ShadingOf(const DrawList& list, const DrawList::Batch& batch, std::size_t firstIndex) {
+  const std::uint16_t* indices = &list.Indices()[batch.firstIndex + firstIndex];
+  const DrawList::Vertex* vertices = &list.Vertices()[batch.firstVertex];
+  const bool isPainted = std::ranges::any_of(indices, indices + 3, [&](std::uint16_t index) {
+    return vertices[index].fill[3] != 0 || vertices[index].grey != 0;
+  });
+  return isPainted ? Gpu::Shading::kPainting : Gpu::Shading::kPlain;
+}
+
+/// True if no corner of the triangle is tinted.
+bool IsUntinted(const DrawList& list, const DrawList::Batch& batch, std::size_t firstIndex) {
+  const std::uint16_t* indices = &list.Indices()[batch.firstIndex + firstIndex];
+  const DrawList::Vertex* vertices = &list.Vertices()[batch.firstVertex];
+  return std::ranges::all_of(indices, indices + 3, [&](std::uint16_t index) {
+    return std::ranges::all_of(vertices[index].color, [](std::uint8_t channel) { return channel == 255; });
+  });
+}
+
+/// In OpenGL's pixels, which count from the bottom of a target of that height.
+void ScissorTo(const DrawList::PixelBox& box, int left, int bottom, int height) {
+  glScissor(left + box.left, bottom + height - box.bottom, box.right - box.left, box.bottom - box.top);
+}
+
+void PointAttributesAt(std::size_t firstVertex) {
+  constexpr std::size_t kStride = sizeof(DrawList::Vertex);
+  for (GLuint index = 0; const VertexAttribute& attribute : kVertexAttributes) {
+    glVertexAttribPointer(index++, attribute.components, attribute.type, attribute.type == GL_UNSIGNED_BYTE, kStride,
+                          BufferOffset(firstVertex * kStride + attribute.offset));
+  }
+}
+
+template <typename T>
+void Upload(GLenum buffer, const std::vector<T>& items) {
+  glBufferData(buffer, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), GL_STREAM_DRAW);
+}
+
+/// Blending and writing alpha go together, so that without blending the target keeps its alpha.
+void Blend(bool isOn) {
+  isOn ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, isOn);
+}
+
+/// How far from a whole texel a corner may lie and still count as on one.
+constexpr float kTexelSlack = 1.0f / 1024;
+
+bool IsWhole(float value) { return std::abs(value - std::round(value)) <= kTexelSlack; }
+
+/// True if the triangle lays its texture's texels on the pixels one for one, centre on centre, upright or mirrored.
+/// There the nearest texel has the colour that blending the four nearest would give.
+bool IsTexelForPixel(const DrawList& list, const DrawList::Batch& batch, std::size_t firstIndex) {
+  const std::uint16_t* indices = &list.Indices()[batch.firstIndex + firstIndex];
+  const DrawList::Vertex* vertices = &list.Vertices()[batch.firstVertex];
+  const Vec2 textureSize(batch.texture->width, batch.texture->height);
+  // On each axis, texel = offset + sign * pixel at every corner, for one whole offset and a sign of 1 or -1.
+  const auto isWholeStep = [&](int axis) {
+    const auto offset = [&](int corner, float sign) {
+      const DrawList::Vertex& vertex = vertices[indices[corner]];
+      return vertex.uv[axis] * textureSize[axis] - sign * vertex.position[axis];
+    };
+    return std::ranges::any_of(std::array{1.0f, -1.0f}, [&](float sign) {
+      const float first = offset(0, sign);
+      return IsWhole(first) && std::abs(offset(1, sign) - first) <= kTexelSlack &&
+             std::abs(offset(2, sign) - first) <= kTexelSlack;
+    });
+  };
+  return isWholeStep(0) && isWholeStep(1);
+}
+
+/// How a triangle is drawn.
+struct Drawing {
+  Gpu::Shading shading;
+  /// Without blending.
+  bool isStraight;
+  bool operator==(const Drawing&) const = default;
+};
+
+/// Only art laid straight on the target is ever copied, so that the driver makes few shaders for other ways to draw:
+/// each costs it memory.
+Drawing DrawingOf(const DrawList& list, const DrawList::Batch& batch, std::size_t triangle, bool isStraight) {
+  const Gpu::Shading shading = ShadingOf(list, batch, triangle);
+  const bool isCopy = isStraight && shading == Gpu::Shading::kPlain && IsUntinted(list, batch, triangle) &&
+                      IsTexelForPixel(list, batch, triangle);
+  return {isCopy ? Gpu::Shading::kCopy : shading, isStraight};
+}
+
+/// The upright rectangle of which the two triangles from `firstIndex` of the batch's indices are the halves, if they
+/// are.
+std::optional<Rect> UprightRectangle(const DrawList& list, const DrawList::Batch& batch, std::size_t firstIndex) {
+  if (firstIndex + 6 > batch.indexCount) return std::nullopt;
+  const std::uint16_t* indices = &list.Indices()[batch.firstIndex + firstIndex];
+  const DrawList::Vertex* vertices = &list.Vertices()[batch.firstVertex];
+  Vec2 low = vertices[indices[0]].position, high = low;
+  for (int corner = 1; corner < 6; ++corner) {
+    const Vec2 point = vertices[indices[corner]].position;
+    low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+    high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+  }
+  // Each corner of each triangle is a corner of the rectangle, numbered round it; the two triangles share a diagonal
+  // and hold the other two corners, one each.
+  std::array<unsigned, 2> triangles{};
+  for (int corner = 0; corner < 6; ++corner) {
+    const Vec2 point = vertices[indices[corner]].position;
+    const bool isLeft = point.x == low.x, isTop = point.y == low.y;
+    if (!isLeft && point.x != high.x) return std::nullopt;
+    if (!isTop && point.y != high.y) return std::nullopt;
+    const int number = isTop ? (isLeft ? 0 : 1) : (isLeft ? 3 : 2);
+    triangles[corner / 3] |= 1u << number;
+  }
+  const unsigned shared = triangles[0] & triangles[1];
+  const bool isDiagonal = shared == 0b0101 || shared == 0b1010;
+  const bool isRectangle = isDiagonal && std::popcount(triangles[0]) == 3 && std::popcount(triangles[1]) == 3 &&
+                           (triangles[0] | triangles[1]) == 0b1111;
+  return isRectangle ? std::optional(Rect{low, high}) : std::nullopt;
+}
+
+bool Holds(const Rect& rectangle, const DrawList::PixelBox& area) {
+  return rectangle.min.x <= area.left && rectangle.min.y <= area.top && rectangle.max.x >= area.right &&
+         rectangle.max.y >= area.bottom;
+}
+
+/// The first layer of a box: upright rectangles side by side, over nothing but the black that the box was cleared to,
+/// or over whatever it held where the first of them covers it all. Each of their pixels is painted once, and over
+/// black blending leaves a colour as it is, so they are drawn without it, which keeps the target's alpha at 1 too. The
+/// first triangle that is not such a rectangle, or that overlaps one, ends the layer.
+class FirstLayer {
+ public:
+  /// Where the range's triangles stop being of the layer.
+  std::size_t EndIn(const DrawList& list, const DrawList::Batch& batch, const IndexRange& range) {
+    std::size_t end = range.first;
+    for (; isOpen && end < range.end && rectangles.size() < kMostRectangles; end += 6) {
+      const std::optional<Rect> rectangle = UprightRectangle(list, batch, end);
+      if (!rectangle || std::ranges::any_of(
+                            rectangles, [&](const Rect& other) { return !other.Intersection(*rectangle).IsEmpty(); })) {
+        break;
+      }
+      rectangles.push_back(*rectangle);
+    }
+    if (end < range.end) isOpen = false;
+    return end;
+  }
+
+ private:
+  /// Each new rectangle is held against all before it.
+  static constexpr std::size_t kMostRectangles = 32;
+  std::vector<Rect> rectangles;
+  bool isOpen = true;
+};
+
+float RowScaleOf(const Texture& texture, int storedHeight) {
+  return static_cast<float>(texture.height) / static_cast<float>(storedHeight);
+}
+
+}  // namespace
+
+Gpu::Shader& Gpu::ShaderFor(Shading shading, bool hasTwoPages) {
+  if (hasTwoPages) return shading == Shading::kPainting ? paintingTwoPages : plainTwoPages;
+  switch (shading) {
+    case Shading::kPainting: return painting;
+    case Shading::kPlain: return plain;
+    case Shading::kCopy: return copyArt;
+  }
+  return painting;
+}
+
+void Gpu::Use(Shader& shader, const Resident& resident, float secondRowScale) {
+  if (inUse != &shader) glUseProgram(shader.program);
+  inUse = &shader;
+  const float rowScale = RowScaleOf(*resident.texture, resident.storedHeight);
+  if (shader.rowScale != rowScale) glUniform1f(shader.rowScaleUniform, shader.rowScale = rowScale);
+  if (shader.secondRowScaleUniform >= 0 && shader.secondRowScale != secondRowScale) {
+    glUniform1f(shader.secondRowScaleUniform, shader.secondRowScale = secondRowScale);
+  }
+}
+
+void Gpu::DrawAreas(const DrawList& list, const std::vector<DrawList::PixelBox>& areas, Target& target, Surface surface,
+                    int left, int bottom) {
+  glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);
+  glViewport(left, bottom, list.Width(), list.Height());
+  for (Shader* shader : {&copyArt, &plain, &painting, &plainTwoPages, &paintingTwoPages}) {
+    glUseProgram(shader->program);
+    inUse = shader;
+    glUniform2f(shader->targetSizeUniform, static_cast<float>(list.Width()), static_cast<float>(list.Height()));
+  }
+  const DrawPasses drawn = DrawPasses::Of(list, target.damage.Redraws());
+  Upload(GL_ARRAY_BUFFER, list.Vertices());
+  Upload(GL_ELEMENT_ARRAY_BUFFER, drawn.indices);
+  if (!drawn.pages.empty()) {
+    glBindBuffer(GL_ARRAY_BUFFER, pageBuffer);
+    Upload(GL_ARRAY_BUFFER, drawn.pages);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+  }
+  glEnable(GL_SCISSOR_TEST);
+  const bool isWhole = areas.size() == 1 && areas.front() == DrawList::PixelBox{0, 0, list.Width(), list.Height()};
+  const bool isMasked = surface.hasStencil && !isWhole;
+  if (surface.hasStencil) MarkAreas(areas, target.mark, isWhole, left, bottom, list.Height());
+  ClearAreas(list, areas, target.damage, left, bottom);
+  if (isMasked) {
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, target.mark, 0xff);
+  }
+  DrawInPasses(list, drawn, left, bottom);
+  glDisable(GL_STENCIL_TEST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+/// A pixel of the stencil holds the mark of the last list that drew it again, and only the areas hold the new mark, so
+/// that what is drawn for them lands in them alone. The marks count up and start again when they run out, or when all
+/// is drawn again and no mark is needed, from a stencil cleared all over.
+void Gpu::MarkAreas(const std::vector<DrawList::PixelBox>& areas, int& mark, bool isWhole, int left, int bottom,
+                    int height) {
+  constexpr int kMostMarks = 255;
+  if (isWhole || mark == kMostMarks) {
+    glDisable(GL_SCISSOR_TEST);
+    glClearStencil(0);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    mark = 0;
+  }
+  if (isWhole) return;
+  glClearStencil(++mark);
+  for (const DrawList::PixelBox& area : areas) {
+    ScissorTo(area, left, bottom, height);
+    glClear(GL_STENCIL_BUFFER_BIT);
+  }
+}
+
+/// Each area is cleared, but where the first thing drawn again is an upright quad over all of it, which is drawn over
+/// it without blending. The target's alpha, which was cleared to 1 when it was made and which blending keeps at 1,
+/// stays.
+void Gpu::ClearAreas(const DrawList& list, const std::vector<DrawList::PixelBox>& areas, const Damage& damage, int left,
+                     int bottom) {
+  std::optional<Rect> firstQuad;
+  DrawList::PixelBox firstClip;
+  for (std::size_t index = 0; const DrawList::Batch& batch : list.Batches()) {
+    const IndexRange& range = damage.Redraws()[index++].indices;
+    if (range.first == range.end) continue;
+    firstQuad = UprightRectangle(list, batch, range.first);
+    firstClip = batch.clip;
+    break;
+  }
+  for (const DrawList::PixelBox& area : areas) {
+    if (firstQuad && Holds(*firstQuad, area) && firstClip.Overlap(area) == area) continue;
+    ScissorTo(area, left, bottom, list.Height());
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+}
+
+/// Each pass in one draw call, but where its triangles are drawn in other ways, under its batches' clip. A pass of two
+/// pages copies nothing: its art is shaded plainly, the same colours.
+void Gpu::DrawInPasses(const DrawList& list, const DrawPasses& drawn, int left, int bottom) {
+  bool isBlending = true;
+  FirstLayer firstLayer;
+  for (const DrawPass& pass : drawn.passes) {
+    const DrawList::Batch& passBatch = list.Batches()[pass.batch];
+    ScissorTo(pass.box, left, bottom, list.Height());
+    const float secondRowScale = pass.HasTwoPages() ? BindSecondPage(list, pass) : 1;
+    Resident& resident = Bind(passBatch.texture);
+    PointAttributesAt(passBatch.firstVertex);
+    const auto drawRun = [&](std::size_t first, std::size_t end, const Drawing& drawing) {
+      resident.Filter(drawing.shading == Shading::kCopy ? GL_NEAREST : GL_LINEAR);
+      Use(ShaderFor(drawing.shading, pass.HasTwoPages()), resident, secondRowScale);
+      if (isBlending == drawing.isStraight) Blend(isBlending = !drawing.isStraight);
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - first), GL_UNSIGNED_SHORT,
+                     BufferOffset(first * sizeof(std::uint16_t)));
+      ++drawCalls;
+    };
+    std::optional<Drawing> running;
+    std::size_t runStart = pass.firstIndex, at = pass.firstIndex;
+    for (const DrawPass::Part& part : pass.parts) {
+      const DrawList::Batch& batch = list.Batches()[part.batch];
+      const std::size_t firstLayerEnd = firstLayer.EndIn(list, batch, part.indices);
+      for (std::size_t triangle = part.indices.first; triangle < part.indices.end; triangle += 3, at += 3) {
+        Drawing drawing = DrawingOf(list, batch, triangle, triangle < firstLayerEnd);
+        if (pass.HasTwoPages() && drawing.shading == Shading::kCopy) drawing.shading = Shading::kPlain;
+        if (running && *running != drawing) drawRun(std::exchange(runStart, at), at, *running);
+        running = drawing;
+      }
+    }
+    if (running) drawRun(runStart, at, *running);
+    if (pass.HasTwoPages()) glDisableVertexAttribArray(kPageAttribute);
+  }
+  if (!isBlending) Blend(true);
+}
+
+float Gpu::BindSecondPage(const DrawList& list, const DrawPass& pass) {
+  glActiveTexture(GL_TEXTURE1);
+  Resident& second = Bind(list.Batches()[pass.secondBatch].texture);
+  second.Filter(GL_LINEAR);
+  const float rowScale = RowScaleOf(*second.texture, second.storedHeight);
+  glActiveTexture(GL_TEXTURE0);
+  glBindBuffer(GL_ARRAY_BUFFER, pageBuffer);
+  glEnableVertexAttribArray(kPageAttribute);
+  glVertexAttribPointer(kPageAttribute, 1, GL_UNSIGNED_BYTE, GL_FALSE, 1,
+                        BufferOffset(list.Batches()[pass.batch].firstVertex));
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+  return rowScale;
+}
+
+}  // namespace qm
