@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/render/DrawList.h"
+#include "engine/render/ScreenUnits.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/World.h"
 

@@ -13,12 +13,9 @@
 #include "engine/render/Artwork.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Picture.h"
+#include "engine/render/ScreenUnits.h"
 
 namespace qm {
-
-/// The screen in screen units, whatever the window's size: origin at the top left, y down.
-inline constexpr float kScreenWidth = 720;
-inline constexpr float kScreenHeight = 1280;
 
 /// How a picture is coloured. No combination costs a draw call.
 struct Paint {

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/core/Lists.h"
-#include "engine/render/DrawList.h"
+#include "engine/render/ScreenUnits.h"
 #include "engine/ui/Canvas.h"
 
 namespace qm {
