@@ -8,6 +8,7 @@
 #include "data/items/ItemUtils.h"
 #include "data/profile/UserAdData.h"
 #include "data/vip/VipUtils.h"
+#include "engine/ui/ArtAhead.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "features/events/spin/SpinData.h"
@@ -19,6 +20,12 @@
 #include "foundation/ui/UIManager.h"
 
 namespace qm {
+namespace {
+
+const bool kIsGoldenSpinDressedAhead =
+    ArtAhead::DressWith("UI/" + std::string(UIKey::SPIN_GOLDEN), &SpinPopup::DressAhead);
+
+}  // namespace
 
 REGISTER(LSpinGolden)
 

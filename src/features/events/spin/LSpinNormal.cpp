@@ -9,6 +9,7 @@
 #include "data/profile/UserAdData.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/ArtAhead.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "features/events/spin/SpinData.h"
@@ -26,6 +27,9 @@ namespace qm {
 namespace {
 
 int AdSpinsLeft() { return StaticValue::DAILY_LIMIT_WATCH_ADS_SPIN - SavePart<UserAdData>().dailyAdSpin; }
+
+const bool kIsNormalSpinDressedAhead =
+    ArtAhead::DressWith("UI/" + std::string(UIKey::SPIN_NORMAL), &SpinPopup::DressAhead);
 
 }  // namespace
 

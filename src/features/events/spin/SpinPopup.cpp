@@ -18,6 +18,15 @@ constexpr float kRewardDelay = 0.5f;
 }  // namespace
 
 void SpinPopup::OnCreate() {
+  ShowSectors();
+  spinWheel->Initialize(Wheel());
+}
+
+void SpinPopup::DressAhead(Node& copy) {
+  if (SpinPopup* screen = copy.Get<SpinPopup>()) screen->ShowSectors();
+}
+
+void SpinPopup::ShowSectors() {
   const SpinData& wheel = Wheel();
   for (int sector = 0; sector < Count(cellRewards); ++sector) {
     const std::optional<RewardData> reward = wheel.GetSpinReward(sector);
@@ -26,7 +35,6 @@ void SpinPopup::OnCreate() {
     cellRewards[sector]->txQuantity->SetActive(false);
     if (HasIndex(quantityTexts, sector)) quantityTexts[sector]->SetText(cellRewards[sector]->txQuantity->GetText());
   }
-  spinWheel->Initialize(wheel);
 }
 
 void SpinPopup::OnShow() {

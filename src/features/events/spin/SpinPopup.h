@@ -22,6 +22,8 @@ class SpinPopup : public BaseUI {
   void Close() override;
   void RegisterListeners() override;
   void RemoveListeners() override;
+  /// Sets the wheel's sectors on a hidden copy, as the opening does.
+  static void DressAhead(Node& copy);
 
  protected:
   virtual const SpinData& Wheel() const = 0;
@@ -40,6 +42,7 @@ class SpinPopup : public BaseUI {
 
  private:
   void OnSpinEnd();
+  void ShowSectors();
 
   std::vector<Ref<CellReward>> cellRewards;
   std::vector<Ref<Text>> quantityTexts;
