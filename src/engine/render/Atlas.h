@@ -108,6 +108,9 @@ class Atlas {
     std::shared_ptr<Texture> texture;
     int x = 0, y = 0, width = 0, height = 0;
     std::shared_ptr<InkOutline> outline;
+
+    /// True if the raster has its texture to itself.
+    bool TakesWholeTexture() const;
   };
 
   static Atlas& Shared();

@@ -74,7 +74,7 @@ std::int64_t PixelsOf(const Job& job) { return std::int64_t{job.width} * job.hei
 std::unique_ptr<Job> MakeJob(std::shared_ptr<const Artwork> artwork, const Rect& area, int width, int height,
                              const Atlas::Place& place, bool isAhead) {
   auto job = std::make_unique<Job>();
-  job->packs = isAhead && place.width == place.texture->width && place.height == place.texture->height;
+  job->packs = isAhead && place.TakesWholeTexture();
   job->bands = BandsOf(*artwork, width, height);
   job->bandsToPaint = job->bands.size();
   job->isShapes = artwork->IsPlayedBackShapes();
