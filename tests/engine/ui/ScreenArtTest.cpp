@@ -391,10 +391,12 @@ TEST_F(ScreenArtTest, APictureThatPacksLargerThanItsRoomIsPaintedAheadOnceAndLea
     Ref(copy.Find("picture"))->Get<Image>()->SetPicture(Picture(tooLarge));
   }));
   const auto isStillCounting = [] { return tooLarge->paintings < 2 && before->paintings < 3; };
+  // Until painting ahead rests: the frame that hands the packed picture over may do so after its own painting ahead,
+  // and then only the next one paints again what went for it.
   do {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
     DrawFrame();
-  } while (PaintQueue::IsPaintingAhead() && isStillCounting());
+  } while ((PaintQueue::IsPaintingAhead() || !ArtAhead::IsResting()) && isStillCounting());
   int framesPaintingAhead = 0;
   for (int frame = 0; frame < 45 && isStillCounting(); ++frame) {
     DrawFrame();
