@@ -40,7 +40,8 @@ bool DressWith(std::string screen, Dressing dressing);
 /// painted ahead again until its screen is gathered again. Once nothing more can be, it looks again only every half a
 /// second or so, or at once when another screen is expected.
 void PaintAfter(const DrawList& frame);
-/// True once nothing more could be painted ahead for the screens expected, until another is expected.
+/// True while the frames rest once nothing more could be painted ahead for the screens expected: until another is
+/// expected, or until they look again.
 bool IsResting();
 
 }  // namespace ArtAhead
