@@ -35,8 +35,8 @@ void EnterLateLobby() { Driver().Run("newgame\nlategame\nwait 1"); }
 /// Whether frames paint the art of screens that may open next, as the window's frames do.
 enum class Ahead { kNot, kPainted };
 
-/// A frame up to its finished draw list, its art painted. Gives the milliseconds spent painting, from the finished
-/// list to its art in the textures.
+/// A frame up to its finished draw list, its art painted as the window's frame paints it, without what the list does
+/// not draw. Gives the milliseconds spent painting, from the finished list to its art in the textures.
 double RunFrame(Game& game, Ahead ahead = Ahead::kNot) {
   static DrawList list;
   game.Step(kFrame);
@@ -44,7 +44,7 @@ double RunFrame(Game& game, Ahead ahead = Ahead::kNot) {
   DrawWorld(game.GetWorld(), list);
   if (ahead == Ahead::kPainted) ArtAhead::PaintAfter(list);
   const Stopwatch::time_point start = Stopwatch::now();
-  PaintQueue::Settle();
+  PaintQueue::SettleFrame();
   const std::chrono::duration<double, std::milli> painting = Stopwatch::now() - start;
   return painting.count();
 }

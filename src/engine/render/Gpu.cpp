@@ -298,11 +298,11 @@ bool Gpu::DrawOnCanvas(const DrawList& list, Target& target) {
 
 /// The driver lets go of evicted textures before the list's new art is painted and before it makes the new textures.
 void Gpu::MakeRoom() {
-  Atlas::Shared().EvictUndrawn(PaintQueue::UnstoredBytes());
-  // What was let go of goes before the grown pages are made.
-  LetGoOfEvicted();
-  if (GrowResidents()) LetGoOfLastSampled();
-  PaintQueue::Settle();
+  PaintQueue::SettleFrame([this] {
+    // What was let go of goes before the grown pages are made.
+    LetGoOfEvicted();
+    if (GrowResidents()) LetGoOfLastSampled();
+  });
 }
 
 /// The areas drawn without blending leave the target's alpha as it is, so it is opaque from the start.

@@ -336,6 +336,12 @@ bool PaintsForTheFrame() { return Shared().PaintsForTheFrame(); }
 
 void Settle() { Shared().Settle(); }
 
+void SettleFrame(const std::function<void()>& afterEvicting) {
+  Atlas::Shared().EvictUndrawn(UnstoredBytes());
+  if (afterEvicting) afterEvicting();
+  Settle();
+}
+
 std::size_t UnstoredBytes() { return Shared().UnstoredBytes(); }
 
 }  // namespace qm::PaintQueue
