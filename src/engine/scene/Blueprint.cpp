@@ -9,6 +9,7 @@
 #include "engine/core/Strings.h"
 #include "engine/scene/Markup.h"
 #include "engine/scene/Prefab.h"
+#include "engine/scene/TemplateParameters.h"
 
 namespace qm {
 
@@ -74,15 +75,15 @@ std::map<const Markup*, Blueprint>& UsesGivenOnlyAName() {
 class Expansion {
  public:
   static Blueprint Expand(const Markup& definition, Attributes given, const Expansion* user) {
-    Expansion expansion(definition, user);
-    expansion.TakeParameters(given);
+    Expansion expansion(definition, given, user);
     Blueprint blueprint = expansion.Resolve(definition, std::move(given));
     if (expansion.hasMadeSlot && FindSlot(blueprint, expansion.slot)) blueprint.openSlot = expansion.slot;
     return blueprint;
   }
 
  private:
-  Expansion(const Markup& definition, const Expansion* user) : definition(definition), user(user), slot(NewSlot()) {}
+  Expansion(const Markup& definition, Attributes& given, const Expansion* user)
+      : definition(definition), user(user), parameters(definition, given), slot(NewSlot()) {}
 
   /// Each expansion's slot has a number of its own.
   static int NewSlot() {
@@ -103,59 +104,6 @@ class Expansion {
     renumber(blueprint.slotMarker);
     renumber(blueprint.openSlot);
     for (Blueprint& child : blueprint.children) NumberSlotsAnew(child, renumbered);
-  }
-
-  void TakeParameters(Attributes& given) {
-    const Attribute* declared = FindAttribute(definition.attributes, "params");
-    if (!declared) return;
-    for (const std::string_view parameter : Split(declared->value.AsString(), ",")) {
-      const size_t equals = parameter.find('=');
-      const std::string_view name = Trim(parameter.substr(0, equals));
-      const std::string_view fallback = equals == std::string_view::npos ? "" : Trim(parameter.substr(equals + 1));
-      if (name == "name") ++nameParameters;
-      std::optional<Attribute> value = Take(given, name);
-      if (value) value->replacesAnother = !fallback.empty();
-      parameters.push_back(value.value_or(MakeAttribute(name, fallback, declared->Place())));
-    }
-    // "$iconSize" must not be read as "$icon".
-    SortByDescending(parameters, [](const Attribute& parameter) { return parameter.name.size(); });
-  }
-
-  /// An attribute that is nothing but an empty parameter counts as not written.
-  bool IsLeftOpen(const Attribute& attribute) const {
-    const std::string& text = attribute.value.AsString();
-    if (!text.starts_with('$') || attribute.name == "if" || attribute.name == "unless") return false;
-    const Attribute* parameter = FindAttribute(parameters, std::string_view(text).substr(1));
-    return parameter && parameter->value.AsString().empty();
-  }
-
-  /// The element's attributes with the values of the parameters in them, without those that only steer the
-  /// expansion: `params`, `abstract` and the conditions.
-  Attributes FillIn(const Markup& markup) const {
-    Attributes attributes;
-    attributes.reserve(markup.attributes.size());
-    for (const Attribute& attribute : markup.attributes) {
-      if (IsDirective(attribute.name) || IsLeftOpen(attribute)) continue;
-      attributes.push_back(attribute);
-      FillInParameters(attributes.back());
-    }
-    return attributes;
-  }
-
-  static bool IsDirective(std::string_view name) {
-    return name == "params" || name == "abstract" || name == "if" || name == "unless";
-  }
-
-  void FillInParameters(Attribute& attribute) const {
-    for (const Attribute& parameter : parameters) {
-      const std::string& text = attribute.value.AsString();
-      if (text.find('$') == std::string::npos) return;
-      const std::string placeholder = "$" + parameter.name;
-      if (text.find(placeholder) == std::string::npos) continue;
-      attribute =
-          MakeAttribute(attribute.name, ReplaceAll(text, placeholder, parameter.value.AsString()), parameter.Place());
-      attribute.replacesAnother = parameter.replacesAnother;
-    }
   }
 
   bool IsExpanding(const Markup* markup) const { return markup == &definition || (user && user->IsExpanding(markup)); }
@@ -193,7 +141,7 @@ class Expansion {
   }
 
   Blueprint Resolve(const Markup& markup, Attributes overrides) const {
-    Attributes attributes = FillIn(markup);
+    Attributes attributes = parameters.FillIn(markup);
     Override(attributes, std::move(overrides));
     const Markup* used = FindDefinition(markup, attributes);
     Blueprint blueprint = used ? ExpandUsed(*used, std::move(attributes)) : MakePlain(markup, std::move(attributes));
@@ -209,10 +157,10 @@ class Expansion {
     if (!givesOnlyAName) return Expand(used, std::move(given), this);
     auto found = UsesGivenOnlyAName().find(&used);
     if (found == UsesGivenOnlyAName().end()) {
-      const int namesTakenBefore = nameParameters;
+      const int namesTakenBefore = TemplateParameters::NamesTaken();
       Blueprint expanded = Expand(used, {}, this);
       // A definition that takes a name as a parameter makes other nodes for each name.
-      if (nameParameters != namesTakenBefore) return Expand(used, std::move(given), this);
+      if (TemplateParameters::NamesTaken() != namesTakenBefore) return Expand(used, std::move(given), this);
       found = UsesGivenOnlyAName().emplace(&used, std::move(expanded)).first;
     }
     Blueprint blueprint = found->second;
@@ -222,23 +170,11 @@ class Expansion {
     return blueprint;
   }
 
-  /// Whether the element's `if` and `unless` keep it.
-  bool MeetsConditions(const Markup& markup) const {
-    const auto isSet = [this, &markup](std::string_view name) {
-      const Attribute* written = FindAttribute(markup.attributes, name);
-      if (!written) return std::optional<bool>();
-      Attribute condition = *written;
-      FillInParameters(condition);
-      return std::optional(!condition.value.AsString().empty() && condition.value.AsString() != "false");
-    };
-    return isSet("if").value_or(true) && !isSet("unless").value_or(false);
-  }
-
   void AddChildren(Blueprint& blueprint, const Markup& markup) const {
     for (const Markup& child : markup.children) {
-      if (!MeetsConditions(child)) continue;
+      if (!parameters.MeetsConditions(child)) continue;
       const bool isDirective = child.tag == "component" || child.tag == "set" || child.tag == "remove";
-      Attributes attributes = isDirective ? FillIn(child) : Attributes();
+      Attributes attributes = isDirective ? parameters.FillIn(child) : Attributes();
       if (child.tag == "component") {
         const Attribute type = TakeRequired(attributes, "type", child);
         AddComponent(blueprint, type.value.AsString(), child.place, std::move(attributes));
@@ -261,12 +197,10 @@ class Expansion {
 
   const Markup& definition;
   const Expansion* user;
-  Attributes parameters;
+  TemplateParameters parameters;
   int slot;
   /// Whether the template holds a `<slot/>`, without which there is none to look for.
   mutable bool hasMadeSlot = false;
-  /// How many definitions have taken a parameter called "name" so far.
-  static inline int nameParameters = 0;
 };
 
 /// Drops the slot markers, and turns `component` attributes into components now that nothing can override them.

@@ -1,0 +1,72 @@
+#include "engine/scene/TemplateParameters.h"
+
+#include <optional>
+#include <string>
+
+#include "engine/core/Lists.h"
+#include "engine/core/Strings.h"
+
+namespace qm::markup {
+
+TemplateParameters::TemplateParameters(const Markup& definition, Attributes& given) {
+  const Attribute* declared = FindAttribute(definition.attributes, "params");
+  if (!declared) return;
+  for (const std::string_view parameter : Split(declared->value.AsString(), ",")) {
+    const size_t equals = parameter.find('=');
+    const std::string_view name = Trim(parameter.substr(0, equals));
+    const std::string_view fallback = equals == std::string_view::npos ? "" : Trim(parameter.substr(equals + 1));
+    if (name == "name") ++namesTaken;
+    std::optional<Attribute> value = Take(given, name);
+    if (value) value->replacesAnother = !fallback.empty();
+    values.push_back(value.value_or(MakeAttribute(name, fallback, declared->Place())));
+  }
+  // "$iconSize" must not be read as "$icon".
+  SortByDescending(values, [](const Attribute& parameter) { return parameter.name.size(); });
+}
+
+Attributes TemplateParameters::FillIn(const Markup& markup) const {
+  Attributes attributes;
+  attributes.reserve(markup.attributes.size());
+  for (const Attribute& attribute : markup.attributes) {
+    if (IsDirective(attribute.name) || IsLeftOpen(attribute)) continue;
+    attributes.push_back(attribute);
+    FillInValues(attributes.back());
+  }
+  return attributes;
+}
+
+bool TemplateParameters::MeetsConditions(const Markup& markup) const {
+  const auto isSet = [this, &markup](std::string_view name) {
+    const Attribute* written = FindAttribute(markup.attributes, name);
+    if (!written) return std::optional<bool>();
+    Attribute condition = *written;
+    FillInValues(condition);
+    return std::optional(!condition.value.AsString().empty() && condition.value.AsString() != "false");
+  };
+  return isSet("if").value_or(true) && !isSet("unless").value_or(false);
+}
+
+bool TemplateParameters::IsLeftOpen(const Attribute& attribute) const {
+  const std::string& text = attribute.value.AsString();
+  if (!text.starts_with('$') || attribute.name == "if" || attribute.name == "unless") return false;
+  const Attribute* parameter = FindAttribute(values, std::string_view(text).substr(1));
+  return parameter && parameter->value.AsString().empty();
+}
+
+bool TemplateParameters::IsDirective(std::string_view name) {
+  return name == "params" || name == "abstract" || name == "if" || name == "unless";
+}
+
+void TemplateParameters::FillInValues(Attribute& attribute) const {
+  for (const Attribute& parameter : values) {
+    const std::string& text = attribute.value.AsString();
+    if (text.find('$') == std::string::npos) return;
+    const std::string placeholder = "$" + parameter.name;
+    if (text.find(placeholder) == std::string::npos) continue;
+    attribute =
+        MakeAttribute(attribute.name, ReplaceAll(text, placeholder, parameter.value.AsString()), parameter.Place());
+    attribute.replacesAnother = parameter.replacesAnother;
+  }
+}
+
+}  // namespace qm::markup
