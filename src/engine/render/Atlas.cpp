@@ -113,6 +113,7 @@ Raster Atlas::Reserve(int width, int height, Place& place) {
 
 Raster Atlas::ReserveAlone(int width, int height, Place& place) {
   place = {singles.emplace_back(MakeTexture(width, height)), 0, 0, width, height, std::make_shared<InkOutline>()};
+  place.texture->holdsOneRaster = true;
   return RasterAt(place);
 }
 

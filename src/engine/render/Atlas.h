@@ -34,6 +34,8 @@ struct Texture {
   std::uint64_t usedFrameBefore = 0;
   /// Of its pixels, those that the rasters drawn in `lastUsedFrame` take.
   std::size_t drawnPixels = 0;
+  /// A texture of its own, for one large raster or tile, rather than a shared page.
+  bool holdsOneRaster = false;
   /// What lay in an evicted texture is rasterised anew when it is next drawn.
   bool isEvicted = false;
   /// For a texture of its own whose art is opaque but for a rim where it ends within a texel: how many texels of rim

@@ -97,12 +97,13 @@ struct Drawing {
   bool operator==(const Drawing&) const = default;
 };
 
-/// Only art laid straight on the target is ever copied, so that the driver makes few shaders for other ways to draw:
-/// each costs it memory.
+/// Art laid straight on the target is copied, and blended art only from a texture of its own, a tile or a large
+/// picture, whose few triangles are drawn alike: so copying splits no draw call, and the driver makes few shaders for
+/// other ways to draw, each of which costs it memory.
 Drawing DrawingOf(const DrawList& list, const DrawList::Batch& batch, std::size_t triangle, bool isStraight) {
   const Gpu::Shading shading = ShadingOf(list, batch, triangle);
-  const bool isCopy = isStraight && shading == Gpu::Shading::kPlain && IsUntinted(list, batch, triangle) &&
-                      IsTexelForPixel(list, batch, triangle);
+  const bool isCopy = (isStraight || batch.texture->holdsOneRaster) && shading == Gpu::Shading::kPlain &&
+                      IsUntinted(list, batch, triangle) && IsTexelForPixel(list, batch, triangle);
   return {isCopy ? Gpu::Shading::kCopy : shading, isStraight};
 }
 

@@ -166,6 +166,23 @@ TEST_F(DrawListTest, ArtOnWholePixelsKeepsItsTexelsAndArtBetweenThemIsBlended) {
   }
 }
 
+TEST_F(DrawListTest, TranslucentArtOnATextureOfItsOwnShowsWhatLiesUnderItWhereverItLies) {
+  // Large enough for a texture of its own: half-clear blue over red, on whole pixels or half a pixel over.
+  constexpr int kView = 500, kArt = 450;
+  const Picture veil = Svg("veil", fmt::format("viewBox='0 0 {0} {0}'", kArt),
+                           fmt::format("<rect width='{0}' height='{0}' fill='blue' fill-opacity='0.5'/>", kArt));
+  for (const float offset : {0.f, 0.5f}) {
+    for (int frame = 0; frame < 2; ++frame) {
+      Begin(kView);
+      list.AddRect({}, {{0, 0}, {kView, kView}}, {.tint = kRed});
+      list.AddPicture(veil, {}, Rect::FromSize({20 + offset, 20}, {kArt, kArt}));
+      const Bitmap shot = RenderOffscreen(list);
+      EXPECT_THAT(shot.At(kView / 2, kView / 2), LooksLike(Color{0.5f, 0, 0.5f, 1})) << offset << ", frame " << frame;
+      EXPECT_THAT(shot.At(5, 5), LooksLike(kRed)) << offset << ", frame " << frame;
+    }
+  }
+}
+
 /// A disc over all of its frame, with a thin stroke out to one side, each rimmed where it ends within a pixel.
 Picture DiscWithAStroke() {
   return Svg("disc", "viewBox='0 0 40 40'",
