@@ -26,8 +26,6 @@ int PixelsFor(float length) { return std::clamp(static_cast<int>(std::ceil(lengt
 
 bool IsPainted(const Raster& raster) { return raster.texture && !raster.texture->isEvicted; }
 
-std::size_t BytesOf(const Texture& texture) { return sizeof(std::uint32_t) * texture.width * texture.height; }
-
 /// Where `count` tiles of about the same size divide so many pixels.
 std::vector<int> TileEdges(int pixels) {
   const int count = (pixels + kTileSide - 1) / kTileSide;
@@ -214,14 +212,14 @@ void Artwork::PaintAhead(Vec2 scale, std::uint64_t rank, Sizing sizing) const {
   if (!raster || AheadRaster(*raster) != aheadRasters.end()) return;
   const Raster& ahead =
       aheadRasters.emplace_back(PaintRaster(raster->area, raster->width, raster->height, false, Lane::Ahead));
-  Atlas::Shared().PaintAhead(ahead, rank, PackedBytesAhead(BytesOf(*ahead.texture)));
+  Atlas::Shared().PaintAhead(ahead, rank, PackedBytesAhead(ahead.texture->Bytes()));
 }
 
 void Artwork::LearnPacking() const {
   for (const Raster& ahead : aheadRasters) {
     const Texture& texture = *ahead.texture;
     if (texture.packedBytes > 0)
-      packing = static_cast<double>(texture.packedBytes) / static_cast<double>(BytesOf(texture));
+      packing = static_cast<double>(texture.packedBytes) / static_cast<double>(texture.Bytes());
   }
 }
 

@@ -31,8 +31,6 @@ std::shared_ptr<Texture> MakePage() {
   return page;
 }
 
-std::size_t BytesOf(const Texture& texture) { return sizeof(std::uint32_t) * texture.width * texture.height; }
-
 /// Art painted ahead on a texture of its own lies packed in the room for it until it is drawn; while it is painted, its
 /// pixels count against the budget.
 bool IsPackedAhead(const Texture& texture) {
@@ -57,7 +55,7 @@ std::size_t PackedBytesCounted(std::size_t bytes, std::optional<std::size_t> pac
 std::size_t BytesOf(const std::vector<std::shared_ptr<Texture>>& textures) {
   std::size_t bytes = 0;
   for (const auto& texture : textures) {
-    if (!IsPackedAhead(*texture)) bytes += BytesOf(*texture);
+    if (!IsPackedAhead(*texture)) bytes += texture->Bytes();
   }
   return bytes;
 }
@@ -270,7 +268,7 @@ void Atlas::PaintAhead(const Raster& raster, std::uint64_t rank, std::optional<s
   texture.lastUsedFrame = std::max(texture.lastUsedFrame, frame);
   const bool isAlone = std::ranges::find(singles, raster.texture) != singles.end();
   texture.paintedAheadRank = isAlone ? rank : 0;
-  if (isAlone) texture.packedBytesToCome = PackedBytesCounted(BytesOf(texture), packedBytes);
+  if (isAlone) texture.packedBytesToCome = PackedBytesCounted(texture.Bytes(), packedBytes);
 }
 
 void Atlas::RankAhead(const Raster& raster, std::uint64_t rank) {
@@ -300,7 +298,7 @@ void Atlas::NextFrame() {
 void Atlas::EvictSparsestPage() {
   if (pages.size() < 2) return;
   const auto sparsest = std::ranges::min_element(pages.begin(), pages.end() - 1, {}, &Texture::drawnPixels);
-  if ((*sparsest)->drawnPixels * 2 < BytesOf(**sparsest) / sizeof(std::uint32_t)) Evict(pages, sparsest);
+  if ((*sparsest)->drawnPixels * 2 < (*sparsest)->Bytes() / sizeof(std::uint32_t)) Evict(pages, sparsest);
 }
 
 void Atlas::EvictUndrawn(std::size_t pixelBytesToCome) {

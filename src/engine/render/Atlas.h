@@ -52,6 +52,9 @@ struct Texture {
   std::size_t packedBytesToCome = 0;
   /// For such art once packed, what it took, which outlasts the texture's eviction so that the art knows how it packs.
   std::size_t packedBytes = 0;
+
+  /// What its pixels take unpacked.
+  std::size_t Bytes() const { return sizeof(std::uint32_t) * width * height; }
 };
 
 /// Where a raster's ink lies: the octagon that the least and most of x, y, x + y and x - y over its texels that are not
