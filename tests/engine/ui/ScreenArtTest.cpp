@@ -144,6 +144,13 @@ class ScreenArtTest : public testing::Test {
     } while (PaintQueue::IsPaintingAhead());
   }
 
+  /// Opens the screen and draws its first frame, whose own painting `paintedByFrame` then gives.
+  Node& OpenAndDrawFirstFrame(const Prefab& screen) {
+    Node& node = screen.Instantiate();
+    DrawFrame();
+    return node;
+  }
+
   World world;
   /// The frames' scale, which the window's size sets.
   float pixelsPerUnit = kPixelsPerUnit;
@@ -214,8 +221,7 @@ TEST_F(ScreenArtTest,
 
   // The screen's first frame paints none of its large pictures, and shows them as painted.
   lobby.Hide();
-  next.Instantiate();
-  DrawFrame();
+  OpenAndDrawFirstFrame(next);
   constexpr std::size_t kLargeBytes = 4 * 1362 * 1362;
   EXPECT_LT(paintedByFrame, kLargeBytes);
   EXPECT_EQ(shot.At(720, 1280), Color::FromBytes(0, 128, 128));
@@ -272,8 +278,7 @@ TEST_F(ScreenArtTest, AScreenExpectedAgainKeepsWhatWasPaintedAheadForIt) {
   ArtAhead::Expect(next);
   DrawUntilPaintedAhead();
   DrawUntilPaintedAhead();
-  next.Instantiate();
-  DrawFrame();
+  OpenAndDrawFirstFrame(next);
   EXPECT_EQ(paintedByFrame, 0u);
 }
 
@@ -288,8 +293,7 @@ TEST_F(ScreenArtTest, AFrameThatPaintsArtOfItsOwnLeavesPaintingAheadToTheNext) {
   EXPECT_EQ(Atlas::Shared().PackedAheadBytes(), 0u);
 
   DrawUntilPaintedAhead();
-  next.Instantiate();
-  DrawFrame();
+  OpenAndDrawFirstFrame(next);
   EXPECT_EQ(paintedByFrame, 0u);
 }
 
@@ -310,8 +314,7 @@ TEST_F(ScreenArtTest, InAFullPackedRoomTheArtOfAScreenExpectedLaterIsNotLetGoOfF
   DrawUntilPaintedAhead();
   DrawUntilPaintedAhead();
   EXPECT_EQ(Atlas::Shared().PackedAheadBytes(), packedLater);
-  later.Instantiate();
-  DrawFrame();
+  OpenAndDrawFirstFrame(later);
   EXPECT_EQ(paintedByFrame, 0u);
 }
 
@@ -344,8 +347,7 @@ TEST_F(ScreenArtTest, InAFullPackedRoomWhatWasPackedAtTheWindowsOldSizeMakesRoom
   // Once nothing was left to paint ahead, the frames rest before looking again.
   for (int frame = 0; frame < 40; ++frame) DrawFrame();
   DrawUntilPaintedAhead();
-  next.Instantiate();
-  DrawFrame();
+  OpenAndDrawFirstFrame(next);
   EXPECT_EQ(paintedByFrame, 0u);
 }
 
@@ -439,8 +441,7 @@ TEST_F(ScreenArtTest, TheFigureOfAScreenThatMayOpenNextIsPaintedAheadPartByPartA
   ArtAhead::Expect(next);
   DrawUntilPaintedAhead();
 
-  next.Instantiate();
-  DrawFrame();
+  OpenAndDrawFirstFrame(next);
   EXPECT_EQ(paintedByFrame, 0u);
 }
 
@@ -490,8 +491,7 @@ TEST_F(ScreenArtTest, AScreenExpectedInASceneThatIsLeftIsNotPaintedAhead) {
   World::LoadScene("art expected after");
   DrawUntilPaintedAhead();
 
-  next.Instantiate();
-  DrawFrame();
+  OpenAndDrawFirstFrame(next);
   EXPECT_GT(paintedByFrame, 4u * 1400 * 1400);
 }
 
@@ -514,8 +514,7 @@ TEST_F(ScreenArtTest, ATemplatesLabelsArePaintedAheadWithThePixelsOfTheFirstFram
   DrawUntilPaintedAhead();
 
   // The first frame takes what was painted ahead, and draws it as it would have drawn the texts painted then.
-  Node& first = titled.Instantiate();
-  DrawFrame();
+  Node& first = OpenAndDrawFirstFrame(titled);
   EXPECT_EQ(paintedByFrame, 0u) << "painted ahead";
   DrawFrame();
   const Bitmap paintedAhead = shot;
@@ -530,8 +529,7 @@ TEST_F(ScreenArtTest, ATemplatesLabelsArePaintedAheadWithThePixelsOfTheFirstFram
 
   World::LoadScene("labels painted then");
   DrawFrame();
-  titled.Instantiate();
-  DrawFrame();
+  OpenAndDrawFirstFrame(titled);
   EXPECT_GT(paintedByFrame, 0u) << "painted in its frame";
   DrawFrame();
   EXPECT_EQ(shot.pixels, paintedAhead.pixels);
@@ -551,8 +549,7 @@ TEST_F(ScreenArtTest, AChangeOfLanguagePaintsTheLabelsOfAScreenThatMayOpenNextAh
     // Once nothing was left to paint ahead, the frames rest before looking again.
     for (int frame = 0; frame < 40; ++frame) DrawFrame();
     DrawUntilPaintedAhead();
-    Node& opened = hunt.Instantiate();
-    DrawFrame();
+    Node& opened = OpenAndDrawFirstFrame(hunt);
     const std::size_t painted = paintedByFrame;
     EXPECT_EQ(Ref(opened.Find("title"))->Get<Text>()->GetText(), translation);
     opened.Destroy();
@@ -591,8 +588,7 @@ TEST_F(ScreenArtTest, AScreenExpectedAgainWhoseTextsTheBoundLetGoOfHasThemPainte
   ArtAhead::Expect(shortList);
   DrawUntilPaintedAhead();
   DrawUntilPaintedAhead();
-  Node& opened = shortList.Instantiate();
-  DrawFrame();
+  Node& opened = OpenAndDrawFirstFrame(shortList);
   EXPECT_EQ(paintedByFrame, 0u);
   opened.Destroy();
 
