@@ -1,10 +1,10 @@
 #include "engine/text/TextsApart.h"
 
 #include <algorithm>
-#include <future>
 #include <utility>
 #include <vector>
 
+#include "engine/core/ThreadJob.h"
 #include "engine/text/TextBlock.h"
 
 namespace qm {
@@ -27,24 +27,23 @@ class TextsApartAhead {
     const auto isSame = [](const TextBlock& one, const TextBlock& other) {
       return one.Text() == other.Text() && one.Style() == other.Style();
     };
-    if (next.valid() && std::ranges::equal(texts, expected, isSame)) return;
+    if (making.IsPending() && std::ranges::equal(texts, expected, isSame)) return;
     expected = std::move(texts);
     Forget();
   }
 
-  void Finish() const {
-    if (next.valid()) next.wait();
-  }
+  void Finish() const { making.Wait(); }
 
   /// The set made ahead, once it is done, or a new one.
   std::shared_ptr<TextsApart> Take() {
-    std::unique_ptr<TextsApart> texts = next.valid() ? next.get() : std::make_unique<TextsApart>();
+    std::unique_ptr<TextsApart> texts = making.IsPending() ? TakeMade() : std::make_unique<TextsApart>();
     return {texts.release(), &MakeNextOnceClosed};
   }
 
   /// After a change of the fonts that texts ask for.
   void Forget() {
-    next = {};
+    making = {};
+    made.reset();
     MakeNext();
   }
 
@@ -55,17 +54,24 @@ class TextsApartAhead {
   }
 
   void MakeNext() {
-    if (expected.empty() || next.valid()) return;
+    if (expected.empty() || making.IsPending()) return;
     Fonts::Shared();
-    next = std::async(std::launch::async, [texts = expected] {
-      auto made = std::make_unique<TextsApart>();
-      for (const TextBlock& text : texts) ShapedText::ChooseFonts(text.Text(), text.Style(), made->fonts);
-      return made;
+    making = ThreadJob([this, texts = expected] {
+      auto ahead = std::make_unique<TextsApart>();
+      for (const TextBlock& text : texts) ShapedText::ChooseFonts(text.Text(), text.Style(), ahead->fonts);
+      made = std::move(ahead);
     });
   }
 
+  std::unique_ptr<TextsApart> TakeMade() {
+    making.Finish();
+    return std::move(made);
+  }
+
   std::vector<TextBlock> expected;
-  std::future<std::unique_ptr<TextsApart>> next;
+  /// What the job hands over once it ends.
+  std::unique_ptr<TextsApart> made;
+  ThreadJob making;
   static inline bool isClosing = false;
 };
 

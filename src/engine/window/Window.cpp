@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <stdexcept>
 #include <utility>
@@ -129,7 +128,7 @@ Window::Video::~Video() { SDL_Quit(); }
 Window::Window(const std::string& title, const Picture& icon)
     : openingSize(FirstSize()),
       icon(Bitmap::Of(icon, kIconSide, kIconSide)),
-      opening(std::async(std::launch::async, Make, title, openingSize)) {}
+      opening([this, title] { opened = Make(title, openingSize); }) {}
 
 Window::~Window() = default;
 
@@ -144,16 +143,16 @@ Window::Made Window::Make(const std::string& title, Size size) {
 }
 
 bool Window::IsOpen() {
-  if (opening.valid() && opening.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+  if (opening.IsPending() && !opening.IsDone()) return false;
   FinishOpening();
   return true;
 }
 
 void Window::FinishOpening() {
-  if (!opening.valid()) return;
-  Made made = opening.get();
-  window = std::move(made.window);
-  gpu = std::move(made.gpu);
+  if (!opening.IsPending()) return;
+  opening.Finish();
+  window = std::move(opened.window);
+  gpu = std::move(opened.gpu);
   gpu->TakeOn();
   backBuffer = BackBufferCopy::OfCurrentWindow();
   SetIcon(window.get(), icon);

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <future>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "engine/core/Math.h"
+#include "engine/core/ThreadJob.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Screenshot.h"
 #include "engine/window/BackBufferCopy.h"
@@ -78,7 +78,9 @@ class Window {
   /// Painted before the window is made, since painting a first picture loads parts of the system's libraries, and a
   /// library is not loaded while another one is.
   Bitmap icon;
-  std::future<Made> opening;
+  /// What the thread that makes the window hands over once `opening` ends.
+  Made opened{SdlWindow(nullptr, nullptr), nullptr};
+  ThreadJob opening;
   SdlWindow window{nullptr, nullptr};
   std::unique_ptr<Gpu> gpu;
   DrawList list;
