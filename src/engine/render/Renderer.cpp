@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <tuple>
 
+#include "engine/core/Lists.h"
+
 #include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
@@ -68,9 +70,8 @@ void RenderQueue::Collect(Node& node, const Renderer* except) {
 }
 
 void RenderQueue::Draw(DrawList& list) {
-  std::ranges::stable_sort(entries, {}, [](const Entry& entry) {
-    return std::tuple(entry.layer, entry.order, entry.nearness, entry.lowness);
-  });
+  SortBy(entries,
+         [](const Entry& entry) { return std::tuple(entry.layer, entry.order, entry.nearness, entry.lowness); });
   for (const Entry& entry : entries) Guarded([&] { (entry.renderer->*entry.draw)(list); });
 }
 

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
+#include "engine/core/Lists.h"
 #include "engine/text/PangoUnits.h"
 
 namespace qm {
@@ -93,7 +95,7 @@ std::vector<std::string> ShapedText::FontFamilies() {
   std::vector<std::string> names;
   for (int index = 0; index < count; ++index) names.emplace_back(pango_font_family_get_name(families[index]));
   g_free(families);
-  std::ranges::sort(names);
+  SortBy(names, std::identity());
   return names;
 }
 
