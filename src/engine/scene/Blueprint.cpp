@@ -65,9 +65,14 @@ void AddComponent(Blueprint& blueprint, std::string_view className, SourcePlace 
   Override(part->attributes, std::move(attributes));
 }
 
-/// What each definition expands to when it is given nothing but a name.
-std::map<const Markup*, Blueprint>& UsesGivenOnlyAName() {
-  static std::map<const Markup*, Blueprint> expansions;
+/// What a definition expands to when it is given nothing but a name.
+struct UseGivenOnlyAName {
+  const Markup* definition;
+  Blueprint expanded;
+};
+
+std::vector<UseGivenOnlyAName>& UsesGivenOnlyAName() {
+  static std::vector<UseGivenOnlyAName> expansions;
   return expansions;
 }
 
@@ -155,15 +160,16 @@ class Expansion {
   Blueprint ExpandUsed(const Markup& used, Attributes given) const {
     const bool givesOnlyAName = given.empty() || (given.size() == 1 && given.front().name == "name");
     if (!givesOnlyAName) return Expand(used, std::move(given), this);
-    auto found = UsesGivenOnlyAName().find(&used);
-    if (found == UsesGivenOnlyAName().end()) {
+    const UseGivenOnlyAName* found =
+        FindIf(UsesGivenOnlyAName(), [&used](const UseGivenOnlyAName& use) { return use.definition == &used; });
+    if (!found) {
       const int namesTakenBefore = TemplateParameters::NamesTaken();
       Blueprint expanded = Expand(used, {}, this);
       // A definition that takes a name as a parameter makes other nodes for each name.
       if (TemplateParameters::NamesTaken() != namesTakenBefore) return Expand(used, std::move(given), this);
-      found = UsesGivenOnlyAName().emplace(&used, std::move(expanded)).first;
+      found = &UsesGivenOnlyAName().emplace_back(&used, std::move(expanded));
     }
-    Blueprint blueprint = found->second;
+    Blueprint blueprint = found->expanded;
     std::vector<std::pair<int, int>> renumbered;
     NumberSlotsAnew(blueprint, renumbered);
     Override(blueprint.attributes, std::move(given));
@@ -227,10 +233,10 @@ const Blueprint& Blueprint::Of(std::string_view path) {
   return Resolved().emplace(path, std::move(blueprint)).first->second;
 }
 
-bool Blueprint::IsKnown(std::string_view path) { return TemplateFiles().contains(path); }
+bool Blueprint::IsKnown(std::string_view path) { return HasTemplateFile(path); }
 
 void Blueprint::Define(std::string_view path, std::string_view xml) {
-  TemplateFiles()[std::string(path)] = ParseMarkup(fmt::format("{}.xml", path), xml);
+  SetTemplateFile(path, xml);
   Resolved().erase(std::string(path));
   UsesGivenOnlyAName().clear();
 }

@@ -42,6 +42,12 @@ ByName<std::vector<ClassInfo>>& ElementKinds() {
   return kinds;
 }
 
+/// The template files read or defined so far, by path.
+ByName<Markup>& TemplateFiles() {
+  static ByName<Markup> files;
+  return files;
+}
+
 ByName<Markup> LoadTheme() {
   ByName<Markup> definitions;
   for (const std::string& file : Assets::List("Theme", ".xml")) {
@@ -95,13 +101,14 @@ Markup ParseMarkup(std::string file, std::string_view xml) {
   return ToMarkup(XmlElement::Parse(xml, name), name);
 }
 
-ByName<Markup>& TemplateFiles() {
-  static ByName<Markup> files;
-  return files;
+bool HasTemplateFile(std::string_view path) { return TemplateFiles().contains(path); }
+
+void SetTemplateFile(std::string_view path, std::string_view xml) {
+  TemplateFiles()[std::string(path)] = ParseMarkup(fmt::format("{}.xml", path), xml);
 }
 
 const Markup& TemplateFile(std::string_view path) {
-  if (!TemplateFiles().contains(path)) Blueprint::Define(path, Assets::Read(fmt::format("{}.xml", path)));
+  if (!HasTemplateFile(path)) Blueprint::Define(path, Assets::Read(fmt::format("{}.xml", path)));
   return TemplateFiles().find(path)->second;
 }
 

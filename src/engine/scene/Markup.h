@@ -31,8 +31,10 @@ void Override(Attributes& attributes, Attributes overrides);
 Attribute MakeAttribute(std::string_view name, std::string_view text, SourcePlace place);
 
 Markup ParseMarkup(std::string file, std::string_view xml);
-/// The template files read or defined so far, by path.
-ByName<Markup>& TemplateFiles();
+/// Whether the template file has been read or defined so far.
+bool HasTemplateFile(std::string_view path);
+/// Reads the template file's markup, in place of what it held before.
+void SetTemplateFile(std::string_view path, std::string_view xml);
 /// Reads the template file at first need.
 const Markup& TemplateFile(std::string_view path);
 /// The theme's definition of that name, if it has one.
