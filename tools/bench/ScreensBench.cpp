@@ -1,24 +1,19 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
-#include <ctime>
-#include <deque>
-#include <set>
 #include <string>
 #include <vector>
 
+#include "ScreenOpeners.h"
 #include "app/Game.h"
 #include "driver/Driver.h"
 #include "driver/Sight.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/PaintQueue.h"
 #include "engine/render/Renderer.h"
-#include "engine/scene/Prefab.h"
 #include "engine/scene/World.h"
 #include "engine/ui/ArtAhead.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Interface.h"
 #include "foundation/StaticValue.h"
 #include "foundation/ui/BaseUI.h"
@@ -30,7 +25,7 @@ namespace {
 using Stopwatch = std::chrono::steady_clock;
 constexpr float kFrame = 1.0f / 60;
 
-void EnterLateLobby() { Driver().Run("newgame\nlategame\nwait 1"); }
+void EnterLateLobby() { Driver().Run(kLateLobby); }
 
 /// Whether frames paint the art of screens that may open next, as the window's frames do.
 enum class Ahead { kNot, kPainted };
@@ -54,13 +49,6 @@ double MillisecondsFor(Game& game) {
   RunFrame(game);
   const std::chrono::duration<double, std::milli> spent = Stopwatch::now() - start;
   return spent.count();
-}
-
-/// The main thread's processor time, which the machine's other work does not lengthen.
-double ThreadMilliseconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 struct Opening {
@@ -131,90 +119,21 @@ void OpenEveryScreenFromTheLobby(benchmark::State& state) {
 }
 BENCHMARK(OpenEveryScreenFromTheLobby)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-/// Where a screen opens from in play: a view of the lobby, or another screen, whose buttons name it.
-struct Opener {
-  std::string lobbyView;
-  std::string screen;
-};
-
-/// The lobby's views, each shown by the footer's tab of its name, and the view that shows what lies outside them.
-constexpr std::string_view kLobbyViews[] = {"town", "challenge", "campaign", "heroes", "merchant"};
-constexpr std::string_view kLobbyOutsideViews = "campaign";
-
-/// What the buttons under the node name, hidden ones too, in their order.
-void AddOpened(const Node& node, std::vector<std::string>& keys) {
-  if (const Button* button = node.Get<Button>()) keys.insert(keys.end(), button->opens.begin(), button->opens.end());
-  for (const auto& child : node.Children()) AddOpened(*child, keys);
-}
-
-Node* FindNamed(Node& node, std::string_view name) {
-  if (node.Name() == name) return &node;
-  for (const auto& child : node.Children()) {
-    if (Node* found = FindNamed(*child, name)) return found;
-  }
-  return nullptr;
-}
-
-/// Each screen's opener, the lobby's first and then those of the screens that they open, in the order in which a
-/// player reaches them: a screen that no button names opens from the lobby's campaign view.
-std::vector<std::pair<std::string, Opener>> OpenersOfEveryScreen() {
-  std::vector<std::pair<std::string, Opener>> routes;
-  std::set<std::string> routed;
-  std::deque<std::string> reached;
-  const auto reach = [&](const std::vector<std::string>& keys, const Opener& opener) {
-    for (const std::string& key : keys) {
-      if (!UIManager::HasScreen(key) || !routed.insert(key).second) continue;
-      routes.emplace_back(key, opener);
-      reached.push_back(key);
-    }
-  };
-  Node* lobby = FindNamed(World::SceneRoot(), "lobby");
-  for (const auto& part : lobby->Children()) {
-    const bool isView = std::ranges::find(kLobbyViews, part->Name()) != std::end(kLobbyViews);
-    std::vector<std::string> keys;
-    AddOpened(*part, keys);
-    reach(keys, {std::string(isView ? part->Name() : kLobbyOutsideViews), {}});
-  }
-  for (; !reached.empty(); reached.pop_front()) {
-    Node& copy = Prefab("UI/" + reached.front()).InstantiateHidden(World::HiddenRoot());
-    std::vector<std::string> keys;
-    AddOpened(copy, keys);
-    copy.Destroy();
-    reach(keys, {{}, reached.front()});
-  }
-  for (const std::string& key : Sight::ScreenKeys()) reach({key}, {std::string(kLobbyOutsideViews), {}});
-  return routes;
-}
-
-void ShowLobbyView(std::string_view view) {
-  std::string tab = "tab" + std::string(view);
-  tab[3] = static_cast<char>(std::toupper(static_cast<unsigned char>(tab[3])));
-  Driver().Run("tap " + tab);
-}
-
-/// As `OpenEveryScreenFromTheLobby`, but each screen opens from its opener in play, after that has shown for a second
-/// (and longer while art is still being painted ahead): the lobby's view whose button names the screen, shown by its
-/// footer's tab, or the screen whose button does, opened over the lobby and closed after. Openers come first, so each
-/// screen's own first opening is counted before it opens another; a screen that no button names opens from the
-/// lobby's campaign view. The same three counters for each screen.
+/// As `OpenEveryScreenFromTheLobby`, but each screen opens from its opener in play (`OpenFromEachOpener`), after that
+/// has shown for a second (and longer while art is still being painted ahead). The same three counters for each screen.
 void OpenEveryScreenFromItsOpener(benchmark::State& state) {
   Game game({.seed = 1});
   EnterLateLobby();
   RunFrame(game, Ahead::kPainted);
-  const std::vector<std::pair<std::string, Opener>> routes = OpenersOfEveryScreen();
-  std::string shownView(kLobbyOutsideViews);
+  Driver driver;
   for (auto _ : state) {
-    for (const auto& [key, opener] : routes) {
-      const std::string& view = opener.lobbyView.empty() ? shownView : opener.lobbyView;
-      if (view != shownView) ShowLobbyView(shownView = view);
-      const Ref<BaseUI> openerScreen = opener.screen.empty() ? nullptr : UIManager::LoadUI(opener.screen);
+    OpenFromEachOpener(driver, [&](const std::string& key) {
       RestPaintingAhead(game);
       const Opening opening = Open(game, key, Ahead::kPainted);
-      if (openerScreen) openerScreen->BaseUI::Close();
       state.counters[key] = opening.milliseconds;
       state.counters[key + ".cpu"] = opening.threadMilliseconds;
       state.counters[key + ".paint"] = opening.paintingMilliseconds;
-    }
+    });
   }
 }
 BENCHMARK(OpenEveryScreenFromItsOpener)->Unit(benchmark::kMillisecond)->Iterations(1);

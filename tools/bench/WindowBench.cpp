@@ -1,20 +1,34 @@
 #include <GLES2/gl2.h>
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <functional>
 #include <optional>
+#include <ranges>
 #include <stdexcept>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "EndlessBattle.h"
+#include "ScreenOpeners.h"
+#include "app/Game.h"
+#include "driver/Driver.h"
+#include "driver/Sight.h"
+#include "engine/core/Memory.h"
 #include "engine/render/Gpu.h"
 #include "engine/render/Screenshot.h"
+#include "engine/scene/Time.h"
+#include "engine/window/FramePacer.h"
 #include "engine/window/Window.h"
+#include "foundation/ui/BaseUI.h"
+#include "foundation/ui/UIManager.h"
 
 namespace qm {
 namespace {
@@ -269,6 +283,153 @@ void OffscreenBattleFrame(benchmark::State& state) {
   Report(state, "offscreen", drawn);
 }
 BENCHMARK(OffscreenBattleFrame)->Iterations(600)->Unit(benchmark::kMillisecond);
+
+/// A first opening in the window is within a frame at most this long.
+constexpr double kOneFrameMilliseconds = 16;
+/// What a player gives a screen's opener before tapping: a second of the window's frames.
+constexpr int kPlayersSecond = 60;
+constexpr std::size_t kSlowestListed = 10;
+
+/// The game of the screens' benchmarks shown in its window, a frame at a time as the program's own loop runs it: the
+/// window's events, a step of the seconds since the frame before, the window's frame, then the wait for the next frame
+/// at the game's rate. The driver's frames are shown in the window too.
+class WindowedGame {
+ public:
+  explicit WindowedGame(Window& shownIn) : window(shownIn), game({.seed = 1}) {
+    driver.showFrame = [this] {
+      window.PollEvents();
+      window.Show(game.GetWorld());
+    };
+    game.Launch();
+    // As the program does once its first frame is shown.
+    if (window.Show(game.GetWorld())) ReturnLargeBlocksWhenFreed();
+    driver.Run(kLateLobby);
+  }
+
+  /// `tapped` runs where a tap read from the window's events acts: in the game's step. False when nothing was handed
+  /// to the display.
+  bool Frame(const std::function<void()>& tapped = {}) {
+    window.PollEvents();
+    if (tapped) tapped();
+    game.Step(seconds);
+    return window.Show(game.GetWorld());
+  }
+  void WaitForNextFrame() { seconds = pacer.WaitForFrame(Time::TargetFrameRate()); }
+  void RestAPlayersSecond() {
+    for (int frame = 0; frame < kPlayersSecond; ++frame) {
+      Frame();
+      WaitForNextFrame();
+    }
+  }
+
+  Driver driver;
+
+ private:
+  Window& window;
+  Game game;
+  FramePacer pacer;
+  float seconds = 0;
+};
+
+struct WindowOpening {
+  double milliseconds = 0;
+  double threadMilliseconds = 0;
+  std::size_t drawCalls = 0;
+  bool isShown = false;
+};
+
+/// From the frame that opens the screen until the window has that frame finished, then closed.
+WindowOpening OpenInWindow(WindowedGame& shown, const std::string& key) {
+  const Clock::time_point start = Clock::now();
+  const double threadStart = ThreadMilliseconds();
+  Ref<BaseUI> screen;
+  WindowOpening opening;
+  opening.isShown = shown.Frame([&] { screen = UIManager::LoadUI(key); });
+  glFinish();
+  opening.milliseconds = MillisecondsSince(start);
+  opening.threadMilliseconds = ThreadMilliseconds() - threadStart;
+  if (opening.isShown) opening.drawCalls = Gpu::TakenOn()->DrawCalls();
+  shown.WaitForNextFrame();
+  if (screen) screen->BaseUI::Close();
+  return opening;
+}
+
+/// The counters of the screens' benchmarks for each screen, milliseconds to its first frame and the main thread's
+/// processor time in them (`.cpu`), with the GL draw calls of that frame (`.calls`); how many took over a frame by
+/// either, how many the window did not show, and the slowest ten in the label.
+class WindowOpenings {
+ public:
+  void Add(benchmark::State& state, const std::string& key, const WindowOpening& opening) {
+    state.counters[key] = opening.milliseconds;
+    state.counters[key + ".cpu"] = opening.threadMilliseconds;
+    state.counters[key + ".calls"] = static_cast<double>(opening.drawCalls);
+    milliseconds.emplace_back(opening.milliseconds, key);
+    overAFrame += opening.milliseconds > kOneFrameMilliseconds;
+    overAFrameOfProcessorTime += opening.threadMilliseconds > kOneFrameMilliseconds;
+    unshown += !opening.isShown;
+  }
+
+  void Report(benchmark::State& state) {
+    state.counters["screens"] = static_cast<double>(milliseconds.size());
+    state.counters["over_16_ms"] = overAFrame;
+    state.counters["cpu_over_16_ms"] = overAFrameOfProcessorTime;
+    state.counters["unshown"] = unshown;
+    std::ranges::sort(milliseconds, std::greater{});
+    std::string slowest;
+    for (const auto& [spent, key] : milliseconds | std::views::take(kSlowestListed)) {
+      slowest += fmt::format("{}{} {:.1f}", slowest.empty() ? "" : ", ", key, spent);
+    }
+    state.SetLabel(slowest);
+  }
+
+ private:
+  std::vector<std::pair<double, std::string>> milliseconds;
+  int overAFrame = 0;
+  int overAFrameOfProcessorTime = 0;
+  int unshown = 0;
+};
+
+/// Every screen's first opening in the game's window as a player meets it, after the late lobby of the screens'
+/// benchmarks has shown for a second: laid out at the window's size, its art painted ahead only in the frames that the
+/// window paces, uploaded and drawn by the window's renderer. Needs a display.
+void WindowOpenEveryScreenFromTheLobby(benchmark::State& state) {
+  std::optional<Window> window;
+  try {
+    window.emplace("Quillmoor", Picture::Load("App/icon"));
+  } catch (const std::runtime_error& error) {
+    return state.SkipWithError(error.what());
+  }
+  WindowedGame shown(*window);
+  WindowOpenings openings;
+  for (auto _ : state) {
+    for (const std::string& key : Sight::ScreenKeys()) {
+      shown.RestAPlayersSecond();
+      openings.Add(state, key, OpenInWindow(shown, key));
+    }
+  }
+  openings.Report(state);
+}
+BENCHMARK(WindowOpenEveryScreenFromTheLobby)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// The same, each screen opened from its opener in play (`OpenFromEachOpener`) after that has shown for a second.
+void WindowOpenEveryScreenFromItsOpener(benchmark::State& state) {
+  std::optional<Window> window;
+  try {
+    window.emplace("Quillmoor", Picture::Load("App/icon"));
+  } catch (const std::runtime_error& error) {
+    return state.SkipWithError(error.what());
+  }
+  WindowedGame shown(*window);
+  WindowOpenings openings;
+  for (auto _ : state) {
+    OpenFromEachOpener(shown.driver, [&](const std::string& key) {
+      shown.RestAPlayersSecond();
+      openings.Add(state, key, OpenInWindow(shown, key));
+    });
+  }
+  openings.Report(state);
+}
+BENCHMARK(WindowOpenEveryScreenFromItsOpener)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace qm
