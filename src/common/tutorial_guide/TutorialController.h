@@ -21,8 +21,8 @@ class TutorialController final : public Singleton<TutorialController> {
   /// Marks those tutorials as completed that the player's progress has made pointless.
   static void ValidateData();
 
-  /// Still `None` while the running tutorial announces its beginning.
-  static TutorialType curTutorialType() { return Instance().curType; }
+  /// Still `None` while the running tutorial announces its beginning. Asking makes no controller where there is none.
+  static TutorialType curTutorialType() { return Exists() ? Instance().curType : TutorialType::None; }
   static bool isActivating() { return curTutorialType() != TutorialType::None; }
   static bool IsRunning(TutorialType type) { return curTutorialType() == type; }
   static bool IsCompleted(TutorialType type);

@@ -10,11 +10,18 @@ namespace qm {
 REGISTER(FactionFilter)
 
 void FactionFilter::OnCreate() {
+  ShowEmblems();
+  for (int index = 0; Button * button : factionButtons) {
+    button->OnClick(this, [this, index] { OnClickFaction(index); });
+    ++index;
+  }
+}
+
+void FactionFilter::ShowEmblems() {
   for (int index = 0; Button * button : factionButtons) {
     if (const FactionData* faction = StaticTable<StaticUnitData>().GetFactionData(static_cast<FactionType>(index))) {
       if (Image* icon = button->GetNode().GetInChildren<Image>()) icon->SetPicture(faction->icon);
     }
-    button->OnClick(this, [this, index] { OnClickFaction(index); });
     ++index;
   }
 }

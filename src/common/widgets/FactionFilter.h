@@ -18,6 +18,8 @@ class FactionFilter final : public Component {
   void Init(Callback<FactionType> action) { clickAction = std::move(action); }
   void OnClickFaction(int index);
   void Highlight();
+  /// Each button's faction emblem, as the filter shows from its creation.
+  void ShowEmblems();
   void OnCreate() override;
   void OnShow() override;
 

@@ -12,6 +12,7 @@
 #include "data/profile/PlayerProfile.h"
 #include "engine/core/Lists.h"
 #include "engine/input/Input.h"
+#include "engine/ui/ArtAhead.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
@@ -24,6 +25,7 @@
 #include "foundation/enums/GameMode.h"
 #include "foundation/localize/Localize.h"
 #include "foundation/time/TimeManager.h"
+#include "foundation/ui/UIKey.h"
 #include "foundation/ui/UIManager.h"
 
 namespace qm {
@@ -57,6 +59,8 @@ bool IsNeedUpdateLocalProfile(const PlayerArenaData& entry) {
          entry.profile.level < own.level || entry.profile.vipPoints < own.vipPoints;
 }
 
+const bool kIsArenaDressedAhead = ArtAhead::DressWith("UI/" + std::string(UIKey::ARENA), &LArena::DressAhead);
+
 }  // namespace
 
 REGISTER(LArena)
@@ -73,17 +77,33 @@ void LArena::OnCreate() {
   });
   popupFindOpponent->arenaController = this;
   popupTicket->arenaController = this;
-  txNoteRefresh->SetText(
-      Localize("Leaderboard is refreshed every {0} minutes.", DBService::INTERVAL_QUERY_RANK_ARENA / 60));
+  ShowRefreshNote();
 }
 
 void LArena::OnShow() {
   ListenWhileShown(EventID::BeginBattle, this, [this] { Close(); });
   ListenWhileShown(EventID::ReturnToForeground, this, &LArena::LoadSeasonTime);
+  HideUntilAnswered();
+  LoadSeasonTime();
+}
+
+void LArena::DressAhead(Node& copy) {
+  LArena* arena = copy.Get<LArena>();
+  if (!arena) return;
+  arena->ShowRefreshNote();
+  arena->HideUntilAnswered();
+  arena->ShowSeasonTime();
+}
+
+void LArena::ShowRefreshNote() {
+  txNoteRefresh->SetText(
+      Localize("Leaderboard is refreshed every {0} minutes.", DBService::INTERVAL_QUERY_RANK_ARENA / 60));
+}
+
+void LArena::HideUntilAnswered() {
   badgeTier->Hide();
   localPlayerInfo->Hide();
   groupBattle->Hide();
-  LoadSeasonTime();
 }
 
 // A tester's short cut: C empties the offer and its beaten opponents.
@@ -99,9 +119,13 @@ void LArena::Back() {
   Close();
 }
 
-void LArena::LoadSeasonTime() {
+void LArena::ShowSeasonTime() {
   txSeasonTime->SetText(Format("{0}: {1}", Localize("Season ends in"),
                                Extensions::GetFormattedTimerLong(ModeArenaData::GetSeasonTimeLeft())));
+}
+
+void LArena::LoadSeasonTime() {
+  ShowSeasonTime();
   if (ModeArenaData::IsPrepareNewSeason()) {
     GetLocalPlayerData();
     StartUnlessRunning(seasonStartCountdown, RunSeasonStartCountdown());

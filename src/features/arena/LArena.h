@@ -25,6 +25,9 @@ class LArena final : public BaseUI {
   void ShowPopupTicket();
   /// After tickets were bought.
   void ReloadTickets();
+  /// Sets on the hidden copy what the arena shows before the online answer comes: the season's time left and the
+  /// leaderboard's refreshing.
+  static void DressAhead(Node& copy);
 
  protected:
   void OnCreate() override;
@@ -32,6 +35,9 @@ class LArena final : public BaseUI {
   void OnFrame() override;
 
  private:
+  void ShowRefreshNote();
+  void HideUntilAnswered();
+  void ShowSeasonTime();
   void LoadSeasonTime();
   Routine RunSeasonStartCountdown();
   void GetLeaderboard();

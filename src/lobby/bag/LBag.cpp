@@ -4,6 +4,7 @@
 #include "common/cells/CellReward.h"
 #include "common/tutorial_guide/TutorialController.h"
 #include "data/gears/UserGear.h"
+#include "engine/ui/ArtAhead.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
@@ -25,6 +26,8 @@ namespace {
   LBag::curViewIndex = LBag::kGearTab;
   UIManager::LoadUI(UIKey::BAG);
 }, true);
+
+const bool kIsBagDressedAhead = ArtAhead::DressWith("UI/" + std::string(UIKey::BAG), &LBag::DressAhead);
 
 }  // namespace
 
@@ -65,6 +68,9 @@ class CellBag final : public Component {
 
 /// A tab of the bag: whole rows of cells, and enough of them to fill the shelf.
 class ViewBag : public Component {
+ public:
+  virtual void ReloadCells() = 0;
+
  protected:
   void ShowCells(std::vector<CellBagData> cells) {
     constexpr int kLeastRows = 8;
@@ -86,8 +92,7 @@ class ViewBagMisc final : public ViewBag {
     ReloadCells();
   }
 
- private:
-  void ReloadCells() { ShowCells(BagUtils::GetMiscCells(TutorialController::isActivating())); }
+  void ReloadCells() override { ShowCells(BagUtils::GetMiscCells(TutorialController::isActivating())); }
 };
 
 class ViewBagGear final : public ViewBag {
@@ -100,14 +105,14 @@ class ViewBagGear final : public ViewBag {
     ReloadCells();
   }
 
- private:
-  static void ClickBtMultiSell() { UIManager::LoadUI(UIKey::GEAR_SELL); }
-
-  void ReloadCells() {
+  void ReloadCells() override {
     std::vector<CellBagData> cells = BagUtils::GetGearCells();
     txCapacity->SetText(Format("{0}/{1}", Count(cells), StaticValue::MAX_CAPACITY_GEARS_BAG));
     ShowCells(std::move(cells));
   }
+
+ private:
+  static void ClickBtMultiSell() { UIManager::LoadUI(UIKey::GEAR_SELL); }
 
   Ref<Text> txCapacity;
   Ref<Button> btMultiSell;
@@ -123,13 +128,29 @@ void LBag::OnCreate() { groupToggle->onSelected.Connect(this, &LBag::OnSwitchTab
 
 void LBag::OnShow() {
   ListenWhileShown(EventID::ShowHeroFromGearInfo, this, &BaseUI::ListenOnClose);
-  // The soulstones' lesson points at the first item, whichever tab was last looked at.
-  if (TutorialController::IsRunning(TutorialType::UseSoulstone)) curViewIndex = 0;
+  curViewIndex = TabToOpenOn();
   groupToggle->Select(curViewIndex);
+}
+
+int LBag::TabToOpenOn() {
+  // The soulstones' lesson points at the first item, whichever tab was last looked at.
+  return TutorialController::IsRunning(TutorialType::UseSoulstone) ? 0 : curViewIndex.Get();
+}
+
+void LBag::DressAhead(Node& copy) {
+  LBag* bag = copy.Get<LBag>();
+  const int tab = TabToOpenOn();
+  if (!bag || tab >= Count(bag->tabViews)) return;
+  bag->ShowTab(tab);
+  if (auto* view = bag->tabViews[tab]->Get<ViewBag>()) view->ReloadCells();
 }
 
 void LBag::OnSwitchTab(int index) {
   curViewIndex = index;
+  ShowTab(index);
+}
+
+void LBag::ShowTab(int index) {
   for (int tab = 0; Node * view : tabViews) view->SetActive(tab++ == index);
 }
 

@@ -16,9 +16,13 @@ class LBag final : public BaseUI {
 
   void OnCreate() override;
   void OnShow() override;
+  /// Shows on the hidden copy the tab that the bag opens on, with its cells.
+  static void DressAhead(Node& copy);
 
  private:
+  static int TabToOpenOn();
   void OnSwitchTab(int index);
+  void ShowTab(int index);
 
   Ref<ToggleGroup> groupToggle;
   std::vector<Ref<Node>> tabViews;

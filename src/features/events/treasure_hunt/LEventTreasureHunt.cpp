@@ -7,6 +7,7 @@
 #include "data/events/treasure_hunt/EventTreasureHuntData.h"
 #include "data/items/ItemUtils.h"
 #include "engine/core/Lists.h"
+#include "engine/ui/ArtAhead.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "features/events/core/EventItem.h"
@@ -17,6 +18,7 @@
 #include "foundation/DebugCustom.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/localize/Localize.h"
+#include "foundation/ui/UIKey.h"
 #include "foundation/ui/UIManager.h"
 
 namespace qm {
@@ -33,6 +35,9 @@ constexpr float kOpenUltimateSeconds = 1.667f;
 
 int64_t ItemsHave() { return ItemUtils::GetQuantityHave(kItem); }
 
+const bool kIsTreasureHuntDressedAhead =
+    ArtAhead::DressWith("UI/" + std::string(UIKey::EVENT_TREASURE_HUNT), &LEventTreasureHunt::DressAhead);
+
 }  // namespace
 
 REGISTER(LEventTreasureHunt)
@@ -46,12 +51,26 @@ void LEventTreasureHunt::OnCreate() {
   btBuyItems->OnClick(this, [this] { popupShopItem->Show(); });
   btBegin->OnClick(this, &LEventTreasureHunt::ClickBtBegin);
   btReset->OnClick(this, &LEventTreasureHunt::ClickBtReset);
-  const std::string itemName = EventItem::NameOf(kEvent);
-  txNotePlay->SetText(Localize(NOTE_PLAY, eventData->itemOpen, itemName));
-  txNoteReset->SetText(Localize(NOTE_RESET, eventData->itemReset, itemName));
+  ShowNotes();
   for (int cell = 0; cell < Count(elements); ++cell)
     elements[cell]->Initialize(cell, {this, &LEventTreasureHunt::OpenCell});
 }
+
+void LEventTreasureHunt::DressAhead(Node& copy) {
+  LEventTreasureHunt* screen = copy.Get<LEventTreasureHunt>();
+  if (!screen) return;
+  screen->eventData = &EventTreasureHuntData::Get();
+  screen->ShowNotes();
+  screen->ShowTimeLeft();
+}
+
+void LEventTreasureHunt::ShowNotes() {
+  const std::string itemName = EventItem::NameOf(kEvent);
+  txNotePlay->SetText(Localize(NOTE_PLAY, eventData->itemOpen, itemName));
+  txNoteReset->SetText(Localize(NOTE_RESET, eventData->itemReset, itemName));
+}
+
+void LEventTreasureHunt::ShowTimeLeft() { txTimeEnds->SetText(EventWindow::EndsIn(kEvent)); }
 
 void LEventTreasureHunt::OnShow() {
   Record().CheckNewRun();
@@ -107,7 +126,7 @@ void LEventTreasureHunt::ShowUltimateReward(int ultimateIndex) {
 Routine LEventTreasureHunt::RunTimer() {
   while (true) {
     CheckNotify();
-    txTimeEnds->SetText(EventWindow::EndsIn(kEvent));
+    ShowTimeLeft();
     co_await RealSeconds(1);
   }
 }

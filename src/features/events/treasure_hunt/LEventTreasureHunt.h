@@ -29,8 +29,12 @@ class LEventTreasureHunt final : public BaseUI {
   void OnShow() override;
   void Back() override;
   bool CheckNotify() override;
+  /// Sets on the hidden copy the notes and the time left that the screen shows as it opens.
+  static void DressAhead(Node& copy);
 
  private:
+  void ShowNotes();
+  void ShowTimeLeft();
   static UserEventTreasureHunt& Record();
   void LoadResources();
   void LoadProgression();

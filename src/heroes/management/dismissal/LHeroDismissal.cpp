@@ -39,8 +39,19 @@ const bool kIsDismissalDressedAhead =
 void ViewDismissal::OnCreate() {
   factionFilter->Init({this, [this](FactionType) { ReloadCells(); }});
   btDismiss->OnClick(this, &ViewDismissal::ClickBtDismiss);
+  ShowGemPrice();
+}
+
+void ViewDismissal::ShowGemPrice() {
   textGemRequire->SetText(std::to_string(GetGemPrice()));
   textGemRequire->GetNode().Parent()->SetActive(GetGemPrice() > 0);
+}
+
+void ViewDismissal::DressAhead(bool withHeroes) {
+  factionFilter->ShowEmblems();
+  factionFilter->Highlight();
+  ShowGemPrice();
+  if (withHeroes) ShowAllHeroes();
 }
 
 void ViewDismissal::OnShow() { ShowAllHeroes(); }
@@ -183,8 +194,8 @@ void LHeroDismissal::DressAhead(Node& copy) {
   if (!screen || tab >= Count(screen->tabViews)) return;
   screen->OnClickTab(tab);
   // A hero of the fountain shows the shared level, and working that out orders the roster, which the copy leaves alone.
-  if (!HeroRoster::IsOrderedByLevel()) return;
-  if (ViewDismissal* view = screen->tabViews[tab]->Get<ViewDismissal>()) view->ShowAllHeroes();
+  if (ViewDismissal* view = screen->tabViews[tab]->Get<ViewDismissal>())
+    view->DressAhead(HeroRoster::IsOrderedByLevel());
 }
 
 void LHeroDismissal::OnClickTab(int index) {

@@ -29,6 +29,8 @@ class ViewDismissal : public Component {
   void OnShow() override;
   /// All the heroes of the tab, none selected.
   void ShowAllHeroes();
+  /// Sets on a hidden copy what the view shows as it opens: its filter, its price and, `withHeroes`, its heroes.
+  void DressAhead(bool withHeroes);
 
  protected:
   virtual UserHeroList GetCandidates(const UserHeroList& ownHeroes) const = 0;
@@ -44,6 +46,7 @@ class ViewDismissal : public Component {
 
  private:
   void ReloadCells();
+  void ShowGemPrice();
   void ShowReturns();
   void ClickBtDismiss();
   void Confirm();
