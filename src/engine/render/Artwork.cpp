@@ -163,6 +163,14 @@ float Artwork::ExactScale(float scale) const {
   return std::min(scale, (Atlas::kMaxSide - 2) / std::max(ink.Width(), ink.Height()));
 }
 
+bool Artwork::MakesOneRaster(Vec2 scale, Vec2 other, Sizing sizing) const {
+  const auto made = [&](Vec2 at) {
+    return sizing == Sizing::Exact ? NewExactRaster(ExactScale(at.x)) : NewNearRaster(at);
+  };
+  const NewRaster one = made(scale), two = made(other);
+  return one.area == two.area && one.width == two.width && one.height == two.height;
+}
+
 std::optional<Artwork::NewRaster> Artwork::Unserved(Vec2 scale, Sizing sizing) const {
   if (sizing == Sizing::Exact) {
     const float exact = ExactScale(scale.x);

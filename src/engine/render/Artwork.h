@@ -69,6 +69,9 @@ class Artwork : public std::enable_shared_from_this<Artwork> {
   void RankAhead(Vec2 scale, std::uint64_t rank, Sizing sizing = Sizing::Near) const;
   /// What was painted ahead for that raster, and has not been drawn since, goes where it has a texture of its own.
   void LetGoOfAhead(Vec2 scale, Sizing sizing = Sizing::Near) const;
+  /// True if what `RasterFor` or `ExactRaster` makes where none serves is one raster at either scale, as at two scales
+  /// less than a pixel apart.
+  bool MakesOneRaster(Vec2 scale, Vec2 other, Sizing sizing = Sizing::Near) const;
   /// What a raster of that many bytes painted ahead on a texture of its own takes once packed, as the art's last such
   /// raster took for its own bytes; unknown until one has been packed.
   std::optional<std::size_t> PackedBytesAhead(std::size_t bytes) const;

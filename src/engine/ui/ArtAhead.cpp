@@ -97,11 +97,13 @@ std::vector<std::pair<const DrawList::Wanted*, Vec2>> Missing(const ExpectedScre
   return missing;
 }
 
+/// Screens that show a picture less than a pixel apart want one raster of it.
 bool IsSame(const DrawList::Wanted& picture, const DrawList::Wanted& other) {
-  return picture.picture.Art() == other.picture.Art() && picture.scale == other.scale && picture.sizing == other.sizing;
+  return picture.picture.Art() == other.picture.Art() && picture.sizing == other.sizing &&
+         picture.picture.Art()->MakesOneRaster(picture.scale, other.scale, picture.sizing);
 }
 
-/// Whether a screen gathered for that target wants just that picture at just that size.
+/// Whether a screen gathered for that target wants the raster of that picture at that size.
 bool IsWanted(const DrawList::Wanted& picture, const std::vector<ExpectedScreen>& screens, const Target& target) {
   return std::ranges::any_of(screens, [&](const ExpectedScreen& expected) {
     return expected.wanted && expected.target == target &&

@@ -411,6 +411,44 @@ TEST_F(ScreenArtTest, APictureThatPacksLargerThanItsRoomIsPaintedAheadOnceAndLea
   if (isStillCounting()) DrawUntilPaintedAhead();
 }
 
+/// Two screens that show one picture less than a pixel apart take one raster of it, so once one of them shows another
+/// picture, what was painted ahead stays for the other rather than going and being painted again.
+TEST_F(ScreenArtTest, ArtPaintedAheadForTwoScreensAHairApartStaysForOneOnceTheOtherShowsOtherArt) {
+  static std::shared_ptr<const CountedArtwork> shared;
+  static Picture firstShows;
+  shared = std::make_shared<const CountedArtwork>(Square("shown a hair apart"));
+  firstShows = Picture(shared);
+  const Prefab first = DefineDressedScreen("screen art a hair apart", 300, [](Node& copy) {
+    Ref(copy.Find("picture"))->Get<Image>()->SetPicture(firstShows);
+  });
+  // 599.6 pixels across where the first is 600: one raster.
+  const std::string secondPath = "Test/screen art a hair apart too";
+  ArtAhead::DressWith(secondPath,
+                      [](Node& copy) { Ref(copy.Find("picture"))->Get<Image>()->SetPicture(Picture(shared)); });
+  const Prefab second = Prefab::Define(secondPath, "<canvas><image name='picture' size='299.8'/></canvas>");
+  // Until both are gathered and painting ahead rests.
+  const auto rest = [this] {
+    do {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      DrawFrame();
+    } while (PaintQueue::IsPaintingAhead() || !ArtAhead::IsResting());
+  };
+  ArtAhead::Expect(first);
+  ArtAhead::Expect(second);
+  rest();
+  ASSERT_EQ(shared->paintings, 1);
+
+  firstShows = Square("shown in place of one a hair apart");
+  ArtAhead::Expect(first);
+  rest();
+  EXPECT_EQ(shared->paintings, 1);
+
+  Ref(second.Instantiate().Find("picture"))->Get<Image>()->SetPicture(Picture(shared));
+  DrawFrame();
+  EXPECT_EQ(paintedByFrame, 0u);
+  EXPECT_EQ(shared->paintings, 1);
+}
+
 TEST_F(ScreenArtTest, PicturesWhosePackingIsKnownArePaintedAheadOnlyAsFarAsTheirPackedRoomHoldsThemAll) {
   EmptyThePackedRoom("art packed known");
   const Prefab next =
