@@ -204,6 +204,16 @@ class Floor {
   std::vector<Corner> corners;
 };
 
+/// The game's window, or none, with the benchmark skipped, where there is no display.
+std::optional<Window> OpenWindowFor(benchmark::State& state) {
+  try {
+    return std::optional<Window>(std::in_place, "Quillmoor", Picture::Load("App/icon"));
+  } catch (const std::runtime_error& error) {
+    state.SkipWithError(error.what());
+    return std::nullopt;
+  }
+}
+
 constexpr int kWarmUpFrames = 600;
 constexpr int kRounds = 6;
 constexpr int kFramesARound = 300;
@@ -212,12 +222,8 @@ constexpr int kFramesARound = 300;
 /// the floor's frame at the size of the window's drawing, in turns of a few seconds each so that both meet the same
 /// load. A frame is timed from the battle's step until the window has it. Needs a display.
 void WindowBattleFrame(benchmark::State& state) {
-  std::optional<Window> window;
-  try {
-    window.emplace("Quillmoor", Picture::Load("App/icon"));
-  } catch (const std::runtime_error& error) {
-    return state.SkipWithError(error.what());
-  }
+  std::optional<Window> window = OpenWindowFor(state);
+  if (!window) return;
   EndlessBattle battle(kBenchWaveSize);
   const auto showFrame = [&] {
     battle.Step();
@@ -286,8 +292,9 @@ BENCHMARK(OffscreenBattleFrame)->Iterations(600)->Unit(benchmark::kMillisecond);
 
 /// A first opening in the window is within a frame at most this long.
 constexpr double kOneFrameMilliseconds = 16;
-/// What a player gives a screen's opener before tapping: a second of the window's frames.
-constexpr int kPlayersSecond = 60;
+/// How long a screen's opener shows before the tap, as in the screens' benchmarks: sixty of the window's frames at the
+/// game's own pace, which the lobby and its screens keep at thirty a second.
+constexpr int kRestingFrames = 60;
 constexpr std::size_t kSlowestListed = 10;
 
 /// The game of the screens' benchmarks shown in its window, a frame at a time as the program's own loop runs it: the
@@ -315,8 +322,8 @@ class WindowedGame {
     return window.Show(game.GetWorld());
   }
   void WaitForNextFrame() { seconds = pacer.WaitForFrame(Time::TargetFrameRate()); }
-  void RestAPlayersSecond() {
-    for (int frame = 0; frame < kPlayersSecond; ++frame) {
+  void Rest() {
+    for (int frame = 0; frame < kRestingFrames; ++frame) {
       Frame();
       WaitForNextFrame();
     }
@@ -390,20 +397,16 @@ class WindowOpenings {
 };
 
 /// Every screen's first opening in the game's window as a player meets it, after the late lobby of the screens'
-/// benchmarks has shown for a second: laid out at the window's size, its art painted ahead only in the frames that the
-/// window paces, uploaded and drawn by the window's renderer. Needs a display.
+/// benchmarks has shown for sixty frames: laid out at the window's size, its art painted ahead only in the frames that
+/// the window paces, uploaded and drawn by the window's renderer. Needs a display.
 void WindowOpenEveryScreenFromTheLobby(benchmark::State& state) {
-  std::optional<Window> window;
-  try {
-    window.emplace("Quillmoor", Picture::Load("App/icon"));
-  } catch (const std::runtime_error& error) {
-    return state.SkipWithError(error.what());
-  }
+  std::optional<Window> window = OpenWindowFor(state);
+  if (!window) return;
   WindowedGame shown(*window);
   WindowOpenings openings;
   for (auto _ : state) {
     for (const std::string& key : Sight::ScreenKeys()) {
-      shown.RestAPlayersSecond();
+      shown.Rest();
       openings.Add(state, key, OpenInWindow(shown, key));
     }
   }
@@ -411,19 +414,15 @@ void WindowOpenEveryScreenFromTheLobby(benchmark::State& state) {
 }
 BENCHMARK(WindowOpenEveryScreenFromTheLobby)->Iterations(1)->Unit(benchmark::kSecond);
 
-/// The same, each screen opened from its opener in play (`OpenFromEachOpener`) after that has shown for a second.
+/// The same, each screen opened from its opener in play (`OpenFromEachOpener`) after that has shown for sixty frames.
 void WindowOpenEveryScreenFromItsOpener(benchmark::State& state) {
-  std::optional<Window> window;
-  try {
-    window.emplace("Quillmoor", Picture::Load("App/icon"));
-  } catch (const std::runtime_error& error) {
-    return state.SkipWithError(error.what());
-  }
+  std::optional<Window> window = OpenWindowFor(state);
+  if (!window) return;
   WindowedGame shown(*window);
   WindowOpenings openings;
   for (auto _ : state) {
     OpenFromEachOpener(shown.driver, [&](const std::string& key) {
-      shown.RestAPlayersSecond();
+      shown.Rest();
       openings.Add(state, key, OpenInWindow(shown, key));
     });
   }
