@@ -4,6 +4,7 @@
 
 #include "data/GameData.h"
 #include "data/items/UserItemData.h"
+#include "data/shop/UserPurchaseData.h"
 #include "driver/Sight.h"
 #include "engine/core/Assets.h"
 #include "engine/render/Camera.h"
@@ -146,6 +147,13 @@ TEST_F(DriverTest, TheMonkeyFailsWhereThereIsNoWayOutAndOnANegativeBalance) {
 
   SavePart<UserItemData>().SetQuantity(ItemType::STAMINA, -5);
   EXPECT_THAT(FailureOf("monkey 1"), HasSubstr("/items/stamina = -5"));
+}
+
+TEST_F(DriverTest, TheMonkeyTakesAStoreSlotWithNothingToOfferForNoNegativeBalance) {
+  SavePart<UserPurchaseData>().SetStoreData(
+      StoreType::Standard,
+      {StoreElementData{.storeId = StoreType::Standard, .indexReward = StoreElementData::kNothing}});
+  EXPECT_EQ(FailureOf("monkey 1"), "");
 }
 
 }  // namespace

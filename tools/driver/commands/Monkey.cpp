@@ -165,10 +165,11 @@ class Watch {
 
   std::string Where() const { return Join({lastScreens.begin(), lastScreens.end()}, ", "); }
 
-  /// An index, id or league of -1 stands for none.
+  /// An index, id or league of -1 stands for none, as a store's slot with nothing to offer holds in `indexReward`.
   static bool IsNone(const Json& value, std::string_view pointer) {
     const std::string key = ToLower(pointer.substr(pointer.rfind('/') + 1));
-    const bool isIndex = key.ends_with("index") || key.ends_with("id") || key.ends_with("league");
+    const bool isIndex =
+        key.starts_with("index") || key.ends_with("index") || key.ends_with("id") || key.ends_with("league");
     return isIndex && value == Json(-1);
   }
 
