@@ -16,6 +16,18 @@ Routine RunAfter(Wait wait, std::function<void()> action) {
 
 }  // namespace
 
+std::unique_ptr<Component> Component::Own(Component* made, bool fixedStep, bool frame, bool lateFrame) {
+  std::unique_ptr<Component> component(made);
+  component->overrides[kFixedStep] = fixedStep;
+  component->overrides[kFrame] = frame;
+  component->overrides[kLateFrame] = lateFrame;
+  return component;
+}
+
+std::unique_ptr<Polymorphic> OwnAsRecord(std::unique_ptr<Component> component) {
+  return std::unique_ptr<Polymorphic>(component.release());
+}
+
 Component::~Component() {
   StopAllRoutines();
   if (World::Exists()) World::Current().Unlist(*this);

@@ -91,6 +91,10 @@ class Component : public Object {
 
   enum RecurringHook { kFixedStep, kFrame, kLateFrame, kRecurringHookCount };
 
+  /// Owns a component just made, with which of the recurring hooks its class overrides. Out of line, so that each
+  /// class's `MakeComponent` leaves the owning pointer's code to this file.
+  static std::unique_ptr<Component> Own(Component* made, bool fixedStep, bool frame, bool lateFrame);
+
   /// Runs whichever of the create, show and hide hooks the node's activity calls for.
   void CatchUpWithNode();
   /// Reports what the hook throws, with the place.
@@ -115,19 +119,18 @@ class Component : public Object {
 template <class T>
 std::unique_ptr<Component> MakeComponent() {
   using BaseHook = void (Component::*)();
-  std::unique_ptr<Component> made(new T());
-  Component& component = *made;
-  component.overrides[Component::kFixedStep] =
-      !requires { requires std::same_as<decltype(&T::OnFixedStep), BaseHook>; };
-  component.overrides[Component::kFrame] = !requires { requires std::same_as<decltype(&T::OnFrame), BaseHook>; };
-  component.overrides[Component::kLateFrame] =
-      !requires { requires std::same_as<decltype(&T::OnLateFrame), BaseHook>; };
-  return made;
+  constexpr bool fixedStep = !requires { requires std::same_as<decltype(&T::OnFixedStep), BaseHook>; };
+  constexpr bool frame = !requires { requires std::same_as<decltype(&T::OnFrame), BaseHook>; };
+  constexpr bool lateFrame = !requires { requires std::same_as<decltype(&T::OnLateFrame), BaseHook>; };
+  return Component::Own(new T(), fixedStep, frame, lateFrame);
 }
+
+/// A component as a record of the registry.
+std::unique_ptr<Polymorphic> OwnAsRecord(std::unique_ptr<Component> component);
 
 template <class T>
 std::unique_ptr<Polymorphic> CreateRegistered(Component*) {
-  return std::unique_ptr<Polymorphic>(MakeComponent<T>().release());
+  return OwnAsRecord(MakeComponent<T>());
 }
 
 /// Lets a function take a node or any component on it, by pointer, reference or `Ref`.
