@@ -7,6 +7,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Errors.h"
+#include "engine/render/CroppedArtwork.h"
 #include "engine/render/IconSet.h"
 #include "engine/render/SvgArtwork.h"
 
@@ -30,41 +31,6 @@ class WhiteArtwork final : public Artwork {
     cairo_rectangle(cairo, 0, 0, size.x, size.y);
     cairo_fill(cairo);
   }
-};
-
-class CroppedArtwork final : public Artwork {
- public:
-  CroppedArtwork(std::string cropName, Picture whole, const Rect& area, float cornerRadius)
-      : whole(std::move(whole)), corner(area.min), radius(cornerRadius) {
-    name = std::move(cropName);
-    size = area.Size();
-    pivot = size / 2.0f;
-  }
-
-  void PaintOn(Cairo* cairo) const override { PaintPartOn(cairo, Ink()); }
-
-  void PaintPartOn(Cairo* cairo, const Rect& part) const override {
-    const Rect inner = Ink().Expanded(-radius);
-    const Vec2 centres[] = {inner.max, {inner.min.x, inner.max.y}, inner.min, {inner.max.x, inner.min.y}};
-    for (int quarter = 0; quarter < 4; ++quarter) {
-      cairo_arc(cairo, centres[quarter].x, centres[quarter].y, radius, quarter * kPi / 2, (quarter + 1) * kPi / 2);
-    }
-    cairo_clip(cairo);
-    cairo_translate(cairo, -corner.x, -corner.y);
-    whole.Art()->PaintPartOn(cairo, {part.min + corner, part.max + corner});
-  }
-
-  bool PaintsOnAnyThread() const override { return whole.Art()->PaintsOnAnyThread(); }
-  bool PaintsOnThreadsAtOnce() const override { return whole.Art()->PaintsOnThreadsAtOnce(); }
-  /// A square cut of opaque art is opaque all over.
-  std::optional<Vec2> OpaqueCorners() const override {
-    return radius == 0 && whole.Art()->IsOpaque() ? std::optional(Vec2(0)) : std::nullopt;
-  }
-
- private:
-  Picture whole;
-  Vec2 corner;
-  float radius;
 };
 
 std::map<std::string, Picture, std::less<>>& Library() {
@@ -93,7 +59,7 @@ Picture MakePart(std::string_view name, std::size_t mark) {
   const std::string_view key = name.substr(mark + 1);
   if (!whole || name[mark] == '#') return whole.Group(key);
   const std::optional<Rect> area = whole.Art()->NamedArea(key);
-  return area ? Picture(std::make_shared<CroppedArtwork>(std::string(name), whole, *area, 0)) : Picture();
+  return area ? Picture(CropArtwork(std::string(name), whole, *area, 0)) : Picture();
 }
 
 Picture Make(std::string_view name) {
@@ -150,7 +116,7 @@ Picture Picture::Cropped(const Rect& area, float cornerRadius) const {
   const std::string name =
       fmt::format("{}@{} {} {} {} {}", Name(), area.min.x, area.min.y, area.Width(), area.Height(), cornerRadius);
   Picture& crop = Library()[name];
-  if (!crop) crop = Picture(std::make_shared<CroppedArtwork>(name, *this, area, cornerRadius));
+  if (!crop) crop = Picture(CropArtwork(name, *this, area, cornerRadius));
   return crop;
 }
 
