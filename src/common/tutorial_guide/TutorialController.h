@@ -21,10 +21,13 @@ class TutorialController final : public Singleton<TutorialController> {
   /// Marks those tutorials as completed that the player's progress has made pointless.
   static void ValidateData();
 
-  /// Still `None` while the running tutorial announces its beginning. Asking makes no controller where there is none.
-  static TutorialType curTutorialType() { return Exists() ? Instance().curType : TutorialType::None; }
+  /// Still `None` while the running tutorial announces its beginning.
+  static TutorialType curTutorialType() { return Instance().curType; }
   static bool isActivating() { return curTutorialType() != TutorialType::None; }
   static bool IsRunning(TutorialType type) { return curTutorialType() == type; }
+  /// The same where a screen's hidden copy asks, which must make no controller where there is none.
+  static bool IsRunningIfMade(TutorialType type) { return Exists() && IsRunning(type); }
+  static bool IsActivatingIfMade() { return Exists() && isActivating(); }
   static bool IsCompleted(TutorialType type);
 
   void OnCreate() override { GetNode().KeepAcrossScenes(); }

@@ -92,7 +92,7 @@ class ViewBagMisc final : public ViewBag {
     ReloadCells();
   }
 
-  void ReloadCells() override { ShowCells(BagUtils::GetMiscCells(TutorialController::isActivating())); }
+  void ReloadCells() override { ShowCells(BagUtils::GetMiscCells(TutorialController::IsActivatingIfMade())); }
 };
 
 class ViewBagGear final : public ViewBag {
@@ -134,7 +134,7 @@ void LBag::OnShow() {
 
 int LBag::TabToOpenOn() {
   // The soulstones' lesson points at the first item, whichever tab was last looked at.
-  return TutorialController::IsRunning(TutorialType::UseSoulstone) ? 0 : curViewIndex.Get();
+  return TutorialController::IsRunningIfMade(TutorialType::UseSoulstone) ? 0 : curViewIndex.Get();
 }
 
 void LBag::DressAhead(Node& copy) {

@@ -67,7 +67,7 @@ void LTavern::DressAhead(Node& copy) {
   LTavern* screen = copy.Get<LTavern>();
   if (!screen) return;
   // Without a tutorial's controller none runs, and the copy makes none.
-  screen->ShowOnly(TabOpenedOn(TutorialController::Exists() && TutorialController::isActivating()));
+  screen->ShowOnly(TabOpenedOn(TutorialController::IsActivatingIfMade()));
   if (MasterInfo::isFetchedTime()) screen->bannerFaction->SetPicture(TodaysFactionBanner());
 }
 
