@@ -424,6 +424,24 @@ std::optional<T> TryFromJsonText(std::string_view text) {
   }
 }
 
+/// The field types that most lists hold are read and written by code compiled once, in Fields.cpp.
+extern template void ReadField(std::string&, const Json&, const FieldReader&);
+extern template Json ToJson(const std::string&);
+extern template void ReadField(float&, const Json&, const FieldReader&);
+extern template Json ToJson(const float&);
+extern template void ReadField(int&, const Json&, const FieldReader&);
+extern template Json ToJson(const int&);
+extern template void ReadField(bool&, const Json&, const FieldReader&);
+extern template Json ToJson(const bool&);
+extern template void ReadField(Vec2&, const Json&, const FieldReader&);
+extern template Json ToJson(const Vec2&);
+extern template void ReadField(std::optional<float>&, const Json&, const FieldReader&);
+extern template Json ToJson(const std::optional<float>&);
+extern template void ReadField(std::optional<Vec2>&, const Json&, const FieldReader&);
+extern template Json ToJson(const std::optional<Vec2>&);
+extern template void ReadField(std::vector<std::string>&, const Json&, const FieldReader&);
+extern template Json ToJson(const std::vector<std::string>&);
+
 Json ReadJsonAsset(std::string_view path);
 
 /// Reads a JSON file below the resource root. Anything unknown in it is a `ContentError` that names file and line.
