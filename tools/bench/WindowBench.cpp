@@ -396,37 +396,37 @@ class WindowOpenings {
   int unshown = 0;
 };
 
-/// Every screen's first opening in the game's window as a player meets it, after the late lobby of the screens'
-/// benchmarks has shown for sixty frames: laid out at the window's size, its art painted ahead only in the frames that
-/// the window paces, uploaded and drawn by the window's renderer. Needs a display.
-void WindowOpenEveryScreenFromTheLobby(benchmark::State& state) {
-  std::optional<Window> window = OpenWindowFor(state);
-  if (!window) return;
-  WindowedGame shown(*window);
-  WindowOpenings openings;
-  for (auto _ : state) {
-    for (const std::string& key : Sight::ScreenKeys()) {
-      shown.Rest();
-      openings.Add(state, key, OpenInWindow(shown, key));
-    }
-  }
-  openings.Report(state);
-}
-BENCHMARK(WindowOpenEveryScreenFromTheLobby)->Iterations(1)->Unit(benchmark::kSecond);
+/// Screens, in the order that `openEach` hands their keys over, each opened in the window after its opener has shown
+/// for sixty frames.
+using OpenEach = std::function<void(WindowedGame& shown, const std::function<void(const std::string& key)>& open)>;
 
-/// The same, each screen opened from its opener in play (`OpenFromEachOpener`) after that has shown for sixty frames.
-void WindowOpenEveryScreenFromItsOpener(benchmark::State& state) {
+void OpenInWindowInTurn(benchmark::State& state, const OpenEach& openEach) {
   std::optional<Window> window = OpenWindowFor(state);
   if (!window) return;
   WindowedGame shown(*window);
   WindowOpenings openings;
   for (auto _ : state) {
-    OpenFromEachOpener(shown.driver, [&](const std::string& key) {
+    openEach(shown, [&](const std::string& key) {
       shown.Rest();
       openings.Add(state, key, OpenInWindow(shown, key));
     });
   }
   openings.Report(state);
+}
+
+/// Every screen's first opening in the game's window as a player meets it, after the late lobby of the screens'
+/// benchmarks has shown for sixty frames: laid out at the window's size, its art painted ahead only in the frames that
+/// the window paces, uploaded and drawn by the window's renderer. Needs a display.
+void WindowOpenEveryScreenFromTheLobby(benchmark::State& state) {
+  OpenInWindowInTurn(state, [](WindowedGame&, const auto& open) {
+    for (const std::string& key : Sight::ScreenKeys()) open(key);
+  });
+}
+BENCHMARK(WindowOpenEveryScreenFromTheLobby)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// The same, each screen opened from its opener in play (`OpenFromEachOpener`) after that has shown for sixty frames.
+void WindowOpenEveryScreenFromItsOpener(benchmark::State& state) {
+  OpenInWindowInTurn(state, [](WindowedGame& shown, const auto& open) { OpenFromEachOpener(shown.driver, open); });
 }
 BENCHMARK(WindowOpenEveryScreenFromItsOpener)->Iterations(1)->Unit(benchmark::kSecond);
 
