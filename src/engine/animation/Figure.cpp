@@ -22,6 +22,9 @@ constexpr float kMaxDrag = 5;
 
 }  // namespace
 
+Figure::Figure(Figure&&) = default;
+Figure::~Figure() = default;
+
 const Figure& Figure::Load(std::string_view name) {
   static std::map<std::string, Figure, std::less<>> loaded;
   const auto found = loaded.find(name);
@@ -61,6 +64,12 @@ const Clip* Figure::FindClip(std::string_view clip) const {
   const Motion* motion = rig->FindMotion(clip);
   if (!motion) return nullptr;
   return &clips.emplace(clip, Clip({std::string(clip), motion->length, {}}, *motion, *this)).first->second;
+}
+
+void Figure::AddClip(Timeline timeline, const Motion& motion) {
+  const std::string clip = timeline.name;
+  if (!Contains(clipNames, clip)) clipNames.push_back(clip);
+  clips.insert_or_assign(clip, Clip(std::move(timeline), motion, *this));
 }
 
 void Figure::Enliven(FigurePose& pose, float clock) const {

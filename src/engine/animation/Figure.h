@@ -20,6 +20,10 @@ using BoneTransforms = std::array<Transform2D, kMaxBones>;
 /// See docs/figures.md.
 class Figure {
  public:
+  // Out of line, with the rest of what the clips' map needs.
+  Figure(Figure&&);
+  ~Figure();
+
   struct Bone {
     std::string name;
     /// Comes earlier in the list; -1 for the root.
@@ -77,6 +81,9 @@ class Figure {
  private:
   friend class FigureReader;
   Figure() = default;
+
+  /// Adds a clip to the figure's own, or puts it in the place of the one of its name.
+  void AddClip(Timeline timeline, const Motion& motion);
 
   std::string name;
   const Rig* rig = nullptr;

@@ -22,28 +22,28 @@ namespace {
 
 constexpr std::string_view kStockClips[] = {"idle", "move", "die", "knockDown", "knockUp", "getUp", "victory", "intro"};
 
-/// Reads a list such as "jump - hit* tick@0.9".
-std::vector<Timeline::Event> ReadEvents(std::string_view list, const Motion& motion, float length,
-                                        const XmlElement& element) {
-  std::vector<Timeline::Event> events;
+/// A clip's timeline, with the events of a list such as "jump - hit* tick@0.9".
+Timeline ReadTimeline(std::string name, float length, std::string_view list, const Motion& motion,
+                      const XmlElement& element) {
+  Timeline timeline{std::move(name), length, {}};
   const std::vector<float> beats = motion.Beats();
   size_t beat = 0;
   for (std::string_view word : Split(list, " ")) {
     if (const size_t at = word.find('@'); at != std::string_view::npos) {
       const double fraction = ParseNumber(word.substr(at + 1)).value_or(-1);
       if (fraction < 0 || fraction > 1) element.Fail("an event's time is a fraction of the length, from 0 to 1");
-      events.push_back({static_cast<float>(fraction) * length, std::string(word.substr(0, at))});
+      timeline.events.push_back({static_cast<float>(fraction) * length, std::string(word.substr(0, at))});
       continue;
     }
     if (beat == beats.size()) element.Fail("the motion has no beat for the event \"" + std::string(word) + "\"");
     const bool repeats = word.ends_with('*');
     if (repeats) word.remove_suffix(1);
     for (const size_t end = repeats ? beats.size() : beat + 1; beat < end; ++beat) {
-      if (word != "-") events.push_back({beats[beat] * length, std::string(word)});
+      if (word != "-") timeline.events.push_back({beats[beat] * length, std::string(word)});
     }
   }
-  SortBy(events, &Timeline::Event::time);
-  return events;
+  timeline.SortEvents();
+  return timeline;
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ std::vector<Timeline::Event> ReadEvents(std::string_view list, const Motion& mot
 void FigureReader::AddStockClips(const std::string& attackMotion) {
   for (const std::string_view name : kStockClips) figure.clipNames.emplace_back(name);
   const Motion& attack = MotionNamed(attackMotion, svg);
-  AddClip({"attack", attack.length, ReadEvents("attack", attack, attack.length, svg)}, attack);
+  figure.AddClip(ReadTimeline("attack", attack.length, "attack", attack, svg), attack);
 }
 
 void FigureReader::AddOwnClip(const XmlElement& element) {
@@ -66,13 +66,7 @@ void FigureReader::AddOwnClip(const XmlElement& element) {
   Append(motion.waves, own.waves);
   const float length = attributes.length.value_or(motion.length);
   if (attributes.name.empty() || length <= 0) element.Fail("a clip needs a name and a length above 0");
-  AddClip({attributes.name, length, ReadEvents(attributes.events, motion, length, element)}, motion);
-}
-
-void FigureReader::AddClip(Timeline timeline, const Motion& motion) {
-  const std::string name = timeline.name;
-  if (!Contains(figure.clipNames, name)) figure.clipNames.push_back(name);
-  figure.clips.insert_or_assign(name, Clip(std::move(timeline), motion, figure));
+  figure.AddClip(ReadTimeline(attributes.name, length, attributes.events, motion, element), motion);
 }
 
 const Motion& FigureReader::MotionNamed(std::string_view name, const XmlElement& user) const {

@@ -65,8 +65,8 @@ FigureReader::FigureReader(std::string_view name)
   figure.height = attributes.height;
   figure.scale = attributes.height / (kFeet.y - attributes.top);
   figure.shadowWidth = attributes.shadow.value_or(figure.rig->shadow) * figure.scale;
-  figure.bones = {{.name = "root"},
-                  {.name = "body", .parent = Figure::kRoot, .pivot = {0, figure.height * kBodyPivotShare}}};
+  figure.bones.push_back({.name = "root"});
+  figure.bones.push_back({.name = "body", .parent = Figure::kRoot, .pivot = {0, figure.height * kBodyPivotShare}});
   for (const XmlElement& child : svg.children) {
     if (child.tag == "g") figure.drawOrder.push_back(AddBone(child));
   }

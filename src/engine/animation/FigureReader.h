@@ -28,7 +28,6 @@ class FigureReader {
 
   void AddStockClips(const std::string& attackMotion);
   void AddOwnClip(const XmlElement& element);
-  void AddClip(Timeline timeline, const Motion& motion);
   const Motion& MotionNamed(std::string_view name, const XmlElement& user) const;
   void CheckBoneNames(const Motion& motion, const XmlElement& element) const;
 

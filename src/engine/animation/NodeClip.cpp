@@ -71,7 +71,7 @@ NodeClip ReadClip(const XmlElement& element) {
       AddTracks(clip, child);
     }
   }
-  SortBy(clip.events, &Timeline::Event::time);
+  clip.SortEvents();
   return clip;
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Lists.h"
+
 namespace qm {
 namespace {
 
@@ -9,6 +11,8 @@ namespace {
 constexpr float kMaxTimeScale = 1000;
 
 }  // namespace
+
+void Timeline::SortEvents() { SortBy(events, &Event::time); }
 
 void Playhead::Start(const Timeline& started, bool loops, float scale) {
   Clear();

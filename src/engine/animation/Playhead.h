@@ -21,6 +21,9 @@ struct Timeline {
   float length = 1;
   /// In order of time.
   std::vector<Event> events;
+
+  /// Puts the events in order of time; those at one time keep their order.
+  void SortEvents();
 };
 
 /// A place in a timeline. It reports what it passes, each thing once and in order, however long the step.

@@ -47,23 +47,25 @@ void AddEntry(Rig& rig, const XmlElement& element) {
   }
 }
 
-Rig ReadRig(std::string_view name) {
+/// Reads the rig that `name` extends into `rig`, and then its own file over it.
+void ReadRig(std::string_view name, Rig& rig) {
   const XmlElement root = XmlElement::Load("Rigs/" + std::string(name) + ".xml");
   const auto attributes = root.Read<RigAttributes>({.extends = std::string(kBaseRig)});
-  Rig rig = name == kBaseRig ? Rig() : Rig::Load(attributes.extends);
+  if (name != kBaseRig) ReadRig(attributes.extends, rig);
   rig.attack = attributes.attack.value_or(rig.attack);
   rig.shadow = attributes.shadow.value_or(rig.shadow);
   rig.lift = attributes.lift.value_or(rig.lift);
   for (const XmlElement& element : root.children) AddEntry(rig, element);
-  return rig;
 }
 
 }  // namespace
 
 const Rig& Rig::Load(std::string_view name) {
   static std::map<std::string, Rig, std::less<>> loaded;
-  const auto found = loaded.find(name);
-  return found != loaded.end() ? found->second : loaded.emplace(name, ReadRig(name)).first->second;
+  if (const auto found = loaded.find(name); found != loaded.end()) return found->second;
+  Rig rig;
+  ReadRig(name, rig);
+  return loaded.emplace(name, std::move(rig)).first->second;
 }
 
 Rig::Bone Rig::BoneNamed(std::string_view name) const {
