@@ -1,0 +1,84 @@
+#include <algorithm>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "engine/render/Painters.h"
+
+namespace qm::PaintQueue {
+
+void Painters::AddAhead(std::unique_ptr<Job> job) {
+  if (threads.empty()) {
+    job->packs = false;
+    return Add(std::move(job), false);
+  }
+  {
+    const std::scoped_lock lock(mutex);
+    const auto smaller =
+        std::ranges::find_if(aheadWaiting, [&](const Piece& piece) { return PixelsOf(*piece.job) < PixelsOf(*job); });
+    std::vector<Piece> pieces;
+    for (Band& band : job->bands) pieces.push_back({job.get(), &band});
+    aheadWaiting.insert(smaller, pieces.begin(), pieces.end());
+  }
+  aheadJobs.push_back(std::move(job));
+  wake.notify_all();
+}
+
+void Painters::Hurry(const Raster& raster) {
+  const auto wanted = std::ranges::find_if(
+      aheadJobs, [&](const std::unique_ptr<Job>& job) { return job->place.outline == raster.outline; });
+  if (wanted == aheadJobs.end()) return UnpackForTheFrame(raster);
+  {
+    const std::scoped_lock lock(mutex);
+    // Unless its last band has begun packing it already: the renderer then unpacks it as it takes it.
+    (*wanted)->packs = false;
+    std::vector<Piece> pieces;
+    std::erase_if(aheadWaiting, [&](const Piece& piece) {
+      if (piece.job != wanted->get()) return false;
+      pieces.push_back(piece);
+      return true;
+    });
+    waiting.insert(waiting.begin(), pieces.begin(), pieces.end());
+  }
+  jobs.insert(jobs.begin(), std::move(*wanted));
+  aheadJobs.erase(wanted);
+  ++started;
+}
+
+void Painters::UnpackForTheFrame(const Raster& raster) {
+  const std::vector<Texture::Patch>& patches = raster.texture->pendingPatches;
+  if (patches.size() != 1 || !patches.front().packed) return;
+  auto job = std::make_unique<Job>();
+  job->unpacks = patches.front().packed;
+  job->place = {raster.texture, 0, 0, job->unpacks->Width(), job->unpacks->Height()};
+  job->width = job->unpacks->Width() - 2;
+  job->height = job->unpacks->Height() - 2;
+  job->bands.resize(job->unpacks->BandCount());
+  Add(std::move(job), !Atlas::Shared().IsOverBudget());
+}
+
+std::int64_t Painters::StoreAheadDone() {
+  std::vector<std::unique_ptr<Job>> done;
+  {
+    const std::scoped_lock lock(mutex);
+    std::erase_if(aheadWaiting, [](const Piece& piece) {
+      if (!piece.job->place.texture->isEvicted) return false;
+      piece.band->isDone = true;
+      return true;
+    });
+    std::erase_if(aheadJobs, [&](std::unique_ptr<Job>& job) {
+      if (!IsDone(*job)) return false;
+      done.push_back(std::move(job));
+      return true;
+    });
+  }
+  std::int64_t painted = 0;
+  for (const std::unique_ptr<Job>& job : done) {
+    ReportErrorsOf(*job);
+    painted += PixelsOf(*job);
+    Store(*job);
+  }
+  return painted;
+}
+
+}  // namespace qm::PaintQueue
