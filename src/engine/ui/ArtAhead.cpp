@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/core/Lists.h"
 #include "engine/render/Artwork.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/DrawList.h"
@@ -33,7 +33,7 @@ struct ExpectedScreen {
   Target target;
   /// Of its texts, those painted ahead since it was gathered. One that has been let go of for room is not painted ahead
   /// again, since each time costs the main thread the taking down of its shapes.
-  std::set<const Artwork*> textsPainted;
+  std::vector<const Artwork*> textsPainted;
   /// Its texts were let go of for the bound on those held, so that it is gathered again once it is expected again.
   bool areTextsLetGo = false;
 };
@@ -88,12 +88,12 @@ bool IsText(const DrawList::Wanted& wanted) { return wanted.sizing == Artwork::S
 std::vector<std::pair<const DrawList::Wanted*, Vec2>> Missing(const ExpectedScreen& expected) {
   std::vector<std::pair<const DrawList::Wanted*, Vec2>> missing;
   for (const DrawList::Wanted& picture : *expected.wanted) {
-    if (IsText(picture) && expected.textsPainted.contains(picture.picture.Art())) continue;
+    if (IsText(picture) && Contains(expected.textsPainted, picture.picture.Art())) continue;
     if (const std::optional<Vec2> pixels = picture.picture.Art()->PixelsAhead(picture.scale, picture.sizing)) {
       missing.emplace_back(&picture, *pixels);
     }
   }
-  std::ranges::stable_sort(missing, std::greater{}, [](const auto& entry) { return entry.second.x * entry.second.y; });
+  SortByDescending(missing, [](const auto& entry) { return entry.second.x * entry.second.y; });
   return missing;
 }
 
@@ -105,9 +105,9 @@ bool IsSame(const DrawList::Wanted& picture, const DrawList::Wanted& other) {
 
 /// Whether a screen gathered for that target wants the raster of that picture at that size.
 bool IsWanted(const DrawList::Wanted& picture, const std::vector<ExpectedScreen>& screens, const Target& target) {
-  return std::ranges::any_of(screens, [&](const ExpectedScreen& expected) {
+  return AnyOf(screens, [&](const ExpectedScreen& expected) {
     return expected.wanted && expected.target == target &&
-           std::ranges::any_of(*expected.wanted, [&](const DrawList::Wanted& other) { return IsSame(picture, other); });
+           AnyOf(*expected.wanted, [&](const DrawList::Wanted& other) { return IsSame(picture, other); });
   });
 }
 
@@ -126,7 +126,7 @@ void HoldTextsWithinBound(std::vector<ExpectedScreen>& screens) {
   std::size_t held = 0;
   for (ExpectedScreen& expected : screens) {
     if (!expected.wanted) continue;
-    const auto texts = static_cast<std::size_t>(std::ranges::count_if(*expected.wanted, IsText));
+    const auto texts = static_cast<std::size_t>(CountIf(*expected.wanted, IsText));
     if (held + texts > kMostTextsHeld) {
       std::erase_if(*expected.wanted, IsText);
       expected.areTextsLetGo = true;
@@ -155,7 +155,7 @@ bool PaintNextScreen(std::vector<ExpectedScreen>& screens, const Target& target)
     for (const auto& [picture, pixels] : Missing(expected)) {
       if (!MakeRoomFor(*picture->picture.Art(), pixels, RankOf(expected))) continue;
       picture->picture.Art()->PaintAhead(picture->scale, RankOf(expected), picture->sizing);
-      if (IsText(*picture)) expected.textsPainted.insert(picture->picture.Art());
+      if (IsText(*picture)) AddUnique(expected.textsPainted, picture->picture.Art());
       isAnyPainted = true;
     }
     if (isAnyPainted || !isGathered) return true;
@@ -181,7 +181,9 @@ void ArtAhead::Expect(const Prefab& screen) {
   std::vector<ExpectedScreen>& screens = expected.screens;
   const std::uint64_t now = Atlas::Shared().Frame();
   ExpectedScreen entry{screen, now, std::nullopt, {}};
-  if (const auto known = std::ranges::find(screens, screen, &ExpectedScreen::screen); known != screens.end()) {
+  const auto known =
+      std::find_if(screens.begin(), screens.end(), [&](const ExpectedScreen& other) { return other.screen == screen; });
+  if (known != screens.end()) {
     if (known->expectedInFrame == now) return;
     entry = std::move(*known);
     entry.expectedInFrame = now;
@@ -190,8 +192,8 @@ void ArtAhead::Expect(const Prefab& screen) {
     screens.erase(known);
   }
   // After those expected in this frame, in the order in which they were, and before all expected earlier.
-  const auto before =
-      std::ranges::find_if(screens, [now](const ExpectedScreen& other) { return other.expectedInFrame != now; });
+  const auto before = std::find_if(screens.begin(), screens.end(),
+                                   [now](const ExpectedScreen& other) { return other.expectedInFrame != now; });
   screens.insert(before, std::move(entry));
   expected.restsUntilFrame = 0;
 }
