@@ -206,9 +206,9 @@ const std::vector<std::string_view>& NamesIn(std::string_view names) {
 
 }  // namespace
 
-void FieldVisitor::VisitAll(std::string_view names, std::span<const Field> list) {
+void FieldVisitor::VisitAll(std::string_view names, const Field* list, std::size_t count) {
   const std::vector<std::string_view>& split = NamesIn(names);
-  for (size_t index = 0; index < list.size() && index < split.size(); ++index) Visit(split[index], list[index]);
+  for (size_t index = 0; index < count && index < split.size(); ++index) Visit(split[index], list[index]);
 }
 
 Json fields::WriteRecord(const void* record, Lister listFields) {

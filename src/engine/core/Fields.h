@@ -4,7 +4,6 @@
 #include <limits>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -175,14 +174,16 @@ class FieldVisitor {
   template <class... Types>
   void Each(std::string_view names, Types&... members) {
     const Field list[] = {{&members, &fields::kCodec<Types>}...};
-    VisitAll(names, {list, sizeof...(Types)});
+    VisitAll(names, list, sizeof...(Types));
   }
 
  protected:
   virtual void Visit(std::string_view name, Field field) = 0;
 
  private:
-  void VisitAll(std::string_view names, std::span<const Field> list);
+  /// A plain array rather than a span: a span's constructor, instantiated in every file that lists fields, cost each
+  /// of them about a tenth of a second.
+  void VisitAll(std::string_view names, const Field* list, std::size_t count);
 };
 
 /// What `REGISTER` records of a class.
