@@ -42,6 +42,8 @@ void Pressable::SetSoundHook(std::function<void(std::string_view)> hook) {
   World::Get<ControlSounds>().play = std::move(hook);
 }
 
+Pressable::~Pressable() = default;
+
 Text* Pressable::Label() const { return GetNode().GetInChildren<Text>(); }
 
 void Pressable::SetLabel(std::string_view value) {

@@ -19,6 +19,8 @@ class Pressable : public Widget, public PointerHandler {
   /// `hook` is called before the listeners of every control that has a `sound`, with that sound's name.
   static void SetSoundHook(std::function<void(std::string_view)> hook);
 
+  ~Pressable() override;
+
   /// True from the press to the release.
   bool IsPressed() const { return isPressed; }
   /// The first text below it, if there is one.

@@ -53,7 +53,13 @@ ToggleGroup* Toggle::Group() const { return GetNode().GetInParents<ToggleGroup>(
 
 std::vector<Toggle*> ToggleGroup::Toggles() const { return GetNode().GetAllInChildren<Toggle>(); }
 
-int ToggleGroup::Selected() const { return IndexOf(Mapped(Toggles(), &Toggle::IsOn), true); }
+int ToggleGroup::Selected() const {
+  const std::vector<Toggle*> toggles = Toggles();
+  for (int index = 0; index < Count(toggles); ++index) {
+    if (toggles[index]->IsOn()) return index;
+  }
+  return -1;
+}
 
 void ToggleGroup::Select(int index) {
   Toggle& toggle = *Toggles().at(index);
