@@ -47,8 +47,8 @@ int Figure::FindBone(std::string_view bone) const {
 
 std::vector<int> Figure::BonesMeantBy(std::string_view word) const {
   std::vector<int> meant;
-  if (const auto group = rig->groups.find(word); group != rig->groups.end()) {
-    for (const std::string& bone : group->second) meant.push_back(FindBone(bone));
+  if (const std::vector<std::string>* group = rig->FindGroup(word)) {
+    for (const std::string& bone : *group) meant.push_back(FindBone(bone));
   } else if (word == "mainArm" || word == "offArm") {
     const bool leadsWithBackArm = weapon >= 0 && bones[bones[weapon].parent].name == "armBack";
     meant.push_back(FindBone(leadsWithBackArm == (word == "mainArm") ? "armBack" : "armFront"));
@@ -63,7 +63,8 @@ const Clip* Figure::FindClip(std::string_view clip) const {
   if (const auto found = clips.find(clip); found != clips.end()) return &found->second;
   const Motion* motion = rig->FindMotion(clip);
   if (!motion) return nullptr;
-  return &clips.emplace(clip, Clip({std::string(clip), motion->length, {}}, *motion, *this)).first->second;
+  const std::string key(clip);
+  return &clips.insert_or_assign(key, Clip({key, motion->length, {}}, *motion, *this)).first->second;
 }
 
 void Figure::AddClip(Timeline timeline, const Motion& motion) {

@@ -24,6 +24,8 @@ struct Rig {
   /// A bone that the rig doesn't know hangs from the torso.
   Bone BoneNamed(std::string_view name) const;
   const Motion* FindMotion(std::string_view name) const;
+  /// The bones of a group; null if there is no group of that name.
+  const std::vector<std::string>* FindGroup(std::string_view name) const;
 
   /// The motion of the basic attack.
   std::string attack;
@@ -37,6 +39,10 @@ struct Rig {
   std::map<std::string, Motion, std::less<>> motions;
   /// These go on through every clip, and count their cycles per second.
   std::vector<Motion::Wave> waves;
+
+ private:
+  /// Reads "Rigs/NAME.xml" over what the rig holds, after the rig that it extends.
+  void Read(std::string_view name);
 };
 
 }  // namespace qm
