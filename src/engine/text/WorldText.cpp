@@ -1,13 +1,10 @@
 #include "engine/text/WorldText.h"
 
 #include <algorithm>
-#include <array>
-#include <map>
 
 #include "engine/render/DrawList.h"
 #include "engine/scene/Prefab.h"
 #include "engine/text/RichText.h"
-#include "engine/text/ShapedText.h"
 
 namespace qm {
 
@@ -16,22 +13,9 @@ REGISTER_ELEMENT(worldText, WorldText)
 
 namespace {
 
-/// Glyphs are shaped at this size, and all lengths below are in its units.
-constexpr float kEm = 40;
-constexpr float kOutline = 4.5f;
-constexpr float kLip = 2;
+/// In the glyphs' units.
 constexpr float kSpriteSide = 46;
 constexpr std::string_view kSingleGlyphs = "0123456789+-.,% ";
-
-/// White, so that a tint gives it any colour.
-Picture ShapeWhite(std::string_view letters, float outline, float lip) {
-  TextStyle style;
-  style.size = kEm;
-  style.outline = outline;
-  style.shadow = lip;
-  style.outlineColor = Color::White();
-  return Picture(std::make_shared<ShapedText>(EscapeRichText(letters), style, TextBox()));
-}
 
 /// A digit or a sign, or else a whole word, whose letters may join or stack.
 std::string_view FirstGlyph(std::string_view text) {
@@ -39,27 +23,6 @@ std::string_view FirstGlyph(std::string_view text) {
 }
 
 }  // namespace
-
-struct WorldText::Glyph {
-  Picture outline;
-  Picture face;
-};
-
-const WorldText::Glyph& WorldText::GlyphFor(std::string_view letters) {
-  // Damage numbers ask for the same few digits again and again, so a single letter is kept by its code as well as by
-  // name. A map's entries stay where they are, so the pointers hold.
-  static std::array<const Glyph*, 128> singles{};
-  const auto code = static_cast<unsigned char>(letters.empty() ? 0 : letters.front());
-  const bool isSingle = letters.size() == 1 && code < singles.size();
-  if (isSingle && singles[code]) return *singles[code];
-  static std::map<std::string, Glyph, std::less<>> glyphs;
-  auto known = glyphs.find(letters);
-  if (known == glyphs.end()) {
-    known = glyphs.emplace(letters, Glyph{ShapeWhite(letters, kOutline, kLip), ShapeWhite(letters, 0, 0)}).first;
-  }
-  if (isSingle) singles[code] = &known->second;
-  return known->second;
-}
 
 void WorldText::Arrange() {
   arrangedText = text;

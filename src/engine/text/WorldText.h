@@ -32,7 +32,13 @@ class WorldText final : public Renderer, public Opacity {
   FIELDS(text, size, color, outlineColor, sprites)
 
  private:
-  struct Glyph;
+  /// Glyphs are shaped at this size, and a text's lengths are in its units.
+  static constexpr float kEm = 40;
+  /// A digit or a sign, or else a whole word, shaped white, so that a tint gives it any colour.
+  struct Glyph {
+    Picture outline;
+    Picture face;
+  };
   struct Piece {
     const Glyph* glyph = nullptr;
     std::string sprite;
