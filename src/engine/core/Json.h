@@ -7,13 +7,13 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <variant>
 #include <vector>
 
 namespace qm {
 
-/// A JSON value that is cheap to include. Members keep their order, and parsed values know their line.
-/// What text from outside may make a parser build: the number of values, and the length of each text and key.
+/// A JSON value that is cheap to include. Members keep their order, and parsed
+/// values know their line. What text from outside may make a parser build: the
+/// number of values, and the length of each text and key.
 struct JsonLimits {
   size_t mostValues = SIZE_MAX;
   size_t longestText = SIZE_MAX;
@@ -48,10 +48,12 @@ class Json {
   static Json MakeObject(Members members);
   static Json MakeObject();
   static Json MakeArray(Array items = {});
-  /// Throws a `ContentError` that names `source` and the line. Refuses nesting deeper than 64.
+  /// Throws a `ContentError` that names `source` and the line. Refuses nesting
+  /// deeper than 64.
   static Json Parse(std::string_view text, std::string_view source = "JSON");
   static std::optional<Json> TryParse(std::string_view text, const JsonLimits& limits = {});
-  /// On one line, unless an indent is given. A whole floating-point number keeps its ".0".
+  /// On one line, unless an indent is given. A whole floating-point number
+  /// keeps its ".0".
   std::string Dump(int indent = 0) const;
 
   bool IsNull() const;
@@ -88,7 +90,24 @@ class Json {
   bool operator==(const Json& other) const;
 
  private:
-  std::variant<std::monostate, bool, int64_t, double, std::string, Array, Members> value;
+  enum class Kind : uint8_t { Null, Bool, Integer, Number, Text, List, Object };
+
+  /// Plain switches over the kind, which compile far quicker than the visitors
+  /// of a `std::variant`.
+  void ConstructFrom(const Json& other);
+  void ConstructFrom(Json&& other) noexcept;
+  void Destroy() noexcept;
+  void Expect(Kind wanted, std::string_view description) const;
+
+  Kind kind = Kind::Null;
+  union {
+    bool flag;
+    int64_t integer;
+    double number;
+    std::string text;
+    Array items;
+    Members members;
+  };
   int line = 0;
 };
 
