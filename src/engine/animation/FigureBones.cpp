@@ -1,0 +1,104 @@
+#include "engine/animation/FigureReader.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/animation/Rig.h"
+#include "engine/core/Lists.h"
+#include "engine/core/Strings.h"
+
+// The bones that a figure's reader makes of its drawing's top-level groups: where each hangs, points and sways.
+namespace qm {
+
+struct FigureBoneAttributes {
+  std::string pivot, tip, parent, skin, clips;
+  std::optional<float> sway;
+  float bob = 0;
+  FIELDS(pivot, tip, parent, skin, clips, sway, bob)
+};
+
+namespace {
+
+constexpr float kSwayCyclesPerSecond = 0.7f;
+constexpr float kBobCyclesPerSecond = 0.55f;
+/// Keeps neighbouring bones out of step.
+constexpr float kPhasePerBone = 0.19f;
+
+Vec2 ReadPoint(std::string_view text, const XmlElement& element) {
+  const auto numbers = Mapped(Split(text, ", "), ParseNumber);
+  if (numbers.size() != 2 || !numbers[0] || !numbers[1]) element.Fail("a bone's pivot and tip are written \"x,y\"");
+  return {*numbers[0], *numbers[1]};
+}
+
+/// Motions aim weapons from straight down to straight back over the top, and arms from behind the hip to overhead.
+/// A resting direction is counted so that the way there doesn't lead round the other side.
+float RestingDirection(const Figure::Bone& bone) {
+  const float middle = bone.name == "weapon" ? 90 : -45;
+  return middle + std::remainder(AngleOf(bone.tip - bone.pivot) - middle, 360.f);
+}
+
+}  // namespace
+
+int FigureReader::AddBone(const XmlElement& group, int depth) {
+  const std::string id(group.Attribute("id"));
+  if (id.empty() || FindGroup(id) != &group) group.Fail("each top-level group needs an id of its own");
+  if (const int known = figure.FindBone(id); known >= 0) return known;
+  if (depth > kMaxBones) group.Fail("the bone \"" + id + "\" hangs from itself");
+
+  const auto attributes = group.WithPrefix("data-").Read<FigureBoneAttributes>();
+  Figure::Bone bone{.name = id,
+                    .parent = AddParentOf(group, depth),
+                    .pivot = ToFigureSpace(ReadPoint(attributes.pivot, group)),
+                    .sway = attributes.sway.value_or(figure.rig->BoneNamed(id).sway),
+                    .picture = drawing.Group(id),
+                    .skin = attributes.skin};
+  bone.tip = attributes.tip.empty() ? DefaultTip(bone) : ToFigureSpace(ReadPoint(attributes.tip, group));
+  bone.direction = RestingDirection(bone);
+  for (const std::string_view clip : Split(attributes.clips, " ")) bone.clips.emplace_back(clip);
+
+  const int index = Count(figure.bones);
+  if (index == kMaxBones) group.Fail("too many bones");
+  figure.bones.push_back(std::move(bone));
+  AddWaves(index, attributes.bob);
+  return index;
+}
+
+int FigureReader::AddParentOf(const XmlElement& group, int depth) {
+  const auto isBuiltIn = [](std::string_view name) { return name == "root" || name == "body"; };
+  std::string parent(group.Attribute("data-parent"));
+  if (parent.empty()) {
+    parent = group.Attribute("id");
+    do {
+      parent = figure.rig->BoneNamed(parent).parent;
+    } while (!isBuiltIn(parent) && !FindGroup(parent));
+  }
+  if (isBuiltIn(parent)) return figure.FindBone(parent);
+  if (!FindGroup(parent)) group.Fail("unknown parent \"" + parent + "\"");
+  return AddBone(*FindGroup(parent), depth + 1);
+}
+
+Vec2 FigureReader::DefaultTip(const Figure::Bone& bone) const {
+  for (const std::string_view held : {"weapon", "offhand"}) {
+    const XmlElement* group = FindGroup(held);
+    if (!group) continue;
+    const std::string_view holder = group->Attribute("data-parent");
+    if (bone.name == (holder.empty() ? figure.rig->BoneNamed(held).parent : std::string(holder))) {
+      return ToFigureSpace(ReadPoint(group->Attribute("data-pivot"), *group));
+    }
+  }
+  return bone.pivot + Vec2(0, figure.height * (bone.name == "weapon" ? 0.5f : -0.15f));
+}
+
+void FigureReader::AddWaves(int bone, float bob) {
+  const auto add = [&](BonePose amplitude, float cycles) {
+    amplitude.scale = {0, 0};
+    figure.waves.push_back({bone, {.amplitude = amplitude, .cycles = cycles, .phase = bone * kPhasePerBone}});
+  };
+  if (const float sway = figure.bones[bone].sway; sway != 0) add({.turn = sway}, kSwayCyclesPerSecond);
+  if (bob != 0) add({.offset = {0, 100 * bob * figure.scale / figure.height}}, kBobCyclesPerSecond);
+}
+
+}  // namespace qm
