@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <list>
 
-#include "engine/core/Assets.h"
-#include "engine/core/Errors.h"
 #include "engine/core/Lists.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Xml.h"
@@ -35,29 +33,6 @@ Markup ToMarkup(const XmlElement& element, std::string_view file) {
   }
   for (const XmlElement& child : element.children) markup.children.push_back(ToMarkup(child, file));
   return markup;
-}
-
-ByName<std::vector<ClassInfo>>& ElementKinds() {
-  static ByName<std::vector<ClassInfo>> kinds = {{"node", {}}};
-  return kinds;
-}
-
-/// The template files read or defined so far, by path.
-ByName<Markup>& TemplateFiles() {
-  static ByName<Markup> files;
-  return files;
-}
-
-ByName<Markup> LoadTheme() {
-  ByName<Markup> definitions;
-  for (const std::string& file : Assets::List("Theme", ".xml")) {
-    for (Markup& definition : ParseMarkup(file, Assets::Read(file)).children) {
-      const std::string name = TakeRequired(definition.attributes, "as", definition).value.AsString();
-      if (!definitions.emplace(name, definition).second)
-        definition.place.Fail(fmt::format("\"{}\" is defined twice", name));
-    }
-  }
-  return definitions;
 }
 
 }  // namespace
@@ -101,36 +76,4 @@ Markup ParseMarkup(std::string file, std::string_view xml) {
   return ToMarkup(XmlElement::Parse(xml, name), name);
 }
 
-bool HasTemplateFile(std::string_view path) { return TemplateFiles().contains(path); }
-
-void SetTemplateFile(std::string_view path, std::string_view xml) {
-  TemplateFiles()[std::string(path)] = ParseMarkup(fmt::format("{}.xml", path), xml);
-}
-
-const Markup& TemplateFile(std::string_view path) {
-  if (!HasTemplateFile(path)) Blueprint::Define(path, Assets::Read(fmt::format("{}.xml", path)));
-  return TemplateFiles().find(path)->second;
-}
-
-const Markup* FindInTheme(std::string_view name) {
-  static const ByName<Markup> definitions = LoadTheme();
-  const auto found = definitions.find(name);
-  return found == definitions.end() ? nullptr : &found->second;
-}
-
-const std::vector<ClassInfo>* FindElementKind(std::string_view tag) {
-  const auto kind = ElementKinds().find(tag);
-  return kind == ElementKinds().end() ? nullptr : &kind->second;
-}
-
 }  // namespace qm::markup
-
-namespace qm {
-
-bool AddElementKind(std::string_view tag, std::vector<ClassInfo> components) {
-  const bool isNew = markup::ElementKinds().emplace(tag, std::move(components)).second;
-  if (!isNew) ReportError(fmt::format("The element <{}> is registered twice.", tag));
-  return isNew;
-}
-
-}  // namespace qm
