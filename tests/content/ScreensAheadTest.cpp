@@ -1,27 +1,42 @@
 #include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <thread>
 
 #include "data/GameData.h"
 #include "data/UserData.h"
 #include "data/heroes/UserHeroData.h"
+#include "data/items/ItemUtils.h"
+#include "data/shop/SummonUtils.h"
+#include "data/units/HeroData.h"
 #include "driver/Driver.h"
 #include "driver/Sight.h"
+#include "engine/render/Artwork.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/PaintQueue.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 #include "engine/ui/ArtAhead.h"
+#include "engine/ui/HiddenCopy.h"
 #include "features/faction_boss/LFactionBoss.h"
 #include "features/shop/summon/LTavern.h"
 #include "foundation/DynamicValue.h"
 #include "foundation/enums/HeroID.h"
+#include "foundation/enums/ItemType.h"
+#include "foundation/enums/Rarity.h"
 #include "foundation/ui/UIManager.h"
+#include "heroes/management/gallery/CardHeroGallery.h"
 #include "heroes/management/gallery/LGalleryHero.h"
 #include "heroes/management/info/LHeroInfo.h"
 #include "support/GameTest.h"
 
 namespace qm {
 namespace {
+
+/// The bytes of a backdrop as large as the screen.
+constexpr std::size_t kBackdropBytes = 4 * 720 * 1280;
 
 int CountNodes(const Node& node) {
   int count = 1;
@@ -44,6 +59,36 @@ class ScreensAheadTest : public GameTest {
     DrawWorld(game->GetWorld(), list);
     ArtAhead::PaintAfter(list);
     PaintQueue::Settle();
+  }
+
+  /// Frames painting ahead for a second, and longer while art is still being painted ahead.
+  void RestPaintingAhead() {
+    for (int frame = 0; frame < 60 || PaintQueue::IsPaintingAhead(); ++frame) DrawFramePaintingAhead();
+  }
+
+  /// Of the art that the screen's first frame would draw from textures of their own, its large pictures and the tiles
+  /// of what it shows in tiles, how much is neither painted nor painted ahead.
+  static int LargeArtNotPaintedAhead(std::string_view key) {
+    DrawList list;
+    list.Begin(static_cast<int>(kScreenWidth), static_cast<int>(kScreenHeight), 1);
+    int missing = 0;
+    for (const DrawList::Wanted& art : ArtAhead::WantedBy(Prefab("UI/" + std::string(key)), ArtAhead::TargetOf(list))) {
+      const Artwork& artwork = *art.picture.Art();
+      const std::optional<Vec2> pixels =
+          art.tile ? artwork.TilePixelsAhead(art.scale, *art.tile) : artwork.PixelsAhead(art.scale, art.sizing);
+      missing +=
+          pixels && (art.tile || Atlas::GoesAlone(static_cast<int>(pixels->x) + 2, static_cast<int>(pixels->y) + 2));
+    }
+    return missing;
+  }
+
+  /// The bytes that the frame, that of a screen just opened, has to paint for itself.
+  std::size_t PaintedByFrame() {
+    Step();
+    DrawList list;
+    list.Begin(static_cast<int>(kScreenWidth), static_cast<int>(kScreenHeight), 1);
+    DrawWorld(game->GetWorld(), list);
+    return PaintQueue::UnstoredBytes();
   }
 };
 
@@ -81,6 +126,45 @@ TEST_F(ScreensAheadTest, EveryScreenDressedAheadLeavesTheGameAsItWas) {
   EXPECT_EQ(CountNodes(World::SceneRoot()), sceneNodes);
   EXPECT_EQ(CountNodes(World::PersistentRoot()), lastingNodes);
   EXPECT_EQ(GameData::userData->Serialize().Dump(), save);
+}
+
+/// A summon that grants new heroes expects their reveal while its cards turn: the reveal's large art is painted ahead,
+/// its hero and scene as its dressing stands them and the tiles of its rays and glow.
+TEST_F(ScreensAheadTest, ASummonOfNewHeroesPaintsTheirRevealAheadWhileItsCardsTurn) {
+  ItemUtils::Receive(ItemType::GEMS, SummonUtils::COST_GEM_SUMMON_REGULAR_X10, "");
+  Driver().Run("open ui_tavern\ntap tabNormal\ntap btSummonX10\nuntil btOpenAll 8");
+  ASSERT_FALSE(DynamicValue::revealHeroes->empty());
+  RestPaintingAhead();
+  EXPECT_EQ(LargeArtNotPaintedAhead(UIKey::REVEAL_HERO), 0);
+}
+
+/// The gallery's cards name the hero's page only as they are made, so the gallery expects it again whenever it shows:
+/// shown again after every other screen was expected, it has the page that a tap on its first card opens painted ahead
+/// before them, which then paints less than a quarter of a backdrop for itself, where its cards, skills and texts are
+/// far more.
+TEST_F(ScreensAheadTest, TheGalleryPaintsItsHerosPageAheadWhenItShowsAgain) {
+  Driver().Run("newgame\nlategame\nwait 1\ntap tabHeroes\ntap tabGallery\ntap tabInventory");
+  for (const std::string& key : Sight::ScreenKeys()) {
+    if (key != UIKey::GALLERY_HERO) UIManager::MayOpenNext(key);
+  }
+  RestPaintingAhead();
+  Driver().Run("tap tabGallery");
+  RestPaintingAhead();
+
+  UIManager::LoadUI(UIKey::GALLERY_HERO);
+  EXPECT_LT(PaintedByFrame(), kBackdropBytes / 4);
+}
+
+/// The hero's page makes its strip of cards in code as it opens, and so on its hidden copy too: their portraits are
+/// among what is painted ahead for it.
+TEST_F(ScreensAheadTest, TheGallerysHeroPageWantsThePortraitsOfItsCardsAhead) {
+  Driver().Run("lategame");
+  DrawList list;
+  list.Begin(static_cast<int>(kScreenWidth), static_cast<int>(kScreenHeight), 1);
+  const std::vector<DrawList::Wanted> wanted =
+      ArtAhead::WantedBy(Prefab("UI/" + std::string(UIKey::GALLERY_HERO)), ArtAhead::TargetOf(list));
+  const Picture portrait = CardHeroGallery::GetHeroes({Tier::SR, Tier::SSR}).at(1)->artwork();
+  EXPECT_TRUE(AnyOf(wanted, [&](const DrawList::Wanted& art) { return art.picture.Art() == portrait.Art(); }));
 }
 
 }  // namespace

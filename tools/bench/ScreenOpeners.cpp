@@ -19,9 +19,19 @@
 namespace qm {
 namespace {
 
-/// Where a screen opens from in play: a view of the lobby, or another screen, whose buttons name it.
+/// A page of a lobby's view that a tab of the view shows, whose buttons are made as it first shows.
+struct LobbyPage {
+  std::string_view view, page, tab;
+  /// The tab of the page that the view shows first.
+  std::string_view firstTab;
+};
+
+constexpr LobbyPage kLobbyPages[] = {{"heroes", "gallery", "tabGallery", "tabInventory"}};
+
+/// Where a screen opens from in play: a view of the lobby, or a page of one, or another screen, whose buttons name it.
 struct Opener {
   std::string lobbyView;
+  const LobbyPage* page = nullptr;
   std::string screen;
 };
 
@@ -61,18 +71,25 @@ std::vector<std::pair<std::string, Opener>> OpenersOfEveryScreen() {
   Node* lobby = FindNamed(World::SceneRoot(), "lobby");
   for (const auto& part : lobby->Children()) {
     const bool isView = std::ranges::find(kLobbyViews, part->Name()) != std::end(kLobbyViews);
+    // What a page names opens from that page, shown by its tab, rather than from the page that the view shows first.
+    for (const LobbyPage& page : kLobbyPages) {
+      if (page.view != part->Name()) continue;
+      std::vector<std::string> keys;
+      AddOpened(*FindNamed(*part, page.page), keys);
+      reach(keys, {std::string(page.view), &page, {}});
+    }
     std::vector<std::string> keys;
     AddOpened(*part, keys);
-    reach(keys, {std::string(isView ? part->Name() : kLobbyOutsideViews), {}});
+    reach(keys, {std::string(isView ? part->Name() : kLobbyOutsideViews), nullptr, {}});
   }
   for (; !reached.empty(); reached.pop_front()) {
     Node& copy = Prefab("UI/" + reached.front()).InstantiateHidden(World::HiddenRoot());
     std::vector<std::string> keys;
     AddOpened(copy, keys);
     copy.Destroy();
-    reach(keys, {{}, reached.front()});
+    reach(keys, {{}, nullptr, reached.front()});
   }
-  for (const std::string& key : Sight::ScreenKeys()) reach({key}, {std::string(kLobbyOutsideViews), {}});
+  for (const std::string& key : Sight::ScreenKeys()) reach({key}, {std::string(kLobbyOutsideViews), nullptr, {}});
   return routes;
 }
 
@@ -86,12 +103,20 @@ void ShowLobbyView(Driver& driver, std::string_view view) {
 
 void OpenFromEachOpener(Driver& driver, const std::function<void(const std::string& key)>& open) {
   std::string shownView(kLobbyOutsideViews);
+  // Each page once, so that the buttons that it makes as it first shows name what they open.
+  for (const LobbyPage& page : kLobbyPages) {
+    ShowLobbyView(driver, page.view);
+    driver.Run("tap " + std::string(page.tab) + "\ntap " + std::string(page.firstTab));
+  }
+  ShowLobbyView(driver, shownView);
   for (const auto& [key, opener] : OpenersOfEveryScreen()) {
     const std::string& view = opener.lobbyView.empty() ? shownView : opener.lobbyView;
     if (view != shownView) ShowLobbyView(driver, shownView = view);
+    if (opener.page) driver.Run("tap " + std::string(opener.page->tab));
     const Ref<BaseUI> openerScreen = opener.screen.empty() ? nullptr : UIManager::LoadUI(opener.screen);
     open(key);
     if (openerScreen) openerScreen->BaseUI::Close();
+    if (opener.page) driver.Run("tap " + std::string(opener.page->firstTab));
   }
 }
 

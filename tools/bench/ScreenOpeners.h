@@ -12,7 +12,8 @@ class Driver;
 inline constexpr std::string_view kLateLobby = "newgame\nlategame\nwait 1";
 
 /// Opens every screen from where a player opens it: for each, the first button that names it, in the lobby's views
-/// (shown by tapping their footer's tab) and then in the screens that those open, and so on. `open` is given each
+/// (shown by tapping their footer's tab, and the pages that their own tabs show, such as the heroes' gallery) and then
+/// in the screens that those open, and so on. `open` is given each
 /// screen's key once its opener shows, the lobby's view or the screen, which is opened over the lobby before and closed
 /// after. Openers come first, so each screen's own first opening comes before it opens another; a screen that no
 /// button names opens from the lobby's campaign view. Begins in the lobby.

@@ -85,17 +85,31 @@ void ParticleEffect::Enqueue(RenderQueue& queue) {
   queue.Add(*this);
 }
 
-void ParticleEffect::DrawLayers(DrawList& list, bool onGround) {
-  const EffectMoment moment{.age = Age(),
-                            .stopAge = StopAge(),
-                            .seed = seed,
-                            .color = color.value_or(effect->color),
-                            .size = size,
-                            .flatten = radiusY ? *radiusY / size : effect->flatten,
-                            .length = length,
-                            .shape = ownShape.get(),
-                            .toWorld = GetNode().WorldTransform(),
-                            .track = &track};
+void ParticleEffect::DrawLayers(DrawList& list, bool onGround) { DrawLayersAt(list, onGround, MomentAt(Age())); }
+
+void ParticleEffect::DrawAhead(DrawList& list) const {
+  // What waits, or is played by the screen's code, is not in its first frames; a trail follows where the effect has
+  // been, which on a hidden copy is nowhere.
+  if (!effect || !autoPlay || delay > 0 || effect->leavesParticlesBehind) return;
+  const EffectMoment moment = MomentAt(kLastingFadeSeconds);
+  DrawLayersAt(list, true, moment);
+  DrawLayersAt(list, false, moment);
+}
+
+EffectMoment ParticleEffect::MomentAt(float age) const {
+  return {.age = age,
+          .stopAge = StopAge(),
+          .seed = seed,
+          .color = color.value_or(effect->color),
+          .size = size,
+          .flatten = radiusY ? *radiusY / size : effect->flatten,
+          .length = length,
+          .shape = ownShape.get(),
+          .toWorld = GetNode().WorldTransform(),
+          .track = &track};
+}
+
+void ParticleEffect::DrawLayersAt(DrawList& list, bool onGround, const EffectMoment& moment) const {
   for (int index = 0; index < Count(effect->layers); ++index) {
     const ParticleLayer& layer = effect->layers[index];
     if ((layer.plane == ParticlePlane::Ground) == onGround) PaintParticles(list, layer, index, moment);

@@ -12,6 +12,7 @@
 namespace qm {
 
 struct EffectKind;
+struct EffectMoment;
 struct ParticleShape;
 
 /// An effect of the library in a colour, a size and a duration. See docs/effects.md. Without a `kind` it only groups
@@ -38,6 +39,10 @@ class ParticleEffect final : public Renderer {
   void Enqueue(RenderQueue& queue) override;
   void Draw(DrawList& list) override { DrawLayers(list, false); }
   void DrawOnGround(DrawList& list) override { DrawLayers(list, true); }
+  /// What it draws, on the ground too, once it has played for as long as its lasting particles take to come in, as the
+  /// screen that it shows on stands once open: for a hidden copy of that screen, on which it never plays. Nothing if it
+  /// does not begin as it is shown, or leaves a trail.
+  void DrawAhead(DrawList& list) const;
 
   std::string kind;
   std::optional<Color> color;
@@ -66,6 +71,9 @@ class ParticleEffect final : public Renderer {
   float StopAge() const;
   bool HasParticles() const;
   void DrawLayers(DrawList& list, bool onGround);
+  /// At that age of its kind's own seconds.
+  EffectMoment MomentAt(float age) const;
+  void DrawLayersAt(DrawList& list, bool onGround, const EffectMoment& moment) const;
 
   const EffectKind* effect = nullptr;
   std::shared_ptr<const ParticleShape> ownShape;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/render/PaintQueue.h"
 
@@ -173,7 +174,7 @@ bool Artwork::IsLargerThan(Vec2 scale, int width, int height) const {
   return size.x > width + 0.5f || size.y > height + 0.5f;
 }
 
-Artwork::Tiling& Artwork::TilingFor(Vec2 scale) const {
+Artwork::Tiling* Artwork::ServingTiling(Vec2 scale) const {
   const Rect ink = Ink();
   scale = {LimitScale(scale.x, ink.Width()), LimitScale(scale.y, ink.Height())};
   Tiling* best = nullptr;
@@ -181,11 +182,20 @@ Artwork::Tiling& Artwork::TilingFor(Vec2 scale) const {
     if (!Serves(tiling.scale.x, scale.x) || !Serves(tiling.scale.y, scale.y)) continue;
     if (!best || tiling.scale.x < best->scale.x) best = &tiling;
   }
-  if (best) return *best;
+  return best;
+}
+
+Artwork::Tiling& Artwork::TilingFor(Vec2 scale) const {
+  if (Tiling* serving = ServingTiling(scale)) return *serving;
   std::erase_if(tilings, [](const Tiling& tiling) {
     return std::ranges::none_of(tiling.tiles, [](const Tile& tile) { return IsPainted(tile.raster); });
   });
   return tilings.emplace_back(CutIntoTiles(NewRasterScale(scale, tilings.empty())));
+}
+
+bool Artwork::IsOneTiling(Vec2 scale, Vec2 other) const {
+  const Tiling* tiling = ServingTiling(scale);
+  return tiling && tiling == ServingTiling(other);
 }
 
 Artwork::Tiling Artwork::CutIntoTiles(Vec2 scale) const {
@@ -215,15 +225,49 @@ Artwork::Tiling Artwork::CutIntoTiles(Vec2 scale) const {
 }
 
 const Raster& Artwork::TileRaster(Tile& tile) const {
-  if (IsPainted(tile.raster)) return tile.raster;
-  tile.raster = PaintRaster(tile.paintedArea, tile.width, tile.height, true);
+  if (!IsPainted(tile.raster)) {
+    PaintTile(tile, Lane::Frame);
+  } else if (std::exchange(tile.isPaintedAhead, false)) {
+    // It may still be on the painting threads, or packed.
+    PaintQueue::Hurry(tile.raster);
+  }
+  return tile.raster;
+}
+
+void Artwork::PaintTile(Tile& tile, Lane lane) const {
+  tile.raster = PaintRaster(tile.paintedArea, tile.width, tile.height, true, lane);
+  tile.isPaintedAhead = lane == Lane::Ahead;
   // Only the tile's own pixels show; those of its neighbours are there to be filtered with them.
   const Texture& texture = *tile.raster.texture;
   const Vec2 textureSize(texture.width, texture.height);
   tile.raster.uv = {(Vec2(1) + tile.leadingBorder) / textureSize,
                     (Vec2(1 + tile.width, 1 + tile.height) - tile.trailingBorder) / textureSize};
   tile.raster.area = tile.area;
-  return tile.raster;
+}
+
+Artwork::Tile* Artwork::TileOf(Vec2 scale, std::size_t tile) const {
+  Tiling& tiling = TilingFor(scale);
+  return tile < tiling.tiles.size() ? &tiling.tiles[tile] : nullptr;
+}
+
+std::optional<Vec2> Artwork::TilePixelsAhead(Vec2 scale, std::size_t tile) const {
+  const Tile* wanted = TileOf(scale, tile);
+  if (!wanted || IsPainted(wanted->raster)) return std::nullopt;
+  return Vec2(wanted->width, wanted->height);
+}
+
+void Artwork::PaintTileAhead(Vec2 scale, std::size_t tile, std::uint64_t rank) const {
+  Tile* wanted = TileOf(scale, tile);
+  if (!wanted || IsPainted(wanted->raster)) return;
+  PaintTile(*wanted, Lane::Ahead);
+  Atlas::Shared().PaintAhead(wanted->raster, rank, PackedBytesAhead(wanted->raster.texture->Bytes()));
+}
+
+const Raster* Artwork::TileAhead(Vec2 scale, std::size_t tile) const {
+  const Tiling* tiling = ServingTiling(scale);
+  if (!tiling || tile >= tiling->tiles.size()) return nullptr;
+  const Tile& ahead = tiling->tiles[tile];
+  return ahead.isPaintedAhead && IsPainted(ahead.raster) ? &ahead.raster : nullptr;
 }
 
 const Raster& Artwork::ExactRaster(float scale) const {

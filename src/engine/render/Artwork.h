@@ -88,6 +88,8 @@ class Artwork : public std::enable_shared_from_this<Artwork> {
     /// The neighbours' pixels on each side, in pixels.
     Vec2 leadingBorder, trailingBorder;
     Raster raster;
+    /// Painted ahead, and drawn by no frame since: the frame that first draws it waits for it.
+    bool isPaintedAhead = false;
   };
   struct Tiling {
     Vec2 scale;
@@ -98,6 +100,16 @@ class Artwork : public std::enable_shared_from_this<Artwork> {
   Tiling& TilingFor(Vec2 scale) const;
   /// Paints the tile if it has not been painted, or has been evicted.
   const Raster& TileRaster(Tile& tile) const;
+  /// True if the tilings that `TilingFor` gives for both scales are one that there is.
+  bool IsOneTiling(Vec2 scale, Vec2 other) const;
+  /// The pixels of that tile of the tiling for that scale, unless it is painted or being painted ahead.
+  std::optional<Vec2> TilePixelsAhead(Vec2 scale, std::size_t tile) const;
+  /// Paints that tile ahead, while nothing draws it, for a screen of that rank (`Atlas::MakeRoomAhead`), as
+  /// `TileRaster` would paint it: a frame whose tiling for its scale is that one takes it, as art shown in tiles grows
+  /// and shrinks while it comes in and goes, so that no two frames ask for just one size.
+  void PaintTileAhead(Vec2 scale, std::size_t tile, std::uint64_t rank) const;
+  /// That tile's raster, if it was painted ahead and nothing has drawn it since.
+  const Raster* TileAhead(Vec2 scale, std::size_t tile) const;
 
   std::string name;
   Vec2 size{0, 0};
@@ -136,6 +148,10 @@ class Artwork : public std::enable_shared_from_this<Artwork> {
   /// The raster painted ahead just as that one would be made, hurried and kept as painted now, or else a new one.
   const Raster& TakeAheadOrRasterise(const NewRaster& raster) const;
   Tiling CutIntoTiles(Vec2 scale) const;
+  /// The tiling that there is for that scale, if any.
+  Tiling* ServingTiling(Vec2 scale) const;
+  Tile* TileOf(Vec2 scale, std::size_t tile) const;
+  void PaintTile(Tile& tile, Lane lane) const;
 
   mutable std::vector<Raster> rasters;
   /// Painted ahead, and drawn nowhere yet.

@@ -207,8 +207,8 @@ void DrawList::AddPicture(const Picture& picture, const Transform2D& transform, 
   const Vec2 scale = paint.steadyScale > 0 ? PixelsPerUnit({}) * paint.steadyScale : PixelsPerUnit(fromFrame);
   const bool isTiled = artwork.IsLargerThan(scale, width, height);
   if (isAhead) {
-    if (!isTiled) wantedAhead.push_back({picture, scale});
-    return;
+    if (isTiled) return WantTilesInView(picture, fromFrame, scale);
+    return wantedAhead.push_back({picture, scale});
   }
   if (isTiled) return AddTiles(artwork, fromFrame, scale, paint);
   const Raster& raster = artwork.RasterFor(scale);
@@ -231,6 +231,14 @@ void DrawList::AddTiles(const Artwork& artwork, const Transform2D& fromFrame, Ve
   const std::optional<Vec2> corners = artwork.OpaqueCorners();
   if (corners && IsCover(toPixels, paint)) {
     Cover(ShrunkOnto(OpaqueBands(artwork.size, *corners), Vec2(2) / tiling.scale, toPixels), start);
+  }
+}
+
+void DrawList::WantTilesInView(const Picture& picture, const Transform2D& fromFrame, Vec2 scale) {
+  const Artwork::Tiling& tiling = picture.Art()->TilingFor(scale);
+  for (std::size_t tile = 0; tile < tiling.tiles.size(); ++tile) {
+    if (IsVisible(fromFrame, tiling.tiles[tile].area))
+      wantedAhead.push_back({picture, scale, Artwork::Sizing::Near, tile});
   }
 }
 

@@ -86,10 +86,12 @@ class DrawList {
     Picture picture;
     Vec2 scale;
     Artwork::Sizing sizing = Artwork::Sizing::Near;
+    /// For art shown in tiles, the tile in view, of its tiling for `scale` (`Artwork::TilingFor`).
+    std::optional<std::size_t> tile;
   };
   /// Starts a list for such a target that draws and paints nothing, but gathers the pictures and texts that it is
-  /// given, as what is not on show yet would draw them, so that they can be painted ahead. Art shown in tiles is left
-  /// out.
+  /// given, as what is not on show yet would draw them, so that they can be painted ahead; art shown in tiles, the
+  /// tiles that would be in view.
   void BeginAhead(int width, int height, float pixelsPerUnit);
   const std::vector<Wanted>& WantedAhead() const { return wantedAhead; }
 
@@ -150,6 +152,7 @@ class DrawList {
   /// All of the raster, as the polygon of its ink outline where that leaves out enough of its quad to be worth it.
   void AddOutlined(const Raster& raster, const Transform2D& toPixels, const Paint& paint);
   void AddTiles(const Artwork& artwork, const Transform2D& fromFrame, Vec2 scale, const Paint& paint);
+  void WantTilesInView(const Picture& picture, const Transform2D& fromFrame, Vec2 scale);
   /// Where opaque art began to be drawn, in the list as it was then.
   struct CoverStart {
     std::size_t firstIndex = 0, quadVertexCount = 0;

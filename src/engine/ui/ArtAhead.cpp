@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,9 @@ using ArtAhead::Target;
 using ArtAhead::TargetOf;
 using ArtAhead::WantedBy;
 
+/// A text or a picture at a size, by its pixels.
+using PaintedOnce = std::tuple<const Artwork*, int, int>;
+
 struct ExpectedScreen {
   Prefab screen;
   /// The frame in which it was last expected: what the latest screen expects goes before what those under it did.
@@ -31,9 +35,11 @@ struct ExpectedScreen {
   std::optional<std::vector<DrawList::Wanted>> wanted;
   /// None where what its dressing sets may have changed, so that it is gathered again.
   Target target;
-  /// Of its texts, those painted ahead since it was gathered. One that has been let go of for room is not painted ahead
-  /// again, since each time costs the main thread the taking down of its shapes.
-  std::vector<const Artwork*> textsPainted;
+  /// Of its texts and the pictures that share pages, those painted ahead since it was gathered. One that has been let
+  /// go of for room is not painted ahead again: each time costs the main thread the taking down of a text's shapes, and
+  /// a shared page goes as a whole with all that it holds, in the window most often before the screen opens, so that
+  /// what was painted ahead on it would be painted again at every rest and seldom drawn.
+  std::vector<PaintedOnce> paintedOnce;
   /// Its texts were let go of for the bound on those held, so that it is gathered again once it is expected again.
   bool areTextsLetGo = false;
 };
@@ -62,45 +68,90 @@ std::size_t BytesOf(Vec2 pixels) {
 /// A screen expected later ranks higher: its art may take the room of art painted ahead for those expected before it.
 std::uint64_t RankOf(const ExpectedScreen& expected) { return expected.expectedInFrame + 1; }
 
+bool IsText(const DrawList::Wanted& wanted) { return wanted.sizing == Artwork::Sizing::Exact; }
+
+bool IsTile(const DrawList::Wanted& wanted) { return wanted.tile.has_value(); }
+
+// A tile is painted ahead as a frame paints it; other art as a raster that `RasterFor` or `ExactRaster` takes.
+
+std::optional<Vec2> PixelsAhead(const DrawList::Wanted& wanted) {
+  const Artwork& art = *wanted.picture.Art();
+  return IsTile(wanted) ? art.TilePixelsAhead(wanted.scale, *wanted.tile)
+                        : art.PixelsAhead(wanted.scale, wanted.sizing);
+}
+
+void PaintAhead(const DrawList::Wanted& wanted, std::uint64_t rank) {
+  const Artwork& art = *wanted.picture.Art();
+  if (!IsTile(wanted)) return art.PaintAhead(wanted.scale, rank, wanted.sizing);
+  art.PaintTileAhead(wanted.scale, *wanted.tile, rank);
+}
+
+void RankAhead(const DrawList::Wanted& wanted, std::uint64_t rank) {
+  const Artwork& art = *wanted.picture.Art();
+  if (!IsTile(wanted)) return art.RankAhead(wanted.scale, rank, wanted.sizing);
+  if (const Raster* tile = art.TileAhead(wanted.scale, *wanted.tile)) Atlas::Shared().RankAhead(*tile, rank);
+}
+
+void LetGoOfAhead(const DrawList::Wanted& wanted) {
+  const Artwork& art = *wanted.picture.Art();
+  if (!IsTile(wanted)) return art.LetGoOfAhead(wanted.scale, wanted.sizing);
+  if (const Raster* tile = art.TileAhead(wanted.scale, *wanted.tile)) Atlas::Shared().LetGoOfAhead(*tile);
+}
+
 /// A screen expected again takes what was painted ahead for it to its new rank, so that the rest of its art does not
 /// take that room.
 void RankAhead(const ExpectedScreen& expected) {
   if (!expected.wanted) return;
-  for (const DrawList::Wanted& picture : *expected.wanted)
-    picture.picture.Art()->RankAhead(picture.scale, RankOf(expected), picture.sizing);
+  for (const DrawList::Wanted& picture : *expected.wanted) RankAhead(picture, RankOf(expected));
+}
+
+/// Art that goes alone, as every tile does, has a texture of its own; other art shares pages.
+bool SharesPages(const DrawList::Wanted& wanted, Vec2 pixels) {
+  return !IsTile(wanted) && !Atlas::GoesAlone(static_cast<int>(pixels.x) + 2, static_cast<int>(pixels.y) + 2);
 }
 
 /// Art that goes alone makes room for a texture of its own; art that shares pages is painted ahead only where a page
 /// that there is has room for it in the rows that it holds already, since a new page takes as much of the budget as two
 /// backdrops, and a page that grows holds its old rows and its new ones at once.
-bool MakeRoomFor(const Artwork& art, Vec2 pixels, std::uint64_t rank) {
+bool MakeRoomFor(const DrawList::Wanted& wanted, Vec2 pixels, std::uint64_t rank) {
   Atlas& atlas = Atlas::Shared();
-  const int width = static_cast<int>(pixels.x) + 2, height = static_cast<int>(pixels.y) + 2;
-  if (!Atlas::GoesAlone(width, height)) return atlas.FitsOnAPage(width, height);
+  if (SharesPages(wanted, pixels)) {
+    return atlas.FitsOnAPage(static_cast<int>(pixels.x) + 2, static_cast<int>(pixels.y) + 2);
+  }
   const std::size_t bytes = BytesOf(pixels);
-  return atlas.MakeRoomAhead(bytes, art.PackedBytesAhead(bytes), PaintQueue::UnstoredBytes(), rank);
+  return atlas.MakeRoomAhead(bytes, wanted.picture.Art()->PackedBytesAhead(bytes), PaintQueue::UnstoredBytes(), rank);
 }
 
-bool IsText(const DrawList::Wanted& wanted) { return wanted.sizing == Artwork::Sizing::Exact; }
+/// What is painted ahead only once until its screen is gathered again: texts, and pictures that share pages.
+std::optional<PaintedOnce> OnceKeyOf(const DrawList::Wanted& wanted, Vec2 pixels) {
+  if (!IsText(wanted) && !SharesPages(wanted, pixels)) return std::nullopt;
+  return PaintedOnce(wanted.picture.Art(), static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+}
 
-/// The pictures and texts that are neither painted at their size nor being painted ahead, nor texts painted ahead once
-/// already, the largest first.
+bool IsPaintedOnce(const ExpectedScreen& expected, const DrawList::Wanted& wanted, Vec2 pixels) {
+  const std::optional<PaintedOnce> once = OnceKeyOf(wanted, pixels);
+  return once && Contains(expected.paintedOnce, *once);
+}
+
+/// The pictures, tiles and texts that are neither painted at their size nor being painted ahead, nor painted ahead once
+/// already where they are painted ahead only once, the largest first.
 std::vector<std::pair<const DrawList::Wanted*, Vec2>> Missing(const ExpectedScreen& expected) {
   std::vector<std::pair<const DrawList::Wanted*, Vec2>> missing;
   for (const DrawList::Wanted& picture : *expected.wanted) {
-    if (IsText(picture) && Contains(expected.textsPainted, picture.picture.Art())) continue;
-    if (const std::optional<Vec2> pixels = picture.picture.Art()->PixelsAhead(picture.scale, picture.sizing)) {
-      missing.emplace_back(&picture, *pixels);
-    }
+    const std::optional<Vec2> pixels = PixelsAhead(picture);
+    if (pixels && !IsPaintedOnce(expected, picture, *pixels)) missing.emplace_back(&picture, *pixels);
   }
   SortByDescending(missing, [](const auto& entry) { return entry.second.x * entry.second.y; });
   return missing;
 }
 
-/// Screens that show a picture less than a pixel apart want one raster of it.
+/// Screens that show a picture less than a pixel apart want one raster of it, and those that show its tiles at
+/// sizes that one tiling serves, its tiles.
 bool IsSame(const DrawList::Wanted& picture, const DrawList::Wanted& other) {
-  return picture.picture.Art() == other.picture.Art() && picture.sizing == other.sizing &&
-         picture.picture.Art()->MakesOneRaster(picture.scale, other.scale, picture.sizing);
+  const Artwork& art = *picture.picture.Art();
+  if (&art != other.picture.Art() || picture.sizing != other.sizing || picture.tile != other.tile) return false;
+  return IsTile(picture) ? art.IsOneTiling(picture.scale, other.scale)
+                         : art.MakesOneRaster(picture.scale, other.scale, picture.sizing);
 }
 
 /// Whether a screen gathered for that target wants the raster of that picture at that size.
@@ -117,7 +168,7 @@ bool IsWanted(const DrawList::Wanted& picture, const std::vector<ExpectedScreen>
 void LetGoOfUnwanted(const std::vector<DrawList::Wanted>& before, const std::vector<ExpectedScreen>& screens,
                      const Target& target) {
   for (const DrawList::Wanted& picture : before) {
-    if (!IsWanted(picture, screens, target)) picture.picture.Art()->LetGoOfAhead(picture.scale, picture.sizing);
+    if (!IsWanted(picture, screens, target)) LetGoOfAhead(picture);
   }
 }
 
@@ -146,16 +197,17 @@ bool PaintNextScreen(std::vector<ExpectedScreen>& screens, const Target& target)
       const std::optional<std::vector<DrawList::Wanted>> before =
           std::exchange(expected.wanted, WantedBy(expected.screen, target));
       expected.target = target;
-      expected.textsPainted.clear();
+      expected.paintedOnce.clear();
       expected.areTextsLetGo = false;
       if (before) LetGoOfUnwanted(*before, screens, target);
       HoldTextsWithinBound(screens);
     }
     bool isAnyPainted = false;
     for (const auto& [picture, pixels] : Missing(expected)) {
-      if (!MakeRoomFor(*picture->picture.Art(), pixels, RankOf(expected))) continue;
-      picture->picture.Art()->PaintAhead(picture->scale, RankOf(expected), picture->sizing);
-      if (IsText(*picture)) AddUnique(expected.textsPainted, picture->picture.Art());
+      // A copy of it at a size that takes the same raster may have been painted ahead since it was found missing.
+      if (!PixelsAhead(*picture) || !MakeRoomFor(*picture, pixels, RankOf(expected))) continue;
+      PaintAhead(*picture, RankOf(expected));
+      if (const std::optional<PaintedOnce> once = OnceKeyOf(*picture, pixels)) AddUnique(expected.paintedOnce, *once);
       isAnyPainted = true;
     }
     if (isAnyPainted || !isGathered) return true;

@@ -34,11 +34,12 @@ using Dressing = void (*)(Node& copy);
 bool DressWith(std::string screen, Dressing dressing);
 /// Once a frame's list is whole: when the painting threads have nothing else to do and the frame draws no art that is
 /// still to be painted, as a screen's first frame does, paints the pictures of the first expected screen that lacks
-/// some at their size, the largest first, in the room that the textures' budget leaves once the art that no open screen
-/// holds and that the last frames did not draw has gone, and then what was painted ahead for screens expected before
-/// that one, and small ones only where a shared page has room; a text that was painted ahead and let go of is not
-/// painted ahead again until its screen is gathered again. Once nothing more can be, it looks again only every half a
-/// second or so, or at once when another screen is expected.
+/// some at their size, each once however many times the screen shows it, the largest first and art shown in tiles the
+/// tiles in view, in the room that the textures' budget leaves once the art that no open screen holds and that the last
+/// frames did not draw has gone, and then what was painted ahead for screens expected before that one, and small ones
+/// only where a shared page has room; a text or a small picture that was painted ahead and let go of is not painted
+/// ahead again until its screen is gathered again. Once nothing more can be, it looks again only every half a second or
+/// so, or at once when another screen is expected.
 void PaintAfter(const DrawList& frame);
 /// True while the frames rest once nothing more could be painted ahead for the screens expected: until another is
 /// expected, or until they look again.

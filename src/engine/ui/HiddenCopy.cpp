@@ -1,10 +1,14 @@
 #include "engine/ui/HiddenCopy.h"
 
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "engine/animation/Skeleton.h"
+#include "engine/particles/ParticleEffect.h"
 #include "engine/scene/World.h"
 #include "engine/ui/ArtAhead.h"
 #include "engine/ui/Canvas.h"
@@ -27,8 +31,9 @@ Dressing DressingOf(const Prefab& screen) {
 }
 
 /// What the widget and its children draw of pictures and texts, without running anything of the screen: images, the
-/// labels' texts, every widget's background, and the parts of figures at the pose in which they stand. Texts shaped
-/// through fonts apart are left out, since the screen's own are shaped through another set.
+/// labels' texts, every widget's background, the parts of figures at the pose in which they stand, and the particles
+/// of effects as they stand once they have come in. Texts shaped through fonts apart are left out, since the screen's
+/// own are shaped through another set.
 void Gather(Node& node, DrawList& list) {
   Widget* widget = node.Get<Widget>();
   if (widget && widget->alpha <= 0) return;
@@ -45,10 +50,23 @@ void Gather(Node& node, DrawList& list) {
     if (widget->mask) list.Clip(node.WorldTransform(), widget->Bounds());
   } else if (auto* figure = node.Get<Skeleton>()) {
     figure->Draw(list);
+  } else if (const auto* effect = node.Get<ParticleEffect>()) {
+    effect->DrawAhead(list);
   }
   for (const auto& child : node.Children()) {
     if (child->IsActiveSelf()) Gather(*child, list);
   }
+}
+
+/// Each picture once at each size, as a list of cells shows its icons in every cell: they want one raster.
+std::vector<DrawList::Wanted> EachOnce(const std::vector<DrawList::Wanted>& gathered) {
+  std::set<std::tuple<const Artwork*, Artwork::Sizing, float, float, std::optional<std::size_t>>> seen;
+  std::vector<DrawList::Wanted> wanted;
+  for (const DrawList::Wanted& picture : gathered) {
+    if (seen.emplace(picture.picture.Art(), picture.sizing, picture.scale.x, picture.scale.y, picture.tile).second)
+      wanted.push_back(picture);
+  }
+  return wanted;
 }
 
 }  // namespace
@@ -68,7 +86,7 @@ std::vector<DrawList::Wanted> WantedBy(const Prefab& screen, const Target& targe
     list.BeginAhead(target.width, target.height, target.pixelsPerUnit);
     list.SetView(Canvas::ScreenView());
     Gather(root, list);
-    wanted = list.WantedAhead();
+    wanted = EachOnce(list.WantedAhead());
   }
   root.Destroy();
   return wanted;

@@ -127,6 +127,8 @@ void HeroGallery::AddCards(Tier tier, NodeArgument group) {
 
 void HeroGallery::OnShow() {
   for (const Ref<CardHeroGallery>& card : cards) card->CheckAcquire();
+  // As the heroes' list does for its cells: the cards, made in code, name the hero's page only as they are made.
+  UIManager::MayOpenNext(UIKey::GALLERY_HERO);
 }
 
 void ViewLobbyHero::OnCreate() {

@@ -19,6 +19,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/ArtAhead.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HiddenCopy.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -134,6 +135,14 @@ class ScreenArtTest : public testing::Test {
     const auto texture = std::ranges::find_if(
         drawn, [&](const auto& texture) { return (texture->width == Atlas::kPageSize) == isPage; });
     return texture == drawn.end() ? nullptr : *texture;
+  }
+
+  /// What the frames draw for, as painting ahead gathers for it.
+  ArtAhead::Target FrameTarget() const {
+    DrawList ahead;
+    ahead.BeginAhead(static_cast<int>(kScreenWidth * pixelsPerUnit), static_cast<int>(kScreenHeight * pixelsPerUnit),
+                     pixelsPerUnit);
+    return ArtAhead::TargetOf(ahead);
   }
 
   /// Until all that is painted ahead has been handed to its textures.
@@ -481,6 +490,75 @@ TEST_F(ScreenArtTest, TheFigureOfAScreenThatMayOpenNextIsPaintedAheadPartByPartA
 
   OpenAndDrawFirstFrame(next);
   EXPECT_EQ(paintedByFrame, 0u);
+}
+
+TEST_F(ScreenArtTest, TheTilesOfAnEffectOfAScreenThatMayOpenNextArePaintedAheadAsItsFirstFramesDrawThem) {
+  EmptyThePackedRoom("screen art effect");
+  // A glow wider than the view, and so shown in tiles, every one of them in view as it comes in and once it has.
+  const Prefab next = Prefab::Define("Test/screen art effect",
+                                     "<canvas><box size='0' top='640'><node scale='480'>"
+                                     "<effect kind='glow'/></node></box></canvas>");
+  const std::vector<DrawList::Wanted> wanted = ArtAhead::WantedBy(next, FrameTarget());
+  ASSERT_GT(std::ranges::count_if(wanted, [](const DrawList::Wanted& art) { return art.tile.has_value(); }), 1);
+  ArtAhead::Expect(next);
+  DrawUntilPaintedAhead();
+
+  // It grows as it comes in, so its frames ask for as many sizes, all of which the tiles painted ahead serve.
+  OpenAndDrawFirstFrame(next);
+  EXPECT_EQ(paintedByFrame, 0u);
+  for (int frame = 1; frame < 12; ++frame) {
+    DrawFrame();
+    EXPECT_EQ(paintedByFrame, 0u) << "frame " << frame;
+  }
+}
+
+TEST_F(ScreenArtTest, OnlyTheEffectsThatBeginAsAScreenShowsAreGatheredAheadAndATrailIsNot) {
+  const std::pair<std::string, bool> effects[] = {{"kind='rays'", true},
+                                                  {"kind='rays' delay='1'", false},
+                                                  {"kind='rays' autoPlay='false'", false},
+                                                  // It follows where it has been, which a hidden copy has not.
+                                                  {"kind='bolt'", false}};
+  for (int index = 0; const auto& [effect, isGathered] : effects) {
+    const Prefab screen = Prefab::Define(
+        "Test/screen art effect gathered " + std::to_string(index++),
+        "<canvas><box size='0' top='640'><node scale='150'><effect " + effect + "/></node></box></canvas>");
+    EXPECT_EQ(!ArtAhead::WantedBy(screen, FrameTarget()).empty(), isGathered) << effect;
+  }
+}
+
+TEST_F(ScreenArtTest, APictureThatAScreenShowsManyTimesAtOneSizeIsWantedOnce) {
+  const Prefab screen = DefineScreen(
+      "screen art many times", {{Square("many times"), 40}, {Square("many times"), 40}, {Square("many times"), 40}});
+  EXPECT_EQ(ArtAhead::WantedBy(screen, FrameTarget()).size(), 1u);
+}
+
+TEST_F(ScreenArtTest, ASmallPictureLetGoOfWithItsPageIsPaintedAheadAgainOnlyOnceItsScreenIsGatheredAgain) {
+  // A small picture on show, so that the small one of the screen expected finds a page with room.
+  Node& shown = Open({"small on show"}, nullptr, {{"small on show", 40}});
+  DrawFrame();
+  static std::shared_ptr<const CountedArtwork> small;
+  small = std::make_shared<const CountedArtwork>(Square("small painted ahead"));
+  const Prefab next = DefineDressedScreen("screen art small let go", 40, [](Node& copy) {
+    Ref(copy.Find("picture"))->Get<Image>()->SetPicture(Picture(small));
+  });
+  ArtAhead::Expect(next);
+  DrawUntilPaintedAhead();
+  ASSERT_EQ(small->paintings, 1);
+
+  // Its page goes with the screen that drew from it, and another screen makes another page, long before the screen
+  // expected opens.
+  shown.Destroy();
+  DrawFrame();
+  Atlas::Shared().LeaveScene(Atlas::kNoScreen);
+  Open({"small on show after"}, nullptr, {{"small on show after", 40}});
+  for (int frame = 0; frame < 100; ++frame) DrawFrame();
+  DrawUntilPaintedAhead();
+  EXPECT_EQ(small->paintings, 1);
+
+  // A dressed screen expected again is gathered again.
+  ArtAhead::Expect(next);
+  DrawUntilPaintedAhead();
+  EXPECT_EQ(small->paintings, 2);
 }
 
 TEST_F(ScreenArtTest, APictureThatAScreensDressingNamesIsPaintedAheadAndTakenOnlyAtTheSizeAtWhichItWasNamed) {

@@ -27,6 +27,8 @@ REGISTER(LSummon)
 void LSummon::Open(FactionType faction, const std::vector<RewardData>& rewards) {
   SetInfoCards(faction, rewards);
   autoRetireRewards = SummonUtils::GrantHeroes(rewards);
+  // The heroes new to the roster are revealed once the cards have turned and the summon closes.
+  if (!DynamicValue::revealHeroes->empty()) UIManager::MayOpenNext(UIKey::REVEAL_HERO);
   AudioManager::PlaySfx("sfx_summon_deal");
   if (cardRemaining == 0) OnAllCardsOpen();
 }

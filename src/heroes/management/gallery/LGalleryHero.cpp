@@ -18,18 +18,21 @@ namespace {
 
 constexpr std::initializer_list<Tier> kShownTiers = {Tier::SR, Tier::SSR};
 
-/// The screen shows the hero that it was given, or the first of its cards.
-void DressGalleryAhead(Node& copy) {
-  const HeroData* hero = StaticTable<StaticUnitData>().GetHeroData(LGalleryHero::HeroToShow());
-  HeroShowcase* showcase = copy.GetInChildren<HeroShowcase>();
-  if (hero && showcase) showcase->DressAhead(*hero);
-}
-
-const bool kIsGalleryDressedAhead = ArtAhead::DressWith("UI/" + std::string(UIKey::GALLERY_HERO), DressGalleryAhead);
+const bool kIsGalleryDressedAhead =
+    ArtAhead::DressWith("UI/" + std::string(UIKey::GALLERY_HERO), &LGalleryHero::DressAhead);
 
 }  // namespace
 
 REGISTER(LGalleryHero)
+
+void LGalleryHero::DressAhead(Node& copy) {
+  LGalleryHero* screen = copy.Get<LGalleryHero>();
+  const HeroData* hero = StaticTable<StaticUnitData>().GetHeroData(HeroToShow());
+  if (!screen || !hero) return;
+  screen->showcase->DressAhead(*hero);
+  screen->AddCards({});
+  for (const Ref<CardHeroGallery>& card : screen->cards) card->Highlight(card->data == hero);
+}
 
 HeroID LGalleryHero::HeroToShow() {
   if (StaticTable<StaticUnitData>().GetHeroData(id)) return id;
@@ -39,10 +42,14 @@ HeroID LGalleryHero::HeroToShow() {
 
 void LGalleryHero::OnCreate() {
   btTrial->OnClick(this, [] { HeroShowcase::BeginTrial(id); });
-  for (const HeroData* hero : CardHeroGallery::GetHeroes(kShownTiers))
-    cards.emplace_back(&CardHeroGallery::Create(groupCards, *hero, {this, &LGalleryHero::OnClickCard}));
+  AddCards({this, &LGalleryHero::OnClickCard});
   id = HeroToShow();
   Reload();
+}
+
+void LGalleryHero::AddCards(const Callback<HeroID>& onClick) {
+  for (const HeroData* hero : CardHeroGallery::GetHeroes(kShownTiers))
+    cards.emplace_back(&CardHeroGallery::Create(groupCards, *hero, onClick));
 }
 
 void LGalleryHero::Reload() {

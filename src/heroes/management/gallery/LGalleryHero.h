@@ -21,11 +21,15 @@ class LGalleryHero final : public BaseUI {
   static inline PerRun<HeroID> id;
   /// That hero, or the first of the cards if it names none.
   static HeroID HeroToShow();
+  /// Stands that hero on a hidden copy of the screen and makes its cards there, the hero's highlighted, as its opening
+  /// and first frame do (`ArtAhead::Dressing`).
+  static void DressAhead(Node& copy);
 
   void OnCreate() override;
   void OnFirstFrame() override { HighlightCard(false); }
 
  private:
+  void AddCards(const Callback<HeroID>& onClick);
   void Reload();
   void HighlightCard(bool isAnimated);
   void OnClickCard(HeroID hero);
