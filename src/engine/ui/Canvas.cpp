@@ -21,11 +21,22 @@ struct ShownCanvases final : System {
 };
 
 /// Sorts as the nodes stand in the tree, the scene before what survives it.
-std::vector<int> PlaceInTree(const Node& node) {
-  if (!node.Parent()) return {&node == &World::SceneRoot() ? 0 : 1};
-  std::vector<int> place = PlaceInTree(*node.Parent());
-  place.push_back(node.SiblingIndex());
-  return place;
+void AddPlaceInTree(const Node& node, std::vector<int>& key) {
+  if (!node.Parent()) return key.push_back(&node == &World::SceneRoot() ? 0 : 1);
+  AddPlaceInTree(*node.Parent(), key);
+  key.push_back(node.SiblingIndex());
+}
+
+/// Back to front: by where the canvas is drawn, then as its node stands in the tree.
+std::vector<int> DrawingOrderOf(const Canvas* canvas) {
+  const auto [layer, order] = canvas->DrawnSorting();
+  std::vector<int> key = {ToInt(layer), order};
+  AddPlaceInTree(canvas->GetNode(), key);
+  return key;
+}
+
+bool IsDrawnBefore(const std::vector<int>& key, const std::vector<int>& other) {
+  return std::lexicographical_compare(key.begin(), key.end(), other.begin(), other.end());
 }
 
 void DrawNode(Node& node, DrawList& list, const Transform2D& view);
@@ -75,8 +86,7 @@ std::vector<Canvas*> Canvas::AllShown() {
   for (const Ref<Canvas>& canvas : World::Get<ShownCanvases>().all) {
     if (canvas) canvases.push_back(canvas);
   }
-  SortBy(canvases,
-         [](const Canvas* canvas) { return std::tuple(canvas->DrawnSorting(), PlaceInTree(canvas->GetNode())); });
+  SortByKeys(canvases, DrawingOrderOf, IsDrawnBefore);
   return canvases;
 }
 
