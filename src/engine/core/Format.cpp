@@ -1,7 +1,5 @@
 #include "engine/core/Format.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -103,30 +101,44 @@ std::string Write(Decimal number, const NumberStyle& style) {
   return text;
 }
 
-struct ArgumentWriter {
-  std::string operator()(const std::string& text) const { return text; }
-  std::string operator()(int64_t number) const {
-    return style.empty() ? std::to_string(number) : Write(Decimal::Of(number), ParseStyle(style));
-  }
-  std::string operator()(float number) const { return WriteReal(number, 7); }
-  std::string operator()(double number) const { return WriteReal(number, 15); }
-  std::string WriteReal(double number, int significantDigits) const {
-    return std::isfinite(number) ? Write(Decimal::Of(number, significantDigits), ParseStyle(style))
-                                 : fmt::to_string(number);
-  }
+/// Whatever the style: "inf", "-inf", "nan" or "-nan".
+std::string WriteNonFinite(double number) {
+  return std::string(std::signbit(number) ? "-" : "") + (std::isnan(number) ? "nan" : "inf");
+}
 
-  std::string_view style;
-};
+std::string WriteReal(double number, int significantDigits, std::string_view style) {
+  return std::isfinite(number) ? Write(Decimal::Of(number, significantDigits), ParseStyle(style))
+                               : WriteNonFinite(number);
+}
+
+/// Asks the variant for each kind in turn, which compiles much less than a visitor does.
+std::string WriteArgument(const FormatArgument& argument, std::string_view style) {
+  const auto& value = argument.value;
+  if (const int64_t* number = std::get_if<int64_t>(&value)) {
+    return style.empty() ? std::to_string(*number) : Write(Decimal::Of(*number), ParseStyle(style));
+  }
+  if (const float* number = std::get_if<float>(&value)) return WriteReal(*number, 7, style);
+  if (const double* number = std::get_if<double>(&value)) return WriteReal(*number, 15, style);
+  return *std::get_if<std::string>(&value);
+}
 
 std::optional<std::string> FillPlaceholder(std::string_view inside, std::span<const FormatArgument> arguments) {
   const size_t colon = inside.find(':');
   const std::optional<int64_t> index = ParseInteger(inside.substr(0, colon));
   if (!index || *index < 0 || *index >= std::ssize(arguments)) return std::nullopt;
-  return std::visit(ArgumentWriter{colon == std::string_view::npos ? "" : inside.substr(colon + 1)},
-                    arguments[*index].value);
+  return WriteArgument(arguments[*index], colon == std::string_view::npos ? "" : inside.substr(colon + 1));
 }
 
 }  // namespace
+
+bool FormatArgument::operator==(const FormatArgument& other) const {
+  if (value.index() != other.value.index()) return false;
+  if (const int64_t* number = std::get_if<int64_t>(&value)) return *number == *std::get_if<int64_t>(&other.value);
+  if (const float* number = std::get_if<float>(&value)) return *number == *std::get_if<float>(&other.value);
+  if (const double* number = std::get_if<double>(&value)) return *number == *std::get_if<double>(&other.value);
+  const std::string* text = std::get_if<std::string>(&value);
+  return !text || *text == *std::get_if<std::string>(&other.value);
+}
 
 std::string FormatList(std::string_view format, std::span<const FormatArgument> arguments) {
   std::string text;

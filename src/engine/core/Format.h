@@ -21,7 +21,8 @@ struct FormatArgument {
   FormatArgument(std::string_view text) : value(std::string(text)) {}
   FormatArgument(std::string text) : value(std::move(text)) {}
 
-  bool operator==(const FormatArgument&) const = default;
+  /// Compiled once, rather than the variant's comparisons in every file that compares arguments.
+  bool operator==(const FormatArgument&) const;
 
   std::variant<int64_t, float, double, std::string> value;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Format.h"
 #include "engine/core/Math.h"
@@ -35,8 +36,22 @@ TEST(NumbersTest, Formats) {
       {"{0:f0}", -0.2f, "0"},
       {"{0:0.##}", 1.5, "1.5"},
       {"{{{0}}} {1} {x", "a", "{a} {1} {x"},
+      {"{0:f1}", std::numeric_limits<float>::infinity(), "inf"},
+      {"{0}", -std::numeric_limits<double>::infinity(), "-inf"},
+      {"{0:p0}", std::nanf(""), "nan"},
+      {"{0}", -std::nan(""), "-nan"},
   };
   for (const auto& [format, argument, text] : kCases) EXPECT_EQ(Format(format, argument), text);
+}
+
+TEST(NumbersTest, ArgumentsAreEqualOnlyOfOneKindAndValue) {
+  EXPECT_EQ(FormatArgument(2), FormatArgument(int64_t{2}));
+  EXPECT_EQ(FormatArgument("a"), FormatArgument(std::string("a")));
+  EXPECT_NE(FormatArgument(2), FormatArgument(2.f));
+  EXPECT_NE(FormatArgument(2.f), FormatArgument(2.0));
+  EXPECT_NE(FormatArgument(2.5), FormatArgument(3.5));
+  EXPECT_NE(FormatArgument("a"), FormatArgument("b"));
+  EXPECT_NE(FormatArgument(std::nanf("")), FormatArgument(std::nanf("")));
 }
 
 }  // namespace
