@@ -425,7 +425,7 @@ std::optional<T> TryFromJsonText(std::string_view text) {
   }
 }
 
-/// The field types that most lists hold are read and written by code compiled once, in Fields.cpp.
+/// The field types that most lists hold are read and written by code compiled once, in FieldTypes.cpp.
 extern template void ReadField(std::string&, const Json&, const FieldReader&);
 extern template Json ToJson(const std::string&);
 extern template void ReadField(float&, const Json&, const FieldReader&);
