@@ -19,6 +19,8 @@ class Pressable : public Widget, public PointerHandler {
   /// `hook` is called before the listeners of every control that has a `sound`, with that sound's name.
   static void SetSoundHook(std::function<void(std::string_view)> hook);
 
+  /// Out of line, as is the destructor, so that a control's file builds none of the members that it inherits.
+  Pressable();
   ~Pressable() override;
 
   /// True from the press to the release.

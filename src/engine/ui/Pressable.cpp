@@ -29,6 +29,8 @@ void Pressable::SetSoundHook(std::function<void(std::string_view)> hook) {
   World::Get<ControlSounds>().play = std::move(hook);
 }
 
+Pressable::Pressable() = default;
+
 Pressable::~Pressable() = default;
 
 Text* Pressable::Label() const { return GetNode().GetInChildren<Text>(); }
