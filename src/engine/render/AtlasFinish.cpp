@@ -122,6 +122,19 @@ Atlas::Painted Atlas::Finish(const Place& place, std::vector<std::uint32_t> pixe
   return painted;
 }
 
+void Atlas::Fill(const Place& place, Painted painted) {
+  Texture& texture = *place.texture;
+  if (texture.isEvicted) return;
+  if (place.TakesWholeTexture()) texture.opaqueInsets = painted.opaqueInsets;
+  if (painted.outline) *place.outline = *painted.outline;
+  const bool isPacked = painted.packed != nullptr;
+  texture.packedBytesToCome = 0;
+  if (isPacked) texture.packedBytes = painted.packed->Bytes();
+  texture.pendingPatches.push_back(
+      {place.x, place.y, place.width, place.height, std::move(painted.pixels), std::move(painted.packed)});
+  if (isPacked) Shared().KeepPackedAheadWithinRoom();
+}
+
 void InkOutline::Cut(Vec2 across, float limit) {
   std::array<Vec2, 12> kept;
   std::size_t keptCount = 0;
