@@ -57,6 +57,11 @@ class Damage {
   struct Area {
     DrawList::PixelBox tiles, box;
   };
+  /// Triangles are stored three indices each, so a triangle's number in the list is a third of its first index's.
+  static std::size_t TriangleNumber(const DrawList::Batch& batch, std::size_t index) {
+    return (batch.firstIndex + index) / 3;
+  }
+  /// In DamageLayers.cpp, with the triangles' fingerprints and reaches.
   Layers LayersOf(const DrawList& list);
   /// Where the tile's pixels may have changed; empty where none can.
   DrawList::PixelBox ChangesIn(std::size_t tile, const Layers& now) const;
