@@ -99,6 +99,9 @@ struct ParticleLayer {
          grow, thin, fade, rotation, spin, align)
 };
 
+/// The many fields of a layer are listed by code compiled once, in ParticleLayerFields.cpp.
+extern template void ListFieldsOf(ParticleLayer&, FieldVisitor&);
+
 /// One entry of the effect library, "Effects/*.xml".
 struct EffectKind {
   /// An unknown name is a `ContentError`.

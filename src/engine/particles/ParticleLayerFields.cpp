@@ -1,0 +1,7 @@
+#include "engine/particles/EffectKind.h"
+
+namespace qm {
+
+template void ListFieldsOf(ParticleLayer&, FieldVisitor&);
+
+}  // namespace qm
