@@ -43,9 +43,12 @@ Json& Json::operator=(const Json& other) {
 
 Json& Json::operator=(Json&& other) noexcept {
   if (this == &other) return *this;
+  // `other` may lie within this value, as a member that replaces the object holding it does, so it is taken out
+  // before this value is destroyed.
+  Json taken(std::move(other));
   Destroy();
-  ConstructFrom(std::move(other));
-  line = other.line;
+  ConstructFrom(std::move(taken));
+  line = taken.line;
   return *this;
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "engine/core/Errors.h"
 #include "engine/core/Json.h"
@@ -71,6 +72,30 @@ TEST(JsonTest, ValuesKnowTheirLines) {
   EXPECT_EQ(json["a"].Line(), 2);
   EXPECT_EQ(json["a"].AsArray()[1].Line(), 3);
   EXPECT_EQ(json["b"].Line(), 5);
+}
+
+TEST(JsonTest, AValueTakesOneThatLiesWithinIt) {
+  // As a reply is unwrapped: what is moved or copied in lives in what it replaces, of its kind or another.
+  const struct {
+    std::string text;
+    std::string taken;
+  } kCases[] = {
+      {"[[1, \"two\"], 3]", "[1,\"two\"]"},
+      {"{\"reply\": {\"gold\": 5}}", "{\"gold\":5}"},
+      {"[\"only\"]", "\"only\""},
+      {"{\"a\": [true]}", "[true]"},
+  };
+  for (const auto& [text, taken] : kCases) {
+    Json moved = Json::Parse(text);
+    moved = std::move(moved.IsArray() ? moved.AsArray()[0] : moved.AsObject()[0].value);
+    EXPECT_EQ(moved.Dump(), taken) << text;
+    Json copied = Json::Parse(text);
+    copied = copied.IsArray() ? copied.AsArray()[0] : copied.AsObject()[0].value;
+    EXPECT_EQ(copied.Dump(), taken) << text;
+  }
+  Json lines = Json::Parse("[\n  [1]]");
+  lines = std::move(lines.AsArray()[0]);
+  EXPECT_EQ(lines.Line(), 2);
 }
 
 TEST(JsonTest, RefusesWhatTheStandardDoesNotAllowAndNamesTheLine) {
