@@ -80,8 +80,8 @@ constexpr const char* kPlainFragmentShader = R"(
   varying vec4 color;
   void main() { gl_FragColor = Art().bgra * color; })";
 
-// For art that is only copied: untinted and texel for pixel, blended or not. It takes the nearest texel, and carries
-// no colour from the corners to the pixels, which is a good part of a software renderer's work for each pixel.
+// For untinted art, blended or not: copied at the nearest texel where it lies texel for pixel, else filtered. It
+// carries no colour from the corners to the pixels, which is a good part of a software renderer's work for each pixel.
 constexpr const char* kCopyArtFragmentShader = R"(
   void main() { gl_FragColor = Art().bgra; })";
 

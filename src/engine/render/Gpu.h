@@ -30,8 +30,9 @@ class Gpu {
     float rowScale = 1;
     float secondRowScale = 1;
   };
-  /// How a triangle is shaded.
-  enum class Shading { kPainting, kPlain, kCopy };
+  /// How a triangle is shaded: painted, plainly in the colours of its corners, or as its art is, at the nearest texel
+  /// (copied) or filtered (untinted).
+  enum class Shading { kPainting, kPlain, kCopy, kUntinted };
 
   /// To be called before the window is made. Without a stencil, the changed areas of a frame drawn in place are drawn
   /// as one: for a display that offers none.

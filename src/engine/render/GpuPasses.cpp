@@ -68,6 +68,31 @@ constexpr float kTexelSlack = 1.0f / 1024;
 
 bool IsWhole(float value) { return std::abs(value - std::round(value)) <= kTexelSlack; }
 
+/// True if every texel that the triangle samples is opaque and its corners are at full alpha: blending it gives its own
+/// colours, whatever lies under it. Filtering blends the texels whose centres lie within a texel of a point, so those
+/// round its places in the texture must lie within the texture's opaque inside, which leaves out its edge texels.
+bool IsOpaque(const DrawList& list, const DrawList::Batch& batch, std::size_t firstIndex) {
+  const Texture& texture = *batch.texture;
+  if (!texture.opaqueInsets) return false;
+  const std::uint16_t* indices = &list.Indices()[batch.firstIndex + firstIndex];
+  const DrawList::Vertex* vertices = &list.Vertices()[batch.firstVertex];
+  const bool isAtFullAlpha =
+      std::all_of(indices, indices + 3, [&](std::uint16_t index) { return vertices[index].color[3] == 255; });
+  if (!isAtFullAlpha) return false;
+  const Vec2 size(texture.width, texture.height);
+  Vec2 low = vertices[indices[0]].uv * size, high = low;
+  for (int corner = 1; corner < 3; ++corner) {
+    const Vec2 texel = vertices[indices[corner]].uv * size;
+    low = {std::min(low.x, texel.x), std::min(low.y, texel.y)};
+    high = {std::max(high.x, texel.x), std::max(high.y, texel.y)};
+  }
+  const auto [left, top, right, bottom] = *texture.opaqueInsets;
+  const auto firstSampled = [](float place) { return std::floor(place - 0.5f - kTexelSlack); };
+  const auto lastSampled = [](float place) { return std::floor(place - 0.5f + kTexelSlack) + 1; };
+  return firstSampled(low.x) >= 1 + left && firstSampled(low.y) >= 1 + top &&
+         lastSampled(high.x) <= texture.width - 2 - right && lastSampled(high.y) <= texture.height - 2 - bottom;
+}
+
 /// True if the triangle lays its texture's texels on the pixels one for one, centre on centre, upright or mirrored.
 /// There the nearest texel has the colour that blending the four nearest would give.
 bool IsTexelForPixel(const DrawList& list, const DrawList::Batch& batch, std::size_t firstIndex) {
@@ -97,14 +122,18 @@ struct Drawing {
   bool operator==(const Drawing&) const = default;
 };
 
-/// Art laid straight on the target is copied, and blended art only from a texture of its own, a tile or a large
-/// picture, whose few triangles are drawn alike: so copying splits no draw call, and the driver makes few shaders for
-/// other ways to draw, each of which costs it memory.
-Drawing DrawingOf(const DrawList& list, const DrawList::Batch& batch, std::size_t triangle, bool isStraight) {
+/// Opaque art is laid straight wherever it lies, since blending would give its own colours: a software renderer then
+/// never reads what lies under it. Untinted art laid straight, or blended from a texture of its own, a tile or a large
+/// picture, is shaded as its art is, without the corners' white, and copied where it lies texel for pixel. Blended art
+/// on shared pages is not, as its tinted and untinted triangles lie mixed and would split its draw calls; and the
+/// driver makes few shaders for other ways to draw, each of which costs it memory.
+Drawing DrawingOf(const DrawList& list, const DrawList::Batch& batch, std::size_t triangle, bool isFirstLayer) {
   const Gpu::Shading shading = ShadingOf(list, batch, triangle);
-  const bool isCopy = (isStraight || batch.texture->holdsOneRaster) && shading == Gpu::Shading::kPlain &&
-                      IsUntinted(list, batch, triangle) && IsTexelForPixel(list, batch, triangle);
-  return {isCopy ? Gpu::Shading::kCopy : shading, isStraight};
+  const bool isStraight = isFirstLayer || IsOpaque(list, batch, triangle);
+  const bool isUntinted = (isStraight || batch.texture->holdsOneRaster) && shading == Gpu::Shading::kPlain &&
+                          IsUntinted(list, batch, triangle);
+  if (!isUntinted) return {shading, isStraight};
+  return {IsTexelForPixel(list, batch, triangle) ? Gpu::Shading::kCopy : Gpu::Shading::kUntinted, isStraight};
 }
 
 /// The upright rectangle of which the two triangles from `firstIndex` of the batch's indices are the halves, if they
@@ -181,7 +210,8 @@ Gpu::Shader& Gpu::ShaderFor(Shading shading, bool hasTwoPages) {
   switch (shading) {
     case Shading::kPainting: return painting;
     case Shading::kPlain: return plain;
-    case Shading::kCopy: return copyArt;
+    case Shading::kCopy:
+    case Shading::kUntinted: return copyArt;
   }
   return painting;
 }
@@ -295,7 +325,7 @@ void Gpu::DrawInPasses(const DrawList& list, const DrawPasses& drawn, int left, 
       const std::size_t firstLayerEnd = firstLayer.EndIn(list, batch, part.indices);
       for (std::size_t triangle = part.indices.first; triangle < part.indices.end; triangle += 3, at += 3) {
         Drawing drawing = DrawingOf(list, batch, triangle, triangle < firstLayerEnd);
-        if (pass.HasTwoPages() && drawing.shading == Shading::kCopy) drawing.shading = Shading::kPlain;
+        if (pass.HasTwoPages() && drawing.shading != Shading::kPainting) drawing.shading = Shading::kPlain;
         if (running && *running != drawing) drawRun(std::exchange(runStart, at), at, *running);
         running = drawing;
       }

@@ -183,6 +183,31 @@ TEST_F(DrawListTest, TranslucentArtOnATextureOfItsOwnShowsWhatLiesUnderItWhereve
   }
 }
 
+TEST_F(DrawListTest, OpaqueArtBlendsWithWhatLiesUnderItWhereFilteringReachesItsEdge) {
+  // Blue larger than the view, so drawn in tiles on textures of their own, opaque but for a rim of a texel, turned over
+  // red: where filtering takes the rim's clear texels into a pixel, the red shows through as much as the blue lacks.
+  constexpr int kView = 300;
+  const Picture wall = Svg("wall", "viewBox='0 0 700 700'", "<rect x='1' y='1' width='698' height='698' fill='blue'/>");
+  for (const float degrees : {10.f, -30.f}) {
+    for (int frame = 0; frame < 2; ++frame) {
+      Begin(kView);
+      list.AddRect({}, {{0, 0}, {kView, kView}}, {.tint = kRed});
+      list.AddPicture(wall, Transform2D::FromPose({500, 150}, degrees), Rect::FromCenter({0, 0}, {700, 700}));
+      const Bitmap shot = RenderOffscreen(list);
+      int mixed = 0, wrong = 0;
+      for (int y = 100; y < 200; ++y) {
+        for (int x = 50; x < kView; ++x) {
+          const Color pixel = shot.At(x, y);
+          wrong += std::abs(pixel.r + pixel.b - 1) > 0.02f;
+          mixed += pixel.r > 0.02f && pixel.b > 0.02f;
+        }
+      }
+      EXPECT_EQ(wrong, 0) << degrees << " degrees, frame " << frame;
+      EXPECT_GT(mixed, 0) << degrees << " degrees, frame " << frame;
+    }
+  }
+}
+
 /// A disc over all of its frame, with a thin stroke out to one side, each rimmed where it ends within a pixel.
 Picture DiscWithAStroke() {
   return Svg("disc", "viewBox='0 0 40 40'",
