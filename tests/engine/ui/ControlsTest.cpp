@@ -1,3 +1,4 @@
+#include "engine/ui/Canvas.h"
 #include "engine/ui/InterfaceFixture.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/ListView.h"
@@ -43,6 +44,24 @@ TEST_F(ControlsTest, ATapReachesOnlyAnUncoveredEnabledButton) {
     CountClicks();
     Tap(kMiddle);
     EXPECT_EQ(clicks, row.clicks) << row.name;
+  }
+}
+
+TEST_F(ControlsTest, ACanvasInsideAnotherIsDrawnInTheHigherOfTheirPlaces) {
+  const struct {
+    const char* inner;
+    SortingLayer layer;
+    int order;
+  } cases[] = {
+      {R"(sortingLayer="UI" sortingOrder="1")", SortingLayer::UI, 1},
+      {R"(sortingLayer="UI" sortingOrder="-1")", SortingLayer::UI, 0},
+      {R"(sortingLayer="UI" sortingOrder="0")", SortingLayer::UI, 0},
+      {R"(sortingLayer="Default" sortingOrder="9")", SortingLayer::UI, 0},
+      {R"(sortingLayer="ScreenOverlay" sortingOrder="-3")", SortingLayer::ScreenOverlay, -3},
+  };
+  for (const auto& row : cases) {
+    Build(std::string(R"(<box name="x" component="Canvas" )") + row.inner + "/>");
+    EXPECT_EQ(The<Canvas>("x").DrawnSorting(), std::tuple(row.layer, row.order)) << row.inner;
   }
 }
 
