@@ -43,3 +43,10 @@ function(quillmoor_sources result)
   file(GLOB_RECURSE found RELATIVE ${PROJECT_SOURCE_DIR} CONFIGURE_DEPENDS ${patterns})
   set(${result} ${found} PARENT_SCOPE)
 endfunction()
+
+# Those of the files that quillmoor_sources found that lie below one of its folders.
+function(quillmoor_sources_below result folder)
+  set(found ${ARGN})
+  list(FILTER found INCLUDE REGEX "^${folder}/")
+  set(${result} ${found} PARENT_SCOPE)
+endfunction()
