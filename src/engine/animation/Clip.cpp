@@ -3,46 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/animation/Figure.h"
-#include "engine/animation/Rig.h"
-#include "engine/core/Lists.h"
-
 namespace qm {
-namespace {
-
-/// Where a shoulder is once it has come round to the front, in hundredths of the figure's height.
-constexpr float kFrontOfBody = 8;
-
-std::vector<BonePose> FitPose(const Motion::Pose& pose, const Figure& figure) {
-  const std::vector<Figure::Bone>& bones = figure.Bones();
-  std::vector<Motion::Move> moves(bones.size());
-  for (const Motion::Move& move : pose.moves) {
-    for (const int bone : figure.BonesMeantBy(move.bone)) moves[bone] = move;
-  }
-
-  std::vector<BonePose> fitted;
-  std::vector<float> totalTurns;
-  for (size_t index = 0; index < bones.size(); ++index) {
-    const Figure::Bone& bone = bones[index];
-    const Motion::Move& move = moves[index];
-    const float inherited = bone.parent < 0 ? 0 : totalTurns[bone.parent];
-    BonePose& result = fitted.emplace_back(move.pose);
-    if (move.aim) {
-      result.turn += *move.aim - bone.direction - inherited;
-    } else if (bone.parent >= 0) {
-      result.turn -= figure.GetRig().BoneNamed(bone.name).steady * fitted[bone.parent].turn;
-    }
-    result.offset.x += move.forward * std::max(kFrontOfBody - 100 * bone.pivot.x / figure.Height(), 0.f);
-    totalTurns.push_back(inherited + result.turn);
-  }
-  return fitted;
-}
-
-}  // namespace
-
-std::vector<BoneWave> BoneWave::Fit(const Motion::Wave& wave, const Figure& figure) {
-  return Mapped(figure.BonesMeantBy(wave.bone), [&](int bone) { return BoneWave{bone, wave}; });
-}
 
 void BoneWave::AddTo(FigurePose& pose, float time, float strength) const {
   const float swing = std::sin(2 * kPi * (time * wave.cycles + wave.phase));
@@ -51,36 +12,6 @@ void BoneWave::AddTo(FigurePose& pose, float time, float strength) const {
   moved.offset += wave.amplitude.offset * amount;
   moved.turn += wave.amplitude.turn * amount;
   moved.scale += wave.amplitude.scale * amount;
-}
-
-Clip::Clip(Timeline timeline, const Motion& motion, const Figure& figure) : Timeline(std::move(timeline)) {
-  for (const Motion::Pose& pose : motion.poses) {
-    Key key{pose.at.value_or(0) * length, pose.ease, pose.smears, pose.limp, FitPose(pose, figure)};
-    keys.push_back(key);
-    key.time = length;
-    if (!pose.at) keys.push_back(key);
-  }
-  AddRestingEnds(figure);
-  for (const Motion::Wave& wave : motion.waves) Append(waves, BoneWave::Fit(wave, figure));
-}
-
-void Clip::AddRestingEnds(const Figure& figure) {
-  const size_t boneCount = figure.Bones().size();
-  Key rest{.bones = std::vector<BonePose>(boneCount)};
-  if (keys.empty() || keys.front().time > 0) keys.insert(keys.begin(), rest);
-  if (keys.back().time >= length) return;
-
-  // What has turned nearly full circle goes on round instead of all the way back.
-  rest.time = length;
-  const auto wholeTurns = [](float degrees) { return 360 * std::round(degrees / 360); };
-  std::vector<float> totalTurns;
-  for (size_t bone = 0; bone < boneCount; ++bone) {
-    const int parent = figure.Bones()[bone].parent;
-    const float inherited = parent < 0 ? 0 : totalTurns[parent];
-    totalTurns.push_back(inherited + keys.back().bones[bone].turn);
-    rest.bones[bone].turn = wholeTurns(totalTurns.back()) - wholeTurns(inherited);
-  }
-  keys.push_back(std::move(rest));
 }
 
 FigurePose Clip::Sample(float seconds) const {

@@ -22,8 +22,8 @@ struct FigurePose {
 
 /// A swing of one bone of a figure.
 struct BoneWave {
-  /// One for each bone of the figure that `wave` names.
-  static std::vector<BoneWave> Fit(const Motion::Wave& wave, const Figure& figure);
+  /// Adds one for each bone of the figure that `wave` names.
+  static void Fit(const Motion::Wave& wave, const Figure& figure, std::vector<BoneWave>& waves);
   void AddTo(FigurePose& pose, float time, float strength = 1) const;
 
   int bone = 0;

@@ -45,7 +45,7 @@ FigureReader::FigureReader(std::string_view name)
   }
   figure.weapon = figure.FindBone("weapon");
   figure.eyes = figure.FindBone("eyes");
-  for (const Motion::Wave& wave : figure.rig->waves) Append(figure.waves, BoneWave::Fit(wave, figure));
+  for (const Motion::Wave& wave : figure.rig->waves) BoneWave::Fit(wave, figure, figure.waves);
 
   AddStockClips(attributes.attack.value_or(figure.rig->attack));
   for (const XmlElement& child : svg.children) {
