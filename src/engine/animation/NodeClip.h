@@ -10,6 +10,8 @@
 
 namespace qm {
 
+struct XmlElement;
+
 NAMED_ENUM(NodeProperty, x, y, rotation, scale, scaleX, scaleY, alpha, active);
 
 /// The course of one property of one node.
@@ -37,6 +39,10 @@ struct NodeClip : Timeline {
 
   bool loops = false;
   std::vector<NodeTrack> tracks;
+
+ private:
+  /// Reads one `<clip>` of such a file.
+  static NodeClip Read(const XmlElement& element);
 };
 
 }  // namespace qm
