@@ -2,11 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 
-#include "engine/animation/FigureReader.h"
 #include "engine/animation/Rig.h"
-#include "engine/core/Assets.h"
 #include "engine/core/Lists.h"
 
 namespace qm {
@@ -24,19 +21,6 @@ constexpr float kMaxDrag = 5;
 
 Figure::Figure(Figure&&) = default;
 Figure::~Figure() = default;
-
-const Figure& Figure::Load(std::string_view name) {
-  static std::map<std::string, Figure, std::less<>> loaded;
-  const auto found = loaded.find(name);
-  return found != loaded.end() ? found->second : loaded.emplace(name, FigureReader::Read(name)).first->second;
-}
-
-bool Figure::Exists(std::string_view name) { return Assets::Exists(FigureReader::PathOf(name)); }
-
-std::vector<std::string> Figure::AllNames() {
-  return Mapped(Assets::List("Art/Figures", ".svg"),
-                [](const std::string& path) { return std::filesystem::path(path).stem().string(); });
-}
 
 Picture Figure::Portrait() const { return Picture::Load("Figures/" + name + "@portrait"); }
 
