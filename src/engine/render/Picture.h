@@ -61,6 +61,10 @@ class Picture {
   bool operator==(const Picture&) const = default;
 
  private:
+  /// What the name stands for, made afresh.
+  static Picture Make(std::string_view name);
+  static Picture OfSvg(std::string_view name, std::string svg);
+
   std::shared_ptr<const Artwork> artwork;
 };
 
