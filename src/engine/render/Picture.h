@@ -3,8 +3,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Math.h"
 
 namespace qm {
@@ -67,5 +69,12 @@ class Picture {
 
   std::shared_ptr<const Artwork> artwork;
 };
+
+/// A picture, and a list of them, as templates and tables name them, are read by code compiled once, in
+/// PictureFields.cpp.
+extern template void ReadField(Picture&, const Json&, const FieldReader&);
+extern template Json ToJson(const Picture&);
+extern template void ReadField(std::vector<Picture>&, const Json&, const FieldReader&);
+extern template Json ToJson(const std::vector<Picture>&);
 
 }  // namespace qm
