@@ -85,13 +85,13 @@ void Game::LoadWithoutLogin() {
 }
 
 void Game::Step(float seconds) {
-  Http& http = Service<Http>();
-  // Headless frames would outrun any server, so they keep to real time while an answer is due.
-  if (!options.hasWindow && http.IsWaiting()) std::this_thread::sleep_for(std::chrono::duration<float>(seconds));
+  if (!options.hasWindow && IsAwaitingAnswer()) std::this_thread::sleep_for(std::chrono::duration<float>(seconds));
   if (manualClock) manualClock->Advance(TimeSpan::FromSeconds(seconds));
-  http.Deliver();
+  Service<Http>().Deliver();
   world->Step(seconds);
 }
+
+bool Game::IsAwaitingAnswer() const { return Service<Http>().IsWaiting(); }
 
 void Game::Run(float seconds) {
   for (double left = seconds; left > 1e-4;) {

@@ -47,6 +47,9 @@ class Game {
   void LoadWithoutLogin();
   /// Runs one frame of that many seconds of real time.
   void Step(float seconds);
+  /// True while an answer from the network is due. Headless frames then keep to real time, as a server could not keep
+  /// up with them otherwise.
+  bool IsAwaitingAnswer() const;
   /// Runs frames at the target rate.
   void Run(float seconds);
   /// Moves a clock that was given a `startTime` on, as if the device had slept.

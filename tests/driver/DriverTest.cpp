@@ -8,10 +8,13 @@
 #include "driver/Sight.h"
 #include "engine/core/Assets.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Interface.h"
 #include "foundation/StaticValue.h"
 #include "foundation/enums/ItemType.h"
 #include "foundation/localize/LocalizeManager.h"
+#include "platform/Http.h"
 #include "support/GameTest.h"
 
 namespace qm {
@@ -20,6 +23,24 @@ namespace {
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+
+/// A server that answers a request only once the game has asked for its answers in so many frames.
+class AnswerAfterFrames final : public Http {
+ public:
+  explicit AnswerAfterFrames(int frames) : framesLeft(frames) {}
+
+  void Send(HttpRequest, Callback<HttpResponse> onAnswer) override { pending = std::move(onAnswer); }
+  void Deliver() override {
+    if (!pending || --framesLeft > 0) return;
+    const Callback<HttpResponse> onAnswer = *std::exchange(pending, std::nullopt);
+    onAnswer({.status = 200});
+  }
+  bool IsWaiting() const override { return pending.has_value(); }
+
+ private:
+  int framesLeft;
+  std::optional<Callback<HttpResponse>> pending;
+};
 
 class DriverTest : public GameTest {
  protected:
@@ -55,6 +76,16 @@ TEST_F(DriverTest, AFailedStepNamesItsLineAndTheReason) {
   EXPECT_THAT(FailureOf("wait soon"), HasSubstr("not a number"));
   ReportError("boom");
   EXPECT_THAT(FailureOf("wait 0"), HasSubstr("boom"));
+}
+
+// Frames keep to real time while an answer is due, so a server slowed by a busy machine takes more of them.
+TEST_F(DriverTest, ATapWaitsForWhatAServersAnswerShowsHoweverManyFramesTheAnswerTakes) {
+  game->services.Provide<Http, AnswerAfterFrames>(4 * Time::TargetFrameRate());  // Beyond the three seconds of a tap.
+  Node& root = Show(R"(<button name="btLater"/>)");
+  Node& later = Interface::Find("btLater")->GetNode();
+  later.SetActive(false);
+  Service<Http>().Send({}, {&root, [&](const HttpResponse&) { later.SetActive(true); }});
+  EXPECT_EQ(FailureOf("tap btLater"), "");
 }
 
 TEST_F(DriverTest, SetsUpAndChecksTheSave) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <iostream>
 #include <map>
 #include <sstream>
@@ -19,6 +20,8 @@ namespace qm {
 namespace {
 
 constexpr std::string_view kBlanks = " \t";
+/// Within one wait, how long frames may keep to real time for the network's answers without using up its patience.
+constexpr std::chrono::seconds kMostTimeOnAnswers{60};
 
 std::map<std::string_view, Driver::Command>& Commands() {
   static std::map<std::string_view, Driver::Command> commands;
@@ -128,10 +131,22 @@ void Driver::Wait(float seconds) {
   for (int frames = FramesIn(seconds); frames > 0; --frames) Step();
 }
 
+// Patience is the game's time, which a busy machine does not shorten, but for the frames that wait for an answer in
+// real time: a server slowed by a busy machine would use it up. Those frames count once they have taken long enough
+// for any answer, so that what never comes still fails the wait.
 bool Driver::WaitUntil(const std::function<bool()>& isMet, float seconds) {
-  for (int frames = FramesIn(seconds); frames > 0; --frames) {
+  using SteadyClock = std::chrono::steady_clock;
+  SteadyClock::duration onAnswers{};
+  for (int frames = FramesIn(seconds); frames > 0;) {
     if (isMet()) return true;
+    const bool isOnAnswer = Game::Current().IsAwaitingAnswer() && onAnswers < kMostTimeOnAnswers;
+    const SteadyClock::time_point start = SteadyClock::now();
     Step();
+    if (isOnAnswer) {
+      onAnswers += SteadyClock::now() - start;
+    } else {
+      --frames;
+    }
   }
   return isMet();
 }

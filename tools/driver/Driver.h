@@ -84,7 +84,8 @@ class Driver {
 
   void Step();
   void Wait(float seconds);
-  /// Asks before each frame. False if the time ran out.
+  /// Asks before each frame. False if the time ran out, which frames that wait for the network's answers take no part
+  /// of until they have taken a minute.
   bool WaitUntil(const std::function<bool()>& isMet, float seconds);
   void Tap(Vec2 point, float holdSeconds = 0);
   void Drag(Vec2 from, Vec2 to, float seconds);
