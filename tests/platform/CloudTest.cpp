@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <fstream>
 #include <span>
 #include <thread>
@@ -41,11 +42,27 @@ Json ArenaRecord(int type, const std::string& opponentId, bool isWin = true) {
 Json Attack(const std::string& defenderId, bool isWin = true) { return ArenaRecord(0, defenderId, isWin); }
 Json Defence(const std::string& attackerId) { return ArenaRecord(1, attackerId, false); }
 
+/// The game's transport, but each exchange may take a minute: the server hashes passwords at a low priority, which a
+/// machine busy with other work holds up for longer than the game would wait, and these tests are of what it answers.
+class PatientHttp final : public Http {
+ public:
+  void Send(HttpRequest request, Callback<HttpResponse> onAnswer) override {
+    request.timeoutSeconds = std::max(request.timeoutSeconds, kPatientSeconds);
+    transport.Send(std::move(request), std::move(onAnswer));
+  }
+  void Deliver() override { transport.Deliver(); }
+  bool IsWaiting() const override { return transport.IsWaiting(); }
+
+ private:
+  static constexpr float kPatientSeconds = 60;
+  ThreadedHttp transport;
+};
+
 /// One contract for the three ways to run the back end.
 class CloudTest : public testing::TestWithParam<Hosting> {
  protected:
   CloudTest() {
-    services.Provide<Http, ThreadedHttp>();
+    services.Provide<Http, PatientHttp>();
     storage = {"--data-dir", folder.Path()};
     if (GetParam() == Hosting::ServerOnPostgres)
       Append(storage, std::vector<std::string>{"--database", postgres.emplace().Url()});
