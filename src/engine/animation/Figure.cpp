@@ -19,9 +19,6 @@ constexpr float kMaxDrag = 5;
 
 }  // namespace
 
-Figure::Figure(Figure&&) = default;
-Figure::~Figure() = default;
-
 Picture Figure::Portrait() const { return Picture::Load("Figures/" + name + "@portrait"); }
 
 int Figure::FindBone(std::string_view bone) const {
@@ -41,20 +38,6 @@ std::vector<int> Figure::BonesMeantBy(std::string_view word) const {
   }
   std::erase(meant, -1);
   return meant;
-}
-
-const Clip* Figure::FindClip(std::string_view clip) const {
-  if (const auto found = clips.find(clip); found != clips.end()) return &found->second;
-  const Motion* motion = rig->FindMotion(clip);
-  if (!motion) return nullptr;
-  const std::string key(clip);
-  return &clips.insert_or_assign(key, Clip({key, motion->length, {}}, *motion, *this)).first->second;
-}
-
-void Figure::AddClip(Timeline timeline, const Motion& motion) {
-  const std::string clip = timeline.name;
-  if (!Contains(clipNames, clip)) clipNames.push_back(clip);
-  clips.insert_or_assign(clip, Clip(std::move(timeline), motion, *this));
 }
 
 void Figure::Enliven(FigurePose& pose, float clock) const {
