@@ -76,11 +76,7 @@ float Animator::ClipLength(std::string_view name) const {
   return found ? found->length : 0;
 }
 
-void Animator::On(std::string_view event, Callback<> action) {
-  onEvent.Connect(action.GetOwner(), [wanted = std::string(event), action](const std::string& name) {
-    if (name == wanted) action();
-  });
-}
+void Animator::On(std::string_view event, Callback<> action) { ListenFor(onEvent, event, std::move(action)); }
 
 const NodeClip* Animator::FindClip(std::string_view name) const {
   return library ? FindIf(*library, [name](const NodeClip& each) { return each.name == name; }) : nullptr;

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/Lists.h"
-
 namespace qm {
 namespace {
 
@@ -12,7 +10,16 @@ constexpr float kMaxTimeScale = 1000;
 
 }  // namespace
 
-void Timeline::SortEvents() { SortBy(events, &Event::time); }
+// A clip has few events, so a plain insertion serves; an event goes only past later ones, so those at one time keep
+// their order.
+void Timeline::SortEvents() {
+  for (size_t next = 1; next < events.size(); ++next) {
+    Event event = std::move(events[next]);
+    size_t place = next;
+    for (; place > 0 && events[place - 1].time > event.time; --place) events[place] = std::move(events[place - 1]);
+    events[place] = std::move(event);
+  }
+}
 
 void Playhead::Start(const Timeline& started, bool loops, float scale) {
   Clear();
@@ -73,5 +80,11 @@ const std::string& Playhead::Name() const {
 }
 
 void Playhead::SetTimeScale(float scale) { timeScale = scale > 0 ? std::min(scale, kMaxTimeScale) : 0; }
+
+void ListenFor(Playhead::Report& reports, std::string_view wanted, Callback<> action) {
+  reports.Connect(action.GetOwner(), [wanted = std::string(wanted), action](const std::string& name) {
+    if (name == wanted) action();
+  });
+}
 
 }  // namespace qm

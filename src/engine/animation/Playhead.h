@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Signal.h"
@@ -79,5 +80,8 @@ class Playhead {
   bool isLoop = false;
   bool hasEnded = false;
 };
+
+/// Calls `action` each time `reports` gives the name `wanted`.
+void ListenFor(Playhead::Report& reports, std::string_view wanted, Callback<> action);
 
 }  // namespace qm

@@ -36,6 +36,16 @@ TEST(FigureTest, EventsFallOnTheBeatsOfAnAdoptedMotion) {
                                    FieldsAre(2 * beats[2], "hit"), FieldsAre(2 * beats[3], "hit")));
 }
 
+TEST(FigureTest, EventsAtOneTimeKeepTheOrderInWhichTheyAreListed) {
+  const Figure& figure =
+      LoadWithClip("herald", "<clip name='call' from='slash' events='b@0.5 a@0.2 c@0.5 d@0.2 e@0'/>");
+  using testing::FieldsAre;
+  const float length = figure.FindClip("call")->length;
+  EXPECT_THAT(figure.FindClip("call")->events,
+              testing::ElementsAre(FieldsAre(0.f, "e"), FieldsAre(0.2f * length, "a"), FieldsAre(0.2f * length, "d"),
+                                   FieldsAre(0.5f * length, "b"), FieldsAre(0.5f * length, "c")));
+}
+
 TEST(FigureTest, AFaultNamesFileAndLine) {
   const std::pair<std::string, std::string> kFaults[] = {
       {"motion", "<clip name='a' from='moonwalk'/>"},
