@@ -9,6 +9,8 @@
 
 namespace qm {
 
+struct XmlElement;
+
 /// What all figures of one build share: how their bones hang together, and their motions.
 struct Rig {
   struct Bone {
@@ -43,6 +45,10 @@ struct Rig {
  private:
   /// Reads "Rigs/NAME.xml" over what the rig holds, after the rig that it extends.
   void Read(std::string_view name);
+  /// A `<bone>` or `<group>` of the rig's file, or else a movement.
+  void AddEntry(const XmlElement& element);
+  /// A `<motion>` of the rig's file, or a `<wave>`.
+  void AddMovement(const XmlElement& element);
 };
 
 }  // namespace qm

@@ -20,32 +20,9 @@ struct RigBoneAttributes {
   FIELDS(name, parent, sway, steady)
 };
 
-struct MotionAttributes {
-  std::string name;
-  float length = 1;
-  FIELDS(name, length)
-};
-
 namespace {
 
 constexpr std::string_view kBaseRig = "motions";
-
-void AddEntry(Rig& rig, const XmlElement& element) {
-  if (element.tag == "bone") {
-    const auto bone = element.Read<RigBoneAttributes>();
-    rig.bones[bone.name] = {bone.parent, bone.sway, bone.steady};
-  } else if (element.tag == "group") {
-    std::vector<std::string>& group = rig.groups[std::string(element.Attribute("name"))];
-    group.clear();
-    for (const std::string_view bone : Split(element.Attribute("bones"), " ")) group.emplace_back(bone);
-  } else if (element.tag == "motion") {
-    const auto attributes = element.Read<MotionAttributes>();
-    Motion& motion = rig.motions[attributes.name] = {.length = attributes.length};
-    motion.ReadChildren(element);
-  } else {
-    rig.waves.push_back(Motion::Wave::Read(element));
-  }
-}
 
 }  // namespace
 
@@ -56,7 +33,20 @@ void Rig::Read(std::string_view name) {
   attack = attributes.attack.value_or(attack);
   shadow = attributes.shadow.value_or(shadow);
   lift = attributes.lift.value_or(lift);
-  for (const XmlElement& element : root.children) AddEntry(*this, element);
+  for (const XmlElement& element : root.children) AddEntry(element);
+}
+
+void Rig::AddEntry(const XmlElement& element) {
+  if (element.tag == "bone") {
+    const auto bone = element.Read<RigBoneAttributes>();
+    bones[bone.name] = {bone.parent, bone.sway, bone.steady};
+  } else if (element.tag == "group") {
+    std::vector<std::string>& group = groups[std::string(element.Attribute("name"))];
+    group.clear();
+    for (const std::string_view bone : Split(element.Attribute("bones"), " ")) group.emplace_back(bone);
+  } else {
+    AddMovement(element);
+  }
 }
 
 }  // namespace qm
