@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/animation/Rig.h"
-#include "engine/core/Lists.h"
 #include "engine/core/Strings.h"
 
 // The clips that a figure's reader makes: the stock ones of its rig, and those that its own file adds or changes.
@@ -22,28 +21,15 @@ namespace {
 
 constexpr std::string_view kStockClips[] = {"idle", "move", "die", "knockDown", "knockUp", "getUp", "victory", "intro"};
 
-/// A clip's timeline, with the events of a list such as "jump - hit* tick@0.9".
-Timeline ReadTimeline(std::string name, float length, std::string_view list, const Motion& motion,
-                      const XmlElement& element) {
-  Timeline timeline{std::move(name), length, {}};
-  const std::vector<float> beats = motion.Beats();
-  size_t beat = 0;
-  for (std::string_view word : Split(list, " ")) {
-    if (const size_t at = word.find('@'); at != std::string_view::npos) {
-      const double fraction = ParseNumber(word.substr(at + 1)).value_or(-1);
-      if (fraction < 0 || fraction > 1) element.Fail("an event's time is a fraction of the length, from 0 to 1");
-      timeline.events.push_back({static_cast<float>(fraction) * length, std::string(word.substr(0, at))});
-      continue;
-    }
-    if (beat == beats.size()) element.Fail("the motion has no beat for the event \"" + std::string(word) + "\"");
-    const bool repeats = word.ends_with('*');
-    if (repeats) word.remove_suffix(1);
-    for (const size_t end = repeats ? beats.size() : beat + 1; beat < end; ++beat) {
-      if (word != "-") timeline.events.push_back({beats[beat] * length, std::string(word)});
-    }
-  }
-  timeline.SortEvents();
-  return timeline;
+/// A clip that adopts a motion takes its length, and its poses if it has none of its own, and swings with its waves as
+/// well as its own. The poses are copied whole into the empty list, and the waves each in turn, as the list's
+/// assignment and insertion of a range would compile much more for the same result.
+void Adopt(Motion& own, const Motion& adopted) {
+  own.length = adopted.length;
+  if (own.poses.empty()) own.poses = std::vector<Motion::Pose>(adopted.poses);
+  std::vector<Motion::Wave> waves = adopted.waves;
+  for (Motion::Wave& wave : own.waves) waves.push_back(std::move(wave));
+  own.waves = std::move(waves);
 }
 
 }  // namespace
@@ -51,22 +37,19 @@ Timeline ReadTimeline(std::string name, float length, std::string_view list, con
 void FigureReader::AddStockClips(const std::string& attackMotion) {
   for (const std::string_view name : kStockClips) figure.clipNames.emplace_back(name);
   const Motion& attack = MotionNamed(attackMotion, svg);
-  figure.AddClip(ReadTimeline("attack", attack.length, "attack", attack, svg), attack);
+  figure.AddClip(Timeline::FromEventList("attack", attack.length, "attack", attack.Beats(), svg), attack);
 }
 
 void FigureReader::AddOwnClip(const XmlElement& element) {
   element.RequireTag("clip");
   const auto attributes = element.Read<FigureClipAttributes>();
-  Motion own;
-  own.ReadChildren(element);
-  CheckBoneNames(own, element);
-
-  Motion motion = attributes.from.empty() ? Motion() : MotionNamed(attributes.from, element);
-  if (!own.poses.empty()) motion.poses = own.poses;
-  Append(motion.waves, own.waves);
+  Motion motion;
+  motion.ReadChildren(element);
+  CheckBoneNames(motion, element);
+  if (!attributes.from.empty()) Adopt(motion, MotionNamed(attributes.from, element));
   const float length = attributes.length.value_or(motion.length);
   if (attributes.name.empty() || length <= 0) element.Fail("a clip needs a name and a length above 0");
-  figure.AddClip(ReadTimeline(attributes.name, length, attributes.events, motion, element), motion);
+  figure.AddClip(Timeline::FromEventList(attributes.name, length, attributes.events, motion.Beats(), element), motion);
 }
 
 const Motion& FigureReader::MotionNamed(std::string_view name, const XmlElement& user) const {

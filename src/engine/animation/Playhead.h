@@ -10,6 +10,8 @@
 
 namespace qm {
 
+struct XmlElement;
+
 /// What the rules see of a clip: how long it takes and what happens when.
 struct Timeline {
   struct Event {
@@ -22,6 +24,12 @@ struct Timeline {
   float length = 1;
   /// In order of time.
   std::vector<Event> events;
+
+  /// The events of a list such as "jump - hit* tick@0.9", in order of time: a name falls on the next of the `beats`
+  /// (fractions of the length) and "-" lets one go by, a name with a star falls on all that are left, and one with "@"
+  /// at the fraction that it gives. A fault is reported as `element`'s.
+  static Timeline FromEventList(std::string name, float length, std::string_view list, const std::vector<float>& beats,
+                                const XmlElement& element);
 
   /// Puts the events in order of time; those at one time keep their order.
   void SortEvents();
