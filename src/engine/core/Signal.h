@@ -36,21 +36,62 @@ class Callback {
   template <class...>
   friend class Signal;
 
-  /// For a callback that nothing replaces or destroys during its call.
-  void CallInPlace(Args... args) const {
-    if (*this) Guarded([&] { function(std::forward<Args>(args)...); });
-  }
-
   Owner owner = nullptr;
   std::function<void(Args...)> function;
+};
+
+/// What a signal does whatever its arguments, compiled once: it keeps its listeners in the order in which they
+/// connected, removes them, and calls each in turn through the signal's own arguments.
+class SignalListeners {
+ public:
+  using Id = int;
+
+  void Disconnect(Id id);
+  void Disconnect(Owner owner);
+  void Clear();
+  bool IsEmpty() const { return listeners.empty(); }
+
+ protected:
+  struct Listener {
+    Listener(Owner owner, bool hasFunction) : owner(owner), hasFunction(hasFunction) {}
+    virtual ~Listener() = default;
+
+    /// As its callback would tell: it has a function, and its owner is there.
+    bool CanBeCalled() const { return hasFunction && owner.IsAlive(); }
+
+    Owner owner;
+    bool hasFunction;
+    Id id = 0;
+    bool isRemoved = false;
+  };
+  /// Calls the listener with the arguments that `call` holds.
+  using CallWith = void (*)(const Listener& listener, const void* call);
+
+  SignalListeners();
+  SignalListeners(SignalListeners&& other) noexcept;
+  SignalListeners& operator=(SignalListeners&& other) noexcept;
+  ~SignalListeners();
+
+  /// Drops the listeners that can no longer be called first.
+  Id Add(std::unique_ptr<Listener> listener);
+  /// Each listener that is connected when the call begins, and not disconnected before its turn.
+  void CallEach(CallWith callWith, const void* call) const;
+
+ private:
+  template <class Predicate>
+  void Remove(Predicate matches);
+  void CallOne(const Listener& listener, CallWith callWith, const void* call) const;
+
+  std::vector<std::shared_ptr<Listener>> listeners;
+  Id lastId = 0;
 };
 
 /// Calls its listeners in the order in which they connected. One that connects during a call waits for the next, and
 /// one that is disconnected during a call is not called any more.
 template <class... Args>
-class Signal {
+class Signal : private SignalListeners {
  public:
-  using Id = int;
+  using SignalListeners::Id;
 
   Signal() = default;
   Signal(const Signal&) = delete;
@@ -59,60 +100,37 @@ class Signal {
   Signal& operator=(Signal&&) = default;
 
   Id Connect(Callback<Args...> callback) {
-    Remove([](const Listener& listener) { return !listener.callback; });
-    listeners.push_back(std::make_shared<Listener>(std::move(callback), ++lastId));
-    return lastId;
+    return Add(std::unique_ptr<Listener>(new TypedListener(callback.owner, std::move(callback.function))));
   }
   template <class OwnerPointer, class Function>
   Id Connect(const OwnerPointer& owner, Function function) {
     return Connect(Callback<Args...>(owner, std::move(function)));
   }
 
-  void Disconnect(Id id) {
-    Remove([id](const Listener& listener) { return listener.id == id; });
-  }
-  void Disconnect(Owner owner) {
-    Remove([owner](const Listener& listener) { return listener.callback.GetOwner() == owner; });
-  }
-  void Clear() {
-    Remove([](const Listener&) { return true; });
-  }
-  bool IsEmpty() const { return listeners.empty(); }
+  using SignalListeners::Clear;
+  using SignalListeners::Disconnect;
+  using SignalListeners::IsEmpty;
 
   void operator()(Args... args) const {
-    // Each listener is held for its call, so that one which disconnects itself, or ends the signal's owner, runs to
-    // its end. Most signals have one listener at most, and need no list for that.
-    if (listeners.empty()) return;
-    if (listeners.size() == 1) {
-      const std::shared_ptr<Listener> only = listeners.front();
-      return only->Call(args...);
-    }
-    for (const auto snapshot = listeners; const auto& listener : snapshot) listener->Call(args...);
+    if (IsEmpty()) return;
+    // Each listener is given its own copy of the arguments.
+    const auto call = [&](const Listener& listener) { static_cast<const TypedListener&>(listener).function(args...); };
+    CallEach(&Invoke<decltype(call)>, &call);
   }
 
  private:
-  struct Listener {
-    /// Its callback is never replaced, and lives as long as the listener, so it is called where it lies.
-    void Call(Args... args) const {
-      if (!isRemoved) callback.CallInPlace(args...);
-    }
+  struct TypedListener final : Listener {
+    TypedListener(Owner owner, std::function<void(Args...)> function)
+        : Listener(owner, static_cast<bool>(function)), function(std::move(function)) {}
 
-    Callback<Args...> callback;
-    Id id;
-    bool isRemoved = false;
+    /// Never replaced, and lives as long as the listener, so it is called where it lies.
+    std::function<void(Args...)> function;
   };
 
-  template <class Predicate>
-  void Remove(Predicate matches) {
-    std::erase_if(listeners, [&](const std::shared_ptr<Listener>& listener) {
-      if (!matches(*listener)) return false;
-      listener->isRemoved = true;
-      return true;
-    });
+  template <class Call>
+  static void Invoke(const Listener& listener, const void* call) {
+    (*static_cast<const Call*>(call))(listener);
   }
-
-  std::vector<std::shared_ptr<Listener>> listeners;
-  Id lastId = 0;
 };
 
 }  // namespace qm

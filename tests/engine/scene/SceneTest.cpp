@@ -350,5 +350,32 @@ TEST_F(SceneTest, ASignalSurvivesListenersThatChangeIt) {
   EXPECT_TRUE(lone.IsEmpty());
 }
 
+TEST_F(SceneTest, ASignalGoesOnPastAFailingListenerAndForgetsTheGone) {
+  Worker& other = MakeWorker();
+  Signal<std::string> signal;
+  std::vector<std::string> heard;
+  signal.Connect(&worker, [](std::string) { throw std::runtime_error("no ears"); });
+  signal.Connect(&other, [&](std::string word) { heard.push_back(word += "!"); });
+  signal.Connect(&worker, [&](std::string word) { heard.push_back(word); });
+  signal("hey");
+  EXPECT_THAT(heard, ElementsAre("hey!", "hey"));
+  EXPECT_THAT(TakeErrorReports(), ElementsAre(HasSubstr("no ears")));
+
+  signal.Disconnect(&worker);
+  signal("again");
+  EXPECT_THAT(heard, ElementsAre("hey!", "hey", "again!"));
+
+  // A listener whose owner is gone is dropped as the next one connects, one with no function as well.
+  other.GetNode().Destroy();
+  world.Step(0.01f);
+  signal.Disconnect(signal.Connect(Callback<std::string>()));
+  EXPECT_TRUE(signal.IsEmpty());
+
+  signal.Connect(&worker, [&](std::string) { signal.Clear(); });
+  signal.Connect(&worker, [](std::string) { FAIL(); });
+  signal("last");
+  EXPECT_TRUE(signal.IsEmpty());
+}
+
 }  // namespace
 }  // namespace qm
