@@ -8,6 +8,7 @@
 #include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/RenderQueue.h"
 #include "engine/scene/World.h"
 
 namespace qm {

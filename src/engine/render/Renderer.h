@@ -1,8 +1,5 @@
 #pragma once
 
-#include <tuple>
-#include <vector>
-
 #include "engine/core/Enum.h"
 #include "engine/scene/Component.h"
 
@@ -40,34 +37,6 @@ class SortingGroup final : public Renderer {
  public:
   void Draw(DrawList& list) override;
   bool DrawsChildren() const override { return true; }
-};
-
-class RenderQueue {
- public:
-  /// The parts of one thing are not sorted by their height on the screen.
-  enum class Content { World, Parts };
-
-  explicit RenderQueue(Content content) : content(content) {}
-
-  void Add(Renderer& renderer);
-  /// In another place than its own.
-  void Add(Renderer& renderer, std::tuple<SortingLayer, int> sorting);
-  void AddOnGround(Renderer& renderer);
-  /// Adds the enabled renderers on and below `node`, but for `except`.
-  void Collect(Node& node, const Renderer* except = nullptr);
-  void Draw(DrawList& list);
-
- private:
-  struct Entry {
-    SortingLayer layer;
-    int order;
-    float nearness;
-    float lowness;
-    Renderer* renderer;
-    void (Renderer::*draw)(DrawList&) = &Renderer::Draw;
-  };
-  Content content;
-  std::vector<Entry> entries;
 };
 
 /// Draws the renderers on and below `node` here and now: this is how figures and particles appear among widgets.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Lists.h"
+#include "engine/render/RenderQueue.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Widget.h"
