@@ -51,14 +51,6 @@ Node* InputSystem::PressTargetAt(Vec2 point) {
   return node;
 }
 
-void InputSystem::Run(Phase phase) {
-  if (phase != Phase::BeginFrame) return;
-  state.wasPointerPressed = state.wasPointerReleased = false;
-  state.pressedKeys.clear();
-  state.releasedKeys.clear();
-  for (const Event& event : std::exchange(queue, {})) std::visit([this](const auto& kind) { Handle(kind); }, event);
-}
-
 void InputSystem::Handle(const PointerDown& event) {
   if (state.isPointerDown) return;
   state.pointer = pressPosition = event.position;

@@ -50,7 +50,9 @@ class InputSystem final : public System {
   /// The node whose handlers a press at that point would reach, enabled or not.
   static Node* PressTargetAt(Vec2 point);
 
-  void Queue(Event event) { queue.push_back(std::move(event)); }
+  ~InputSystem() override;
+
+  void Queue(Event event);
   void Run(Phase phase) override;
   bool RunsIn(Phase phase) const override { return phase == Phase::BeginFrame; }
 
