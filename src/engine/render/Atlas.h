@@ -53,8 +53,9 @@ struct Texture {
   /// For such art once packed, what it took, which outlasts the texture's eviction so that the art knows how it packs.
   std::size_t packedBytes = 0;
 
-  /// What its pixels take unpacked.
-  std::size_t Bytes() const { return sizeof(std::uint32_t) * width * height; }
+  /// What its pixels take unpacked, as the GPU keeps them: of a shared page, only its stored rows, so that a page just
+  /// begun does not take the budget from the art that the frames draw.
+  std::size_t Bytes() const { return sizeof(std::uint32_t) * width * storedHeight; }
 };
 
 /// Where a raster's ink lies: the octagon that the least and most of x, y, x + y and x - y over its texels that are not

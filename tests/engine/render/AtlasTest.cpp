@@ -70,5 +70,30 @@ TEST(AtlasTest, APageGrowsByTheRowsThatNewArtNeedsAndANewPageStartsOnceItIsFull)
   EXPECT_EQ(last.place.texture->storedHeight, Atlas::kPageSize / 4);
 }
 
+/// A page just begun keeps only its first rows and takes no more than those from the budget, so the art that the frames
+/// still draw from the full page before it stays there rather than being painted again beside the new art.
+TEST(AtlasTest, APageJustBegunTakesOnlyTheRowsThatItKeepsFromTheBudget) {
+  Atlas atlas;
+  std::vector<Reserved> small;
+  do {
+    small.push_back(ReserveOn(atlas, 400, 400));
+  } while (small.back().place.texture == small.front().place.texture);
+  const std::shared_ptr<Texture> fullPage = small.front().place.texture;
+  const std::shared_ptr<Texture> newPage = small.back().place.texture;
+  // Two large pictures, which leave room under the budget for one full page and a quarter of another.
+  std::vector<Reserved> large(2);
+  for (Reserved& picture : large) picture.raster = atlas.ReserveAlone(2000, 1600, picture.place);
+
+  for (int frame = 0; frame < 3; ++frame) {
+    atlas.NextFrame();
+    // Far less than half of the full page, which would make it the first to go were the budget short.
+    for (const Reserved& drawn : {small.front(), small.back(), large.front(), large.back()}) atlas.Draw(drawn.raster);
+  }
+  EXPECT_FALSE(fullPage->isEvicted);
+  EXPECT_FALSE(large.front().place.texture->isEvicted);
+  EXPECT_EQ(newPage->Bytes(), sizeof(std::uint32_t) * Atlas::kPageSize * Atlas::kPageSize / 4);
+  EXPECT_EQ(atlas.Bytes(), fullPage->Bytes() + newPage->Bytes() + 2 * sizeof(std::uint32_t) * 2000 * 1600);
+}
+
 }  // namespace
 }  // namespace qm

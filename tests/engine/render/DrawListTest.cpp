@@ -805,7 +805,9 @@ TEST_F(DrawListTest, OverTheBudgetWhatAFrameDrawsOfSparsePagesIsPaintedAgainToge
 
   std::vector<Picture> huge;
   for (int index = 0; index < 10; ++index) {
-    huge.push_back(Svg(fmt::format("huge {}", index), "viewBox='0 0 1 1'", "<rect width='1' height='1' fill='blue'/>"));
+    // Translucent, so that none hides the others and all of them take the budget.
+    huge.push_back(Svg(fmt::format("huge {}", index), "viewBox='0 0 1 1'",
+                       "<rect width='1' height='1' fill='blue' fill-opacity='0.5'/>"));
   }
   const auto drawFew = [&] {
     Begin(kHuge);
