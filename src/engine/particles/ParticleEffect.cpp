@@ -5,7 +5,6 @@
 #include "engine/core/Lists.h"
 #include "engine/particles/EffectKind.h"
 #include "engine/particles/ParticlePainter.h"
-#include "engine/render/RenderQueue.h"
 #include "engine/scene/Prefab.h"
 
 namespace qm {

@@ -7,7 +7,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/particles/Track.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/RenderQueue.h"
 
 namespace qm {
 
