@@ -18,7 +18,8 @@ struct IndexRange {
 /// The target is cut into square tiles, and each tile keeps the fingerprints of all the triangles that reach into it,
 /// in order, with their textures, clips and vertices. A tile where any of them has changed is drawn again, but only
 /// where the triangles from the first change up reach, in either frame. Art that was rasterised into a texture since it
-/// was last drawn counts as changed wherever that texture is drawn.
+/// was last drawn counts as changed wherever that texture is drawn. What opaque art drawn later hides wholly within the
+/// areas is not drawn again.
 class Damage {
  public:
   static constexpr int kTileSide = 32;
@@ -36,7 +37,8 @@ class Damage {
   std::vector<DrawList::PixelBox> Update(const DrawList& list, Areas kept = Areas::kApart);
   /// The next update gives all of the target.
   void Forget() { last = {}; }
-  /// What of each batch of the last list is drawn again in the areas, in the order of its batches.
+  /// What of each batch of the last list is drawn again in the areas, in the order of its batches: from the first of
+  /// its triangles that shows in them to the last.
   const std::vector<Redraw>& Redraws() const { return redraws; }
 
  private:
@@ -57,6 +59,12 @@ class Damage {
   struct Area {
     DrawList::PixelBox tiles, box;
   };
+  /// An upright rectangle of opaque art, which hides all that is drawn before it where it lies: the number of its
+  /// first triangle, and the pixels that it fills whole, within its clip.
+  struct Cover {
+    std::uint32_t firstTriangle;
+    DrawList::PixelBox fills;
+  };
   /// Triangles are stored three indices each, so a triangle's number in the list is a third of its first index's.
   static std::size_t TriangleNumber(const DrawList::Batch& batch, std::size_t index) {
     return (batch.firstIndex + index) / 3;
@@ -67,8 +75,14 @@ class Damage {
   DrawList::PixelBox ChangesIn(std::size_t tile, const Layers& now) const;
   DrawList::PixelBox TileBox(std::size_t tile) const;
   std::vector<Area> ChangedAreas(const std::vector<DrawList::PixelBox>& changes) const;
+  /// In the order of their triangles. Only art on a texture of its own is known to be opaque.
+  std::vector<Cover> CoversOf(const DrawList& list) const;
   /// Of each batch of the list, the triangles that paint in the areas, found through the tiles that the areas span.
   void FindRedraws(const DrawList& list, const std::vector<Area>& areas, const Layers& now);
+  /// Marks the triangles of the tile that show in its part of the area, and joins what each paints in the area to
+  /// `painted`.
+  void FindShownIn(std::size_t tile, const Area& area, const Layers& now, const std::vector<Cover>& covers,
+                   std::vector<DrawList::PixelBox>& painted, std::vector<bool>& isShown) const;
 
   int width = 0, height = 0, columns = 0, rows = 0;
   Layers last;

@@ -14,6 +14,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/DrawPasses.h"
 #include "engine/render/GpuAttributes.h"
+#include "engine/render/TriangleShapes.h"
 
 // How a list's passes are drawn on a target: which shader draws each triangle, with or without blending, and where.
 
@@ -63,35 +64,7 @@ void Blend(bool isOn) {
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, isOn);
 }
 
-/// How far from a whole texel a corner may lie and still count as on one.
-constexpr float kTexelSlack = 1.0f / 1024;
-
 bool IsWhole(float value) { return std::abs(value - std::round(value)) <= kTexelSlack; }
-
-/// True if every texel that the triangle samples is opaque and its corners are at full alpha: blending it gives its own
-/// colours, whatever lies under it. Filtering blends the texels whose centres lie within a texel of a point, so those
-/// round its places in the texture must lie within the texture's opaque inside, which leaves out its edge texels.
-bool IsOpaque(const DrawList& list, const DrawList::Batch& batch, std::size_t firstIndex) {
-  const Texture& texture = *batch.texture;
-  if (!texture.opaqueInsets) return false;
-  const std::uint16_t* indices = &list.Indices()[batch.firstIndex + firstIndex];
-  const DrawList::Vertex* vertices = &list.Vertices()[batch.firstVertex];
-  const bool isAtFullAlpha =
-      std::all_of(indices, indices + 3, [&](std::uint16_t index) { return vertices[index].color[3] == 255; });
-  if (!isAtFullAlpha) return false;
-  const Vec2 size(texture.width, texture.height);
-  Vec2 low = vertices[indices[0]].uv * size, high = low;
-  for (int corner = 1; corner < 3; ++corner) {
-    const Vec2 texel = vertices[indices[corner]].uv * size;
-    low = {std::min(low.x, texel.x), std::min(low.y, texel.y)};
-    high = {std::max(high.x, texel.x), std::max(high.y, texel.y)};
-  }
-  const auto [left, top, right, bottom] = *texture.opaqueInsets;
-  const auto firstSampled = [](float place) { return std::floor(place - 0.5f - kTexelSlack); };
-  const auto lastSampled = [](float place) { return std::floor(place - 0.5f + kTexelSlack) + 1; };
-  return firstSampled(low.x) >= 1 + left && firstSampled(low.y) >= 1 + top &&
-         lastSampled(high.x) <= texture.width - 2 - right && lastSampled(high.y) <= texture.height - 2 - bottom;
-}
 
 /// True if the triangle lays its texture's texels on the pixels one for one, centre on centre, upright or mirrored.
 /// There the nearest texel has the colour that blending the four nearest would give.
@@ -134,36 +107,6 @@ Drawing DrawingOf(const DrawList& list, const DrawList::Batch& batch, std::size_
                           IsUntinted(list, batch, triangle);
   if (!isUntinted) return {shading, isStraight};
   return {IsTexelForPixel(list, batch, triangle) ? Gpu::Shading::kCopy : Gpu::Shading::kUntinted, isStraight};
-}
-
-/// The upright rectangle of which the two triangles from `firstIndex` of the batch's indices are the halves, if they
-/// are.
-std::optional<Rect> UprightRectangle(const DrawList& list, const DrawList::Batch& batch, std::size_t firstIndex) {
-  if (firstIndex + 6 > batch.indexCount) return std::nullopt;
-  const std::uint16_t* indices = &list.Indices()[batch.firstIndex + firstIndex];
-  const DrawList::Vertex* vertices = &list.Vertices()[batch.firstVertex];
-  Vec2 low = vertices[indices[0]].position, high = low;
-  for (int corner = 1; corner < 6; ++corner) {
-    const Vec2 point = vertices[indices[corner]].position;
-    low = {std::min(low.x, point.x), std::min(low.y, point.y)};
-    high = {std::max(high.x, point.x), std::max(high.y, point.y)};
-  }
-  // Each corner of each triangle is a corner of the rectangle, numbered round it; the two triangles share a diagonal
-  // and hold the other two corners, one each.
-  std::array<unsigned, 2> triangles{};
-  for (int corner = 0; corner < 6; ++corner) {
-    const Vec2 point = vertices[indices[corner]].position;
-    const bool isLeft = point.x == low.x, isTop = point.y == low.y;
-    if (!isLeft && point.x != high.x) return std::nullopt;
-    if (!isTop && point.y != high.y) return std::nullopt;
-    const int number = isTop ? (isLeft ? 0 : 1) : (isLeft ? 3 : 2);
-    triangles[corner / 3] |= 1u << number;
-  }
-  const unsigned shared = triangles[0] & triangles[1];
-  const bool isDiagonal = shared == 0b0101 || shared == 0b1010;
-  const bool isRectangle = isDiagonal && std::popcount(triangles[0]) == 3 && std::popcount(triangles[1]) == 3 &&
-                           (triangles[0] | triangles[1]) == 0b1111;
-  return isRectangle ? std::optional(Rect{low, high}) : std::nullopt;
 }
 
 bool Holds(const Rect& rectangle, const DrawList::PixelBox& area) {

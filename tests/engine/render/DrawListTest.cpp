@@ -474,10 +474,48 @@ TEST_F(DrawListTest, ArtOfTwoTexturesThatCoversLittleOfTheTargetIsDrawnInOneCall
     list.AddPicture(at == 200 ? blue : red, {}, Rect::FromSize({at, at}, {kPicture, kPicture}));
   }
   const Bitmap shot = RenderOffscreen(list);
-  // The first picture is laid without blending, and the other two blended over it.
-  EXPECT_EQ(Gpu::TakenOn()->DrawCalls(), 2u);
+  // Each is opaque, so all three are laid without blending.
+  EXPECT_EQ(Gpu::TakenOn()->DrawCalls(), 1u);
   const std::pair<int, Color> kShown[] = {{100, kRed}, {300, kBlue}, {500, kRed}, {700, kRed}, {900, Color(0, 0, 0)}};
   for (const auto& [at, color] : kShown) EXPECT_THAT(shot.At(at, kView - 1 - at), LooksLike(color)) << at;
+}
+
+TEST_F(DrawListTest, OpaqueArtPaintedInItsFrameHidesWhatLiesWhollyUnderItFromTheDrawing) {
+  // Red under a green picture on a texture of its own, painted in the frame that first draws it, with a blue square
+  // over both: where the picture is opaque and covers all of the red, the red is not drawn, which saves its draw call.
+  constexpr int kView = 500;
+  constexpr Color kGreen{0, 1, 0, 1};
+  const struct {
+    const char* name;
+    float opacity;
+    Rect area;
+    Color top, bottom;
+    std::size_t drawCalls;
+  } kCases[] = {
+      {"over all", 1, {{0, 0}, {kView, kView}}, kGreen, kGreen, 2},
+      {"half a pixel over all", 1, {{-0.5f, 0}, {kView + 0.5f, kView}}, kGreen, kGreen, 2},
+      {"over all but the top", 1, {{0, 0}, {kView, 400}}, kRed, kGreen, 3},
+      {"translucent", 0.5f, {{0, 0}, {kView, kView}}, {0.5f, 0.5f, 0, 1}, {0.5f, 0.5f, 0, 1}, 3},
+  };
+  for (const auto& [name, opacity, area, top, bottom, drawCalls] : kCases) {
+    const Picture green = Svg(fmt::format("green {}", name), "viewBox='0 0 1 1'",
+                              fmt::format("<rect width='1' height='1' fill='#00ff00' fill-opacity='{}'/>", opacity));
+    const auto frame = [&] {
+      Begin(kView);
+      list.AddRect({}, {{0, 0}, {kView, kView}}, {.tint = kRed});
+      list.AddPicture(green, {}, area);
+      list.AddRect({}, {{200, 200}, {300, 300}}, {.tint = kBlue});
+      return RenderOffscreen(list);
+    };
+    const Bitmap first = frame();
+    EXPECT_EQ(Gpu::TakenOn()->DrawCalls(), drawCalls) << name;
+    EXPECT_THAT(first.At(10, 10), LooksLike(top)) << name;
+    EXPECT_THAT(first.At(10, kView - 10), LooksLike(bottom)) << name;
+    EXPECT_THAT(first.At(kView / 2, kView / 2), LooksLike(kBlue)) << name;
+    EXPECT_EQ(first.At(10, kView - 10).a, 1) << name;
+    // Once the list knows the art to be opaque, it leaves out what lies under it itself: the same pixels.
+    EXPECT_EQ(MostDifference(first, frame()), 0) << name;
+  }
 }
 
 TEST_F(DrawListTest, TranslucentTilesSideBySideShowOverBlackAndWhatOverlapsThemOverThem) {
