@@ -518,6 +518,47 @@ TEST_F(DrawListTest, OpaqueArtPaintedInItsFrameHidesWhatLiesWhollyUnderItFromThe
   }
 }
 
+TEST_F(DrawListTest, OpaqueArtThatHidesPartsOfChangedAreasLeavesFramesAsIfDrawnWhole) {
+  // Squares that move under, across the edges of and over an opaque picture on a texture of its own, so that what it
+  // hides is left out in some tiles of an area and drawn in others; a tint or a fade of the picture shows in the frames
+  // as a rectangle of its colour would.
+  constexpr int kView = 500;
+  constexpr Color kGreen{0, 0.75f, 0, 1};
+  const Picture green = Svg("green over moving squares", "viewBox='0 0 1 1'",
+                            "<rect width='1' height='1' fill='" + kGreen.ToText() + "'/>");
+  const struct {
+    const char* name;
+    Rect area;
+    Color tint;
+    bool isOnWholePixels;
+  } kCases[] = {
+      {"on whole pixels", {{40, 40}, {460, 460}}, Color::White(), true},
+      {"on parts of pixels", {{40.3f, 39.6f}, {459.5f, 460.4f}}, Color::White(), false},
+      {"tinted", {{40, 40}, {460, 460}}, {1, 0.5f, 1, 1}, true},
+      {"faded", {{40, 40}, {460, 460}}, {1, 1, 1, 0.6f}, true},
+  };
+  for (const auto& [name, area, tint, isOnWholePixels] : kCases) {
+    const auto frame = [&](int step, bool asRectangle) {
+      Begin(kView);
+      list.AddRect({}, {{0, 0}, {kView, kView}}, {.tint = {1, 0, 0, 0.8f}});
+      list.AddRect({}, Rect::FromSize({20.5f + 13 * step, 200}, {30, 30}), {.tint = {1, 1, 1, 0.5f}});
+      if (asRectangle) {
+        list.AddRect({}, area, {.tint = Color(kGreen.r * tint.r, kGreen.g * tint.g, kGreen.b * tint.b, tint.a)});
+      } else {
+        list.AddPicture(green, {}, area, {.tint = tint});
+      }
+      list.AddRect({}, Rect::FromSize({440.5f - 11 * step, 30}, {25, 25}), {.tint = {0, 0, 1, 0.5f}});
+      return RenderOffscreen(list);
+    };
+    Bitmap stepByStep;
+    for (int step = 0; step < 6; ++step) stepByStep = frame(step, false);
+    list.Begin(kView / 2, kView / 2, 0.5f);
+    RenderOffscreen(list);
+    EXPECT_EQ(MostDifference(stepByStep, frame(5, false)), 0) << name;
+    if (isOnWholePixels) EXPECT_LE(MostDifference(stepByStep, frame(5, true)), 2) << name;
+  }
+}
+
 TEST_F(DrawListTest, TranslucentTilesSideBySideShowOverBlackAndWhatOverlapsThemOverThem) {
   // Two tiles, each under a clip of its own, with a square over both, and a square that moves.
   const auto frame = [&](int step) {
