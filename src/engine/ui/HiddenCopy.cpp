@@ -1,79 +1,66 @@
 #include "engine/ui/HiddenCopy.h"
 
-#include <map>
+#include <functional>
 #include <optional>
-#include <set>
 #include <string>
-#include <tuple>
 #include <utility>
+#include <vector>
 
-#include "engine/animation/Skeleton.h"
-#include "engine/particles/ParticleEffect.h"
+#include "engine/core/Lists.h"
 #include "engine/scene/World.h"
 #include "engine/ui/ArtAhead.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/Text.h"
 
 namespace qm::ArtAhead {
 namespace {
 
-/// By the paths of their templates.
-std::map<std::string, Dressing, std::less<>>& Dressings() {
-  static std::map<std::string, Dressing, std::less<>> dressings;
+struct ScreenDressing {
+  std::string screen;
+  Dressing dressing;
+};
+
+/// By the paths of their templates, one for each; the screens that are dressed are few.
+std::vector<ScreenDressing>& Dressings() {
+  static std::vector<ScreenDressing> dressings;
   return dressings;
 }
 
 Dressing DressingOf(const Prefab& screen) {
-  const auto dressing = Dressings().find(screen.Path());
-  return dressing == Dressings().end() ? nullptr : dressing->second;
+  const ScreenDressing* dressed = FindBy(Dressings(), &ScreenDressing::screen, screen.Path());
+  return dressed ? dressed->dressing : nullptr;
 }
 
-/// What the widget and its children draw of pictures and texts, without running anything of the screen: images, the
-/// labels' texts, every widget's background, the parts of figures at the pose in which they stand, and the particles
-/// of effects as they stand once they have come in. Texts shaped through fonts apart are left out, since the screen's
-/// own are shaped through another set.
-void Gather(Node& node, DrawList& list) {
-  Widget* widget = node.Get<Widget>();
-  if (widget && widget->alpha <= 0) return;
-  const DrawList::Scope scope(list);
-  if (widget) {
-    auto* text = dynamic_cast<Text*>(widget);
-    if (auto* image = dynamic_cast<Image*>(widget)) {
-      image->Image::Draw(list);
-    } else if (text && !text->fontsApart) {
-      text->Text::Draw(list);
-    } else {
-      widget->Widget::Draw(list);
-    }
-    if (widget->mask) list.Clip(node.WorldTransform(), widget->Bounds());
-  } else if (auto* figure = node.Get<Skeleton>()) {
-    figure->Draw(list);
-  } else if (const auto* effect = node.Get<ParticleEffect>()) {
-    effect->DrawAhead(list);
-  }
-  for (const auto& child : node.Children()) {
-    if (child->IsActiveSelf()) Gather(*child, list);
-  }
+/// Orders pictures by their art, then by how they are sized, their scale and their tile: two of which neither goes
+/// before the other want one raster.
+bool IsOrderedBefore(const DrawList::Wanted& picture, const DrawList::Wanted& other) {
+  const Artwork* art = picture.picture.Art();
+  const Artwork* otherArt = other.picture.Art();
+  if (art != otherArt) return std::less<const Artwork*>()(art, otherArt);
+  if (picture.sizing != other.sizing) return picture.sizing < other.sizing;
+  if (picture.scale.x != other.scale.x) return picture.scale.x < other.scale.x;
+  if (picture.scale.y != other.scale.y) return picture.scale.y < other.scale.y;
+  return picture.tile < other.tile;
 }
 
-/// Each picture once at each size, as a list of cells shows its icons in every cell: they want one raster.
+/// Each picture once at each size, as a list of cells shows its icons in every cell: they want one raster. The first
+/// of each is kept, where it was gathered.
 std::vector<DrawList::Wanted> EachOnce(const std::vector<DrawList::Wanted>& gathered) {
-  std::set<std::tuple<const Artwork*, Artwork::Sizing, float, float, std::optional<std::size_t>>> seen;
+  const auto before = [&](std::size_t a, std::size_t b) { return IsOrderedBefore(gathered[a], gathered[b]); };
+  // Equal pictures keep the order in which they were gathered, so the first of each run is the first gathered.
+  const std::vector<std::size_t> order = StableOrder(gathered.size(), before);
+  std::vector<bool> isRepeated(gathered.size(), false);
+  for (std::size_t place = 1; place < order.size(); ++place) {
+    isRepeated[order[place]] = !before(order[place - 1], order[place]);
+  }
   std::vector<DrawList::Wanted> wanted;
-  for (const DrawList::Wanted& picture : gathered) {
-    if (seen.emplace(picture.picture.Art(), picture.sizing, picture.scale.x, picture.scale.y, picture.tile).second)
-      wanted.push_back(picture);
+  for (std::size_t index = 0; index < gathered.size(); ++index) {
+    if (!isRepeated[index]) wanted.push_back(gathered[index]);
   }
   return wanted;
 }
 
 }  // namespace
-
-Target TargetOf(const DrawList& list) {
-  return {list.Width(), list.Height(), list.PixelsPerScreenUnit(), Text::TranslationVersion()};
-}
 
 std::vector<DrawList::Wanted> WantedBy(const Prefab& screen, const Target& target) {
   Node& root = screen.InstantiateHidden(World::HiddenRoot());
@@ -85,7 +72,7 @@ std::vector<DrawList::Wanted> WantedBy(const Prefab& screen, const Target& targe
     DrawList list;
     list.BeginAhead(target.width, target.height, target.pixelsPerUnit);
     list.SetView(Canvas::ScreenView());
-    Gather(root, list);
+    GatherDrawn(root, list);
     wanted = EachOnce(list.WantedAhead());
   }
   root.Destroy();
@@ -95,7 +82,11 @@ std::vector<DrawList::Wanted> WantedBy(const Prefab& screen, const Target& targe
 bool IsDressed(const Prefab& screen) { return DressingOf(screen) != nullptr; }
 
 bool DressWith(std::string screen, Dressing dressing) {
-  Dressings()[std::move(screen)] = dressing;
+  if (ScreenDressing* dressed = FindBy(Dressings(), &ScreenDressing::screen, screen)) {
+    dressed->dressing = dressing;
+  } else {
+    Dressings().push_back({std::move(screen), dressing});
+  }
   return true;
 }
 

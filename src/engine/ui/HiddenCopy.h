@@ -21,6 +21,11 @@ struct Target {
 
 /// What the list draws on, in the language at hand.
 Target TargetOf(const DrawList& list);
+/// What the widget and its children draw of pictures and texts, without running anything of the screen: images, the
+/// labels' texts, every widget's background, the parts of figures at the pose in which they stand, and the particles
+/// of effects as they stand once they have come in. Texts shaped through fonts apart are left out, since the screen's
+/// own are shaped through another set.
+void GatherDrawn(Node& node, DrawList& list);
 /// Lays a hidden copy of the screen out on the target, dressed, and gathers its pictures and texts.
 std::vector<DrawList::Wanted> WantedBy(const Prefab& screen, const Target& target);
 /// True if a dressing sets on the screen's hidden copy what its code sets, which may change from one gathering to the

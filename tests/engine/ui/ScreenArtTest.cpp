@@ -530,6 +530,17 @@ TEST_F(ScreenArtTest, APictureThatAScreenShowsManyTimesAtOneSizeIsWantedOnce) {
   const Prefab screen = DefineScreen(
       "screen art many times", {{Square("many times"), 40}, {Square("many times"), 40}, {Square("many times"), 40}});
   EXPECT_EQ(ArtAhead::WantedBy(screen, FrameTarget()).size(), 1u);
+
+  // Among others, each picture at each size is wanted where it first shows.
+  const Picture first = Square("many times first"), second = Square("many times second");
+  const Prefab mixed = DefineScreen("screen art many times mixed",
+                                    {{first, 40}, {second, 40}, {first, 40}, {first, 60}, {second, 40}, {first, 60}});
+  const std::vector<DrawList::Wanted> wanted = ArtAhead::WantedBy(mixed, FrameTarget());
+  ASSERT_EQ(wanted.size(), 3u);
+  EXPECT_EQ(wanted[0].picture.Art(), first.Art());
+  EXPECT_EQ(wanted[1].picture.Art(), second.Art());
+  EXPECT_EQ(wanted[2].picture.Art(), first.Art());
+  EXPECT_GT(wanted[2].scale.x, wanted[0].scale.x);
 }
 
 TEST_F(ScreenArtTest, ASmallPictureLetGoOfWithItsPageIsPaintedAheadAgainOnlyOnceItsScreenIsGatheredAgain) {
