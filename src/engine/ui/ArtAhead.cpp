@@ -4,28 +4,34 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Lists.h"
-#include "engine/render/Artwork.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/PaintQueue.h"
 #include "engine/scene/World.h"
+#include "engine/ui/ArtAheadPictures.h"
 #include "engine/ui/HiddenCopy.h"
 
 namespace qm {
 namespace {
 
 using ArtAhead::IsDressed;
+using ArtAhead::IsSame;
+using ArtAhead::IsText;
+using ArtAhead::LetGoOfAhead;
+using ArtAhead::MakeRoomFor;
+using ArtAhead::Missing;
+using ArtAhead::OnceKeyOf;
+using ArtAhead::PaintAhead;
+using ArtAhead::PaintedOnce;
+using ArtAhead::PixelsAhead;
+using ArtAhead::RankAhead;
 using ArtAhead::Target;
 using ArtAhead::TargetOf;
 using ArtAhead::WantedBy;
-
-/// A text or a picture at a size, by its pixels.
-using PaintedOnce = std::tuple<const Artwork*, int, int>;
 
 struct ExpectedScreen {
   Prefab screen;
@@ -61,97 +67,14 @@ struct ExpectedScreens final : System {
   std::uint64_t restsUntilFrame = 0;
 };
 
-std::size_t BytesOf(Vec2 pixels) {
-  return sizeof(std::uint32_t) * static_cast<std::size_t>(pixels.x + 2) * static_cast<std::size_t>(pixels.y + 2);
-}
-
 /// A screen expected later ranks higher: its art may take the room of art painted ahead for those expected before it.
 std::uint64_t RankOf(const ExpectedScreen& expected) { return expected.expectedInFrame + 1; }
-
-bool IsText(const DrawList::Wanted& wanted) { return wanted.sizing == Artwork::Sizing::Exact; }
-
-bool IsTile(const DrawList::Wanted& wanted) { return wanted.tile.has_value(); }
-
-// A tile is painted ahead as a frame paints it; other art as a raster that `RasterFor` or `ExactRaster` takes.
-
-std::optional<Vec2> PixelsAhead(const DrawList::Wanted& wanted) {
-  const Artwork& art = *wanted.picture.Art();
-  return IsTile(wanted) ? art.TilePixelsAhead(wanted.scale, *wanted.tile)
-                        : art.PixelsAhead(wanted.scale, wanted.sizing);
-}
-
-void PaintAhead(const DrawList::Wanted& wanted, std::uint64_t rank) {
-  const Artwork& art = *wanted.picture.Art();
-  if (!IsTile(wanted)) return art.PaintAhead(wanted.scale, rank, wanted.sizing);
-  art.PaintTileAhead(wanted.scale, *wanted.tile, rank);
-}
-
-void RankAhead(const DrawList::Wanted& wanted, std::uint64_t rank) {
-  const Artwork& art = *wanted.picture.Art();
-  if (!IsTile(wanted)) return art.RankAhead(wanted.scale, rank, wanted.sizing);
-  if (const Raster* tile = art.TileAhead(wanted.scale, *wanted.tile)) Atlas::Shared().RankAhead(*tile, rank);
-}
-
-void LetGoOfAhead(const DrawList::Wanted& wanted) {
-  const Artwork& art = *wanted.picture.Art();
-  if (!IsTile(wanted)) return art.LetGoOfAhead(wanted.scale, wanted.sizing);
-  if (const Raster* tile = art.TileAhead(wanted.scale, *wanted.tile)) Atlas::Shared().LetGoOfAhead(*tile);
-}
 
 /// A screen expected again takes what was painted ahead for it to its new rank, so that the rest of its art does not
 /// take that room.
 void RankAhead(const ExpectedScreen& expected) {
   if (!expected.wanted) return;
   for (const DrawList::Wanted& picture : *expected.wanted) RankAhead(picture, RankOf(expected));
-}
-
-/// Art that goes alone, as every tile does, has a texture of its own; other art shares pages.
-bool SharesPages(const DrawList::Wanted& wanted, Vec2 pixels) {
-  return !IsTile(wanted) && !Atlas::GoesAlone(static_cast<int>(pixels.x) + 2, static_cast<int>(pixels.y) + 2);
-}
-
-/// Art that goes alone makes room for a texture of its own; art that shares pages is painted ahead only where a page
-/// that there is has room for it in the rows that it holds already, since a new page takes as much of the budget as two
-/// backdrops, and a page that grows holds its old rows and its new ones at once.
-bool MakeRoomFor(const DrawList::Wanted& wanted, Vec2 pixels, std::uint64_t rank) {
-  Atlas& atlas = Atlas::Shared();
-  if (SharesPages(wanted, pixels)) {
-    return atlas.FitsOnAPage(static_cast<int>(pixels.x) + 2, static_cast<int>(pixels.y) + 2);
-  }
-  const std::size_t bytes = BytesOf(pixels);
-  return atlas.MakeRoomAhead(bytes, wanted.picture.Art()->PackedBytesAhead(bytes), PaintQueue::UnstoredBytes(), rank);
-}
-
-/// What is painted ahead only once until its screen is gathered again: texts, and pictures that share pages.
-std::optional<PaintedOnce> OnceKeyOf(const DrawList::Wanted& wanted, Vec2 pixels) {
-  if (!IsText(wanted) && !SharesPages(wanted, pixels)) return std::nullopt;
-  return PaintedOnce(wanted.picture.Art(), static_cast<int>(pixels.x), static_cast<int>(pixels.y));
-}
-
-bool IsPaintedOnce(const ExpectedScreen& expected, const DrawList::Wanted& wanted, Vec2 pixels) {
-  const std::optional<PaintedOnce> once = OnceKeyOf(wanted, pixels);
-  return once && Contains(expected.paintedOnce, *once);
-}
-
-/// The pictures, tiles and texts that are neither painted at their size nor being painted ahead, nor painted ahead once
-/// already where they are painted ahead only once, the largest first.
-std::vector<std::pair<const DrawList::Wanted*, Vec2>> Missing(const ExpectedScreen& expected) {
-  std::vector<std::pair<const DrawList::Wanted*, Vec2>> missing;
-  for (const DrawList::Wanted& picture : *expected.wanted) {
-    const std::optional<Vec2> pixels = PixelsAhead(picture);
-    if (pixels && !IsPaintedOnce(expected, picture, *pixels)) missing.emplace_back(&picture, *pixels);
-  }
-  SortByDescending(missing, [](const auto& entry) { return entry.second.x * entry.second.y; });
-  return missing;
-}
-
-/// Screens that show a picture less than a pixel apart want one raster of it, and those that show its tiles at
-/// sizes that one tiling serves, its tiles.
-bool IsSame(const DrawList::Wanted& picture, const DrawList::Wanted& other) {
-  const Artwork& art = *picture.picture.Art();
-  if (&art != other.picture.Art() || picture.sizing != other.sizing || picture.tile != other.tile) return false;
-  return IsTile(picture) ? art.IsOneTiling(picture.scale, other.scale)
-                         : art.MakesOneRaster(picture.scale, other.scale, picture.sizing);
 }
 
 /// Whether a screen gathered for that target wants the raster of that picture at that size.
@@ -203,7 +126,7 @@ bool PaintNextScreen(std::vector<ExpectedScreen>& screens, const Target& target)
       HoldTextsWithinBound(screens);
     }
     bool isAnyPainted = false;
-    for (const auto& [picture, pixels] : Missing(expected)) {
+    for (const auto& [picture, pixels] : Missing(*expected.wanted, expected.paintedOnce)) {
       // A copy of it at a size that takes the same raster may have been painted ahead since it was found missing.
       if (!PixelsAhead(*picture) || !MakeRoomFor(*picture, pixels, RankOf(expected))) continue;
       PaintAhead(*picture, RankOf(expected));
