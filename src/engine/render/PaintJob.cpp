@@ -56,7 +56,7 @@ void Paint(Job& job, Band& band) {
 }
 
 bool IsDone(const Job& job) {
-  return std::ranges::all_of(job.bands, [](const Band& band) { return band.isDone; });
+  return std::all_of(job.bands.begin(), job.bands.end(), [](const Band& band) { return band.isDone; });
 }
 
 void Store(Job& job) {
@@ -70,6 +70,8 @@ void Store(Job& job) {
 }
 
 std::int64_t PixelsOf(const Job& job) { return std::int64_t{job.width} * job.height; }
+
+Job::~Job() = default;
 
 std::unique_ptr<Job> MakeJob(std::shared_ptr<const Artwork> artwork, const Rect& area, int width, int height,
                              const Atlas::Place& place, bool isAhead) {
@@ -90,7 +92,7 @@ void ReportErrorsOf(const Job& job) {
   std::vector<std::string> told;
   for (const Band& band : job.bands) {
     for (const std::string& error : band.errors) {
-      if (std::ranges::find(told, error) != told.end()) continue;
+      if (std::find(told.begin(), told.end(), error) != told.end()) continue;
       told.push_back(error);
       qm::ReportError(error);
     }

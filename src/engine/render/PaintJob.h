@@ -25,6 +25,9 @@ struct Band {
 };
 
 struct Job {
+  /// Compiled once, as the queue and the threads let go of jobs in files of their own.
+  ~Job();
+
   std::shared_ptr<const Artwork> artwork;
   Rect area;
   int width = 0, height = 0;

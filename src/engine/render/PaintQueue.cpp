@@ -28,7 +28,7 @@ void Painters::Add(std::unique_ptr<Job> job, bool startsAtOnce) {
 
 bool Painters::PaintsForTheFrame() const {
   const std::uint64_t frame = Atlas::Shared().Frame();
-  return std::ranges::any_of(jobs, [frame](const std::unique_ptr<Job>& job) {
+  return std::any_of(jobs.begin(), jobs.end(), [frame](const std::unique_ptr<Job>& job) {
     const Texture& texture = *job->place.texture;
     return !texture.isEvicted && texture.lastUsedFrame == frame;
   });
@@ -86,7 +86,8 @@ std::int64_t Painters::PaintAndStore() {
   while (const std::optional<Piece> piece = Take()) Run(*piece);
   {
     std::unique_lock lock(mutex);
-    done.wait(lock, [this] { return std::ranges::all_of(jobs, [](const auto& job) { return IsDone(*job); }); });
+    done.wait(lock,
+              [this] { return std::all_of(jobs.begin(), jobs.end(), [](const auto& job) { return IsDone(*job); }); });
   }
   SetSettling(false);
   started = 0;

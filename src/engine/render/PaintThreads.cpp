@@ -60,8 +60,9 @@ void Painters::SetSettling(bool isOn) {
 std::optional<std::pair<std::vector<Piece>*, std::vector<Piece>::iterator>> Painters::NextFor(Takes takes) {
   if (takes == Takes::OnlyShapes && !isSettling) return std::nullopt;
   for (std::vector<Piece>* lane : {&waiting, &aheadWaiting}) {
-    const auto piece = std::ranges::find_if(
-        *lane, [&](const Piece& piece) { return takes == Takes::Anything || piece.job->isShapes; });
+    const auto piece = std::find_if(lane->begin(), lane->end(), [&](const Piece& piece) {
+      return takes == Takes::Anything || piece.job->isShapes;
+    });
     if (piece != lane->end()) return std::pair(lane, piece);
   }
   return std::nullopt;

@@ -14,8 +14,8 @@ void Painters::AddAhead(std::unique_ptr<Job> job) {
   }
   {
     const std::scoped_lock lock(mutex);
-    const auto smaller =
-        std::ranges::find_if(aheadWaiting, [&](const Piece& piece) { return PixelsOf(*piece.job) < PixelsOf(*job); });
+    const auto smaller = std::find_if(aheadWaiting.begin(), aheadWaiting.end(),
+                                      [&](const Piece& piece) { return PixelsOf(*piece.job) < PixelsOf(*job); });
     std::vector<Piece> pieces;
     for (Band& band : job->bands) pieces.push_back({job.get(), &band});
     aheadWaiting.insert(smaller, pieces.begin(), pieces.end());
@@ -25,8 +25,9 @@ void Painters::AddAhead(std::unique_ptr<Job> job) {
 }
 
 void Painters::Hurry(const Raster& raster) {
-  const auto wanted = std::ranges::find_if(
-      aheadJobs, [&](const std::unique_ptr<Job>& job) { return job->place.outline == raster.outline; });
+  const auto wanted = std::find_if(aheadJobs.begin(), aheadJobs.end(), [&](const std::unique_ptr<Job>& job) {
+    return job->place.outline == raster.outline;
+  });
   if (wanted == aheadJobs.end()) return UnpackForTheFrame(raster);
   {
     const std::scoped_lock lock(mutex);
