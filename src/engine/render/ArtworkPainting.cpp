@@ -62,7 +62,8 @@ class Recording final : public Artwork {
   /// `part` is one of its bands, as the painting threads paint them.
   void PaintPartOn(Cairo* cairo, const Rect& part) const override {
     const Vec2 middle = part.Center();
-    const auto band = std::ranges::find_if(bands, [&](const Band& band) { return band.part.Contains(middle); });
+    const auto band =
+        std::find_if(bands.begin(), bands.end(), [&](const Band& band) { return band.part.Contains(middle); });
     PlayBack(cairo, band == bands.end() ? bands.back() : *band);
   }
   bool PaintsOnAnyThread() const override { return true; }

@@ -38,7 +38,7 @@ std::optional<std::array<int, 4>> OpaqueInsets(const std::vector<std::uint32_t>&
     for (int x = 1; x < width - 1; ++x) {
       if (row[x] >> 24 == 0xff) continue;
       const std::array<int, 4> distances{x - 1, y - 1, width - 2 - x, height - 2 - y};
-      const auto nearest = std::ranges::min_element(distances);
+      const auto nearest = std::min_element(distances.begin(), distances.end());
       if (*nearest >= kMostInset) return std::nullopt;
       int& inset = insets[nearest - distances.begin()];
       inset = std::max(inset, *nearest + 1);
