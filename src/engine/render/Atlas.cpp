@@ -69,7 +69,8 @@ void Atlas::PlaceNear(const std::shared_ptr<Texture>& texture) { nearby = textur
 Atlas::Spot Atlas::SpotFor(int width, int height) {
   // Beside what was drawn just before, so that what is drawn one after the other shares a texture and a draw call;
   // else on the newest page.
-  const auto near = std::ranges::find(pages, nearby, &std::shared_ptr<Texture>::get);
+  const auto near = std::find_if(pages.begin(), pages.end(),
+                                 [&](const std::shared_ptr<Texture>& page) { return page.get() == nearby; });
   if (near != pages.end() && near != pages.end() - 1) {
     if (const Spot spot = SpotOn(*near, width, height, (*near)->storedHeight); spot.skyline) return spot;
   }
@@ -121,7 +122,8 @@ Atlas::Spot Atlas::SpotOn(const std::shared_ptr<Texture>& page, int width, int h
 }
 
 Atlas::Skyline& Atlas::SkylineOf(const std::shared_ptr<Texture>& page) {
-  const auto skyline = std::ranges::find(skylines, page, &Skyline::page);
+  const auto skyline =
+      std::find_if(skylines.begin(), skylines.end(), [&](const Skyline& skyline) { return skyline.page == page; });
   if (skyline != skylines.end()) return *skyline;
   return skylines.emplace_back(Skyline{page, {Span{0, 0, kPageSize}}});
 }
@@ -130,7 +132,7 @@ Atlas::Skyline& Atlas::SkylineOf(const std::shared_ptr<Texture>& page) {
 void Atlas::Take(const Spot& spot, int width, int height) {
   std::vector<Span>& spans = spot.skyline->spans;
   const int end = spot.x + width;
-  auto first = std::ranges::find(spans, spot.x, &Span::x);
+  auto first = std::find_if(spans.begin(), spans.end(), [&](const Span& span) { return span.x == spot.x; });
   auto last = first;
   while (last != spans.end() && last->x + last->width <= end) ++last;
   // What the raster leaves of the span that it ends in.

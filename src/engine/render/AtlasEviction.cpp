@@ -111,7 +111,7 @@ void Atlas::Draw(const Raster& raster, ScreenId screen) {
 void Atlas::PaintAhead(const Raster& raster, std::uint64_t rank, std::optional<std::size_t> packedBytes) {
   Texture& texture = *raster.texture;
   texture.lastUsedFrame = std::max(texture.lastUsedFrame, frame);
-  const bool isAlone = std::ranges::find(singles, raster.texture) != singles.end();
+  const bool isAlone = std::find(singles.begin(), singles.end(), raster.texture) != singles.end();
   texture.paintedAheadRank = isAlone ? rank : 0;
   if (isAlone) texture.packedBytesToCome = PackedBytesCounted(texture.Bytes(), packedBytes);
 }
@@ -122,7 +122,7 @@ void Atlas::RankAhead(const Raster& raster, std::uint64_t rank) {
 }
 
 void Atlas::LetGoOfAhead(const Raster& raster) {
-  const auto single = std::ranges::find(singles, raster.texture);
+  const auto single = std::find(singles.begin(), singles.end(), raster.texture);
   if (single != singles.end() && (*single)->paintedAheadRank > 0) Evict(singles, single);
 }
 
@@ -142,7 +142,9 @@ void Atlas::NextFrame() {
 /// is left alone.
 void Atlas::EvictSparsestPage() {
   if (pages.size() < 2) return;
-  const auto sparsest = std::ranges::min_element(pages.begin(), pages.end() - 1, {}, &Texture::drawnPixels);
+  const auto sparsest = std::min_element(pages.begin(), pages.end() - 1, [](const auto& page, const auto& other) {
+    return page->drawnPixels < other->drawnPixels;
+  });
   if ((*sparsest)->drawnPixels * 2 < (*sparsest)->Bytes() / sizeof(std::uint32_t)) Evict(pages, sparsest);
 }
 

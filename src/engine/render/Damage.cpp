@@ -58,9 +58,10 @@ PixelBox Damage::ChangesIn(std::size_t tile, const Layers& now) const {
     return std::span(layers.layers).subspan(layers.starts[tile], layers.starts[tile + 1] - layers.starts[tile]);
   };
   const auto nowLayers = layersOf(now), lastLayers = layersOf(last);
-  const auto fingerprint = [](const Layer& layer) { return layer.fingerprint; };
+  const auto isSame = [](const Layer& layer, const Layer& other) { return layer.fingerprint == other.fingerprint; };
   const std::size_t unchanged = static_cast<std::size_t>(
-      std::ranges::mismatch(nowLayers, lastLayers, {}, fingerprint, fingerprint).in1 - nowLayers.begin());
+      std::mismatch(nowLayers.begin(), nowLayers.end(), lastLayers.begin(), lastLayers.end(), isSame).first -
+      nowLayers.begin());
   PixelBox changes{width, height, 0, 0};
   const auto joinFromTheChange = [&](std::span<const Layer> layers, const Layers& frame) {
     for (const Layer& layer : layers.subspan(unchanged)) changes = changes.Join(frame.reaches[layer.triangle]);
@@ -90,7 +91,7 @@ std::vector<Damage::Area> Damage::ChangedAreas(const std::vector<PixelBox>& chan
       for (; column < columns && !changesAt(column).IsEmpty(); ++column) box = box.Join(changesAt(column));
       const PixelBox tiles{first * kTileSide, row * kTileSide, std::min(column * kTileSide, width),
                            std::min((row + 1) * kTileSide, height)};
-      const auto above = std::ranges::find_if(openAreas, [&](std::size_t area) {
+      const auto above = std::find_if(openAreas.begin(), openAreas.end(), [&](std::size_t area) {
         return areas[area].tiles.left == tiles.left && areas[area].tiles.right == tiles.right;
       });
       if (above != openAreas.end()) {

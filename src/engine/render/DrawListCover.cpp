@@ -73,7 +73,7 @@ void DrawList::ForgetBefore(const CoverStart& start) {
   }
   for (const Batch& batch : batches) {
     if (batch.firstIndex + batch.indexCount > firstIndex) break;
-    if (std::ranges::find(keptTextures, batch.texture.get()) == keptTextures.end())
+    if (std::find(keptTextures.begin(), keptTextures.end(), batch.texture.get()) == keptTextures.end())
       Atlas::Shared().Undraw(*batch.texture);
   }
   const std::size_t firstVertex = kept.empty() ? vertices.size() : kept.front().firstVertex;
@@ -90,8 +90,8 @@ void DrawList::ForgetBefore(const CoverStart& start) {
 void DrawList::ForgetUnder(const Rect& hidden, CoverStart& start) {
   const auto isHidden = [&](const Batch& batch, std::size_t first) {
     return first < start.firstIndex &&
-           std::ranges::all_of(
-               std::span(indices).subspan(first, 3),
+           std::all_of(
+               indices.begin() + first, indices.begin() + first + 3,
                [&](std::uint16_t index) { return hidden.Contains(vertices[batch.firstVertex + index].position); });
   };
   const auto hasHidden = [&](const Batch& batch) {
@@ -100,7 +100,7 @@ void DrawList::ForgetUnder(const Rect& hidden, CoverStart& start) {
     }
     return false;
   };
-  if (std::ranges::none_of(batches, hasHidden)) return;
+  if (std::none_of(batches.begin(), batches.end(), hasHidden)) return;
 
   std::vector<std::uint16_t> keptIndices;
   std::vector<Batch> kept;
@@ -122,7 +122,8 @@ void DrawList::ForgetUnder(const Rect& hidden, CoverStart& start) {
     part.indexCount > 0 ? kept.push_back(part) : emptied.push_back(batch.texture);
   }
   for (const std::shared_ptr<Texture>& texture : emptied) {
-    if (std::ranges::find(kept, texture, &Batch::texture) == kept.end()) Atlas::Shared().Undraw(*texture);
+    const auto holds = [&](const Batch& batch) { return batch.texture == texture; };
+    if (std::none_of(kept.begin(), kept.end(), holds)) Atlas::Shared().Undraw(*texture);
   }
   indices = std::move(keptIndices);
   batches = std::move(kept);

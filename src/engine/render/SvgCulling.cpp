@@ -34,7 +34,7 @@ constexpr std::string_view kUntold[] = {"filter", "style",        "class",      
 constexpr int kMostUseDepth = 8;
 
 bool IsAmong(std::span<const std::string_view> names, std::string_view name) {
-  return std::ranges::find(names, name) != names.end();
+  return std::find(names.begin(), names.end(), name) != names.end();
 }
 
 /// Where a node links to: its plain `href` if it has one, since that outranks a prefixed one.
@@ -48,7 +48,8 @@ std::string_view LinkOf(const pugi::xml_node& node) {
 
 /// A style sheet that the document takes in from outside, which may move or mark any shape.
 bool TakesStyleSheet(const pugi::xml_node& root) {
-  return std::ranges::any_of(root.parent().children(), [](const pugi::xml_node& node) {
+  const auto siblings = root.parent().children();
+  return std::any_of(siblings.begin(), siblings.end(), [](const pugi::xml_node& node) {
     return node.type() == pugi::node_pi && std::string_view(node.name()) == "xml-stylesheet";
   });
 }
@@ -219,7 +220,7 @@ int CountWeighed(std::string_view svg) {
   int count = 0;
   for (std::size_t at = svg.find('<'); at != std::string_view::npos; at = svg.find('<', at + 1)) {
     const std::string_view rest = svg.substr(at + 1);
-    const bool isShape = std::ranges::any_of(kWeighedShapes, [&](std::string_view name) {
+    const bool isShape = std::any_of(std::begin(kWeighedShapes), std::end(kWeighedShapes), [&](std::string_view name) {
       return rest.starts_with(name) && rest.size() > name.size() &&
              (std::isspace(static_cast<unsigned char>(rest[name.size()])) || rest[name.size()] == '/' ||
               rest[name.size()] == '>');
@@ -235,7 +236,7 @@ int CountWeighed(std::string_view svg) {
 bool IsLinkAttribute(std::string_view name) { return name == "href" || name.ends_with(":href"); }
 
 bool HasNone(const pugi::xml_node& node, std::span<const std::string_view> names) {
-  return std::ranges::none_of(names, [&](std::string_view name) { return node.attribute(name.data()); });
+  return std::none_of(names.begin(), names.end(), [&](std::string_view name) { return node.attribute(name.data()); });
 }
 
 int RemoveShapesOutside(pugi::xml_node root, const Rect& area) { return culling::RemoveOutside(root, area); }

@@ -19,7 +19,7 @@ constexpr std::string_view kReferencedContainers[] = {"defs", "symbol", "clipPat
 
 template <std::size_t count>
 bool Contains(const std::string_view (&names)[count], std::string_view name) {
-  return std::ranges::find(names, name) != std::end(names);
+  return std::find(std::begin(names), std::end(names), name) != std::end(names);
 }
 
 /// The value that a node has or inherits, if any.
@@ -97,7 +97,8 @@ bool IsOpaquePaint(const pugi::xml_node& root, std::string_view paint) {
       gradient.attribute("xlink:href") || !gradient.child("stop")) {
     return false;
   }
-  return std::ranges::all_of(gradient.children("stop"), [](const pugi::xml_node& stop) {
+  const auto stops = gradient.children("stop");
+  return std::all_of(stops.begin(), stops.end(), [](const pugi::xml_node& stop) {
     constexpr std::string_view kStopSeeThrough[] = {"stop-opacity", "style", "class"};
     return HasNone(stop, kStopSeeThrough) && IsOpaquePaint({}, stop.attribute("stop-color").as_string("#000"));
   });
@@ -129,8 +130,9 @@ Picture::Borders ReadBorders(std::string_view text) {
 bool MayHaveOpacity(std::string_view svg) { return MayHaveAttribute(svg, "opacity"); }
 
 bool MayPaintOnLayers(std::string_view svg) {
-  return std::ranges::any_of(std::initializer_list<std::string_view>{"opacity", "filter", "mask"},
-                             [&](std::string_view name) { return MayHaveAttribute(svg, name); });
+  constexpr std::string_view kLayered[] = {"opacity", "filter", "mask"};
+  return std::any_of(std::begin(kLayered), std::end(kLayered),
+                     [&](std::string_view name) { return MayHaveAttribute(svg, name); });
 }
 
 void SetRootAttribute(pugi::xml_node root, const char* name, const std::string& value) {
@@ -176,7 +178,8 @@ std::optional<Vec2> StartsWithOpaqueBackground(const pugi::xml_node& root, const
   constexpr std::string_view kRootSeeThrough[] = {"opacity", "style", "class"};
   if (!HasNone(root, kRootSeeThrough)) return std::nullopt;
   pugi::xml_node first = root.first_child();
-  while (first && (first.type() != pugi::node_element || std::ranges::count(kNotPainted, first.name()) > 0)) {
+  while (first && (first.type() != pugi::node_element ||
+                   std::count(std::begin(kNotPainted), std::end(kNotPainted), first.name()) > 0)) {
     first = first.next_sibling();
   }
   if (std::string_view(first.name()) != "rect" || !HasNone(first, kSeeThrough)) return std::nullopt;
