@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/core/Lists.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/World.h"
 
@@ -11,26 +10,6 @@ namespace qm {
 namespace {
 
 float Quotient(float dividend, float divisor) { return divisor == 0 ? dividend : dividend / divisor; }
-
-/// Lists of components whose room is kept, since activity changes many times a frame; a hook may change it again
-/// while a list is in use, and then takes another.
-std::vector<std::vector<Ref<Component>>>& SpareComponentLists() {
-  [[clang::no_destroy]] static std::vector<std::vector<Ref<Component>>> spares;
-  return spares;
-}
-
-std::vector<Ref<Component>> TakeComponentList() {
-  std::vector<std::vector<Ref<Component>>>& spares = SpareComponentLists();
-  if (spares.empty()) return {};
-  std::vector<Ref<Component>> list = std::move(spares.back());
-  spares.pop_back();
-  return list;
-}
-
-void GiveBackComponentList(std::vector<Ref<Component>> list) {
-  list.clear();
-  SpareComponentLists().push_back(std::move(list));
-}
 
 }  // namespace
 
@@ -54,37 +33,6 @@ Node& Node::Create(std::string name, Node* parent) {
   Node& node = CreateHidden(std::move(name), parent ? *parent : World::SceneRoot());
   node.Show();
   return node;
-}
-
-void Node::Destroy() {
-  if (!std::exchange(isDoomed, true)) World::Current().doomed.push_back(this);
-}
-
-void Node::DestroyChildren() {
-  for (Node* child : Mapped(children, [](const auto& owned) { return owned.get(); })) {
-    child->Destroy();
-    child->SetParent(&World::HiddenRoot(), Keep::LocalPose);
-  }
-}
-
-bool Node::IsBeingDestroyed() const { return isDoomed || (parent && parent->IsBeingDestroyed()); }
-
-void Node::DestroyNow() {
-  isDoomed = true;
-  Hide();
-  for (Component* component : GetAllInChildren<Component>()) {
-    if (std::exchange(component->isCreated, false)) component->Call(&Component::OnDestroy);
-  }
-  Node* const formerParent = parent;
-  ExpireTree();
-  TakeFromParent().reset();
-  formerParent->NotifyChildrenChanged();
-}
-
-void Node::ExpireTree() {
-  for (const auto& child : children) child->ExpireTree();
-  for (const auto& component : components) component->Expire();
-  Expire();
 }
 
 void Node::KeepAcrossScenes() { SetParent(&World::PersistentRoot()); }
@@ -157,38 +105,9 @@ Node* Node::Find(std::string_view path) const {
   return nullptr;
 }
 
-void Node::SetActive(bool isOn) {
-  if (isActiveSelf == isOn) return;
-  isActiveSelf = isOn;
-  parent->NotifyChildrenChanged();
-  RefreshActivity();
-}
-
 void Node::ShowAt(Vec2 position) {
   SetPosition(position);
   Show();
-}
-
-void Node::RefreshActivity() {
-  // The whole subtree changes before any hook runs, so that a parent's hook finds its children as they will be.
-  std::vector<Ref<Component>> changed = TakeComponentList();
-  SpreadActivity(changed);
-  for (const Ref<Component>& component : changed) component->CatchUpWithNode();
-  GiveBackComponentList(std::move(changed));
-}
-
-void Node::SpreadActivity(std::vector<Ref<Component>>& changed) {
-  if (isActive == (isActiveSelf && parent->isActive)) return;
-  isActive = !isActive;
-  for (const auto& component : components) {
-    if (!isActive) component->StopAllRoutines();
-    changed.push_back(component.get());
-  }
-  for (const auto& child : children) child->SpreadActivity(changed);
-}
-
-void Node::NotifyChildrenChanged() {
-  for (size_t index = 0; index < components.size(); ++index) components[index]->Call(&Component::OnChildrenChanged);
 }
 
 void Node::SetPosition(Vec2 position) { SetLocalPosition(parent->ToLocal(position)); }
@@ -232,13 +151,6 @@ void Node::RefreshTransform() const {
   worldTransform = parent ? parent->WorldTransform() * local : local;
   isTransformStale = false;
   ++transformStamp;
-}
-
-Component& Node::Attach(std::unique_ptr<Component> component) {
-  Component& attached = *components.emplace_back(std::move(component));
-  attached.node = this;
-  attached.CatchUpWithNode();
-  return attached;
 }
 
 }  // namespace qm
