@@ -30,7 +30,7 @@ void Collider::OnHide() {
   World::Get<PhysicsSystem>().NoteClosed();
   ++closings;
   lastStepPosition.reset();
-  Append(closedContacts, std::exchange(contacts, {}));
+  for (const Contact& contact : std::exchange(contacts, {})) closedContacts.push_back(contact);
 }
 
 // There is no next step in which both sides would still exist, so these exits are reported at once.
@@ -81,41 +81,6 @@ void Collider::CoverThisStep() {
   } else {
     WorldShape().Sweep(travel, covered);
   }
-}
-
-void Collider::ReportClosedContacts() {
-  for (const Contact& contact : std::exchange(closedContacts, {})) {
-    if (contact.other) onExit(*contact.other);
-  }
-}
-
-void Collider::UpdateContacts(const std::vector<Ref<Collider>>& units) {
-  CoverThisStep();
-  const int closingsBefore = closings;
-  std::erase_if(contacts, [&](const Contact& contact) {
-    const bool hasLeft = !contact.IsOpen() || !covered.Overlaps(contact.other->WorldShape());
-    if (hasLeft) closedContacts.push_back(contact);
-    return hasLeft;
-  });
-  ReportClosedContacts();
-
-  // Those inside, by address: each is open now, and none can go before the step is over, since nodes are destroyed
-  // only at the end of a frame.
-  thread_local std::vector<const Collider*> inside;
-  inside.clear();
-  for (const Contact& contact : contacts) inside.push_back(contact.other);
-  for (size_t index = 0, count = units.size(); index < count && closings == closingsBefore; ++index) {
-    Collider& unit = *units[index];
-    if (!unit.IsShown() || Contains(inside, &unit) || !covered.Overlaps(unit.WorldShape())) continue;
-    contacts.push_back({&unit, unit.closings});
-    inside.push_back(&unit);
-    onEnter(unit);
-  }
-}
-
-void Collider::Forget(Collider& other) {
-  const auto isOther = [&](const Contact& contact) { return contact.other == &other; };
-  if (std::erase_if(contacts, isOther) + std::erase_if(closedContacts, isOther) > 0) onExit(other);
 }
 
 }  // namespace qm

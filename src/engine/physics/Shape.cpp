@@ -99,7 +99,7 @@ void Shape::Finish(float widening) {
   radius = widening;
   bounds = BoundsOf(points, radius);
   isOutline = false;
-  rectangle.reset();
+  isRectangle = false;
 }
 
 // As `Rect::Union` with each point, written out here since shapes are made many times in every step.
@@ -149,7 +149,10 @@ void Shape::MakeBox(const Rect& box, const Transform2D& transform) {
   const Vec2 across = points[3] - points[0];
   const Vec2 size{Length(along), Length(across)};
   const Rectangle sides{points[0], along / size.x, across / size.y, size};
-  if (std::abs(Dot(sides.along, sides.across)) < kSquare) rectangle = sides;
+  if (std::abs(Dot(sides.along, sides.across)) < kSquare) {
+    rectangle = sides;
+    isRectangle = true;
+  }
 }
 
 void Shape::MakeSector(float degrees, const Transform2D& transform) {
@@ -180,10 +183,10 @@ std::optional<bool> Shape::PlainlyOverlaps(const Shape& other, float reach) cons
 }
 
 std::optional<float> Shape::GapTo(Vec2 point) const {
-  if (!rectangle) return GapToOutline(point, points, doubleArea);
-  const Vec2 offset = point - rectangle->corner;
-  const Vec2 along{Dot(offset, rectangle->along), Dot(offset, rectangle->across)};
-  const Vec2 beyondEnd = along - rectangle->size;
+  if (!isRectangle) return GapToOutline(point, points, doubleArea);
+  const Vec2 offset = point - rectangle.corner;
+  const Vec2 along{Dot(offset, rectangle.along), Dot(offset, rectangle.across)};
+  const Vec2 beyondEnd = along - rectangle.size;
   const Vec2 outside{std::max({0.f, -along.x, beyondEnd.x}), std::max({0.f, -along.y, beyondEnd.y})};
   return Length(outside);
 }

@@ -51,7 +51,9 @@ class Shape {
     Vec2 across;
     Vec2 size;
   };
-  std::optional<Rectangle> rectangle;
+  Rectangle rectangle;
+  /// Whether `rectangle` holds; a flag rather than an optional, which would cost each file that includes this one.
+  bool isRectangle = false;
 };
 
 }  // namespace qm
