@@ -28,9 +28,11 @@ constexpr float kBobCyclesPerSecond = 0.55f;
 constexpr float kPhasePerBone = 0.19f;
 
 Vec2 ReadPoint(std::string_view text, const XmlElement& element) {
-  const auto numbers = Mapped(Split(text, ", "), ParseNumber);
-  if (numbers.size() != 2 || !numbers[0] || !numbers[1]) element.Fail("a bone's pivot and tip are written \"x,y\"");
-  return {*numbers[0], *numbers[1]};
+  const std::vector<std::string_view> numbers = Split(text, ", ");
+  const std::optional<double> x = numbers.size() == 2 ? ParseNumber(numbers[0]) : std::nullopt;
+  const std::optional<double> y = numbers.size() == 2 ? ParseNumber(numbers[1]) : std::nullopt;
+  if (!x || !y) element.Fail("a bone's pivot and tip are written \"x,y\"");
+  return {*x, *y};
 }
 
 /// Motions aim weapons from straight down to straight back over the top, and arms from behind the hip to overhead.
