@@ -1,6 +1,5 @@
 #include "engine/animation/NodeClip.h"
 
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,6 +39,14 @@ NodeTrack::Key ReadKey(std::string_view text, const XmlElement& element) {
   element.Fail("\"" + std::string(text) + "\" is not a key: write seconds, a value and perhaps an ease");
 }
 
+/// Each key at the time of the one before it or later.
+bool FollowOneAnother(const std::vector<NodeTrack::Key>& keys) {
+  for (size_t index = 1; index < keys.size(); ++index) {
+    if (keys[index].time < keys[index - 1].time) return false;
+  }
+  return true;
+}
+
 void AddTracks(NodeClip& clip, const XmlElement& element) {
   element.RequireTag("track");
   for (const auto& [name, text] : element.attributes.AsObject()) {
@@ -48,7 +55,7 @@ void AddTracks(NodeClip& clip, const XmlElement& element) {
     if (!property) element.Fail("unknown property \"" + name + "\"");
     NodeTrack track{std::string(element.Attribute("node")), *property, {}};
     for (const std::string_view key : Split(text.AsString(), ",")) track.keys.push_back(ReadKey(key, element));
-    if (track.keys.empty() || !std::ranges::is_sorted(track.keys, {}, &NodeTrack::Key::time)) {
+    if (track.keys.empty() || !FollowOneAnother(track.keys)) {
       element.Fail("keys must follow one another in time");
     }
     clip.tracks.push_back(std::move(track));

@@ -1,7 +1,13 @@
 #include "engine/animation/Animator.h"
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "engine/animation/NodeClip.h"
+#include "engine/core/Assets.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/World.h"
 
@@ -40,6 +46,22 @@ TEST_F(AnimatorTest, ShowsTheFirstFrameAtOnceAndTheLastBeforeItCompletes) {
   animator.Show();
   scales.push_back(animator.GetNode().LocalScale().x);
   EXPECT_THAT(scales, testing::ElementsAre(0.3f, 1, 0.3f));
+}
+
+TEST(NodeClipTest, KeysAtOneTimeFollowOneAnotherAndEarlierOnesDoNot) {
+  const auto folder = std::filesystem::temp_directory_path() / ("quillmoor-clips-" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder / "Animations");
+  const auto write = [&](const std::string& name, const std::string& keys) {
+    std::ofstream(folder / "Animations" / (name + ".xml"))
+        << "<clips><clip name='c' length='1'><track x='" << keys << "'/></clip></clips>";
+  };
+  write("steady", "0 1, 0.5 2, 0.5 3, 1 4");
+  write("backwards", "0 1, 0.5 2, 0.4 3");
+  const std::shared_ptr<void> cleanUp(nullptr, [&](void*) { std::filesystem::remove_all(folder); });
+  Assets::AddOverlay(folder);
+  EXPECT_EQ(NodeClip::LoadAll("steady").front().tracks.front().keys.size(), 4);
+  EXPECT_THAT([] { NodeClip::LoadAll("backwards"); },
+              testing::ThrowsMessage<ContentError>(testing::HasSubstr("keys must follow one another in time")));
 }
 
 }  // namespace
