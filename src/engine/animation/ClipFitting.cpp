@@ -20,20 +20,20 @@ std::vector<BonePose> FitPose(const Motion::Pose& pose, const Figure& figure) {
     for (const int bone : figure.BonesMeantBy(move.bone)) moves[bone] = move;
   }
 
-  std::vector<BonePose> fitted;
-  std::vector<float> totalTurns;
+  std::vector<BonePose> fitted(bones.size());
+  std::vector<float> totalTurns(bones.size());
   for (size_t index = 0; index < bones.size(); ++index) {
     const Figure::Bone& bone = bones[index];
     const Motion::Move& move = moves[index];
     const float inherited = bone.parent < 0 ? 0 : totalTurns[bone.parent];
-    BonePose& result = fitted.emplace_back(move.pose);
+    BonePose& result = fitted[index] = move.pose;
     if (move.aim) {
       result.turn += *move.aim - bone.direction - inherited;
     } else if (bone.parent >= 0) {
       result.turn -= figure.GetRig().BoneNamed(bone.name).steady * fitted[bone.parent].turn;
     }
     result.offset.x += move.forward * std::max(kFrontOfBody - 100 * bone.pivot.x / figure.Height(), 0.f);
-    totalTurns.push_back(inherited + result.turn);
+    totalTurns[index] = inherited + result.turn;
   }
   return fitted;
 }
@@ -64,12 +64,12 @@ void Clip::AddRestingEnds(const Figure& figure) {
   // What has turned nearly full circle goes on round instead of all the way back.
   rest.time = length;
   const auto wholeTurns = [](float degrees) { return 360 * std::round(degrees / 360); };
-  std::vector<float> totalTurns;
+  std::vector<float> totalTurns(boneCount);
   for (size_t bone = 0; bone < boneCount; ++bone) {
     const int parent = figure.Bones()[bone].parent;
     const float inherited = parent < 0 ? 0 : totalTurns[parent];
-    totalTurns.push_back(inherited + keys.back().bones[bone].turn);
-    rest.bones[bone].turn = wholeTurns(totalTurns.back()) - wholeTurns(inherited);
+    totalTurns[bone] = inherited + keys.back().bones[bone].turn;
+    rest.bones[bone].turn = wholeTurns(totalTurns[bone]) - wholeTurns(inherited);
   }
   keys.push_back(std::move(rest));
 }
