@@ -32,8 +32,9 @@ void RankAhead(const DrawList::Wanted& wanted, std::uint64_t rank);
 void LetGoOfAhead(const DrawList::Wanted& wanted);
 bool IsText(const DrawList::Wanted& wanted);
 /// Art that goes alone makes room for a texture of its own; art that shares pages is painted ahead only where a page
-/// that there is has room for it in the rows that it holds already, since a new page takes as much of the budget as two
-/// backdrops, and a page that grows holds its old rows and its new ones at once.
+/// that there is has room for it in the rows that it holds already, since a new page, or the rows that a page grows
+/// by, would take the budget before any frame draws them, and a page that grows holds its old rows and its new ones at
+/// once.
 bool MakeRoomFor(const DrawList::Wanted& wanted, Vec2 pixels, std::uint64_t rank);
 /// What is painted ahead only once until its screen is gathered again: texts, and pictures that share pages.
 std::optional<PaintedOnce> OnceKeyOf(const DrawList::Wanted& wanted, Vec2 pixels);
