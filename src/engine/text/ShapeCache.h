@@ -5,7 +5,6 @@
 #include <string>
 #include <unordered_map>
 
-#include "engine/text/TextBlock.h"
 #include "engine/text/TextStyle.h"
 
 namespace qm {

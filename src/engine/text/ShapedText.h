@@ -8,7 +8,7 @@
 #include "engine/render/Artwork.h"
 #include "engine/text/Fonts.h"
 #include "engine/text/RichText.h"
-#include "engine/text/TextBlock.h"
+#include "engine/text/TextStyle.h"
 
 struct _PangoLayout;
 
@@ -75,6 +75,8 @@ class ShapedText final : public Artwork {
   void ApplyFonts();
   void PlaceLines();
   float SizeOf(const TextRun& run) const;
+  /// The run whose bytes hold the byte at `offset` of the layout's text, if any.
+  const TextRun* RunAt(int offset) const;
   template <typename Visitor>
   void ForEachGlyphRun(Visitor visit) const;
   /// Paints all of the text where `part` is null.

@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
-#include <span>
 
 #include "engine/text/PangoUnits.h"
 
@@ -38,11 +36,11 @@ bool Reaches(const PangoRectangle& box, Vec2 origin, float reach, const Rect& pa
 void TraceGlyphsIn(cairo_t* cairo, const PangoGlyphItem& glyphs, Vec2 baselineStart, const Rect* part, float reach) {
   PangoFont* font = glyphs.item->analysis.font;
   if (!part) return TraceGlyphs(cairo, font, glyphs.glyphs, baselineStart);
-  std::unique_ptr<PangoGlyphString, decltype(&pango_glyph_string_free)> kept(pango_glyph_string_copy(glyphs.glyphs),
-                                                                             pango_glyph_string_free);
+  PangoGlyphString* kept = pango_glyph_string_copy(glyphs.glyphs);
   bool isAnyKept = false;
   int x = 0;
-  for (PangoGlyphInfo& glyph : std::span(kept->glyphs, static_cast<std::size_t>(kept->num_glyphs))) {
+  for (int index = 0; index < kept->num_glyphs; ++index) {
+    PangoGlyphInfo& glyph = kept->glyphs[index];
     PangoRectangle ink;
     pango_font_get_glyph_extents(font, glyph.glyph, &ink, nullptr);
     const Vec2 origin =
@@ -54,7 +52,8 @@ void TraceGlyphsIn(cairo_t* cairo, const PangoGlyphItem& glyphs, Vec2 baselineSt
     }
     x += glyph.geometry.width;
   }
-  if (isAnyKept) TraceGlyphs(cairo, font, kept.get(), baselineStart);
+  if (isAnyKept) TraceGlyphs(cairo, font, kept, baselineStart);
+  pango_glyph_string_free(kept);
 }
 
 }  // namespace
@@ -66,12 +65,19 @@ void ShapedText::ForEachGlyphRun(Visitor visit) const {
     Vec2 pen = line.baselineStart;
     for (GSList* run = static_cast<PangoLayoutLine*>(item->data)->runs; run; run = run->next) {
       const auto& glyphs = *static_cast<PangoGlyphItem*>(run->data);
-      const auto span = std::ranges::upper_bound(spans, glyphs.item->offset, {}, &Span::end);
-      if (span != spans.end()) visit(span->run, glyphs, pen);
+      if (const TextRun* textRun = RunAt(glyphs.item->offset)) visit(*textRun, glyphs, pen);
       pen.x += FromPango(pango_glyph_string_get_width(glyphs.glyphs));
     }
     item = item->next;
   }
+}
+
+// The spans lie in order, so the first that ends after the byte holds it.
+const TextRun* ShapedText::RunAt(int offset) const {
+  for (const Span& span : spans) {
+    if (span.end > offset) return &span.run;
+  }
+  return nullptr;
 }
 
 void ShapedText::PaintOn(Cairo* cairo) const { PaintParts(cairo, nullptr); }

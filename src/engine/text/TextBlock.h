@@ -15,17 +15,6 @@ class ShapedText;
 class ShapeCache;
 struct TextsApart;
 
-/// The room that a text has. A side of 0 is unlimited.
-struct TextBox {
-  float width = 0;
-  float height = 0;
-  bool wraps = true;
-  /// A text that does not fit shrinks, but not below this size. 0 never shrinks.
-  float minSize = 0;
-
-  bool operator==(const TextBox&) const = default;
-};
-
 /// Rich text, shaped when first measured or drawn and rasterised when first drawn. Setting what is already set is free,
 /// and equal texts share their work.
 class TextBlock {

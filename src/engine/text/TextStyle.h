@@ -36,4 +36,15 @@ struct TextStyle {
   bool operator==(const TextStyle&) const = default;
 };
 
+/// The room that a text has. A side of 0 is unlimited.
+struct TextBox {
+  float width = 0;
+  float height = 0;
+  bool wraps = true;
+  /// A text that does not fit shrinks, but not below this size. 0 never shrinks.
+  float minSize = 0;
+
+  bool operator==(const TextBox&) const = default;
+};
+
 }  // namespace qm
