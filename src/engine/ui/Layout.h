@@ -39,6 +39,8 @@ class Layout final : public System {
  private:
   using Widgets = std::vector<Widget*>;
 
+  /// The size within the widget's least and greatest width and height.
+  static Vec2 WithinLimits(const Widget& widget, Vec2 size);
   static void Arrange(Widget& widget, Vec2 size);
   static void Place(Widget& widget, const Rect& area, const Widget& parent);
   static Rect ScreenArea(const Widget& parent);
