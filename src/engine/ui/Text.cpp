@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/scene/Prefab.h"
-#include "engine/scene/World.h"
 #include "engine/text/TextBlock.h"
 
 namespace qm {
@@ -17,35 +15,7 @@ namespace {
 /// Keeps rounding from wrapping a text anew in the very room that it asked for.
 constexpr float kSlack = 1;
 
-struct Translation final : System {
-  Text::Translator translate;
-  int version = 1;
-};
-
-TextAlign ToTextAlign(Align align) {
-  return align == Align::Start ? TextAlign::Left : align == Align::End ? TextAlign::Right : TextAlign::Center;
-}
-
 }  // namespace
-
-void Text::SetTranslator(Translator translator) {
-  Translation& translation = World::Get<Translation>();
-  translation.translate = std::move(translator);
-  ++translation.version;
-  for (const Node* root : {&World::SceneRoot(), &World::PersistentRoot(), &World::HiddenRoot()}) {
-    for (Text* label : root->GetAllInChildren<Text>()) label->Invalidate();
-  }
-}
-
-int Text::TranslationVersion() { return World::Get<Translation>().version; }
-
-void Text::ExpectApart(const Prefab& screen) {
-  std::vector<TextBlock> texts;
-  for (Text* text : screen.Prototype().GetAllInChildren<Text>()) {
-    if (text->fontsApart && !text->text.empty()) texts.push_back(text->Block());
-  }
-  TextBlock::ExpectApart(texts);
-}
 
 Text::Text() : block(std::make_unique<TextBlock>()) {}
 
@@ -102,24 +72,6 @@ float Text::WidthOf(std::string_view markup) {
   sample.SetStyle(Block().Style());
   sample.SetText(markup);
   return markup.empty() ? 0 : sample.Size().x * FittedBlock().FontSize() / fontSize;
-}
-
-TextBlock& Text::Block() {
-  const Translation& current = World::Get<Translation>();
-  if (std::exchange(translation, current.version) != current.version) {
-    const std::string shown = localize && current.translate && !text.empty() ? current.translate(text) : text;
-    block->SetText(arguments.empty() ? shown : FormatList(shown, arguments));
-  }
-  block->SetStyle({.size = fontSize,
-                   .weight = weight,
-                   .color = color.WithAlpha(1),
-                   .colorBottom = colorBottom,
-                   .outline = outline,
-                   .shadow = shadow,
-                   .align = ToTextAlign(align),
-                   .sprites = sprites});
-  block->SetFontsApart(fontsApart);
-  return *block;
 }
 
 TextBox Text::BoxOf(Vec2 room) const { return {room.x, room.y, wraps, std::min(minFontSize, fontSize)}; }
