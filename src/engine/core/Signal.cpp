@@ -47,7 +47,7 @@ void SignalListeners::CallEach(CallWith callWith, const void* call) const {
   for (const auto snapshot = listeners; const auto& listener : snapshot) CallOne(*listener, callWith, call);
 }
 
-void SignalListeners::CallOne(const Listener& listener, CallWith callWith, const void* call) const {
+void SignalListeners::CallOne(const Listener& listener, CallWith callWith, const void* call) {
   if (!listener.isRemoved && listener.CanBeCalled()) Guarded([&] { callWith(listener, call); });
 }
 

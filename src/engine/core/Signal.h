@@ -80,7 +80,8 @@ class SignalListeners {
  private:
   template <class Predicate>
   void Remove(Predicate matches);
-  void CallOne(const Listener& listener, CallWith callWith, const void* call) const;
+  /// Needs nothing of the signal, which the listener before may have ended.
+  static void CallOne(const Listener& listener, CallWith callWith, const void* call);
 
   std::vector<std::shared_ptr<Listener>> listeners;
   Id lastId = 0;
