@@ -150,7 +150,9 @@ void Damage::FindShownIn(std::size_t tile, const Area& area, const Layers& now, 
   const PixelBox part = TileBox(tile).Overlap(area.box);
   const auto holds = [](const PixelBox& outer, const PixelBox& inner) { return outer.Overlap(inner) == inner; };
   const auto coverOf = [&](std::uint32_t triangle) -> const Cover* {
-    const auto after = std::ranges::upper_bound(covers, triangle, {}, &Cover::firstTriangle);
+    const auto after =
+        std::upper_bound(covers.begin(), covers.end(), triangle,
+                         [](std::uint32_t number, const Cover& cover) { return number < cover.firstTriangle; });
     if (after == covers.begin()) return nullptr;
     const Cover& cover = *std::prev(after);
     return triangle - cover.firstTriangle <= 1 ? &cover : nullptr;
