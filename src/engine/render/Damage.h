@@ -18,8 +18,8 @@ struct IndexRange {
 /// The target is cut into square tiles, and each tile keeps the fingerprints of all the triangles that reach into it,
 /// in order, with their textures, clips and vertices. A tile where any of them has changed is drawn again, but only
 /// where the triangles from the first change up reach, in either frame. Art that was rasterised into a texture since it
-/// was last drawn counts as changed wherever that texture is drawn. What opaque art drawn later hides wholly within the
-/// areas is not drawn again.
+/// was last drawn counts as changed wherever a triangle draws from its texels. What opaque art drawn later hides wholly
+/// within the areas is not drawn again.
 class Damage {
  public:
   static constexpr int kTileSide = 32;

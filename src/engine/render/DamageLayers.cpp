@@ -68,6 +68,28 @@ PixelBox Reach(const Corners& corners, const PixelBox& clip) {
           inClip(std::ceil(right), clip.left, clip.right), inClip(std::ceil(bottom), clip.top, clip.bottom)};
 }
 
+/// Whether the triangle draws from texels that one of the patches paints: the bounds of its corners' texels, a texel
+/// wider on each side for what filtering blends in, against each patch's. Art painted elsewhere on a shared page leaves
+/// what the triangle shows as it was.
+bool DrawsFromAny(const Corners& corners, const Texture& texture) {
+  float left = corners[0]->uv.x, right = left, top = corners[0]->uv.y, bottom = top;
+  for (int corner = 1; corner < 3; ++corner) {
+    left = std::min(left, corners[corner]->uv.x);
+    right = std::max(right, corners[corner]->uv.x);
+    top = std::min(top, corners[corner]->uv.y);
+    bottom = std::max(bottom, corners[corner]->uv.y);
+  }
+  const float width = static_cast<float>(texture.width), height = static_cast<float>(texture.height);
+  left = left * width - 1, right = right * width + 1, top = top * height - 1, bottom = bottom * height + 1;
+  for (const Texture::Patch& patch : texture.pendingPatches) {
+    if (static_cast<float>(patch.x) < right && left < static_cast<float>(patch.x + patch.width) &&
+        static_cast<float>(patch.y) < bottom && top < static_cast<float>(patch.y + patch.height)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 /// The least and most x of the part of the triangle from `top` down to `bottom`, a little wider for rounding; the least
 /// above the most if no part of it lies there.
 std::pair<float, float> SpanWithin(const Corners& corners, float top, float bottom) {
@@ -100,14 +122,14 @@ Damage::Layers Damage::LayersOf(const DrawList& list) {
   for (const DrawList::Batch& batch : list.Batches()) {
     const PixelBox clip = batch.clip.Overlap({0, 0, width, height});
     if (clip.IsEmpty()) continue;
-    const bool isFreshArt = !batch.texture->pendingPatches.empty();
-    std::uint64_t batchHash = Mix(Mix(kHashStart, std::uint64_t(std::uintptr_t(batch.texture.get()))), clip);
-    if (isFreshArt) batchHash = Mix(batchHash, updates);
+    const bool hasFreshArt = !batch.texture->pendingPatches.empty();
+    const std::uint64_t batchHash = Mix(Mix(kHashStart, std::uint64_t(std::uintptr_t(batch.texture.get()))), clip);
     for (std::size_t index = 0; index + 2 < batch.indexCount; index += 3) {
       const Corners corners = CornersOf(list, batch, index);
       const PixelBox reach = Reach(corners, clip);
       if (reach.IsEmpty()) continue;
       std::uint64_t hash = batchHash;
+      if (hasFreshArt && DrawsFromAny(corners, *batch.texture)) hash = Mix(hash, updates);
       for (const DrawList::Vertex* corner : corners) hash = Mix(hash, *corner);
       const PixelBox tiles{reach.left / kTileSide, reach.top / kTileSide, (reach.right - 1) / kTileSide + 1,
                            (reach.bottom - 1) / kTileSide + 1};

@@ -1,5 +1,6 @@
 #include "engine/render/Damage.h"
 
+#include <cmath>
 #include <utility>
 
 #include "engine/render/Atlas.h"
@@ -95,15 +96,37 @@ TEST(ScreenDamageTest, InATileOnlyWhereTheChangeReachesIsDrawnAgain) {
   EXPECT_EQ(Pixels(damage.Update(Frame(list, {101, 100}))), 11 * 10);
 }
 
-TEST(ScreenDamageTest, FreshArtIsDrawnAgainWhereverItsTextureIsUsed) {
-  Damage damage;
+TEST(ScreenDamageTest, FreshArtIsDrawnAgainWhereverATriangleDrawsFromItsTexels) {
+  // Both rectangles draw from the same texels of a shared page: art painted onto them, or just beside them where
+  // filtering still reaches, changes all that they show; art painted elsewhere on the page changes nothing that they
+  // show.
   DrawList list;
-  damage.Update(Frame(list, {100, 100}));
   Frame(list, {100, 100});
-  Texture& texture = *list.Batches().front().texture;
-  const std::vector<Texture::Patch> uploaded = std::exchange(texture.pendingPatches, {{0, 0, 1, 1, {0}}});
-  EXPECT_EQ(Pixels(damage.Update(list)), kWidth * kHeight);
-  texture.pendingPatches = uploaded;
+  const Texture& page = *list.Batches().front().texture;
+  Rect drawnFrom = Rect::FromSize(list.Vertices().front().uv, {0, 0});
+  for (const DrawList::Vertex& vertex : list.Vertices()) drawnFrom = drawnFrom.Union(Rect::FromSize(vertex.uv, {0, 0}));
+  const Vec2 pageSize(page.width, page.height);
+  const int left = static_cast<int>(drawnFrom.min.x * pageSize.x), top = static_cast<int>(drawnFrom.min.y * pageSize.y);
+  const int pastRight = static_cast<int>(std::ceil(drawnFrom.max.x * pageSize.x));
+  const int farX = left < page.width / 2 ? page.width - 8 : 0, farY = top < page.height / 2 ? page.height - 8 : 0;
+  const struct {
+    const char* name;
+    Texture::Patch patch;
+    int redrawn;
+  } kCases[] = {
+      {"over its texels", {left, top, 1, 1, {0}}, kWidth * kHeight},
+      {"just beside them", {pastRight, top, 1, 1, {0}}, kWidth * kHeight},
+      {"elsewhere on the page", {farX, farY, 8, 8, std::vector<std::uint32_t>(64)}, 0},
+  };
+  for (const auto& [name, patch, redrawn] : kCases) {
+    Damage damage;
+    damage.Update(Frame(list, {100, 100}));
+    Frame(list, {100, 100});
+    Texture& texture = *list.Batches().front().texture;
+    const std::vector<Texture::Patch> uploaded = std::exchange(texture.pendingPatches, {patch});
+    EXPECT_EQ(Pixels(damage.Update(list)), redrawn) << name;
+    texture.pendingPatches = uploaded;
+  }
 }
 
 TEST(ScreenDamageTest, ANewSizeIsDrawnWhole) {
