@@ -14,7 +14,15 @@ add_link_options(-fuse-ld=mold)
 # At launch the loader looks up every symbol that the libraries need in each loaded library in turn, in the order in
 # which the program names them, and most of those lookups end in the C and C++ runtimes, OpenSSL, GLib or SQLite.
 # Named first, they are found first, which takes about a tenth off the instructions of starting the game.
-add_link_options(LINKER:--push-state,--no-as-needed -lstdc++ -lm -lc -lcrypto -lglib-2.0 -lsqlite3 LINKER:--pop-state)
+set(quillmoor_first_libraries LINKER:--push-state,--no-as-needed -lstdc++ -lm -lc -lcrypto -lglib-2.0 -lsqlite3
+                              LINKER:--pop-state)
+if(QUILLMOOR_SHARED_LIBRARIES)
+  # Only a program's own order counts, and a library that named them as well would take the linker about 30 million
+  # instructions to read them in each of its links.
+  add_link_options("$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${quillmoor_first_libraries}>")
+else()
+  add_link_options(${quillmoor_first_libraries})
+endif()
 # The game's programs then name those of the libraries that they bring along which bind the most symbols of their own
 # at launch, as libraries built to bind at once do, in that order. One that is not found here is left to its place.
 set(quillmoor_early_libraries)
