@@ -91,6 +91,9 @@ struct Raster {
   Vec2 scale;
   /// The frame that last drew it.
   mutable std::uint64_t drawnFrame = 0;
+
+  /// Where a point of the art, in its units, lies on the texture.
+  Vec2 UvAt(Vec2 point) const { return uv.min + (point - area.min) / area.Size() * uv.Size(); }
 };
 
 /// Finds room for rasters: small ones share pages, large ones get a texture each. Memory stays flat under one budget

@@ -32,6 +32,13 @@ void AddWhatIsLeft(const Rect& area, const Rect& hole, std::vector<Rect>& left) 
   }
 }
 
+bool IsDrawnBy(const std::vector<DrawList::Batch>& batches, const Texture& texture) {
+  for (const DrawList::Batch& batch : batches) {
+    if (batch.texture.get() == &texture) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 /// Upright, at full alpha and not additive: as a backdrop, under which nothing shows where its art is opaque.
@@ -49,32 +56,33 @@ void DrawList::Cover(std::span<const Rect> pixels, CoverStart start) {
     ForgetUnder(shown, start);
     if (!coveredFrom) {
       coveredFrom = start;
-      uncovered = {Rect{Vec2(kCoverSlack), Vec2(width, height) - kCoverSlack}};
+      uncovered.clear();
+      uncovered.push_back(Rect{Vec2(kCoverSlack), Vec2(width, height) - kCoverSlack});
     }
     std::vector<Rect> left;
     for (const Rect& area : uncovered) AddWhatIsLeft(area, shown, left);
     uncovered = std::move(left);
   }
   if (!coveredFrom || !uncovered.empty()) return;
-  ForgetBefore(*std::exchange(coveredFrom, std::nullopt));
+  const CoverStart covered = *coveredFrom;
+  coveredFrom.reset();
+  ForgetBefore(covered);
 }
 
 void DrawList::ForgetBefore(const CoverStart& start) {
   const std::size_t firstIndex = start.firstIndex;
   std::vector<Batch> kept;
-  std::vector<const Texture*> keptTextures;
   for (const Batch& batch : batches) {
     const std::size_t end = batch.firstIndex + batch.indexCount;
     if (end <= firstIndex) continue;
-    Batch& part = kept.emplace_back(batch);
+    kept.push_back(batch);
+    Batch& part = kept.back();
     part.firstIndex = std::max(batch.firstIndex, firstIndex);
     part.indexCount = end - part.firstIndex;
-    keptTextures.push_back(batch.texture.get());
   }
   for (const Batch& batch : batches) {
     if (batch.firstIndex + batch.indexCount > firstIndex) break;
-    if (std::find(keptTextures.begin(), keptTextures.end(), batch.texture.get()) == keptTextures.end())
-      Atlas::Shared().Undraw(*batch.texture);
+    if (!IsDrawnBy(kept, *batch.texture)) Atlas::Shared().Undraw(*batch.texture);
   }
   const std::size_t firstVertex = kept.empty() ? vertices.size() : kept.front().firstVertex;
   vertices.erase(vertices.begin(), vertices.begin() + static_cast<std::ptrdiff_t>(firstVertex));
@@ -89,41 +97,47 @@ void DrawList::ForgetBefore(const CoverStart& start) {
 
 void DrawList::ForgetUnder(const Rect& hidden, CoverStart& start) {
   const auto isHidden = [&](const Batch& batch, std::size_t first) {
-    return first < start.firstIndex &&
-           std::all_of(
-               indices.begin() + first, indices.begin() + first + 3,
-               [&](std::uint16_t index) { return hidden.Contains(vertices[batch.firstVertex + index].position); });
+    if (first >= start.firstIndex) return false;
+    for (std::size_t index = first; index < first + 3; ++index) {
+      if (!hidden.Contains(vertices[batch.firstVertex + indices[index]].position)) return false;
+    }
+    return true;
   };
-  const auto hasHidden = [&](const Batch& batch) {
-    for (std::size_t first = batch.firstIndex; first < batch.firstIndex + batch.indexCount; first += 3) {
-      if (isHidden(batch, first)) return true;
+  const auto hasHidden = [&] {
+    for (const Batch& batch : batches) {
+      for (std::size_t first = batch.firstIndex; first < batch.firstIndex + batch.indexCount; first += 3) {
+        if (isHidden(batch, first)) return true;
+      }
     }
     return false;
   };
-  if (std::none_of(batches.begin(), batches.end(), hasHidden)) return;
+  if (!hasHidden()) return;
 
   std::vector<std::uint16_t> keptIndices;
   std::vector<Batch> kept;
-  std::vector<std::shared_ptr<Texture>> emptied;
   const std::size_t coveredIndex = coveredFrom ? coveredFrom->firstIndex : 0;
   std::size_t forgotten = 0, forgottenBeforeCovered = 0;
-  for (const Batch& batch : batches) {
+  // A batch that is left with no triangles is marked so among the list's batches, which those kept then replace.
+  for (Batch& batch : batches) {
     Batch part = batch;
     part.firstIndex = keptIndices.size();
     for (std::size_t first = batch.firstIndex; first < batch.firstIndex + batch.indexCount; first += 3) {
       if (!isHidden(batch, first)) {
-        keptIndices.insert(keptIndices.end(), indices.begin() + first, indices.begin() + first + 3);
+        for (std::size_t index = first; index < first + 3; ++index) keptIndices.push_back(indices[index]);
         continue;
       }
       forgotten += 3;
       if (first < coveredIndex) forgottenBeforeCovered += 3;
     }
     part.indexCount = keptIndices.size() - part.firstIndex;
-    part.indexCount > 0 ? kept.push_back(part) : emptied.push_back(batch.texture);
+    if (part.indexCount > 0) {
+      kept.push_back(part);
+    } else {
+      batch.indexCount = 0;
+    }
   }
-  for (const std::shared_ptr<Texture>& texture : emptied) {
-    const auto holds = [&](const Batch& batch) { return batch.texture == texture; };
-    if (std::none_of(kept.begin(), kept.end(), holds)) Atlas::Shared().Undraw(*texture);
+  for (const Batch& batch : batches) {
+    if (batch.indexCount == 0 && !IsDrawnBy(kept, *batch.texture)) Atlas::Shared().Undraw(*batch.texture);
   }
   indices = std::move(keptIndices);
   batches = std::move(kept);
