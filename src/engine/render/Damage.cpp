@@ -1,15 +1,10 @@
 #include "engine/render/Damage.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdint>
-#include <iterator>
-#include <optional>
+#include <cstddef>
 #include <span>
 #include <utility>
-
-#include "engine/render/Atlas.h"
-#include "engine/render/TriangleShapes.h"
+#include <vector>
 
 namespace qm {
 namespace {
@@ -17,6 +12,10 @@ namespace {
 using PixelBox = DrawList::PixelBox;
 
 }  // namespace
+
+Damage::~Damage() = default;
+
+void Damage::Forget() { last = {}; }
 
 std::vector<PixelBox> Damage::Update(const DrawList& list, Areas kept) {
   ++updates;
@@ -27,8 +26,10 @@ std::vector<PixelBox> Damage::Update(const DrawList& list, Areas kept) {
   rows = (height + kTileSide - 1) / kTileSide;
   Layers now = LayersOf(list);
   const PixelBox whole{0, 0, width, height};
-  std::vector<Area> areas{{whole, whole}};
-  if (!isNewTarget) {
+  std::vector<Area> areas;
+  if (isNewTarget) {
+    areas.push_back({whole, whole});
+  } else {
     std::vector<PixelBox> changes(static_cast<std::size_t>(columns) * rows);
     for (std::size_t tile = 0; tile < changes.size(); ++tile) changes[tile] = ChangesIn(tile, now);
     areas = ChangedAreas(changes);
@@ -36,7 +37,8 @@ std::vector<PixelBox> Damage::Update(const DrawList& list, Areas kept) {
   if (kept == Areas::kInOne && areas.size() > 1) {
     Area bounds = areas.front();
     for (const Area& area : areas) bounds = {bounds.tiles.Join(area.tiles), bounds.box.Join(area.box)};
-    areas = {bounds};
+    areas.clear();
+    areas.push_back(std::move(bounds));
   }
   FindRedraws(list, areas, now);
   last = std::move(now);
@@ -58,10 +60,11 @@ PixelBox Damage::ChangesIn(std::size_t tile, const Layers& now) const {
     return std::span(layers.layers).subspan(layers.starts[tile], layers.starts[tile + 1] - layers.starts[tile]);
   };
   const auto nowLayers = layersOf(now), lastLayers = layersOf(last);
-  const auto isSame = [](const Layer& layer, const Layer& other) { return layer.fingerprint == other.fingerprint; };
-  const std::size_t unchanged = static_cast<std::size_t>(
-      std::mismatch(nowLayers.begin(), nowLayers.end(), lastLayers.begin(), lastLayers.end(), isSame).first -
-      nowLayers.begin());
+  std::size_t unchanged = 0;
+  while (unchanged < nowLayers.size() && unchanged < lastLayers.size() &&
+         nowLayers[unchanged].fingerprint == lastLayers[unchanged].fingerprint) {
+    ++unchanged;
+  }
   PixelBox changes{width, height, 0, 0};
   const auto joinFromTheChange = [&](std::span<const Layer> layers, const Layers& frame) {
     for (const Layer& layer : layers.subspan(unchanged)) changes = changes.Join(frame.reaches[layer.triangle]);
@@ -106,92 +109,6 @@ std::vector<Damage::Area> Damage::ChangedAreas(const std::vector<PixelBox>& chan
     openAreas = std::move(stillOpen);
   }
   return areas;
-}
-
-/// A triangle that paints in an area reaches into one of the area's tiles, and is listed among its layers there. It is
-/// drawn again only if some of that shows, where no cover drawn after it fills the tile's part of the area.
-void Damage::FindRedraws(const DrawList& list, const std::vector<Area>& areas, const Layers& now) {
-  const PixelBox none{width, height, 0, 0};
-  const std::vector<Cover> covers = CoversOf(list);
-  // What each triangle paints in the areas, by its number.
-  std::vector<PixelBox> painted(now.reaches.size(), none);
-  std::vector<bool> isShown(now.reaches.size(), false);
-  for (const Area& area : areas) {
-    for (int row = area.tiles.top / kTileSide; row * kTileSide < area.tiles.bottom; ++row) {
-      for (int column = area.tiles.left / kTileSide; column * kTileSide < area.tiles.right; ++column) {
-        FindShownIn(static_cast<std::size_t>(row) * columns + column, area, now, covers, painted, isShown);
-      }
-    }
-  }
-  const auto shows = [&](std::size_t triangle) { return triangle < painted.size() && isShown[triangle]; };
-  redraws.clear();
-  for (const DrawList::Batch& batch : list.Batches()) {
-    Redraw& redraw = redraws.emplace_back(Redraw{{batch.indexCount, 0}, none});
-    for (std::size_t index = 0; index + 2 < batch.indexCount; index += 3) {
-      if (!shows(TriangleNumber(batch, index))) continue;
-      redraw.indices.first = std::min(redraw.indices.first, index);
-      redraw.indices.end = index + 3;
-    }
-    if (redraw.indices.first >= redraw.indices.end) {
-      redraw.indices = {};
-      continue;
-    }
-    // Hidden triangles between those that show are drawn with them.
-    for (std::size_t index = redraw.indices.first; index < redraw.indices.end; index += 3) {
-      const std::size_t triangle = TriangleNumber(batch, index);
-      if (triangle < painted.size()) redraw.box = redraw.box.Join(painted[triangle]);
-    }
-  }
-}
-
-/// From the top down: below the last cover that fills the tile's part of the area, nothing shows there.
-void Damage::FindShownIn(std::size_t tile, const Area& area, const Layers& now, const std::vector<Cover>& covers,
-                         std::vector<PixelBox>& painted, std::vector<bool>& isShown) const {
-  const PixelBox part = TileBox(tile).Overlap(area.box);
-  const auto holds = [](const PixelBox& outer, const PixelBox& inner) { return outer.Overlap(inner) == inner; };
-  const auto coverOf = [&](std::uint32_t triangle) -> const Cover* {
-    const auto after =
-        std::upper_bound(covers.begin(), covers.end(), triangle,
-                         [](std::uint32_t number, const Cover& cover) { return number < cover.firstTriangle; });
-    if (after == covers.begin()) return nullptr;
-    const Cover& cover = *std::prev(after);
-    return triangle - cover.firstTriangle <= 1 ? &cover : nullptr;
-  };
-  std::uint32_t hiddenBelow = 0;
-  for (std::size_t layer = now.starts[tile + 1]; layer-- > now.starts[tile];) {
-    const std::uint32_t triangle = now.layers[layer].triangle;
-    const PixelBox& reach = now.reaches[triangle];
-    const PixelBox inArea = reach.Overlap(area.box);
-    if (inArea.IsEmpty()) continue;
-    painted[triangle] = painted[triangle].Join(inArea);
-    if (triangle < hiddenBelow || part.IsEmpty() || reach.Overlap(part).IsEmpty()) continue;
-    isShown[triangle] = true;
-    if (!holds(reach, part)) continue;
-    if (const Cover* cover = coverOf(triangle); cover && holds(cover->fills, part)) hiddenBelow = cover->firstTriangle;
-  }
-}
-
-/// Its pixels are those whose centres lie inside it.
-std::vector<Damage::Cover> Damage::CoversOf(const DrawList& list) const {
-  std::vector<Cover> covers;
-  for (const DrawList::Batch& batch : list.Batches()) {
-    if (!batch.texture->opaqueInsets) continue;
-    const PixelBox clip = batch.clip.Overlap({0, 0, width, height});
-    for (std::size_t index = 0; index + 6 <= batch.indexCount;) {
-      const std::optional<Rect> rectangle = UprightRectangle(list, batch, index);
-      if (!rectangle || !IsOpaque(list, batch, index) || !IsOpaque(list, batch, index + 3)) {
-        index += 3;
-        continue;
-      }
-      const PixelBox fills =
-          PixelBox{static_cast<int>(std::ceil(rectangle->min.x)), static_cast<int>(std::ceil(rectangle->min.y)),
-                   static_cast<int>(std::floor(rectangle->max.x)), static_cast<int>(std::floor(rectangle->max.y))}
-              .Overlap(clip);
-      if (!fills.IsEmpty()) covers.push_back({static_cast<std::uint32_t>(TriangleNumber(batch, index)), fills});
-      index += 6;
-    }
-  }
-  return covers;
 }
 
 }  // namespace qm

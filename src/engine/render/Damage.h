@@ -35,8 +35,10 @@ class Damage {
 
   /// The areas to draw again, as few upright boxes. All of the target the first time and after a change of size.
   std::vector<DrawList::PixelBox> Update(const DrawList& list, Areas kept = Areas::kApart);
+  /// Out of line, so that a file that holds a damage needs nothing of its layers' lists.
+  ~Damage();
   /// The next update gives all of the target.
-  void Forget() { last = {}; }
+  void Forget();
   /// What of each batch of the last list is drawn again in the areas, in the order of its batches: from the first of
   /// its triangles that shows in them to the last.
   const std::vector<Redraw>& Redraws() const { return redraws; }
@@ -77,7 +79,8 @@ class Damage {
   std::vector<Area> ChangedAreas(const std::vector<DrawList::PixelBox>& changes) const;
   /// In the order of their triangles. Only art on a texture of its own is known to be opaque.
   std::vector<Cover> CoversOf(const DrawList& list) const;
-  /// Of each batch of the list, the triangles that paint in the areas, found through the tiles that the areas span.
+  /// Of each batch of the list, the triangles that paint in the areas, found through the tiles that the areas span. In
+  /// DamageRedraws.cpp, with the covers and what each tile shows.
   void FindRedraws(const DrawList& list, const std::vector<Area>& areas, const Layers& now);
   /// Marks the triangles of the tile that show in its part of the area, and joins what each paints in the area to
   /// `painted`.
