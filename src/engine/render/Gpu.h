@@ -99,6 +99,8 @@ class Gpu {
     bool hasStencil = false;
   };
 
+  /// Empty, of the driver's pixels, sampled with that filter; bound.
+  static unsigned CreateTexture(int width, int height, int filter);
   Resident& Bind(const std::shared_ptr<Texture>& texture);
   /// True if any was let go of.
   bool ReleaseEvicted();

@@ -25,19 +25,22 @@ namespace {
 Gpu::Shading ShadingOf(const DrawList& list, const DrawList::Batch& batch, std::size_t firstIndex) {
   const std::uint16_t* indices = &list.Indices()[batch.firstIndex + firstIndex];
   const DrawList::Vertex* vertices = &list.Vertices()[batch.firstVertex];
-  const bool isPainted = std::ranges::any_of(indices, indices + 3, [&](std::uint16_t index) {
-    return vertices[index].fill[3] != 0 || vertices[index].grey != 0;
-  });
-  return isPainted ? Gpu::Shading::kPainting : Gpu::Shading::kPlain;
+  for (const std::uint16_t* index = indices; index != indices + 3; ++index) {
+    if (vertices[*index].fill[3] != 0 || vertices[*index].grey != 0) return Gpu::Shading::kPainting;
+  }
+  return Gpu::Shading::kPlain;
 }
 
 /// True if no corner of the triangle is tinted.
 bool IsUntinted(const DrawList& list, const DrawList::Batch& batch, std::size_t firstIndex) {
   const std::uint16_t* indices = &list.Indices()[batch.firstIndex + firstIndex];
   const DrawList::Vertex* vertices = &list.Vertices()[batch.firstVertex];
-  return std::ranges::all_of(indices, indices + 3, [&](std::uint16_t index) {
-    return std::ranges::all_of(vertices[index].color, [](std::uint8_t channel) { return channel == 255; });
-  });
+  for (const std::uint16_t* index = indices; index != indices + 3; ++index) {
+    for (const std::uint8_t channel : vertices[*index].color) {
+      if (channel != 255) return false;
+    }
+  }
+  return true;
 }
 
 /// In OpenGL's pixels, which count from the bottom of a target of that height.
@@ -78,11 +81,14 @@ bool IsTexelForPixel(const DrawList& list, const DrawList::Batch& batch, std::si
       const DrawList::Vertex& vertex = vertices[indices[corner]];
       return vertex.uv[axis] * textureSize[axis] - sign * vertex.position[axis];
     };
-    return std::ranges::any_of(std::array{1.0f, -1.0f}, [&](float sign) {
+    for (const float sign : {1.0f, -1.0f}) {
       const float first = offset(0, sign);
-      return IsWhole(first) && std::abs(offset(1, sign) - first) <= kTexelSlack &&
-             std::abs(offset(2, sign) - first) <= kTexelSlack;
-    });
+      if (IsWhole(first) && std::abs(offset(1, sign) - first) <= kTexelSlack &&
+          std::abs(offset(2, sign) - first) <= kTexelSlack) {
+        return true;
+      }
+    }
+    return false;
   };
   return isWholeStep(0) && isWholeStep(1);
 }
@@ -123,13 +129,10 @@ class FirstLayer {
   /// Where the range's triangles stop being of the layer.
   std::size_t EndIn(const DrawList& list, const DrawList::Batch& batch, const IndexRange& range) {
     std::size_t end = range.first;
-    for (; isOpen && end < range.end && rectangles.size() < kMostRectangles; end += 6) {
+    for (; isOpen && end < range.end && count < kMostRectangles; end += 6) {
       const std::optional<Rect> rectangle = UprightRectangle(list, batch, end);
-      if (!rectangle || std::ranges::any_of(
-                            rectangles, [&](const Rect& other) { return !other.Intersection(*rectangle).IsEmpty(); })) {
-        break;
-      }
-      rectangles.push_back(*rectangle);
+      if (!rectangle || Overlaps(*rectangle)) break;
+      rectangles[count++] = *rectangle;
     }
     if (end < range.end) isOpen = false;
     return end;
@@ -138,7 +141,16 @@ class FirstLayer {
  private:
   /// Each new rectangle is held against all before it.
   static constexpr std::size_t kMostRectangles = 32;
-  std::vector<Rect> rectangles;
+
+  bool Overlaps(const Rect& rectangle) const {
+    for (std::size_t index = 0; index < count; ++index) {
+      if (!rectangles[index].Intersection(rectangle).IsEmpty()) return true;
+    }
+    return false;
+  }
+
+  std::array<Rect, kMostRectangles> rectangles{};
+  std::size_t count = 0;
   bool isOpen = true;
 };
 
