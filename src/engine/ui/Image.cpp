@@ -1,7 +1,11 @@
 #include "engine/ui/Image.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <span>
 
 #include "engine/render/DrawList.h"
 #include "engine/scene/Prefab.h"
@@ -99,11 +103,14 @@ void Image::DrawShownPart(DrawList& list, const Transform2D& transform, const Re
                   shown, paint);
 }
 
+/// A fan from the centre, over the start of the sweep, the corners that it passes and its end: a sweep of less than a
+/// whole turn passes at most four corners.
 void Image::DrawRadial(DrawList& list, const Rect& area) const {
-  std::vector<MeshVertex> fan;
+  std::array<MeshVertex, 7> fan;
+  std::size_t points = 0;
   const auto add = [&](Vec2 point) {
     if (fillReversed) point.x = -point.x;
-    fan.push_back({.position = area.Center() + point * area.Size() / 2.f, .uv = Vec2(1 + point.x, 1 - point.y) / 2.f});
+    fan[points++] = {.position = area.Center() + point * area.Size() / 2.f, .uv = Vec2(1 + point.x, 1 - point.y) / 2.f};
   };
   const float sweep = fillAmount * 360;
   add({0, 0});
@@ -111,10 +118,13 @@ void Image::DrawRadial(DrawList& list, const Rect& area) const {
   for (float corner = 45; corner < sweep; corner += 90) add(OnSquare(corner));
   add(OnSquare(sweep));
 
-  std::vector<std::uint16_t> triangles;
-  for (std::uint16_t last = 1, next = 2; next < fan.size(); last = next++)
-    triangles.insert(triangles.end(), {0, last, next});
-  list.AddMesh(picture, PictureTransform(), area.Size(), fan, triangles, {.tint = color, .additive = additive});
+  std::array<std::uint16_t, 3 * (fan.size() - 2)> triangles;
+  std::size_t indices = 0;
+  for (std::uint16_t last = 1, next = 2; next < points; last = next++) {
+    for (const std::uint16_t corner : {std::uint16_t{0}, last, next}) triangles[indices++] = corner;
+  }
+  list.AddMesh(picture, PictureTransform(), area.Size(), std::span<const MeshVertex>(fan).first(points),
+               std::span<const std::uint16_t>(triangles).first(indices), {.tint = color, .additive = additive});
 }
 
 }  // namespace qm
