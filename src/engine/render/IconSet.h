@@ -17,4 +17,7 @@ Rect ViewBox();
 std::optional<std::string> Outlined(std::string_view icon, const Gradient& fill);
 std::optional<std::string> PlainWhite(std::string_view icon);
 
+/// The icon's shapes as the package holds them, from its file, whose names are found on the first call.
+std::optional<std::string> Body(std::string_view icon);
+
 }  // namespace qm::IconSet
