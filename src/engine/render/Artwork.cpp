@@ -24,6 +24,8 @@ int PixelsFor(float length) { return std::clamp(static_cast<int>(std::ceil(lengt
 
 }  // namespace
 
+Artwork::~Artwork() = default;
+
 float NextScaleStep(float scale) { return std::exp2(std::ceil(2 * std::log2(scale)) / 2); }
 
 bool ServesScale(Vec2 have, Vec2 wanted) { return ServesAlong(have.x, wanted.x) && ServesAlong(have.y, wanted.y); }

@@ -19,7 +19,9 @@ using Cairo = _cairo;
 /// corner of its frame, y down.
 class Artwork : public std::enable_shared_from_this<Artwork> {
  public:
-  virtual ~Artwork() = default;
+  /// Out of line, so that the table of its virtual functions, and their bodies, are compiled once, in its own file,
+  /// rather than in each file that makes art of some kind.
+  virtual ~Artwork();
 
   virtual void PaintOn(Cairo* cairo) const = 0;
   /// The same where the surface shows only `part` of the art, in its units, as a band of rows or a tile does: art that
