@@ -41,6 +41,9 @@ struct Texture {
   /// For a texture of its own whose art is opaque but for a rim where it ends within a texel: how many texels of rim
   /// lie along its left, top, right and bottom edges.
   std::optional<std::array<int, 4>> opaqueInsets;
+  /// For a texture of its own whose art leaves a large upright box clear, every texel of it all zeros, as inside a
+  /// ring: its left, top, right and bottom edges in texels, the right and bottom past its last ones.
+  std::optional<std::array<int, 4>> clearInside;
   /// The open screens that have drawn from it, the scene among them.
   std::vector<std::uint32_t> heldBy;
   /// For a texture of its own whose art was painted ahead and that nothing has drawn since, the rank of the screen for
@@ -138,6 +141,7 @@ class Atlas {
     std::vector<std::uint32_t> pixels;
     std::shared_ptr<const PackedPixels> packed;
     std::optional<std::array<int, 4>> opaqueInsets;
+    std::optional<std::array<int, 4>> clearInside;
     std::optional<InkOutline> outline;
   };
   /// Fills the border of one pixel all round `pixels` and finds the outline of their ink, reading only the place's

@@ -47,6 +47,35 @@ std::optional<std::array<int, 4>> OpaqueInsets(const std::vector<std::uint32_t>&
   return insets;
 }
 
+/// The upright box of clear texels, all zeros, grown from the art's centre by a row or a column at a time while it
+/// stays clear; none where the centre has ink or the box is too small to be worth leaving out of a drawing.
+std::optional<std::array<int, 4>> ClearInside(const std::vector<std::uint32_t>& pixels, int width, int height) {
+  constexpr int kLeastSide = 64;
+  const auto isClear = [&](int left, int top, int right, int bottom) {
+    for (int y = top; y < bottom; ++y) {
+      const std::uint32_t* row = &pixels[static_cast<std::size_t>(y) * width];
+      if (std::any_of(row + left, row + right, [](std::uint32_t pixel) { return pixel != 0; })) return false;
+    }
+    return true;
+  };
+  int left = width / 2, top = height / 2, right = left + 1, bottom = top + 1;
+  if (!isClear(left, top, right, bottom)) return std::nullopt;
+  for (bool hasGrown = true; hasGrown;) {
+    hasGrown = false;
+    const auto grow = [&](int& side, int step, bool isClearBeyond) {
+      if (!isClearBeyond) return;
+      side += step;
+      hasGrown = true;
+    };
+    grow(left, -1, left > 1 && isClear(left - 1, top, left, bottom));
+    grow(right, 1, right < width - 1 && isClear(right, top, right + 1, bottom));
+    grow(top, -1, top > 1 && isClear(left, top - 1, right, top));
+    grow(bottom, 1, bottom < height - 1 && isClear(left, bottom, right, bottom + 1));
+  }
+  if (right - left < kLeastSide || bottom - top < kLeastSide) return std::nullopt;
+  return std::array{left, top, right, bottom};
+}
+
 /// Filtering takes a texel into each point less than a texel from its centre across and down, so the octagon of the
 /// ink's texel centres grows by a texel each way across and down, and by two along the diagonals. A sixteenth of a
 /// texel more is left for rounding where the texels are sampled.
@@ -112,7 +141,10 @@ InkOutline OutlineOfInk(const std::vector<std::uint32_t>& pixels, const Atlas::P
 Atlas::Painted Atlas::Finish(const Place& place, std::vector<std::uint32_t> pixels, bool packs) {
   Painted painted;
   ExtendEdges(pixels, place.width, place.height);
-  if (place.TakesWholeTexture()) painted.opaqueInsets = OpaqueInsets(pixels, place.width, place.height);
+  if (place.TakesWholeTexture()) {
+    painted.opaqueInsets = OpaqueInsets(pixels, place.width, place.height);
+    painted.clearInside = ClearInside(pixels, place.width, place.height);
+  }
   if (place.outline) painted.outline = OutlineOfInk(pixels, place);
   if (packs) {
     painted.packed = std::make_shared<const PackedPixels>(PackedPixels::Pack(pixels, place.width, place.height));
@@ -125,7 +157,10 @@ Atlas::Painted Atlas::Finish(const Place& place, std::vector<std::uint32_t> pixe
 void Atlas::Fill(const Place& place, Painted painted) {
   Texture& texture = *place.texture;
   if (texture.isEvicted) return;
-  if (place.TakesWholeTexture()) texture.opaqueInsets = painted.opaqueInsets;
+  if (place.TakesWholeTexture()) {
+    texture.opaqueInsets = painted.opaqueInsets;
+    texture.clearInside = painted.clearInside;
+  }
   if (painted.outline) *place.outline = *painted.outline;
   const bool isPacked = painted.packed != nullptr;
   texture.packedBytesToCome = 0;

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "engine/render/Atlas.h"
 #include "engine/render/DrawList.h"
@@ -93,13 +94,41 @@ bool IsTexelForPixel(const DrawList& list, const DrawList::Batch& batch, std::si
   return isWholeStep(0) && isWholeStep(1);
 }
 
+/// A clear box inside blended art smaller than this is drawn over with the rest: leaving one out costs up to four draw
+/// calls where there was one, for the pixels round it.
+constexpr int kLeastClearPixels = 192 * 192;
+
 /// How a triangle is drawn.
 struct Drawing {
   Gpu::Shading shading;
   /// Without blending.
   bool isStraight;
+  /// Within the pass's box, where it is blended and its art is clear, which is left out; empty if none.
+  DrawList::PixelBox clear;
   bool operator==(const Drawing&) const = default;
 };
+
+/// Where blending the triangle within the pass's box would leave the target as it was, if that is worth leaving out.
+DrawList::PixelBox LeftClear(const DrawList& list, const DrawList::Batch& batch, std::size_t triangle,
+                             const Drawing& drawing, const DrawList::PixelBox& passBox) {
+  if (drawing.isStraight) return {};
+  const DrawList::PixelBox clear = ClearPixels(list, batch, triangle).Overlap(passBox);
+  const bool isWorthIt =
+      !clear.IsEmpty() && (clear.right - clear.left) * (clear.bottom - clear.top) >= kLeastClearPixels;
+  return isWorthIt ? clear : DrawList::PixelBox{};
+}
+
+/// The parts of `box` round `hole`, which lies within it: above, below, and on either side.
+std::vector<DrawList::PixelBox> Around(const DrawList::PixelBox& box, const DrawList::PixelBox& hole) {
+  std::vector<DrawList::PixelBox> parts;
+  for (const DrawList::PixelBox& part : {DrawList::PixelBox{box.left, box.top, box.right, hole.top},
+                                         DrawList::PixelBox{box.left, hole.bottom, box.right, box.bottom},
+                                         DrawList::PixelBox{box.left, hole.top, hole.left, hole.bottom},
+                                         DrawList::PixelBox{hole.right, hole.top, box.right, hole.bottom}}) {
+    if (!part.IsEmpty()) parts.push_back(part);
+  }
+  return parts;
+}
 
 /// Opaque art is laid straight wherever it lies, since blending would give its own colours: a software renderer then
 /// never reads what lies under it. Untinted art laid straight, or blended from a texture of its own, a tile or a large
@@ -111,8 +140,8 @@ Drawing DrawingOf(const DrawList& list, const DrawList::Batch& batch, std::size_
   const bool isStraight = isFirstLayer || IsOpaque(list, batch, triangle);
   const bool isUntinted = (isStraight || batch.texture->holdsOneRaster) && shading == Gpu::Shading::kPlain &&
                           IsUntinted(list, batch, triangle);
-  if (!isUntinted) return {shading, isStraight};
-  return {IsTexelForPixel(list, batch, triangle) ? Gpu::Shading::kCopy : Gpu::Shading::kUntinted, isStraight};
+  if (!isUntinted) return {shading, isStraight, {}};
+  return {IsTexelForPixel(list, batch, triangle) ? Gpu::Shading::kCopy : Gpu::Shading::kUntinted, isStraight, {}};
 }
 
 bool Holds(const Rect& rectangle, const DrawList::PixelBox& area) {
@@ -269,9 +298,17 @@ void Gpu::DrawInPasses(const DrawList& list, const DrawPasses& drawn, int left, 
       resident.Filter(drawing.shading == Shading::kCopy ? GL_NEAREST : GL_LINEAR);
       Use(ShaderFor(drawing.shading, pass.HasTwoPages()), resident, secondRowScale);
       if (isBlending == drawing.isStraight) Blend(isBlending = !drawing.isStraight);
-      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - first), GL_UNSIGNED_SHORT,
-                     BufferOffset(first * sizeof(std::uint16_t)));
-      ++drawCalls;
+      const auto drawElements = [&] {
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - first), GL_UNSIGNED_SHORT,
+                       BufferOffset(first * sizeof(std::uint16_t)));
+        ++drawCalls;
+      };
+      if (drawing.clear.IsEmpty()) return drawElements();
+      for (const DrawList::PixelBox& part : Around(pass.box, drawing.clear)) {
+        ScissorTo(part, left, bottom, list.Height());
+        drawElements();
+      }
+      ScissorTo(pass.box, left, bottom, list.Height());
     };
     std::optional<Drawing> running;
     std::size_t runStart = pass.firstIndex, at = pass.firstIndex;
@@ -281,6 +318,7 @@ void Gpu::DrawInPasses(const DrawList& list, const DrawPasses& drawn, int left, 
       for (std::size_t triangle = part.indices.first; triangle < part.indices.end; triangle += 3, at += 3) {
         Drawing drawing = DrawingOf(list, batch, triangle, triangle < firstLayerEnd);
         if (pass.HasTwoPages() && drawing.shading != Shading::kPainting) drawing.shading = Shading::kPlain;
+        drawing.clear = LeftClear(list, batch, triangle, drawing, pass.box);
         if (running && *running != drawing) drawRun(std::exchange(runStart, at), at, *running);
         running = drawing;
       }

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "engine/render/Atlas.h"
 
@@ -65,6 +66,47 @@ bool IsOpaque(const DrawList& list, const DrawList::Batch& batch, std::size_t fi
   return firstSampled(low.x, texture.width) >= 1 + left && firstSampled(low.y, texture.height) >= 1 + top &&
          lastSampled(high.x, texture.width) <= texture.width - 2 - right &&
          lastSampled(high.y, texture.height) <= texture.height - 2 - bottom;
+}
+
+/// On each axis a pixel's place in the texture is `texel = (pixel - offset) / scale` across the triangle, if it is laid
+/// upright. Filtering blends the texels whose centres lie within a texel of a place, so the places that take only clear
+/// texels lie half a texel inside the clear box; a pixel counts where its centre lies a quarter of a pixel inside them.
+DrawList::PixelBox ClearPixels(const DrawList& list, const DrawList::Batch& batch, std::size_t firstIndex) {
+  constexpr float kUprightSlack = 1e-4f;
+  constexpr float kPixelMargin = 0.25f;
+  static constexpr float kFarOff = 1 << 24;
+  const Texture& texture = *batch.texture;
+  if (!texture.clearInside) return {};
+  const std::uint16_t* indices = &list.Indices()[batch.firstIndex + firstIndex];
+  const DrawList::Vertex* vertices = &list.Vertices()[batch.firstVertex];
+  const Vec2 size(texture.width, texture.height);
+  const DrawList::Vertex &first = vertices[indices[0]], &second = vertices[indices[1]], &third = vertices[indices[2]];
+  const Vec2 texelStep1 = (second.uv - first.uv) * size, texelStep2 = (third.uv - first.uv) * size;
+  const Vec2 pixelStep1 = second.position - first.position, pixelStep2 = third.position - first.position;
+  const float determinant = texelStep1.x * texelStep2.y - texelStep2.x * texelStep1.y;
+  if (std::abs(determinant) < kTexelSlack) return {};
+  // The pixels that a texel's step across or down takes, as the columns of the map from texels to pixels.
+  const Vec2 perTexelAcross = (pixelStep1 * texelStep2.y - pixelStep2 * texelStep1.y) / determinant;
+  const Vec2 perTexelDown = (pixelStep2 * texelStep1.x - pixelStep1 * texelStep2.x) / determinant;
+  if (std::abs(perTexelAcross.y) > kUprightSlack * std::abs(perTexelAcross.x) ||
+      std::abs(perTexelDown.x) > kUprightSlack * std::abs(perTexelDown.y)) {
+    return {};
+  }
+  const auto [clearLeft, clearTop, clearRight, clearBottom] = *texture.clearInside;
+  // The first and the last pixel whose centres take only clear texels, along one axis.
+  const auto pixelsWithin = [&](int axis, float scale, int low, int high) {
+    const float offset = first.position[axis] - scale * first.uv[axis] * size[axis];
+    float from = offset + scale * (static_cast<float>(low) + 0.5f + kTexelSlack);
+    float to = offset + scale * (static_cast<float>(high) - 0.5f - kTexelSlack);
+    if (from > to) std::swap(from, to);
+    // A triangle that is all but flat can map texels far off the target, where no pixel lies.
+    const auto toPixel = [](float place) { return static_cast<int>(std::clamp(place, -kFarOff, kFarOff)); };
+    return std::pair(toPixel(std::ceil(from + kPixelMargin - 0.5f)), toPixel(std::floor(to - kPixelMargin - 0.5f)) + 1);
+  };
+  const auto [left, right] = pixelsWithin(0, perTexelAcross.x, clearLeft, clearRight);
+  const auto [top, bottom] = pixelsWithin(1, perTexelDown.y, clearTop, clearBottom);
+  const DrawList::PixelBox clear{left, top, right, bottom};
+  return clear.IsEmpty() ? DrawList::PixelBox{} : clear;
 }
 
 }  // namespace qm

@@ -21,4 +21,9 @@ std::optional<Rect> UprightRectangle(const DrawList& list, const DrawList::Batch
 /// blending it gives its own colours, whatever lies under it.
 bool IsOpaque(const DrawList& list, const DrawList::Batch& batch, std::size_t firstIndex);
 
+/// The pixels where the triangle from `firstIndex` samples only its texture's clear inside, which any shading gives as
+/// all zeros, so that blending leaves the target as it was there: empty if there are none, or if the triangle does not
+/// lay its texture upright.
+DrawList::PixelBox ClearPixels(const DrawList& list, const DrawList::Batch& batch, std::size_t firstIndex);
+
 }  // namespace qm

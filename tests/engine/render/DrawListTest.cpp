@@ -17,6 +17,7 @@
 #include "engine/render/Gpu.h"
 #include "engine/render/PaintQueue.h"
 #include "engine/render/Screenshot.h"
+#include "engine/render/TriangleShapes.h"
 
 namespace qm {
 namespace {
@@ -556,6 +557,88 @@ TEST_F(DrawListTest, OpaqueArtThatHidesPartsOfChangedAreasLeavesFramesAsIfDrawnW
     RenderOffscreen(list);
     EXPECT_EQ(MostDifference(stepByStep, frame(5, false)), 0) << name;
     if (isOnWholePixels) EXPECT_LE(MostDifference(stepByStep, frame(5, true)), 2) << name;
+  }
+}
+
+/// A thin ring, large enough for a texture of its own, with nothing inside it; with a speck at its centre, its inside
+/// is not clear.
+Picture Ring(const std::string& name, bool hasSpeck) {
+  return Svg(name, "viewBox='0 0 500 500'",
+             "<circle cx='250' cy='250' r='235' fill='none' stroke='#f0c020' stroke-width='10'/>" +
+                 std::string(hasSpeck ? "<rect x='249' y='249' width='2' height='2' fill='#ffffff'/>" : ""));
+}
+
+/// The most that a channel differs by outside `hidden`.
+int MostDifferenceOutside(const Bitmap& one, const Bitmap& other, const DrawList::PixelBox& hidden) {
+  int most = 0;
+  for (int y = 0; y < one.height; ++y) {
+    for (int x = 0; x < one.width; ++x) {
+      if (x >= hidden.left && x < hidden.right && y >= hidden.top && y < hidden.bottom) continue;
+      const std::size_t index = static_cast<std::size_t>(y) * one.width + x;
+      for (int shift = 0; shift < 32; shift += 8) {
+        most = std::max(most, std::abs(static_cast<int>(one.pixels[index] >> shift & 0xff) -
+                                       static_cast<int>(other.pixels[index] >> shift & 0xff)));
+      }
+    }
+  }
+  return most;
+}
+
+TEST_F(DrawListTest, BlendedArtLeavesOutItsClearInsideWithTheSamePixels) {
+  // A ring over a backdrop, with a square that moves through its inside under it and one over it, drawn as the game's
+  // rings are, from one raster: squashed, on parts of pixels, mirrored, tinted, faded, added and flashed; turned, it
+  // leaves nothing out. Frames drawn where they changed show what a frame drawn whole does, and the ring shows what the
+  // same ring with a speck at its centre does, but round the speck.
+  constexpr int kView = 600;
+  constexpr DrawList::PixelBox kRoundTheSpeck{292, 292, 308, 308};
+  const struct {
+    const char* name;
+    Transform2D transform;
+    Paint paint;
+    bool leavesOut;
+  } kCases[] = {
+      {"upright", {{1, 0}, {0, 1}, {300, 300}}, {}, true},
+      {"squashed and faded on parts of pixels",
+       {{0.95f, 0}, {0, 0.62f}, {300.3f, 299.6f}},
+       {.tint = {1, 1, 1, 0.7f}},
+       true},
+      {"mirrored, larger and tinted", {{-1.13f, 0}, {0, -1.05f}, {300.5f, 300.2f}}, {.tint = {0.5f, 1, 0.8f, 1}}, true},
+      {"added", {{0.9f, 0}, {0, 0.9f}, {300, 300}}, {.additive = true}, true},
+      {"flashed and grey", {{0.9f, 0}, {0, 0.9f}, {300, 300}}, {.fill = {1, 1, 1, 0.6f}, .grey = 0.5f}, true},
+      {"turned", {{0.866f, 0.5f}, {-0.5f, 0.866f}, {300, 300}}, {}, false},
+  };
+  for (int serial = 0; const auto& [name, transform, paint, leavesOut] : kCases) {
+    Bitmap asDrawn[2];
+    for (const bool hasSpeck : {false, true}) {
+      const Picture ring = Ring(fmt::format("ring {} {}", serial, hasSpeck), hasSpeck);
+      const auto frame = [&](int step) {
+        Begin(kView);
+        list.AddRect({}, {{0, 0}, {kView, kView}}, {.tint = {0.2f, 0.3f, 0.5f, 1}});
+        list.AddRect({}, Rect::FromSize({120.5f + 60 * step, 280}, {50, 40}), {.tint = {1, 1, 1, 0.5f}});
+        Paint rasterisedOnce = paint;
+        rasterisedOnce.steadyScale = 1;
+        list.AddPicture(ring, transform, Rect::FromCenter({0, 0}, {500, 500}), rasterisedOnce);
+        list.AddRect({}, Rect::FromSize({430.5f - 50 * step, 330}, {40, 40}), {.tint = {0, 0.5f, 0, 0.5f}});
+        return RenderOffscreen(list);
+      };
+      Bitmap stepByStep;
+      for (int step = 0; step < 6; ++step) stepByStep = frame(step);
+      const auto ringBatch = std::ranges::find_if(
+          list.Batches(), [](const DrawList::Batch& batch) { return batch.texture->holdsOneRaster; });
+      ASSERT_NE(ringBatch, list.Batches().end()) << name;
+      const DrawList::PixelBox clear = ClearPixels(list, *ringBatch, 0);
+      if (leavesOut && !hasSpeck) {
+        EXPECT_EQ(clear.Overlap(kRoundTheSpeck), kRoundTheSpeck) << name;
+      } else {
+        EXPECT_TRUE(clear.IsEmpty()) << name;
+      }
+      list.Begin(kView / 2, kView / 2, 0.5f);
+      RenderOffscreen(list);
+      EXPECT_EQ(MostDifference(stepByStep, frame(5)), 0) << name;
+      asDrawn[hasSpeck] = stepByStep;
+    }
+    EXPECT_EQ(MostDifferenceOutside(asDrawn[0], asDrawn[1], kRoundTheSpeck), 0) << name;
+    ++serial;
   }
 }
 
