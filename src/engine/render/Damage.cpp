@@ -26,12 +26,13 @@ std::vector<PixelBox> Damage::Update(const DrawList& list, Areas kept) {
   rows = (height + kTileSide - 1) / kTileSide;
   Layers now = LayersOf(list);
   const PixelBox whole{0, 0, width, height};
-  std::vector<Area> areas;
+  std::vector<Area> areas, overlaidAreas;
   if (isNewTarget) {
     areas.push_back({whole, whole});
   } else {
     std::vector<PixelBox> changes(static_cast<std::size_t>(columns) * rows);
     for (std::size_t tile = 0; tile < changes.size(); ++tile) changes[tile] = ChangesIn(tile, now);
+    if (kept == Areas::kApart) overlaidAreas = ChangedAreas(TakeOverlaidChanges(changes, now));
     areas = ChangedAreas(changes);
   }
   if (kept == Areas::kInOne && areas.size() > 1) {
@@ -40,12 +41,17 @@ std::vector<PixelBox> Damage::Update(const DrawList& list, Areas kept) {
     areas.clear();
     areas.push_back(std::move(bounds));
   }
-  FindRedraws(list, areas, now);
+  redraws = FindRedraws(list, areas, now, 0);
+  overlayRedraws.clear();
+  if (!overlaidAreas.empty()) overlayRedraws = FindRedraws(list, overlaidAreas, now, overlaidFrom);
   last = std::move(now);
-  std::vector<PixelBox> boxes;
-  boxes.reserve(areas.size());
-  for (const Area& area : areas) boxes.push_back(area.box);
-  return boxes;
+  repainted.clear();
+  for (const Area& area : areas) repainted.push_back(area.box);
+  overlaid.clear();
+  for (const Area& area : overlaidAreas) overlaid.push_back(area.box);
+  std::vector<PixelBox> changed = repainted;
+  changed.insert(changed.end(), overlaid.begin(), overlaid.end());
+  return changed;
 }
 
 PixelBox Damage::TileBox(std::size_t tile) const {
@@ -54,12 +60,13 @@ PixelBox Damage::TileBox(std::size_t tile) const {
           std::min((row + 1) * kTileSide, height)};
 }
 
+std::span<const Damage::Layer> Damage::LayersIn(const Layers& layers, std::size_t tile) {
+  return std::span(layers.layers).subspan(layers.starts[tile], layers.starts[tile + 1] - layers.starts[tile]);
+}
+
 /// Only where the layers from the first change up reach, in either frame, can a pixel of the tile have changed.
 PixelBox Damage::ChangesIn(std::size_t tile, const Layers& now) const {
-  const auto layersOf = [tile](const Layers& layers) {
-    return std::span(layers.layers).subspan(layers.starts[tile], layers.starts[tile + 1] - layers.starts[tile]);
-  };
-  const auto nowLayers = layersOf(now), lastLayers = layersOf(last);
+  const auto nowLayers = LayersIn(now, tile), lastLayers = LayersIn(last, tile);
   std::size_t unchanged = 0;
   while (unchanged < nowLayers.size() && unchanged < lastLayers.size() &&
          nowLayers[unchanged].fingerprint == lastLayers[unchanged].fingerprint) {
@@ -72,6 +79,51 @@ PixelBox Damage::ChangesIn(std::size_t tile, const Layers& now) const {
   joinFromTheChange(nowLayers, now);
   joinFromTheChange(lastLayers, last);
   return changes.Overlap(TileBox(tile));
+}
+
+/// A tile may be overlaid where the last frame drew something and all of it lies unchanged, in order, under the new
+/// layers, so that the target holds just what those lie over. Most such tiles' new layers begin with one triangle, the
+/// first of what was put over them all; a tile is overlaid from it where its new layers begin there or later and its
+/// old ones end before it, so that the triangles from it on that reach the tile are its new layers alone. None are
+/// unless they are at least half of the changed tiles, as drawing them takes passes of their own.
+std::vector<PixelBox> Damage::TakeOverlaidChanges(std::vector<PixelBox>& changes, const Layers& now) {
+  struct Overlayable {
+    std::size_t tile;
+    std::uint32_t lastOld, firstNew;
+  };
+  std::vector<Overlayable> overlayable;
+  std::size_t changed = 0;
+  for (std::size_t tile = 0; tile < changes.size(); ++tile) {
+    if (changes[tile].IsEmpty()) continue;
+    ++changed;
+    const std::span<const Layer> nowLayers = LayersIn(now, tile), lastLayers = LayersIn(last, tile);
+    if (lastLayers.empty() || nowLayers.size() <= lastLayers.size()) continue;
+    std::size_t same = 0;
+    while (same < lastLayers.size() && nowLayers[same].fingerprint == lastLayers[same].fingerprint) ++same;
+    if (same == lastLayers.size())
+      overlayable.push_back({tile, nowLayers[same - 1].triangle, nowLayers[same].triangle});
+  }
+  std::vector<PixelBox> overlaidChanges(changes.size());
+  if (2 * overlayable.size() < changed) return overlaidChanges;
+  // The first new triangle that the most of them share.
+  std::vector<std::uint32_t> firstNew;
+  firstNew.reserve(overlayable.size());
+  for (const Overlayable& tile : overlayable) firstNew.push_back(tile.firstNew);
+  std::sort(firstNew.begin(), firstNew.end());
+  std::size_t longestRun = 0;
+  for (std::size_t start = 0, end = 0; start < firstNew.size(); start = end) {
+    while (end < firstNew.size() && firstNew[end] == firstNew[start]) ++end;
+    if (end - start > longestRun) longestRun = end - start, overlaidFrom = firstNew[start];
+  }
+  std::size_t overlaidTiles = 0;
+  for (const Overlayable& tile : overlayable)
+    overlaidTiles += tile.lastOld < overlaidFrom && overlaidFrom <= tile.firstNew;
+  if (2 * overlaidTiles < changed) return overlaidChanges;
+  for (const Overlayable& tile : overlayable) {
+    if (tile.lastOld < overlaidFrom && overlaidFrom <= tile.firstNew)
+      overlaidChanges[tile.tile] = std::exchange(changes[tile.tile], PixelBox{});
+  }
+  return overlaidChanges;
 }
 
 /// Runs of changed tiles in each row, and those of the same columns in the rows below joined to them. Each is drawn

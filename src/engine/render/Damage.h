@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -33,15 +34,24 @@ class Damage {
   /// what it draws to several areas at once.
   enum class Areas { kApart, kInOne };
 
-  /// The areas to draw again, as few upright boxes. All of the target the first time and after a change of size.
+  /// The areas to draw again, as few upright boxes: those repainted and those overlaid. All of the target the first
+  /// time and after a change of size.
   std::vector<DrawList::PixelBox> Update(const DrawList& list, Areas kept = Areas::kApart);
   /// Out of line, so that a file that holds a damage needs nothing of its layers' lists.
   ~Damage();
   /// The next update gives all of the target.
   void Forget();
-  /// What of each batch of the last list is drawn again in the areas, in the order of its batches: from the first of
-  /// its triangles that shows in them to the last.
+  /// The areas whose layers are all drawn again, from what they are cleared to.
+  const std::vector<DrawList::PixelBox>& Repainted() const { return repainted; }
+  /// What of each batch of the last list is drawn again in the repainted areas, in the order of its batches: from the
+  /// first of its triangles that shows in them to the last.
   const std::vector<Redraw>& Redraws() const { return redraws; }
+  /// The areas where only new layers are drawn, over what the target holds: where all that the last list drew there
+  /// lies unchanged, in order, under them, as under a popup's veil. Only where the areas may lie apart.
+  const std::vector<DrawList::PixelBox>& Overlaid() const { return overlaid; }
+  /// As `Redraws`, for the overlaid areas: of the triangles from `overlaidFrom` on, the first of a batch's to show in
+  /// them to the last.
+  const std::vector<Redraw>& OverlayRedraws() const { return overlayRedraws; }
 
  private:
   /// A triangle that reaches into a tile: its number in the list, and its fingerprint.
@@ -71,25 +81,32 @@ class Damage {
   static std::size_t TriangleNumber(const DrawList::Batch& batch, std::size_t index) {
     return (batch.firstIndex + index) / 3;
   }
+  static std::span<const Layer> LayersIn(const Layers& layers, std::size_t tile);
   /// In DamageLayers.cpp, with the triangles' fingerprints and reaches.
   Layers LayersOf(const DrawList& list);
   /// Where the tile's pixels may have changed; empty where none can.
   DrawList::PixelBox ChangesIn(std::size_t tile, const Layers& now) const;
   DrawList::PixelBox TileBox(std::size_t tile) const;
   std::vector<Area> ChangedAreas(const std::vector<DrawList::PixelBox>& changes) const;
+  /// Takes out of `changes` those of the tiles where only new layers need drawing, all from one triangle on, which it
+  /// keeps as `overlaidFrom`. Empty changes for the other tiles.
+  std::vector<DrawList::PixelBox> TakeOverlaidChanges(std::vector<DrawList::PixelBox>& changes, const Layers& now);
   /// In the order of their triangles. Only art on a texture of its own is known to be opaque.
   std::vector<Cover> CoversOf(const DrawList& list) const;
-  /// Of each batch of the list, the triangles that paint in the areas, found through the tiles that the areas span. In
-  /// DamageRedraws.cpp, with the covers and what each tile shows.
-  void FindRedraws(const DrawList& list, const std::vector<Area>& areas, const Layers& now);
-  /// Marks the triangles of the tile that show in its part of the area, and joins what each paints in the area to
-  /// `painted`.
+  /// Of each batch of the list, the triangles from `from` on that paint in the areas, found through the tiles that the
+  /// areas span. In DamageRedraws.cpp, with the covers and what each tile shows.
+  std::vector<Redraw> FindRedraws(const DrawList& list, const std::vector<Area>& areas, const Layers& now,
+                                  std::uint32_t from) const;
+  /// Marks the triangles from `from` on of the tile that show in its part of the area, and joins what each paints in
+  /// the area to `painted`.
   void FindShownIn(std::size_t tile, const Area& area, const Layers& now, const std::vector<Cover>& covers,
-                   std::vector<DrawList::PixelBox>& painted, std::vector<bool>& isShown) const;
+                   std::uint32_t from, std::vector<DrawList::PixelBox>& painted, std::vector<bool>& isShown) const;
 
   int width = 0, height = 0, columns = 0, rows = 0;
   Layers last;
-  std::vector<Redraw> redraws;
+  std::vector<DrawList::PixelBox> repainted, overlaid;
+  std::vector<Redraw> redraws, overlayRedraws;
+  std::uint32_t overlaidFrom = 0;
   /// Makes the fingerprint of freshly rasterised art differ from any before it.
   std::uint64_t updates = 0;
 };

@@ -23,7 +23,8 @@ using PixelBox = DrawList::PixelBox;
 
 /// A triangle that paints in an area reaches into one of the area's tiles, and is listed among its layers there. It is
 /// drawn again only if some of that shows, where no cover drawn after it fills the tile's part of the area.
-void Damage::FindRedraws(const DrawList& list, const std::vector<Area>& areas, const Layers& now) {
+std::vector<Damage::Redraw> Damage::FindRedraws(const DrawList& list, const std::vector<Area>& areas, const Layers& now,
+                                                std::uint32_t from) const {
   const PixelBox none{width, height, 0, 0};
   const std::vector<Cover> covers = CoversOf(list);
   // What each triangle paints in the areas, by its number.
@@ -32,12 +33,13 @@ void Damage::FindRedraws(const DrawList& list, const std::vector<Area>& areas, c
   for (const Area& area : areas) {
     for (int row = area.tiles.top / kTileSide; row * kTileSide < area.tiles.bottom; ++row) {
       for (int column = area.tiles.left / kTileSide; column * kTileSide < area.tiles.right; ++column) {
-        FindShownIn(static_cast<std::size_t>(row) * columns + column, area, now, covers, painted, isShown);
+        FindShownIn(static_cast<std::size_t>(row) * columns + column, area, now, covers, from, painted, isShown);
       }
     }
   }
   const auto shows = [&](std::size_t triangle) { return triangle < painted.size() && isShown[triangle]; };
-  redraws.clear();
+  std::vector<Redraw> redraws;
+  redraws.reserve(list.Batches().size());
   for (const DrawList::Batch& batch : list.Batches()) {
     Redraw& redraw = redraws.emplace_back(Redraw{{batch.indexCount, 0}, none});
     for (std::size_t index = 0; index + 2 < batch.indexCount; index += 3) {
@@ -55,11 +57,12 @@ void Damage::FindRedraws(const DrawList& list, const std::vector<Area>& areas, c
       if (triangle < painted.size()) redraw.box = redraw.box.Join(painted[triangle]);
     }
   }
+  return redraws;
 }
 
 /// From the top down: below the last cover that fills the tile's part of the area, nothing shows there.
 void Damage::FindShownIn(std::size_t tile, const Area& area, const Layers& now, const std::vector<Cover>& covers,
-                         std::vector<PixelBox>& painted, std::vector<bool>& isShown) const {
+                         std::uint32_t from, std::vector<PixelBox>& painted, std::vector<bool>& isShown) const {
   const PixelBox part = TileBox(tile).Overlap(area.box);
   const auto holds = [](const PixelBox& outer, const PixelBox& inner) { return outer.Overlap(inner) == inner; };
   const auto coverOf = [&](std::uint32_t triangle) -> const Cover* {
@@ -70,7 +73,7 @@ void Damage::FindShownIn(std::size_t tile, const Area& area, const Layers& now, 
     const Cover& cover = *std::prev(after);
     return triangle - cover.firstTriangle <= 1 ? &cover : nullptr;
   };
-  std::uint32_t hiddenBelow = 0;
+  std::uint32_t hiddenBelow = from;
   for (std::size_t layer = now.starts[tile + 1]; layer-- > now.starts[tile];) {
     const std::uint32_t triangle = now.layers[layer].triangle;
     const PixelBox& reach = now.reaches[triangle];
@@ -80,7 +83,8 @@ void Damage::FindShownIn(std::size_t tile, const Area& area, const Layers& now, 
     if (triangle < hiddenBelow || part.IsEmpty() || reach.Overlap(part).IsEmpty()) continue;
     isShown[triangle] = true;
     if (!holds(reach, part)) continue;
-    if (const Cover* cover = coverOf(triangle); cover && holds(cover->fills, part)) hiddenBelow = cover->firstTriangle;
+    if (const Cover* cover = coverOf(triangle); cover && holds(cover->fills, part))
+      hiddenBelow = std::max(from, cover->firstTriangle);
   }
 }
 

@@ -269,7 +269,7 @@ std::vector<DrawList::PixelBox> Gpu::DrawInPlace(const DrawList& list, int left,
   }
   drawCalls = 0;
   std::vector<DrawList::PixelBox> areas = shown.damage.Update(list, AreasFor(windowHasStencil));
-  if (!areas.empty()) DrawAreas(list, areas, shown, {0, windowHasStencil}, left, bottom);
+  if (!areas.empty()) DrawAreas(list, shown, {0, windowHasStencil}, left, bottom);
   return areas;
 }
 
@@ -279,7 +279,7 @@ bool Gpu::DrawOnCanvas(const DrawList& list, Target& target) {
   drawCalls = 0;
   const bool hasStencil = target.canvas.stencil != 0;
   const std::vector<DrawList::PixelBox> areas = target.damage.Update(list, AreasFor(hasStencil));
-  if (!areas.empty()) DrawAreas(list, areas, target, {target.canvas.framebuffer, hasStencil}, 0, 0);
+  if (!areas.empty()) DrawAreas(list, target, {target.canvas.framebuffer, hasStencil}, 0, 0);
   return !areas.empty();
 }
 

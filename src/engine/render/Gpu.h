@@ -116,15 +116,17 @@ class Gpu {
   /// True if anything was drawn.
   bool DrawOnCanvas(const DrawList& list, Target& target);
   static void UseCanvasOf(const DrawList& list, Target& target);
-  /// On that surface, with the list's bottom left corner at that pixel.
-  void DrawAreas(const DrawList& list, const std::vector<DrawList::PixelBox>& areas, Target& target, Surface surface,
-                 int left, int bottom);
+  /// The areas that the target's damage gives, on that surface, with the list's bottom left corner at that pixel.
+  void DrawAreas(const DrawList& list, Target& target, Surface surface, int left, int bottom);
+  void Repaint(const DrawList& list, Target& target, Surface surface, int left, int bottom);
+  /// The passes in which to draw those parts of the list's batches, with their indices handed to the driver.
+  DrawPasses UploadPasses(const DrawList& list, const std::vector<Damage::Redraw>& redraws);
   static void MarkAreas(const std::vector<DrawList::PixelBox>& areas, int& mark, bool isWhole, int left, int bottom,
                         int height);
   static void ClearAreas(const DrawList& list, const std::vector<DrawList::PixelBox>& areas, const Damage& damage,
                          int left, int bottom);
-  /// On the framebuffer bound.
-  void DrawInPasses(const DrawList& list, const DrawPasses& drawn, int left, int bottom);
+  /// On the framebuffer bound: over areas just cleared, or over what they hold.
+  void DrawInPasses(const DrawList& list, const DrawPasses& drawn, int left, int bottom, bool isOverCleared);
   /// Binds the second page of a pass of two to its own unit, and points the corners at their pages. Gives the row
   /// scale of the second page.
   float BindSecondPage(const DrawList& list, const DrawPass& pass);

@@ -155,6 +155,9 @@ bool Holds(const Rect& rectangle, const DrawList::PixelBox& area) {
 /// first triangle that is not such a rectangle, or that overlaps one, ends the layer.
 class FirstLayer {
  public:
+  /// Over what the target holds, nothing is of such a layer.
+  explicit FirstLayer(bool isOverCleared) : isOpen(isOverCleared) {}
+
   /// Where the range's triangles stop being of the layer.
   std::size_t EndIn(const DrawList& list, const DrawList::Batch& batch, const IndexRange& range) {
     std::size_t end = range.first;
@@ -180,7 +183,7 @@ class FirstLayer {
 
   std::array<Rect, kMostRectangles> rectangles{};
   std::size_t count = 0;
-  bool isOpen = true;
+  bool isOpen;
 };
 
 float RowScaleOf(const Texture& texture, int storedHeight) {
@@ -210,8 +213,7 @@ void Gpu::Use(Shader& shader, const Resident& resident, float secondRowScale) {
   }
 }
 
-void Gpu::DrawAreas(const DrawList& list, const std::vector<DrawList::PixelBox>& areas, Target& target, Surface surface,
-                    int left, int bottom) {
+void Gpu::DrawAreas(const DrawList& list, Target& target, Surface surface, int left, int bottom) {
   glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);
   glViewport(left, bottom, list.Width(), list.Height());
   for (Shader* shader : {&copyArt, &plain, &painting, &plainTwoPages, &paintingTwoPages}) {
@@ -219,15 +221,26 @@ void Gpu::DrawAreas(const DrawList& list, const std::vector<DrawList::PixelBox>&
     inUse = shader;
     glUniform2f(shader->targetSizeUniform, static_cast<float>(list.Width()), static_cast<float>(list.Height()));
   }
-  const DrawPasses drawn = DrawPasses::Of(list, target.damage.Redraws());
   Upload(GL_ARRAY_BUFFER, list.Vertices());
-  Upload(GL_ELEMENT_ARRAY_BUFFER, drawn.indices);
-  if (!drawn.pages.empty()) {
-    glBindBuffer(GL_ARRAY_BUFFER, pageBuffer);
-    Upload(GL_ARRAY_BUFFER, drawn.pages);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-  }
   glEnable(GL_SCISSOR_TEST);
+  const Damage& damage = target.damage;
+  if (!damage.Repainted().empty()) Repaint(list, target, surface, left, bottom);
+  if (!damage.Overlaid().empty()) {
+    // Only where the areas may lie apart: the stencil keeps the layers put over them to them.
+    MarkAreas(damage.Overlaid(), target.mark, false, left, bottom, list.Height());
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, target.mark, 0xff);
+    DrawInPasses(list, UploadPasses(list, damage.OverlayRedraws()), left, bottom, false);
+  }
+  glDisable(GL_STENCIL_TEST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+/// The repainted areas are cleared and all their layers drawn again, within the stencil's mark where they do not fill
+/// the target.
+void Gpu::Repaint(const DrawList& list, Target& target, Surface surface, int left, int bottom) {
+  const std::vector<DrawList::PixelBox>& areas = target.damage.Repainted();
+  const DrawPasses drawn = UploadPasses(list, target.damage.Redraws());
   const bool isWhole = areas.size() == 1 && areas.front() == DrawList::PixelBox{0, 0, list.Width(), list.Height()};
   const bool isMasked = surface.hasStencil && !isWhole;
   if (surface.hasStencil) MarkAreas(areas, target.mark, isWhole, left, bottom, list.Height());
@@ -236,9 +249,19 @@ void Gpu::DrawAreas(const DrawList& list, const std::vector<DrawList::PixelBox>&
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_EQUAL, target.mark, 0xff);
   }
-  DrawInPasses(list, drawn, left, bottom);
+  DrawInPasses(list, drawn, left, bottom, true);
   glDisable(GL_STENCIL_TEST);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+DrawPasses Gpu::UploadPasses(const DrawList& list, const std::vector<Damage::Redraw>& redraws) {
+  DrawPasses drawn = DrawPasses::Of(list, redraws);
+  Upload(GL_ELEMENT_ARRAY_BUFFER, drawn.indices);
+  if (!drawn.pages.empty()) {
+    glBindBuffer(GL_ARRAY_BUFFER, pageBuffer);
+    Upload(GL_ARRAY_BUFFER, drawn.pages);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+  }
+  return drawn;
 }
 
 /// A pixel of the stencil holds the mark of the last list that drew it again, and only the areas hold the new mark, so
@@ -285,9 +308,9 @@ void Gpu::ClearAreas(const DrawList& list, const std::vector<DrawList::PixelBox>
 
 /// Each pass in one draw call, but where its triangles are drawn in other ways, under its batches' clip. A pass of two
 /// pages copies nothing: its art is shaded plainly, the same colours.
-void Gpu::DrawInPasses(const DrawList& list, const DrawPasses& drawn, int left, int bottom) {
+void Gpu::DrawInPasses(const DrawList& list, const DrawPasses& drawn, int left, int bottom, bool isOverCleared) {
   bool isBlending = true;
-  FirstLayer firstLayer;
+  FirstLayer firstLayer(isOverCleared);
   for (const DrawPass& pass : drawn.passes) {
     const DrawList::Batch& passBatch = list.Batches()[pass.batch];
     ScissorTo(pass.box, left, bottom, list.Height());

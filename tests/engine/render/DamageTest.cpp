@@ -129,6 +129,54 @@ TEST(ScreenDamageTest, FreshArtIsDrawnAgainWhereverATriangleDrawsFromItsTexels) 
   }
 }
 
+TEST(ScreenDamageTest, WhereAllThatTheLastFrameDrewStaysUnderNewLayersOnlyTheyAreDrawnOverIt) {
+  // A veil and a panel put over the frame: where nothing under them changed, only they are drawn, from the veil's first
+  // triangle on; where the square moved as well, all is drawn again.
+  const auto veiled = [](DrawList& list, Vec2 square) -> const DrawList& {
+    list.Begin(kWidth, kHeight, 1);
+    list.AddRect({}, kBackdrop, {.tint = Color::Black()});
+    list.AddRect({}, Rect::FromSize(square, {10, 10}), {.tint = Color::White()});
+    list.AddRect({}, kBackdrop, {.tint = {0, 0, 0, 0.5f}});
+    list.AddRect({}, Rect::FromSize({200, 300}, {300, 400}), {.tint = {0.2f, 0.4f, 0.6f, 1}});
+    RenderOffscreen(list);
+    return list;
+  };
+  constexpr std::size_t kVeilsFirstIndex = 2 * 2 * 3;
+  {
+    Damage damage;
+    DrawList list;
+    damage.Update(Frame(list, {100, 100}));
+    EXPECT_EQ(Pixels(damage.Update(veiled(list, {100, 100}))), kWidth * kHeight);
+    EXPECT_TRUE(damage.Repainted().empty());
+    EXPECT_EQ(Pixels(damage.Overlaid()), kWidth * kHeight);
+    ASSERT_EQ(damage.OverlayRedraws().size(), 1u);
+    EXPECT_EQ(damage.OverlayRedraws().front().indices.first, kVeilsFirstIndex);
+    EXPECT_EQ(damage.OverlayRedraws().front().indices.end, kVeilsFirstIndex + 2 * 2 * 3);
+  }
+  {
+    Damage damage;
+    DrawList list;
+    damage.Update(Frame(list, {100, 100}));
+    damage.Update(veiled(list, {400, 900}));
+    for (const Vec2& square : {Vec2(105, 105), Vec2(405, 905)}) {
+      EXPECT_TRUE(Covers(damage.Repainted(), square));
+      EXPECT_FALSE(Covers(damage.Overlaid(), square));
+    }
+    EXPECT_TRUE(Covers(damage.Overlaid(), {600, 50}));
+    EXPECT_EQ(Pixels(damage.Repainted()) + Pixels(damage.Overlaid()), kWidth * kHeight);
+  }
+  {
+    // Drawn again unchanged, the veiled frame has nothing to draw; once the veil goes, all under it is drawn again.
+    Damage damage;
+    DrawList list;
+    damage.Update(Frame(list, {100, 100}));
+    damage.Update(veiled(list, {100, 100}));
+    EXPECT_TRUE(damage.Update(veiled(list, {100, 100})).empty());
+    EXPECT_EQ(Pixels(damage.Update(Frame(list, {100, 100}))), kWidth * kHeight);
+    EXPECT_TRUE(damage.Overlaid().empty());
+  }
+}
+
 TEST(ScreenDamageTest, ANewSizeIsDrawnWhole) {
   Damage damage;
   DrawList list;

@@ -411,6 +411,34 @@ TEST_F(DrawListTest, FramesDrawnAgainWhereTheyChangedComeOutAsIfDrawnWhole) {
   EXPECT_EQ(stepByStep.pixels, whole.pixels);
 }
 
+TEST_F(DrawListTest, LayersPutOverWhatTheFrameBeforeDrewComeOutAsIfDrawnWhole) {
+  // A translucent veil, a panel and an opaque picture put over translucent layers, with a square among them that stays
+  // or moves: drawn over what the target holds where nothing under them changed, and again whole where the square
+  // moved, each frame as if drawn whole.
+  const Picture opaque = Svg("opaque over", "viewBox='0 0 1 1'", "<rect width='1' height='1' fill='#208040'/>");
+  const auto frame = [&](int square, int veil) {
+    Begin();
+    list.AddRect({}, kWhole, {.tint = {1, 0, 0, 0.8f}});
+    list.AddRect({}, Rect::FromSize({10.5f + 7 * square, 40}, {20, 20}), {.tint = {1, 1, 1, 0.5f}});
+    list.AddRect({}, {{0, 0}, {60, 60}}, {.tint = {0, 0.3f, 0.3f, 0.3f}});
+    if (veil < 0) return;
+    list.AddRect({}, kWhole, {.tint = {0, 0, 0, 0.4f + 0.1f * veil}});
+    list.AddRect({}, {{20, 20}, {80, 70}}, {.tint = {0.2f, 0.4f, 0.9f, 0.7f}});
+    list.AddPicture(opaque, {}, Rect{{50, 10}, {90, 30}});
+  };
+  for (const int moves : {0, 1}) {
+    for (int step = 0; step < 6; ++step) {
+      const int square = step < 3 || moves ? step : 2, veil = step - 3;
+      frame(square, veil);
+      const Bitmap drawnAgain = RenderOffscreen(list);
+      list.Begin(kSide / 2, kSide / 2, 0.5f);
+      RenderOffscreen(list);
+      frame(square, veil);
+      EXPECT_EQ(drawnAgain.pixels, RenderOffscreen(list).pixels) << moves << " " << step;
+    }
+  }
+}
+
 TEST_F(DrawListTest, ChangesFarApartAreDrawnAgainInOneDrawCallForEachBatch) {
   // Translucent layers under and over two squares in opposite corners that move, each in its own area.
   const auto frame = [&](int step) {
