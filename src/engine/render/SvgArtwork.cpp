@@ -39,8 +39,8 @@ SvgArtwork::SvgArtwork(std::string pictureName, std::string svg, std::string fil
     : document(std::make_shared<Document>(pictureName, std::move(svg), std::move(file))) {
   name = std::move(pictureName);
   size = document->viewBox.Size();
-  pivot = document->Pivot(document->rootAttributes["data-pivot"]);
-  slice = svg::ReadBorders(document->rootAttributes["data-slice"]);
+  pivot = document->Pivot(svg::ValueOf(document->rootAttributes, "data-pivot"));
+  slice = svg::ReadBorders(svg::ValueOf(document->rootAttributes, "data-slice"));
 }
 
 SvgArtwork::SvgArtwork(std::string pictureName, std::string svg, const Rect& viewBox)
@@ -48,13 +48,6 @@ SvgArtwork::SvgArtwork(std::string pictureName, std::string svg, const Rect& vie
   name = std::move(pictureName);
   size = viewBox.Size();
   pivot = document->Pivot({});
-}
-
-SvgArtwork::SvgArtwork(std::shared_ptr<Document> whole, std::string groupId)
-    : document(std::move(whole)), layer("#" + groupId) {
-  name = document->name + layer;
-  size = document->viewBox.Size();
-  pivot = document->Pivot(document->pivotsById[groupId]);
 }
 
 void SvgArtwork::PaintOn(Cairo* cairo) const {
@@ -108,18 +101,10 @@ Rect SvgArtwork::Ink() const {
   return *groupInk;
 }
 
-Picture SvgArtwork::Group(std::string_view id) const {
-  if (!document->pivotsById.contains(id)) return {};
-  std::weak_ptr<SvgArtwork>& known = document->groups[std::string(id)];
-  std::shared_ptr<SvgArtwork> group = known.lock();
-  if (!group) known = group = std::make_shared<SvgArtwork>(document, std::string(id));
-  return Picture(std::move(group));
-}
-
 std::optional<Rect> SvgArtwork::NamedArea(std::string_view key) const {
-  const auto attribute = document->rootAttributes.find("data-" + std::string(key));
-  if (attribute == document->rootAttributes.end()) return std::nullopt;
-  const std::optional<Rect> area = svg::ReadArea(attribute->second);
+  const std::string* attribute = svg::Find(document->rootAttributes, "data-" + std::string(key));
+  if (!attribute) return std::nullopt;
+  const std::optional<Rect> area = svg::ReadArea(*attribute);
   if (!area) return std::nullopt;
   return Rect::FromSize(area->min - document->viewBox.min, area->Size());
 }

@@ -2,74 +2,18 @@
 
 #include <algorithm>
 #include <pugixml.hpp>
-#include <sstream>
 #include <utility>
 
-#include <fmt/format.h>
-
 #include "engine/core/Errors.h"
-#include "engine/render/PaintQueue.h"
 #include "engine/render/SvgCulling.h"
+
+// What is read of an SVG document at once, from its own markup.
 
 namespace qm {
 namespace {
 
-/// The documents that hold parsed handles which no painter is using, the one given a handle back longest ago first.
-class IdleDocuments {
- public:
-  void Add(std::weak_ptr<SvgArtwork::Document> document) {
-    const std::scoped_lock lock(mutex);
-    std::erase_if(documents, [&](const std::weak_ptr<SvgArtwork::Document>& known) {
-      return !known.owner_before(document) && !document.owner_before(known);
-    });
-    documents.push_back(std::move(document));
-  }
-
-  /// Those beyond the newest `count`, which then no longer count as idle.
-  std::vector<std::weak_ptr<SvgArtwork::Document>> TakeAllBut(std::size_t count) {
-    const std::scoped_lock lock(mutex);
-    if (documents.size() <= count) return {};
-    std::vector<std::weak_ptr<SvgArtwork::Document>> oldest(documents.begin(), documents.end() - count);
-    documents.erase(documents.begin(), documents.end() - count);
-    return oldest;
-  }
-
-  std::vector<std::weak_ptr<SvgArtwork::Document>> TakeAll() {
-    const std::scoped_lock lock(mutex);
-    return std::exchange(documents, {});
-  }
-
- private:
-  std::mutex mutex;
-  std::vector<std::weak_ptr<SvgArtwork::Document>> documents;
-};
-
-/// Never destroyed: a painting thread may still give a handle back while the program's statics are torn down.
-IdleDocuments& Idle() {
-  static auto* const documents = new IdleDocuments;
-  return *documents;
-}
-
-/// A document parsed on several painting threads is held once for each of them until the frame settles, and a frame
-/// that paints a battle's figures touches many documents: only so many of them keep their parsed handles meanwhile,
-/// those given a handle back last. As many as the painting threads, each likely on a document of its own, so that the
-/// bands of one picture and the parts of one figure are still parsed once on each thread.
-constexpr std::size_t kMostIdleDocuments = 4;
-
 /// A document with fewer shapes paints a part whole: parsing a culled copy would cost about what it saves.
 constexpr int kLeastCulledShapes = 64;
-
-void ReleaseAllButNewestIdle() {
-  for (const std::weak_ptr<SvgArtwork::Document>& known : Idle().TakeAllBut(kMostIdleDocuments)) {
-    if (const std::shared_ptr<SvgArtwork::Document> document = known.lock()) document->ReleaseIdleHandles();
-  }
-}
-
-std::string ToText(const pugi::xml_document& xml) {
-  std::ostringstream stream;
-  xml.save(stream, "", pugi::format_raw | pugi::format_no_declaration);
-  return std::move(stream).str();
-}
 
 }  // namespace
 
@@ -81,10 +25,10 @@ SvgArtwork::Document::Document(std::string documentName, std::string svg, std::s
     throw ContentError(name, 1 + static_cast<int>(std::count(text.begin(), end, '\n')), result.description());
   }
   const pugi::xml_node root = xml.child("svg");
-  if (svg::MayHaveOpacity(text) && svg::FoldShapeOpacity(root)) text = ToText(xml);
-  for (const pugi::xml_attribute& attribute : root.attributes()) rootAttributes[attribute.name()] = attribute.value();
+  if (svg::MayHaveOpacity(text) && svg::FoldShapeOpacity(root)) text = svg::ToText(xml);
+  svg::CollectAttributes(root, rootAttributes);
   svg::CollectPivots(root, pivotsById);
-  const std::optional<Rect> box = svg::ReadArea(rootAttributes["viewBox"]);
+  const std::optional<Rect> box = svg::ReadArea(svg::ValueOf(rootAttributes, "viewBox"));
   if (!box) throw ContentError(name, 1, "expected an <svg> with a viewBox");
   viewBox = *box;
   opaqueCorners = svg::StartsWithOpaqueBackground(root, viewBox);
@@ -100,76 +44,6 @@ SvgArtwork::Document::~Document() { ReleaseIdleHandles(); }
 Vec2 SvgArtwork::Document::Pivot(std::string_view attribute) const {
   const std::vector<float> numbers = svg::ReadNumbers(attribute);
   return (numbers.size() == 2 ? Vec2(numbers[0], numbers[1]) : viewBox.Center()) - viewBox.min;
-}
-
-RsvgHandle* SvgArtwork::Document::ParsePart(const Rect& part, const std::optional<Rect>& culled, GError** error) const {
-  pugi::xml_document xml;
-  // With the spaces between words in tags of their own, and the style sheets that it takes in.
-  xml.load_string(text.c_str(), pugi::parse_default | pugi::parse_ws_pcdata | pugi::parse_pi);
-  const pugi::xml_node root = xml.child("svg");
-  const Rect cut{part.min + viewBox.min, part.max + viewBox.min};
-  if (culled) RemoveShapesOutside(root, {culled->min + viewBox.min, culled->max + viewBox.min});
-  if (paintsOnLayers) {
-    svg::SetRootAttribute(root, "viewBox", fmt::format("{} {} {} {}", cut.min.x, cut.min.y, cut.Width(), cut.Height()));
-    svg::SetRootAttribute(root, "preserveAspectRatio", "none");
-  }
-  return Parse(ToText(xml), error);
-}
-
-RsvgHandle* SvgArtwork::Document::Borrow() {
-  {
-    const std::scoped_lock lock(mutex);
-    if (isRejected) return nullptr;
-    if (!idleHandles.empty()) {
-      RsvgHandle* handle = idleHandles.back();
-      idleHandles.pop_back();
-      return handle;
-    }
-  }
-  GError* error = nullptr;
-  RsvgHandle* handle = Parse(text, &error);
-  if (!handle) {
-    const std::scoped_lock lock(mutex);
-    if (std::exchange(isRejected, true)) g_clear_error(&error);
-  }
-  Report(error);
-  return handle;
-}
-
-void SvgArtwork::Document::GiveBack(RsvgHandle* handle) {
-  if (!handle) return;
-  {
-    const std::scoped_lock lock(mutex);
-    Idle().Add(weak_from_this());
-    idleHandles.push_back(handle);
-  }
-  ReleaseAllButNewestIdle();
-}
-
-void SvgArtwork::Document::ReleaseIdleHandles() {
-  const std::scoped_lock lock(mutex);
-  for (RsvgHandle* handle : std::exchange(idleHandles, {})) g_object_unref(handle);
-}
-
-void SvgArtwork::Document::Report(GError* error) const {
-  if (!error) return;
-  PaintQueue::ReportError(name + ": " + error->message);
-  g_error_free(error);
-}
-
-RsvgHandle* SvgArtwork::Document::Parse(std::string_view svg, GError** error) const {
-  GInputStream* stream = g_memory_input_stream_new_from_data(svg.data(), std::ssize(svg), nullptr);
-  GFile* base = file.empty() ? nullptr : g_file_new_for_path(file.c_str());
-  RsvgHandle* handle = rsvg_handle_new_from_stream_sync(stream, base, RSVG_HANDLE_FLAGS_NONE, nullptr, error);
-  g_clear_object(&base);
-  g_object_unref(stream);
-  return handle;
-}
-
-void SvgArtwork::ReleaseParsedDocuments() {
-  for (const std::weak_ptr<Document>& known : Idle().TakeAll()) {
-    if (const std::shared_ptr<Document> document = known.lock()) document->ReleaseIdleHandles();
-  }
 }
 
 }  // namespace qm

@@ -23,6 +23,8 @@ struct SvgArtwork::Document : std::enable_shared_from_this<Document> {
   Document(std::string documentName, std::string svg, const Rect& knownViewBox);
 
   Vec2 Pivot(std::string_view attribute) const;
+  /// The art of the group with that id, made once for as long as anything holds it; empty if no element has that id.
+  Picture Group(std::string_view id);
 
   RsvgRectangle Viewport() const { return {0, 0, viewBox.Width(), viewBox.Height()}; }
 

@@ -33,6 +33,14 @@ void SetRootAttribute(pugi::xml_node root, const char* name, const std::string& 
 /// shape that is only filled or only stroked looks the same, and paints several times faster, with that opacity in its
 /// paint. True if any shape changed.
 bool FoldShapeOpacity(const pugi::xml_node& root);
+/// The document's markup, without spaces between the tags or a declaration.
+std::string ToText(const pugi::xml_document& xml);
+/// The node's attributes, by name.
+void CollectAttributes(const pugi::xml_node& node, Attributes& attributes);
+/// The value kept under that name; null if there is none.
+const std::string* Find(const Attributes& attributes, std::string_view name);
+/// The same, empty if there is none.
+std::string_view ValueOf(const Attributes& attributes, std::string_view name);
 /// The `data-pivot` of each element below that has an id, empty where it has none, by its id.
 void CollectPivots(const pugi::xml_node& parent, Attributes& pivotsById);
 /// The radii of its corners if the first shape is an opaque rectangle over all of the view box.
