@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <map>
 #include <numbers>
 #include <optional>
-#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,6 +11,7 @@
 
 #include "engine/core/Strings.h"
 #include "engine/render/SvgOutline.h"
+#include "engine/render/SvgReferences.h"
 
 namespace qm {
 // Named apart from the other files that a unity build compiles with this one.
@@ -33,8 +32,12 @@ constexpr std::string_view kUntold[] = {"filter", "style",        "class",      
 /// How deep a `use` may refer to another.
 constexpr int kMostUseDepth = 8;
 
-bool IsAmong(std::span<const std::string_view> names, std::string_view name) {
-  return std::find(names.begin(), names.end(), name) != names.end();
+template <std::size_t count>
+bool IsAmong(const std::string_view (&names)[count], std::string_view name) {
+  for (const std::string_view known : names) {
+    if (known == name) return true;
+  }
+  return false;
 }
 
 /// Where a node links to: its plain `href` if it has one, since that outranks a prefixed one.
@@ -85,11 +88,11 @@ struct Stroke {
 
 class Culling {
  public:
-  Culling(const pugi::xml_node& root, const Rect& area) : area(area) { Index(root); }
+  Culling(const pugi::xml_node& root, const Rect& area) : area(area), references(root) {}
 
   void Walk(const pugi::xml_node& parent, const Transform2D& toRoot, const Stroke& stroke) {
     for (const pugi::xml_node& child : parent.children()) {
-      if (child.type() != pugi::node_element || IsReferenced(child)) continue;
+      if (child.type() != pugi::node_element || references.IsReferenced(child)) continue;
       const std::string_view name = child.name();
       if (IsAmong(kGroups, name)) {
         const std::optional<Transform2D> inner = Frame(child, toRoot);
@@ -109,9 +112,8 @@ class Culling {
     const std::string_view clip = Trim(node.attribute("clip-path").value());
     if (clip.empty() || clip == "none") return false;
     if (!clip.starts_with("url(#") || !clip.ends_with(')')) return true;
-    const auto target = byId.find(Trim(clip.substr(5, clip.size() - 6)));
-    if (target == byId.end() || twice.contains(target->first)) return true;
-    const pugi::xml_node path = target->second;
+    const pugi::xml_node path = references.Target(Trim(clip.substr(5, clip.size() - 6)));
+    if (!path) return true;
     const auto clipsAgain = [](const pugi::xml_node& inner) {
       return inner.attribute("clip-path") || inner.attribute("style");
     };
@@ -126,28 +128,6 @@ class Culling {
   }
 
  private:
-  void Index(const pugi::xml_node& node) {
-    for (const pugi::xml_node& child : node.children()) {
-      if (child.type() != pugi::node_element) continue;
-      if (const char* id = child.attribute("id").value(); *id && !byId.emplace(id, child).second) twice.emplace(id);
-      for (const pugi::xml_attribute& attribute : child.attributes()) {
-        const std::string_view value = attribute.value();
-        const std::string_view name = attribute.name();
-        if (IsLinkAttribute(name) && value.starts_with('#')) referenced.emplace(value.substr(1));
-        for (std::size_t at = value.find("url(#"); at != std::string_view::npos; at = value.find("url(#", at + 1)) {
-          const std::size_t end = value.find(')', at);
-          referenced.emplace(Trim(value.substr(at + 5, end == std::string_view::npos ? end : end - at - 5)));
-        }
-      }
-      Index(child);
-    }
-  }
-
-  bool IsReferenced(const pugi::xml_node& node) const {
-    const char* id = node.attribute("id").value();
-    return *id && referenced.contains(std::string_view(id));
-  }
-
   static std::optional<Transform2D> Frame(const pugi::xml_node& node, const Transform2D& outer) {
     const pugi::xml_attribute transform = node.attribute("transform");
     if (!transform) return outer;
@@ -184,24 +164,20 @@ class Culling {
   std::optional<Extent> UsedExtent(const pugi::xml_node& use, const Transform2D& toRoot, const Stroke& stroke,
                                    int depth) const {
     const std::string_view link = LinkOf(use);
-    const auto target = link.starts_with('#') ? byId.find(link.substr(1)) : byId.end();
+    const pugi::xml_node target = link.starts_with('#') ? references.Target(link.substr(1)) : pugi::xml_node();
     const std::optional<double> x = NumberAttribute(use, "x", 0), y = NumberAttribute(use, "y", 0);
-    if (depth >= kMostUseDepth || target == byId.end() || twice.contains(target->first) || !x || !y)
-      return std::nullopt;
-    const std::string_view kind = target->second.name();
+    if (depth >= kMostUseDepth || !target || !x || !y) return std::nullopt;
+    const std::string_view kind = target.name();
     if (kind == "symbol" || kind == "svg") return std::nullopt;
     const Transform2D placed = toRoot * Transform2D{{1, 0}, {0, 1}, {static_cast<float>(*x), static_cast<float>(*y)}};
     // What it refers to is drawn here, whatever holds it.
-    const pugi::xml_node shown = target->second;
+    const pugi::xml_node shown = target;
     if (IsAmong(kNotDrawnInPlace, shown.name())) return std::nullopt;
     return ExtentOf(shown, placed, stroke, depth + 1);
   }
 
   Rect area;
-  std::map<std::string, pugi::xml_node, std::less<>> byId;
-  std::set<std::string, std::less<>> referenced;
-  /// Ids that more than one element has, which a reference may take either way.
-  std::set<std::string, std::less<>> twice;
+  References references;
   std::vector<pugi::xml_node> outside;
 };
 
@@ -220,12 +196,15 @@ int CountWeighed(std::string_view svg) {
   int count = 0;
   for (std::size_t at = svg.find('<'); at != std::string_view::npos; at = svg.find('<', at + 1)) {
     const std::string_view rest = svg.substr(at + 1);
-    const bool isShape = std::any_of(std::begin(kWeighedShapes), std::end(kWeighedShapes), [&](std::string_view name) {
-      return rest.starts_with(name) && rest.size() > name.size() &&
-             (std::isspace(static_cast<unsigned char>(rest[name.size()])) || rest[name.size()] == '/' ||
-              rest[name.size()] == '>');
-    });
-    count += isShape;
+    for (const std::string_view name : kWeighedShapes) {
+      const bool isShape = rest.starts_with(name) && rest.size() > name.size() &&
+                           (std::isspace(static_cast<unsigned char>(rest[name.size()])) || rest[name.size()] == '/' ||
+                            rest[name.size()] == '>');
+      if (isShape) {
+        ++count;
+        break;
+      }
+    }
   }
   return count;
 }
@@ -236,7 +215,10 @@ int CountWeighed(std::string_view svg) {
 bool IsLinkAttribute(std::string_view name) { return name == "href" || name.ends_with(":href"); }
 
 bool HasNone(const pugi::xml_node& node, std::span<const std::string_view> names) {
-  return std::none_of(names.begin(), names.end(), [&](std::string_view name) { return node.attribute(name.data()); });
+  for (std::size_t index = 0; index < names.size(); ++index) {
+    if (node.attribute(names[index].data())) return false;
+  }
+  return true;
 }
 
 int RemoveShapesOutside(pugi::xml_node root, const Rect& area) { return culling::RemoveOutside(root, area); }
