@@ -7,11 +7,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/input/Input.h"
 #include "engine/render/Gpu.h"
-#include "engine/render/PaintQueue.h"
-#include "engine/render/Renderer.h"
-#include "engine/ui/ArtAhead.h"
 
 namespace qm {
 namespace {
@@ -21,29 +17,6 @@ constexpr float kAspect = kScreenWidth / kScreenHeight;
 constexpr float kFirstHeightShare = 0.9f;
 constexpr int kMinHeight = 480;
 constexpr int kIconSide = 128;
-/// Frames of one size before the window stops swapping and shows only what changed.
-constexpr int kFramesToSettle = 10;
-
-// Letters go by their place on the keyboard, so steering suits every layout.
-constexpr std::pair<SDL_Scancode, Key> kKeys[] = {
-    {SDL_SCANCODE_ESCAPE, Key::Back},
-    {SDL_SCANCODE_AC_BACK, Key::Back},
-    {SDL_SCANCODE_RETURN, Key::Enter},
-    {SDL_SCANCODE_KP_ENTER, Key::Enter},
-    {SDL_SCANCODE_BACKSPACE, Key::Backspace},
-    {SDL_SCANCODE_DELETE, Key::Delete},
-    {SDL_SCANCODE_HOME, Key::Home},
-    {SDL_SCANCODE_END, Key::End},
-    {SDL_SCANCODE_LEFT, Key::Left},
-    {SDL_SCANCODE_RIGHT, Key::Right},
-    {SDL_SCANCODE_UP, Key::Up},
-    {SDL_SCANCODE_DOWN, Key::Down},
-    {SDL_SCANCODE_W, Key::W},
-    {SDL_SCANCODE_A, Key::A},
-    {SDL_SCANCODE_S, Key::S},
-    {SDL_SCANCODE_D, Key::D},
-    {SDL_SCANCODE_C, Key::C},
-};
 
 int WidthFor(int height) { return RoundToInt(height * kAspect); }
 
@@ -72,33 +45,6 @@ void SetIcon(SDL_Window* window, Bitmap& icon) {
                                                             icon.width * 4, SDL_PIXELFORMAT_ARGB8888);
   SDL_SetWindowIcon(window, surface);
   SDL_FreeSurface(surface);
-}
-
-void FeedPaste() {
-  char* text = SDL_GetClipboardText();
-  Input::FeedText(text);
-  SDL_free(text);
-}
-
-void FeedKey(const SDL_KeyboardEvent& event) {
-  const bool isDown = event.state == SDL_PRESSED;
-  if (isDown && event.keysym.sym == SDLK_v && (event.keysym.mod & KMOD_CTRL)) return FeedPaste();
-  for (const auto& [scancode, key] : kKeys) {
-    // A held Escape must not close one screen after another.
-    if (scancode == event.keysym.scancode && !(event.repeat && key == Key::Back)) Input::FeedKey(key, isDown);
-  }
-}
-
-/// An input method may take the steering keys, so it is on only while the player types.
-void FollowTyping() {
-  if (Input::IsTyping() == static_cast<bool>(SDL_IsTextInputActive())) return;
-  Input::IsTyping() ? SDL_StartTextInput() : SDL_StopTextInput();
-}
-
-DrawList::PixelBox Bounds(const std::vector<DrawList::PixelBox>& areas) {
-  DrawList::PixelBox bounds = areas.front();
-  for (const DrawList::PixelBox& area : areas) bounds = bounds.Join(area);
-  return bounds;
 }
 
 }  // namespace
@@ -132,9 +78,20 @@ Window::Window(const std::string& title, const Picture& icon)
 
 Window::~Window() = default;
 
+Window::SdlWindow& Window::SdlWindow::operator=(SdlWindow&& other) noexcept {
+  // What this one held goes with `taken`.
+  SdlWindow taken(std::move(other));
+  std::swap(window, taken.window);
+  return *this;
+}
+
+Window::SdlWindow::~SdlWindow() {
+  if (window) SDL_DestroyWindow(window);
+}
+
 Window::Made Window::Make(const std::string& title, Size size) {
-  Made made{SdlWindow(OpenWindow(title, size), SDL_DestroyWindow), nullptr};
-  made.gpu = std::make_unique<Gpu>(made.window.get());
+  Made made{SdlWindow(OpenWindow(title, size)), nullptr};
+  made.gpu = std::make_unique<Gpu>(made.window.Get());
   SDL_GL_SetSwapInterval(1);
   made.gpu->LetGo();
   // SDL keeps data for each thread that calls it, which a thread that SDL did not start must let go of itself.
@@ -155,94 +112,8 @@ void Window::FinishOpening() {
   gpu = std::move(opened.gpu);
   gpu->TakeOn();
   backBuffer = BackBufferCopy::OfCurrentWindow();
-  SetIcon(window.get(), icon);
+  SetIcon(window.Get(), icon);
   icon = {};
-}
-
-void Window::PollEvents() {
-  // The display is not to be spoken to from two threads at once.
-  if (!IsOpen()) return;
-  FollowTyping();
-  for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
-}
-
-void Window::Handle(const SDL_Event& event) {
-  switch (event.type) {
-    case SDL_QUIT: wasClosed = true; break;
-    case SDL_MOUSEMOTION: Input::FeedPointerMove(ToScreen(event.motion.x, event.motion.y)); break;
-    case SDL_MOUSEBUTTONDOWN:
-      if (event.button.button == SDL_BUTTON_LEFT) Input::FeedPointerDown(ToScreen(event.button.x, event.button.y));
-      break;
-    case SDL_MOUSEBUTTONUP:
-      if (event.button.button == SDL_BUTTON_LEFT) Input::FeedPointerUp(ToScreen(event.button.x, event.button.y));
-      break;
-    case SDL_MOUSEWHEEL: Input::FeedWheel(event.wheel.preciseY); break;
-    case SDL_KEYDOWN:
-    case SDL_KEYUP: FeedKey(event.key); break;
-    case SDL_TEXTINPUT: Input::FeedText(event.text.text); break;
-    case SDL_WINDOWEVENT: isShownLost = isShownLost || event.window.event == SDL_WINDOWEVENT_EXPOSED; break;
-  }
-}
-
-Vec2 Window::ToScreen(int x, int y) const {
-  int width = 0, height = 0;
-  SDL_GetWindowSize(window.get(), &width, &height);
-  const Rect shown = Letterbox(Vec2(width, height));
-  return (Vec2(x, y) - shown.min) / shown.Size() * Vec2(kScreenWidth, kScreenHeight);
-}
-
-bool Window::Show(World& world) {
-  std::optional<Size> laidOut;
-  if (!IsOpen()) {
-    LayOut(world, openingSize);
-    laidOut = openingSize;
-    PaintQueue::Settle();
-    FinishOpening();
-  }
-  if (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) return false;
-  int width = 0, height = 0;
-  SDL_GL_GetDrawableSize(window.get(), &width, &height);
-  const Rect shown = Letterbox(Vec2(width, height));
-  if (shown.IsEmpty()) return false;
-  if (laidOut != Size{width, height}) LayOut(world, {width, height});
-  // A software renderer spends most of a frame on filling pixels, so only what changed is drawn again.
-  const int left = RoundToInt(shown.min.x);
-  const int bottom = height - RoundToInt(shown.max.y);
-  if (backBuffer) return ShowInPlace(left, bottom, width, height);
-  if (!gpu->Present(list, left, bottom, std::exchange(isShownLost, false))) return false;
-  SDL_GL_SwapWindow(window.get());
-  return true;
-}
-
-void Window::LayOut(World& world, Size drawable) {
-  const Rect shown = Letterbox(Vec2(drawable.first, drawable.second));
-  list.Begin(RoundToInt(shown.Width()), RoundToInt(shown.Height()), shown.Height() / kScreenHeight);
-  DrawWorld(world, list);
-  ArtAhead::PaintAfter(list);
-}
-
-bool Window::ShowInPlace(int left, int bottom, int width, int height) {
-  if (std::exchange(backBufferSize, {width, height}) != std::pair{width, height}) framesOfThisSize = 0;
-  // The driver learns of a new size only as the window swaps, and a copy from a back buffer of another size than the
-  // window's fails, so the window swaps, drawing all every time, until its size has held for a while.
-  const bool isSettling = framesOfThisSize < kFramesToSettle;
-  const bool isSettled = framesOfThisSize == kFramesToSettle;
-  framesOfThisSize = std::min(framesOfThisSize + 1, kFramesToSettle + 1);
-  const std::vector<DrawList::PixelBox> areas = gpu->DrawInPlace(list, left, bottom, isSettling || isSettled);
-  if (isSettling) {
-    SDL_GL_SwapWindow(window.get());
-  } else if (std::exchange(isShownLost, false) || isSettled) {
-    // What the system lost is still on the back buffer.
-    backBuffer->Show(0, 0, width, height);
-  } else if (!areas.empty()) {
-    // In one piece, since each piece waits for the display, and copying a few more pixels costs far less.
-    const DrawList::PixelBox changed = Bounds(areas);
-    backBuffer->Show(left + changed.left, bottom + list.Height() - changed.bottom, changed.right - changed.left,
-                     changed.bottom - changed.top);
-  } else {
-    return false;
-  }
-  return true;
 }
 
 }  // namespace qm

@@ -51,7 +51,20 @@ class Window {
     ~Video();
   };
 
-  using SdlWindow = std::unique_ptr<SDL_Window, void (*)(SDL_Window*)>;
+  /// Owns an SDL window, which it destroys. A class of its own, as a unique pointer with a deleter costs each file
+  /// that holds one more to compile than all of this.
+  class SdlWindow {
+   public:
+    explicit SdlWindow(SDL_Window* window = nullptr) : window(window) {}
+    SdlWindow(SdlWindow&& other) noexcept : window(std::exchange(other.window, nullptr)) {}
+    SdlWindow& operator=(SdlWindow&& other) noexcept;
+    ~SdlWindow();
+
+    SDL_Window* Get() const { return window; }
+
+   private:
+    SDL_Window* window;
+  };
   /// In pixels.
   using Size = std::pair<int, int>;
 
@@ -79,9 +92,9 @@ class Window {
   /// library is not loaded while another one is.
   Bitmap icon;
   /// What the thread that makes the window hands over once `opening` ends.
-  Made opened{SdlWindow(nullptr, nullptr), nullptr};
+  Made opened;
   ThreadJob opening;
-  SdlWindow window{nullptr, nullptr};
+  SdlWindow window;
   std::unique_ptr<Gpu> gpu;
   DrawList list;
   /// Where the window can show parts of its back buffer, which then is never swapped.
