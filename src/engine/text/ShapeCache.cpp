@@ -7,6 +7,10 @@
 
 namespace qm {
 
+ShapeCache::ShapeCache(const Fonts& fonts) : fonts(fonts) {}
+
+ShapeCache::~ShapeCache() = default;
+
 std::shared_ptr<const ShapedText> ShapeCache::Get(Request request) {
   if (const auto found = recent.find(request); found != recent.end()) return found->second;
   std::shared_ptr<const ShapedText> shaped;

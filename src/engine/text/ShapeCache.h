@@ -24,7 +24,11 @@ class ShapeCache {
     bool operator==(const Request&) const = default;
   };
 
-  explicit ShapeCache(const Fonts& fonts) : fonts(fonts) {}
+  /// Made and destroyed by code compiled once, so that a file that holds a cache builds none of its maps'.
+  explicit ShapeCache(const Fonts& fonts);
+  ~ShapeCache();
+  ShapeCache(const ShapeCache&) = delete;
+  ShapeCache& operator=(const ShapeCache&) = delete;
 
   std::shared_ptr<const ShapedText> Get(Request request);
   void Clear();

@@ -35,6 +35,8 @@ ShapedText::ShapedText(const ShapedText& other)
   size = other.size;
 }
 
+ShapedText::~ShapedText() = default;
+
 int ShapedText::MissingGlyphs() const { return pango_layout_get_unknown_glyphs_count(layout.get()); }
 
 void ShapedText::SetText(std::string_view markup) {

@@ -20,6 +20,8 @@ class ShapedText final : public Artwork {
   ShapedText(std::string_view markup, const TextStyle& style, const TextBox& box, const Fonts& fonts = Fonts::Shared());
   /// Shares the other's shaping, as another box would shape it, but starts with no rasters of its own.
   ShapedText(const ShapedText& other);
+  /// Compiled once, so that the files that make shaped texts build none of their members' destruction.
+  ~ShapedText() override;
 
   void PaintOn(Cairo* cairo) const override;
   /// Paints only the glyphs and sprites that reach into `part`, which paints the pixels there just as `PaintOn` does.

@@ -16,6 +16,11 @@ ShapeCache& Cache() {
 
 }  // namespace
 
+TextBlock::TextBlock() = default;
+TextBlock::TextBlock(const TextBlock& other) = default;
+TextBlock::TextBlock(TextBlock&& other) noexcept = default;
+TextBlock::~TextBlock() = default;
+
 void TextBlock::SetText(std::string_view markup) {
   if (text == markup) return;
   text = markup;

@@ -19,6 +19,15 @@ struct TextsApart;
 /// and equal texts share their work.
 class TextBlock {
  public:
+  // Made, copied and destroyed by code compiled once, so that the files that hold blocks build none of the members';
+  // assigning one, which no file does, would be built where it is used.
+  TextBlock();
+  TextBlock(const TextBlock& other);
+  TextBlock(TextBlock&& other) noexcept;
+  TextBlock& operator=(const TextBlock& other) = default;
+  TextBlock& operator=(TextBlock&& other) noexcept = default;
+  ~TextBlock();
+
   void SetText(std::string_view markup);
   void SetStyle(const TextStyle& style);
   void SetBox(const TextBox& box);

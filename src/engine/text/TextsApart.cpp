@@ -1,6 +1,6 @@
 #include "engine/text/TextsApart.h"
 
-#include <algorithm>
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -24,10 +24,7 @@ class TextsApartAhead {
   ~TextsApartAhead() { isClosing = true; }
 
   void Expect(std::vector<TextBlock> texts) {
-    const auto isSame = [](const TextBlock& one, const TextBlock& other) {
-      return one.Text() == other.Text() && one.Style() == other.Style();
-    };
-    if (making.IsPending() && std::ranges::equal(texts, expected, isSame)) return;
+    if (making.IsPending() && IsExpected(texts)) return;
     expected = std::move(texts);
     Forget();
   }
@@ -61,6 +58,15 @@ class TextsApartAhead {
       for (const TextBlock& text : texts) ShapedText::ChooseFonts(text.Text(), text.Style(), ahead->fonts);
       made = std::move(ahead);
     });
+  }
+
+  /// The same texts in the same styles, in the same order.
+  bool IsExpected(const std::vector<TextBlock>& texts) const {
+    if (texts.size() != expected.size()) return false;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      if (texts[i].Text() != expected[i].Text() || texts[i].Style() != expected[i].Style()) return false;
+    }
+    return true;
   }
 
   std::unique_ptr<TextsApart> TakeMade() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Lists.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Prefab.h"
 #include "engine/text/RichText.h"
@@ -34,7 +35,7 @@ void WorldText::Arrange() {
     const auto code = static_cast<unsigned char>(letter);
     return code > 0 && code < 0x80 && letter != '<';
   };
-  if (std::ranges::all_of(text, isPlainLetter)) return AddLetters(text, std::nullopt);
+  if (AllOf(text, isPlainLetter)) return AddLetters(text, std::nullopt);
   for (const TextRun& run : ParseRichText(text)) {
     if (!run.sprite.empty()) {
       pieces.push_back({nullptr, run.sprite, std::nullopt, width});
