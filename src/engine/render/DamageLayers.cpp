@@ -52,40 +52,37 @@ Corners CornersOf(const DrawList& list, const DrawList::Batch& batch, std::size_
   return {&vertices[indices[0]], &vertices[indices[1]], &vertices[indices[2]]};
 }
 
+/// The least upright box round the corners' positions, or their places in the texture.
+Rect BoundsOf(const Corners& corners, Vec2 DrawList::Vertex::* point) {
+  Rect bounds{corners[0]->*point, corners[0]->*point};
+  for (int corner = 1; corner < 3; ++corner) {
+    const Vec2& at = corners[corner]->*point;
+    bounds.min = {std::min(bounds.min.x, at.x), std::min(bounds.min.y, at.y)};
+    bounds.max = {std::max(bounds.max.x, at.x), std::max(bounds.max.y, at.y)};
+  }
+  return bounds;
+}
+
 /// The pixels that a triangle can touch, within `clip`.
 PixelBox Reach(const Corners& corners, const PixelBox& clip) {
-  float left = corners[0]->position.x, right = left, top = corners[0]->position.y, bottom = top;
-  for (int corner = 1; corner < 3; ++corner) {
-    left = std::min(left, corners[corner]->position.x);
-    right = std::max(right, corners[corner]->position.x);
-    top = std::min(top, corners[corner]->position.y);
-    bottom = std::max(bottom, corners[corner]->position.y);
-  }
+  const Rect bounds = BoundsOf(corners, &DrawList::Vertex::position);
   const auto inClip = [](float value, int low, int high) {
     return static_cast<int>(std::clamp(value, static_cast<float>(low), static_cast<float>(high)));
   };
-  return {inClip(std::floor(left), clip.left, clip.right), inClip(std::floor(top), clip.top, clip.bottom),
-          inClip(std::ceil(right), clip.left, clip.right), inClip(std::ceil(bottom), clip.top, clip.bottom)};
+  return {
+      inClip(std::floor(bounds.min.x), clip.left, clip.right), inClip(std::floor(bounds.min.y), clip.top, clip.bottom),
+      inClip(std::ceil(bounds.max.x), clip.left, clip.right), inClip(std::ceil(bounds.max.y), clip.top, clip.bottom)};
 }
 
 /// Whether the triangle draws from texels that one of the patches paints: the bounds of its corners' texels, a texel
 /// wider on each side for what filtering blends in, against each patch's. Art painted elsewhere on a shared page leaves
 /// what the triangle shows as it was.
 bool DrawsFromAny(const Corners& corners, const Texture& texture) {
-  float left = corners[0]->uv.x, right = left, top = corners[0]->uv.y, bottom = top;
-  for (int corner = 1; corner < 3; ++corner) {
-    left = std::min(left, corners[corner]->uv.x);
-    right = std::max(right, corners[corner]->uv.x);
-    top = std::min(top, corners[corner]->uv.y);
-    bottom = std::max(bottom, corners[corner]->uv.y);
-  }
-  const float width = static_cast<float>(texture.width), height = static_cast<float>(texture.height);
-  left = left * width - 1, right = right * width + 1, top = top * height - 1, bottom = bottom * height + 1;
+  const Vec2 size(texture.width, texture.height);
+  const Rect uv = BoundsOf(corners, &DrawList::Vertex::uv);
+  const Rect texels{uv.min * size - 1.f, uv.max * size + 1.f};
   for (const Texture::Patch& patch : texture.pendingPatches) {
-    if (static_cast<float>(patch.x) < right && left < static_cast<float>(patch.x + patch.width) &&
-        static_cast<float>(patch.y) < bottom && top < static_cast<float>(patch.y + patch.height)) {
-      return true;
-    }
+    if (texels.Overlaps(Rect::FromSize(Vec2(patch.x, patch.y), Vec2(patch.width, patch.height)))) return true;
   }
   return false;
 }
