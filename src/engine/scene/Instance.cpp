@@ -1,6 +1,5 @@
 #include "engine/scene/ElementBinder.h"
 
-#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -9,20 +8,56 @@
 
 // What a reference's name reaches among the nodes of an instance.
 namespace qm {
+namespace {
+
+/// Those named in the file that asks, if any are; else all.
+void KeepOwnIfAny(const std::vector<Instance::Entry>& entries, std::vector<size_t>& matches,
+                  std::vector<Object*>& found, std::string_view ownFile) {
+  const auto isOwn = [&](size_t index) { return entries[index].name && entries[index].name->file == ownFile; };
+  if (FindIf(matches, isOwn) == nullptr) return;
+  size_t kept = 0;
+  for (size_t match = 0; match < matches.size(); ++match) {
+    if (!isOwn(matches[match])) continue;
+    matches[kept] = matches[match];
+    found[kept++] = found[match];
+  }
+  matches.resize(kept);
+  found.resize(kept);
+}
+
+/// The first of those nearest the top.
+void KeepShallowest(const std::vector<Instance::Entry>& entries, std::vector<size_t>& matches,
+                    std::vector<Object*>& found) {
+  size_t shallowest = 0;
+  for (size_t match = 1; match < matches.size(); ++match) {
+    if (entries[matches[match]].level < entries[matches[shallowest]].level) shallowest = match;
+  }
+  matches[0] = matches[shallowest];
+  found[0] = found[shallowest];
+  matches.resize(1);
+  found.resize(1);
+}
+
+}  // namespace
 
 std::vector<Object*> Instance::Find(size_t from, std::string_view path, std::string_view ownFile,
                                     FieldReader::Accepts accepts, bool wantsAll, bool mayClimb) const {
+  std::vector<Object*> found;
   std::vector<size_t> matches;
   for (size_t scope = from;; scope = entries[scope].parent) {
-    matches = path == "." ? std::vector{from} : Named(scope, path, /*includesScope=*/mayClimb);
-    std::erase_if(matches, [&](size_t index) { return !AcceptedOn(index, accepts); });
+    found.clear();
+    matches.clear();
+    for (const size_t index : path == "." ? std::vector{from} : Named(scope, path, /*includesScope=*/mayClimb)) {
+      if (Object* accepted = AcceptedOn(index, accepts)) {
+        matches.push_back(index);
+        found.push_back(accepted);
+      }
+    }
     if (!matches.empty() || !mayClimb || scope == 0) break;
   }
-  const auto isForeign = [&](size_t index) { return !entries[index].name || entries[index].name->file != ownFile; };
-  if (!AllOf(matches, isForeign)) std::erase_if(matches, isForeign);
-  if (!wantsAll && matches.size() > 1)
-    matches = {std::ranges::min(matches, {}, [this](size_t index) { return entries[index].level; })};
-  return Mapped(matches, [&](size_t index) { return AcceptedOn(index, accepts); });
+  KeepOwnIfAny(entries, matches, found, ownFile);
+  if (!wantsAll && matches.size() > 1) KeepShallowest(entries, matches, found);
+  return found;
 }
 
 bool Instance::IsNamed(const Entry& entry, std::string_view pattern) {
@@ -36,7 +71,11 @@ std::vector<size_t> Instance::Named(size_t scope, std::string_view path, bool in
   std::vector<size_t> matches;
   for (size_t index = includesScope ? scope : scope + 1; index < entries[scope].end; ++index) {
     if (!IsNamed(entries[index], path.substr(0, slash))) continue;
-    Append(matches, slash == std::string_view::npos ? std::vector{index} : Named(index, path.substr(slash + 1), false));
+    if (slash == std::string_view::npos) {
+      matches.push_back(index);
+    } else {
+      for (const size_t below : Named(index, path.substr(slash + 1), false)) matches.push_back(below);
+    }
   }
   return matches;
 }
