@@ -2,24 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/Lists.h"
 #include "engine/scene/Prefab.h"
 
 namespace qm::markup {
-namespace {
-
-/// What a definition expands to when it is given nothing but a name.
-struct UseGivenOnlyAName {
-  const Markup* definition;
-  Blueprint expanded;
-};
-
-std::vector<UseGivenOnlyAName>& UsesGivenOnlyAName() {
-  static std::vector<UseGivenOnlyAName> expansions;
-  return expansions;
-}
-
-}  // namespace
 
 Blueprint Expansion::Expand(const Markup& definition, Attributes given, const Expansion* user) {
   Expansion expansion(definition, given, user);
@@ -28,23 +13,9 @@ Blueprint Expansion::Expand(const Markup& definition, Attributes given, const Ex
   return blueprint;
 }
 
-void Expansion::ForgetUsesGivenOnlyAName() { UsesGivenOnlyAName().clear(); }
-
 int Expansion::NewSlot() {
   static int lastSlot = 0;
   return ++lastSlot;
-}
-
-void Expansion::NumberSlotsAnew(Blueprint& blueprint, std::vector<std::pair<int, int>>& renumbered) {
-  const auto renumber = [&renumbered](int& number) {
-    if (number == 0) return;
-    auto* found = FindIf(renumbered, [number](const std::pair<int, int>& pair) { return pair.first == number; });
-    if (!found) found = &renumbered.emplace_back(number, NewSlot());
-    number = found->second;
-  };
-  renumber(blueprint.slotMarker);
-  renumber(blueprint.openSlot);
-  for (Blueprint& child : blueprint.children) NumberSlotsAnew(child, renumbered);
 }
 
 const Markup* Expansion::FindDefinition(const Markup& markup, Attributes& attributes) const {
@@ -85,25 +56,6 @@ Blueprint Expansion::Resolve(const Markup& markup, Attributes overrides) const {
   Blueprint blueprint = used ? ExpandUsed(*used, std::move(attributes)) : MakePlain(markup, std::move(attributes));
   blueprint.place = markup.place;
   AddChildren(blueprint, markup);
-  return blueprint;
-}
-
-Blueprint Expansion::ExpandUsed(const Markup& used, Attributes given) const {
-  const bool givesOnlyAName = given.empty() || (given.size() == 1 && given.front().name == "name");
-  if (!givesOnlyAName) return Expand(used, std::move(given), this);
-  const UseGivenOnlyAName* found =
-      FindIf(UsesGivenOnlyAName(), [&used](const UseGivenOnlyAName& use) { return use.definition == &used; });
-  if (!found) {
-    const int namesTakenBefore = TemplateParameters::NamesTaken();
-    Blueprint expanded = Expand(used, {}, this);
-    // A definition that takes a name as a parameter makes other nodes for each name.
-    if (TemplateParameters::NamesTaken() != namesTakenBefore) return Expand(used, std::move(given), this);
-    found = &UsesGivenOnlyAName().emplace_back(&used, std::move(expanded));
-  }
-  Blueprint blueprint = found->expanded;
-  std::vector<std::pair<int, int>> renumbered;
-  NumberSlotsAnew(blueprint, renumbered);
-  Override(blueprint.attributes, std::move(given));
   return blueprint;
 }
 
