@@ -2,11 +2,9 @@
 
 #include <fmt/format.h>
 
-#include <typeinfo>
-#include <unordered_map>
-
 #include "engine/core/Lists.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/FieldPlaces.h"
 
 namespace qm {
 namespace {
@@ -33,52 +31,6 @@ class TemplateReader final : public FieldReader {
   Naming naming;
 };
 
-/// Where a field lies in each object of its class.
-struct FieldPlace {
-  std::string_view name;
-  std::ptrdiff_t offset;
-  const Codec* codec;
-  /// The bit that stands for its name in a `NameFilter`.
-  std::uint64_t nameBit;
-  /// It binds a node of its name when no attribute names it.
-  bool binds;
-};
-
-/// The fields that a class lists, found once for each class, so that binding goes straight to those that an attribute
-/// or a reference needs rather than listing every field of every component and asking of each.
-class FieldPlaces final : public FieldVisitor {
- public:
-  /// Empty if a field lies outside the object, as a static one would.
-  static const std::vector<FieldPlace>& Of(const ClassInfo& type, Polymorphic& record) {
-    thread_local std::unordered_map<const std::type_info*, std::vector<FieldPlace>> known;
-    const auto [found, isNew] = known.try_emplace(type.type);
-    if (isNew) {
-      FieldPlaces lister(record);
-      type.listFields(record, lister);
-      if (!lister.liesOutside) found->second = std::move(lister.places);
-    }
-    return found->second;
-  }
-
-  static char* Start(Polymorphic& record) { return reinterpret_cast<char*>(&record); }
-
- private:
-  /// Far more than any component takes.
-  static constexpr std::ptrdiff_t kMostOffset = std::ptrdiff_t{1} << 20;
-
-  explicit FieldPlaces(Polymorphic& record) : start(Start(record)) {}
-
-  void Visit(std::string_view name, Field field) override {
-    const std::ptrdiff_t offset = static_cast<char*>(field.address) - start;
-    liesOutside |= offset < 0 || offset >= kMostOffset;
-    places.push_back({name, offset, field.codec, NameFilter::Bit(name), field.codec->binding != Codec::Binding::None});
-  }
-
-  char* start;
-  std::vector<FieldPlace> places;
-  bool liesOutside = false;
-};
-
 }  // namespace
 
 ElementBinder::ElementBinder(const Instance& instance, size_t index)
@@ -99,12 +51,12 @@ void ElementBinder::Bind(Component& component, const Blueprint::Part& descriptio
   names = sharedNames;
   names.Add(part->attributes);
   Polymorphic& record = component;
-  const std::vector<FieldPlace>& places = FieldPlaces::Of(*part->type, record);
+  const std::vector<FieldPlace>& places = FieldPlacesOf(*part->type, record);
   if (places.empty()) {
     part->type->listFields(record, *this);
   } else {
     // A field that no attribute names and that binds nothing is left as its class made it.
-    char* const start = FieldPlaces::Start(record);
+    char* const start = FieldsStart(record);
     for (const FieldPlace& place : places) {
       if (place.binds || names.MayHoldBit(place.nameBit)) Visit(place.name, {start + place.offset, place.codec});
     }
