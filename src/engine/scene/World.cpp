@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "engine/core/Random.h"
-#include "engine/scene/Prefab.h"
 
 namespace qm {
 namespace {
@@ -38,7 +37,9 @@ World::~World() {
   while (!systems.empty()) {
     const std::unique_ptr<System> last = std::move(systems.back());
     systems.pop_back();
-    std::ranges::replace(systemsByIndex, last.get(), nullptr);
+    for (System*& system : systemsByIndex) {
+      if (system == last.get()) system = nullptr;
+    }
   }
   current = nullptr;
 }
@@ -60,29 +61,7 @@ System& World::AddSystem(size_t index, System* made, bool runs) {
   return *systems.emplace_back(std::move(system));
 }
 
-void World::Empty(Node& root) {
-  // All go dark first, so that no hide hook meets a neighbour that is gone.
-  for (int index = root.ChildCount() - 1; index >= 0; --index) {
-    if (index < root.ChildCount()) root.Child(index).Hide();
-  }
-  while (root.ChildCount() > 0) root.children.back()->DestroyNow();
-}
-
-void World::SwitchScene() {
-  Empty(*sceneRoot);
-  sceneName = std::exchange(nextSceneName, {});
-  RunSystems(Phase::SceneUnloaded);
-  Guarded([this] { Prefab("Scenes/" + sceneName).Instantiate(); });
-  for (Node* root : {persistentRoot.get(), sceneRoot.get()}) {
-    for (Component* component : root->GetAllInChildren<Component>()) {
-      if (component->isCreated) component->Call(&Component::OnSceneLoaded);
-    }
-  }
-}
-
 void World::Post(Callback<> action) { Current().posted.push_back(std::move(action)); }
-void World::LoadScene(std::string_view name) { Current().nextSceneName = name; }
-const std::string& World::SceneName() { return Current().sceneName; }
 Node& World::SceneRoot() { return *Current().sceneRoot; }
 Node& World::PersistentRoot() { return *Current().persistentRoot; }
 Node& World::HiddenRoot() { return *Current().hiddenRoot; }
