@@ -5,7 +5,6 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/core/Lists.h"
 #include "engine/core/Strings.h"
 
 // Where a template's children go: into the slot that a used template left open, or where a directive names.
@@ -19,14 +18,26 @@ struct ChildPlace {
   auto Iterator() const { return parent->children.begin() + static_cast<ptrdiff_t>(index); }
 };
 
-/// The nearest descendant that matches.
-template <class Predicate>
-std::optional<ChildPlace> FindBelow(Blueprint& root, Predicate matches) {
-  std::vector<Blueprint*> queue = {&root};
+/// What a search below a node looks for: the entry that stands for a slot, or else a node of that name.
+struct Sought {
+  int slot = 0;
+  std::string_view name;
+
+  bool IsMetBy(const Blueprint& entry) const {
+    if (slot != 0) return entry.slotMarker == slot;
+    const Attribute* own = entry.Find("name");
+    return own && own->value.AsString() == name;
+  }
+};
+
+/// The nearest descendant that is sought.
+std::optional<ChildPlace> FindBelow(Blueprint& root, const Sought& sought) {
+  std::vector<Blueprint*> queue;
+  queue.push_back(&root);
   for (size_t next = 0; next < queue.size(); ++next) {
     Blueprint* const parent = queue[next];
     for (size_t index = 0; index < parent->children.size(); ++index) {
-      if (matches(parent->children[index])) return ChildPlace{parent, index};
+      if (sought.IsMetBy(parent->children[index])) return ChildPlace{parent, index};
       queue.push_back(&parent->children[index]);
     }
   }
@@ -35,16 +46,13 @@ std::optional<ChildPlace> FindBelow(Blueprint& root, Predicate matches) {
 
 std::optional<ChildPlace> FindSlot(Blueprint& root, int slot) {
   if (slot == 0) return std::nullopt;
-  return FindBelow(root, [slot](const Blueprint& entry) { return entry.slotMarker == slot; });
+  return FindBelow(root, {.slot = slot});
 }
 
 ChildPlace FindNamed(Blueprint& root, const Attribute& path) {
   std::optional<ChildPlace> found;
   for (const std::string_view name : Split(path.value.AsString(), "/")) {
-    found = FindBelow(found ? *found->Iterator() : root, [name](const Blueprint& entry) {
-      const Attribute* own = entry.Find("name");
-      return own && own->value.AsString() == name;
-    });
+    found = FindBelow(found ? *found->Iterator() : root, {.name = name});
     if (!found) break;
   }
   if (!found) path.Place().Fail(fmt::format("there is no node {}", path.value.Dump()));
@@ -52,15 +60,6 @@ ChildPlace FindNamed(Blueprint& root, const Attribute& path) {
 }
 
 }  // namespace
-
-void AddComponent(Blueprint& blueprint, std::string_view className, SourcePlace place, Attributes attributes) {
-  const ClassInfo* type = ClassInfo::Find(className);
-  if (!type) place.Fail(fmt::format("unknown component \"{}\"", className));
-  Blueprint::Part* part =
-      FindIf(blueprint.components, [type](const Blueprint::Part& other) { return *other.type->type == *type->type; });
-  if (!part) part = &blueprint.components.emplace_back(type, place);
-  Override(part->attributes, std::move(attributes));
-}
 
 bool HoldsSlot(Blueprint& blueprint, int slot) { return FindSlot(blueprint, slot).has_value(); }
 

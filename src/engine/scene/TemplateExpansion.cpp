@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <string_view>
+#include <utility>
+
+#include "engine/core/Lists.h"
 #include "engine/scene/Prefab.h"
 
 namespace qm::markup {
@@ -45,8 +49,17 @@ Blueprint Expansion::MakePlain(const Markup& markup, Attributes attributes) {
     style->Place().Fail(fmt::format("unknown style {} for <{}>", style->value.Dump(), markup.tag));
   }
   Blueprint blueprint{markup.place, std::move(attributes)};
-  for (const ClassInfo& type : *kind) blueprint.components.emplace_back(&type, markup.place);
+  for (const ClassInfo& type : *kind) blueprint.components.emplace_back(Blueprint::Part{&type, markup.place});
   return blueprint;
+}
+
+void AddComponent(Blueprint& blueprint, std::string_view className, SourcePlace place, Attributes attributes) {
+  const ClassInfo* type = ClassInfo::Find(className);
+  if (!type) place.Fail(fmt::format("unknown component \"{}\"", className));
+  Blueprint::Part* part =
+      FindIf(blueprint.components, [type](const Blueprint::Part& other) { return *other.type->type == *type->type; });
+  if (!part) part = &blueprint.components.emplace_back(Blueprint::Part{type, place});
+  Override(part->attributes, std::move(attributes));
 }
 
 Blueprint Expansion::Resolve(const Markup& markup, Attributes overrides) const {
