@@ -2,26 +2,26 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <list>
 
-#include "engine/core/Lists.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Xml.h"
 
 namespace qm::markup {
 namespace {
 
-Attributes::iterator FindNamed(Attributes& attributes, std::string_view name) {
-  return std::find_if(attributes.begin(), attributes.end(),
-                      [name](const Attribute& attribute) { return attribute.name == name; });
+/// The place of the attribute of that name, or the list's size if it has none.
+size_t PlaceOf(const Attributes& attributes, std::string_view name) {
+  size_t place = 0;
+  while (place < attributes.size() && attributes[place].name != name) ++place;
+  return place;
 }
 
 /// Whether there was one to drop.
 bool Drop(Attributes& attributes, std::string_view name) {
-  const auto found = FindNamed(attributes, name);
-  if (found == attributes.end()) return false;
-  attributes.erase(found);
+  const size_t place = PlaceOf(attributes, name);
+  if (place == attributes.size()) return false;
+  attributes.erase(attributes.begin() + static_cast<ptrdiff_t>(place));
   return true;
 }
 
@@ -38,21 +38,22 @@ Markup ToMarkup(const XmlElement& element, std::string_view file) {
 }  // namespace
 
 const Attribute* FindAttribute(const Attributes& attributes, std::string_view name) {
-  return FindIf(attributes, [name](const Attribute& attribute) { return attribute.name == name; });
+  const size_t place = PlaceOf(attributes, name);
+  return place == attributes.size() ? nullptr : &attributes[place];
 }
 
 std::optional<Attribute> Take(Attributes& attributes, std::string_view name) {
-  const auto found = FindNamed(attributes, name);
-  if (found == attributes.end()) return std::nullopt;
-  Attribute taken = std::move(*found);
-  attributes.erase(found);
+  const size_t place = PlaceOf(attributes, name);
+  if (place == attributes.size()) return std::nullopt;
+  Attribute taken = std::move(attributes[place]);
+  attributes.erase(attributes.begin() + static_cast<ptrdiff_t>(place));
   return taken;
 }
 
 Attribute TakeRequired(Attributes& attributes, std::string_view name, const Markup& markup) {
   std::optional<Attribute> taken = Take(attributes, name);
   if (!taken) markup.place.Fail(fmt::format("<{}> needs the attribute \"{}\"", markup.tag, name));
-  return *taken;
+  return std::move(*taken);
 }
 
 void Override(Attributes& attributes, Attributes overrides) {
