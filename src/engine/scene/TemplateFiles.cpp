@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/Assets.h"
 
@@ -22,7 +23,7 @@ ByName<Markup> LoadTheme() {
   for (const std::string& file : Assets::List("Theme", ".xml")) {
     for (Markup& definition : ParseMarkup(file, Assets::Read(file)).children) {
       const std::string name = TakeRequired(definition.attributes, "as", definition).value.AsString();
-      if (!definitions.emplace(name, definition).second)
+      if (!definitions.try_emplace(name, std::move(definition)).second)
         definition.place.Fail(fmt::format("\"{}\" is defined twice", name));
     }
   }
@@ -34,7 +35,11 @@ ByName<Markup> LoadTheme() {
 bool HasTemplateFile(std::string_view path) { return TemplateFiles().contains(path); }
 
 void SetTemplateFile(std::string_view path, std::string_view xml) {
-  TemplateFiles()[std::string(path)] = ParseMarkup(fmt::format("{}.xml", path), xml);
+  Markup markup = ParseMarkup(fmt::format("{}.xml", path), xml);
+  const std::string key(path);
+  // Taken in as the theme's definitions are, so that the file builds one insertion of the map.
+  if (const auto [file, isNew] = TemplateFiles().try_emplace(key, std::move(markup)); !isNew)
+    file->second = std::move(markup);
 }
 
 const Markup& TemplateFile(std::string_view path) {
