@@ -75,8 +75,9 @@ void Node::SetParent(Node* newParent, Keep keep) {
 
 int Node::SiblingIndex() const {
   if (!parent) return 0;
-  return static_cast<int>(std::ranges::find(parent->children, this, &std::unique_ptr<Node>::get) -
-                          parent->children.begin());
+  int index = 0;
+  while (index < parent->ChildCount() && parent->children[index].get() != this) ++index;
+  return index;
 }
 
 void Node::SetSiblingIndex(int index) {
