@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/core/Lists.h"
 #include "engine/core/Strings.h"
@@ -18,7 +19,7 @@ TemplateParameters::TemplateParameters(const Markup& definition, Attributes& giv
     if (name == "name") ++namesTaken;
     std::optional<Attribute> value = Take(given, name);
     if (value) value->replacesAnother = !fallback.empty();
-    values.push_back(value.value_or(MakeAttribute(name, fallback, declared->Place())));
+    values.push_back(value ? std::move(*value) : MakeAttribute(name, fallback, declared->Place()));
   }
   // "$iconSize" must not be read as "$icon".
   SortByDescending(values, [](const Attribute& parameter) { return parameter.name.size(); });
@@ -36,14 +37,14 @@ Attributes TemplateParameters::FillIn(const Markup& markup) const {
 }
 
 bool TemplateParameters::MeetsConditions(const Markup& markup) const {
-  const auto isSet = [this, &markup](std::string_view name) {
+  const auto isSet = [this, &markup](std::string_view name, bool unwritten) {
     const Attribute* written = FindAttribute(markup.attributes, name);
-    if (!written) return std::optional<bool>();
+    if (!written) return unwritten;
     Attribute condition = *written;
     FillInValues(condition);
-    return std::optional(!condition.value.AsString().empty() && condition.value.AsString() != "false");
+    return !condition.value.AsString().empty() && condition.value.AsString() != "false";
   };
-  return isSet("if").value_or(true) && !isSet("unless").value_or(false);
+  return isSet("if", true) && !isSet("unless", false);
 }
 
 bool TemplateParameters::IsLeftOpen(const Attribute& attribute) const {
