@@ -24,6 +24,8 @@ int PixelsFor(float length) { return std::clamp(static_cast<int>(std::ceil(lengt
 
 }  // namespace
 
+Artwork::Artwork() = default;
+
 Artwork::~Artwork() = default;
 
 float NextScaleStep(float scale) { return std::exp2(std::ceil(2 * std::log2(scale)) / 2); }

@@ -20,7 +20,9 @@ using Cairo = _cairo;
 class Artwork : public std::enable_shared_from_this<Artwork> {
  public:
   /// Out of line, so that the table of its virtual functions, and their bodies, are compiled once, in its own file,
-  /// rather than in each file that makes art of some kind.
+  /// rather than in each file that makes art of some kind; its making too, so that those files need nothing of its
+  /// rasters' lists.
+  Artwork();
   virtual ~Artwork();
 
   virtual void PaintOn(Cairo* cairo) const = 0;

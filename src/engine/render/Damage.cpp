@@ -61,7 +61,7 @@ PixelBox Damage::TileBox(std::size_t tile) const {
 }
 
 std::span<const Damage::Layer> Damage::LayersIn(const Layers& layers, std::size_t tile) {
-  return std::span(layers.layers).subspan(layers.starts[tile], layers.starts[tile + 1] - layers.starts[tile]);
+  return {layers.layers.data() + layers.starts[tile], layers.starts[tile + 1] - layers.starts[tile]};
 }
 
 /// Only where the layers from the first change up reach, in either frame, can a pixel of the tile have changed.
