@@ -80,7 +80,7 @@ class Figure {
 
  private:
   friend class FigureReader;
-  Figure() = default;
+  Figure();
 
   /// Adds a clip to the figure's own, or puts it in the place of the one of its name.
   void AddClip(Timeline timeline, const Motion& motion);

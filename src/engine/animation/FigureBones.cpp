@@ -10,7 +10,8 @@
 #include "engine/core/Lists.h"
 #include "engine/core/Strings.h"
 
-// The bones that a figure's reader makes of its drawing's top-level groups: where each hangs, points and sways.
+// The bones that a figure's reader makes: the two that carry all others, and those of its drawing's top-level groups,
+// where each hangs, points and sways.
 namespace qm {
 
 struct FigureBoneAttributes {
@@ -22,6 +23,7 @@ struct FigureBoneAttributes {
 
 namespace {
 
+constexpr float kBodyPivotShare = 0.42f;
 constexpr float kSwayCyclesPerSecond = 0.7f;
 constexpr float kBobCyclesPerSecond = 0.55f;
 /// Keeps neighbouring bones out of step.
@@ -43,6 +45,11 @@ float RestingDirection(const Figure::Bone& bone) {
 }
 
 }  // namespace
+
+void FigureReader::AddBuiltInBones() {
+  figure.bones.push_back({.name = "root"});
+  figure.bones.push_back({.name = "body", .parent = Figure::kRoot, .pivot = {0, figure.height * kBodyPivotShare}});
+}
 
 int FigureReader::AddBone(const XmlElement& group, int depth) {
   const std::string id(group.Attribute("id"));

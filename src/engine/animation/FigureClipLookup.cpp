@@ -11,6 +11,7 @@
 // the map of clips needs to move and end a figure.
 namespace qm {
 
+Figure::Figure() = default;
 Figure::Figure(Figure&&) = default;
 Figure::~Figure() = default;
 

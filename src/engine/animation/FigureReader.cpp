@@ -19,7 +19,6 @@ struct FigureAttributes {
 namespace {
 
 constexpr Vec2 kFeet{120, 220};
-constexpr float kBodyPivotShare = 0.42f;
 
 }  // namespace
 
@@ -38,8 +37,7 @@ FigureReader::FigureReader(std::string_view name)
   figure.height = attributes.height;
   figure.scale = attributes.height / (kFeet.y - attributes.top);
   figure.shadowWidth = attributes.shadow.value_or(figure.rig->shadow) * figure.scale;
-  figure.bones.push_back({.name = "root"});
-  figure.bones.push_back({.name = "body", .parent = Figure::kRoot, .pivot = {0, figure.height * kBodyPivotShare}});
+  AddBuiltInBones();
   for (const XmlElement& child : svg.children) {
     if (child.tag == "g") figure.drawOrder.push_back(AddBone(child));
   }

@@ -20,6 +20,8 @@ class FigureReader {
 
   Vec2 ToFigureSpace(Vec2 drawn) const;
   const XmlElement* FindGroup(std::string_view id) const;
+  /// The root and the body, which carry all others.
+  void AddBuiltInBones();
   /// Gives the bone's index, adding it after its ancestors if it is not there yet.
   int AddBone(const XmlElement& group, int depth = 0);
   int AddParentOf(const XmlElement& group, int depth);

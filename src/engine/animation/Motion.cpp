@@ -70,7 +70,8 @@ Ease ReadEase(std::string_view name, const XmlElement& element) {
 Motion::Pose ReadPose(const XmlElement& element, const Motion::Pose* previous) {
   Motion::Pose pose;
   if (previous && element.Attribute("keep") == "true") {
-    pose.moves = previous->moves;
+    // Copied one by one into the empty list, as its assignment would compile much more for the same result.
+    for (const Motion::Move& move : previous->moves) pose.moves.push_back(Motion::Move(move));
     pose.limp = previous->limp;
   }
   for (const auto& [name, value] : element.attributes.AsObject()) {

@@ -9,7 +9,8 @@
 namespace qm {
 
 float NodeTrack::ValueAt(float seconds) const {
-  const auto to = std::ranges::upper_bound(keys, seconds, {}, &Key::time);
+  const auto to =
+      std::upper_bound(keys.begin(), keys.end(), seconds, [](float time, const Key& key) { return time < key.time; });
   if (to == keys.begin()) return to->value;
   const auto from = to - 1;
   if (to == keys.end() || property == NodeProperty::active) return from->value;

@@ -1,6 +1,5 @@
 #include "engine/tween/Tween.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "engine/scene/World.h"
@@ -22,15 +21,26 @@ class Tweens final : public System {
 
   bool RunsIn(Phase phase) const override { return phase == Phase::Tweens || phase == Phase::SceneUnloaded; }
   void Run(Phase phase) override {
-    if (phase == Phase::SceneUnloaded) std::erase_if(all, [](const auto& tween) { return !tween->isRealTime; });
+    if (phase == Phase::SceneUnloaded) Drop([](const TweenState& tween) { return !tween.isRealTime; });
     if (phase != Phase::Tweens) return;
     for (size_t index = 0, count = all.size(); index < count; ++index) Advance(*all[index]);
-    std::erase_if(all, [](const auto& tween) { return !tween->IsRunning(); });
+    Drop([](const TweenState& tween) { return !tween.IsRunning(); });
   }
 
   std::vector<std::shared_ptr<TweenState>> all;
 
  private:
+  /// Keeps the others in their order. A plain loop, as the standard one compiles much more for the same result.
+  void Drop(bool (*isDropped)(const TweenState&)) {
+    size_t kept = 0;
+    for (size_t index = 0; index < all.size(); ++index) {
+      if (isDropped(*all[index])) continue;
+      if (kept != index) all[kept] = std::move(all[index]);
+      ++kept;
+    }
+    all.erase(all.begin() + static_cast<std::ptrdiff_t>(kept), all.end());
+  }
+
   static void Advance(TweenState& tween) {
     try {
       tween.Advance();
