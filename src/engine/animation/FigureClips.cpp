@@ -21,17 +21,6 @@ namespace {
 
 constexpr std::string_view kStockClips[] = {"idle", "move", "die", "knockDown", "knockUp", "getUp", "victory", "intro"};
 
-/// A clip that adopts a motion takes its length, and its poses if it has none of its own, and swings with its waves as
-/// well as its own. The poses are copied whole into the empty list, and the waves each in turn, as the list's
-/// assignment and insertion of a range would compile much more for the same result.
-void Adopt(Motion& own, const Motion& adopted) {
-  own.length = adopted.length;
-  if (own.poses.empty()) own.poses = std::vector<Motion::Pose>(adopted.poses);
-  std::vector<Motion::Wave> waves = adopted.waves;
-  for (Motion::Wave& wave : own.waves) waves.push_back(std::move(wave));
-  own.waves = std::move(waves);
-}
-
 }  // namespace
 
 void FigureReader::AddStockClips(const std::string& attackMotion) {
@@ -46,7 +35,7 @@ void FigureReader::AddOwnClip(const XmlElement& element) {
   Motion motion;
   motion.ReadChildren(element);
   CheckBoneNames(motion, element);
-  if (!attributes.from.empty()) Adopt(motion, MotionNamed(attributes.from, element));
+  if (!attributes.from.empty()) motion.Adopt(MotionNamed(attributes.from, element));
   const float length = attributes.length.value_or(motion.length);
   if (attributes.name.empty() || length <= 0) element.Fail("a clip needs a name and a length above 0");
   figure.AddClip(Timeline::FromEventList(attributes.name, length, attributes.events, motion.Beats(), element), motion);

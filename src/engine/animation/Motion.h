@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -26,6 +27,9 @@ struct BonePose {
 struct Motion {
   /// What a pose asks of a bone, or of a group of bones.
   struct Move {
+    /// Reads a text such as "r-12 x4 sy0.9" over what the move asks already.
+    void Read(std::string_view text, const XmlElement& element);
+
     std::string bone;
     BonePose pose;
     /// The direction to point in, whichever way the bone was drawn.
@@ -57,8 +61,13 @@ struct Motion {
     bool bounces = false;
   };
 
+  /// A number as a motion's file writes it; anything else fails with `element`.
+  static float ReadNumber(std::string_view text, const XmlElement& element);
   /// Adds the `<pose>` and `<wave>` children of `element`.
   void ReadChildren(const XmlElement& element);
+  /// Takes the length of `adopted`, and its poses if it has none of its own, and swings with its waves as well as its
+  /// own.
+  void Adopt(const Motion& adopted);
   /// The fractions of the length at which blows land.
   std::vector<float> Beats() const;
 
