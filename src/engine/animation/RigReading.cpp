@@ -1,8 +1,8 @@
 #include "engine/animation/Rig.h"
 
-#include "engine/core/Strings.h"
 #include "engine/core/Xml.h"
 
+// A rig's file, read entry by entry over the rig that it extends.
 namespace qm {
 
 struct RigAttributes {
@@ -10,14 +10,6 @@ struct RigAttributes {
   std::optional<std::string> attack;
   std::optional<float> shadow, lift;
   FIELDS(extends, attack, shadow, lift)
-};
-
-struct RigBoneAttributes {
-  std::string name;
-  std::string parent;
-  float sway = 0;
-  float steady = 0;
-  FIELDS(name, parent, sway, steady)
 };
 
 namespace {
@@ -34,19 +26,6 @@ void Rig::Read(std::string_view name) {
   shadow = attributes.shadow.value_or(shadow);
   lift = attributes.lift.value_or(lift);
   for (const XmlElement& element : root.children) AddEntry(element);
-}
-
-void Rig::AddEntry(const XmlElement& element) {
-  if (element.tag == "bone") {
-    const auto bone = element.Read<RigBoneAttributes>();
-    bones[bone.name] = {bone.parent, bone.sway, bone.steady};
-  } else if (element.tag == "group") {
-    std::vector<std::string>& group = groups[std::string(element.Attribute("name"))];
-    group.clear();
-    for (const std::string_view bone : Split(element.Attribute("bones"), " ")) group.emplace_back(bone);
-  } else {
-    AddMovement(element);
-  }
 }
 
 }  // namespace qm
