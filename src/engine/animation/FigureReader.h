@@ -18,6 +18,8 @@ class FigureReader {
  private:
   explicit FigureReader(std::string_view name);
 
+  /// A point of the drawing, written "x,y".
+  static Vec2 ReadPoint(std::string_view text, const XmlElement& element);
   Vec2 ToFigureSpace(Vec2 drawn) const;
   const XmlElement* FindGroup(std::string_view id) const;
   /// The root and the body, which carry all others.
