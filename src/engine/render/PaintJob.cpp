@@ -35,18 +35,23 @@ std::vector<Band> BandsOf(const Artwork& artwork, int width, int height) {
   return bands;
 }
 
+/// Whichever band starts first makes the raster that they all paint into, of that many pixels, all clear.
+void MakeRasterOnce(Job& job, std::size_t pixels) {
+  std::call_once(job.isMade, [&] { job.pixels.assign(pixels, 0); });
+}
+
 }  // namespace
 
 void Paint(Job& job, Band& band) {
   if (job.unpacks) {
     const PackedPixels& packed = *job.unpacks;
-    std::call_once(job.isMade, [&] { job.pixels.resize(static_cast<std::size_t>(packed.Width()) * packed.Height()); });
+    MakeRasterOnce(job, static_cast<std::size_t>(packed.Width()) * packed.Height());
     const auto index = static_cast<std::size_t>(&band - job.bands.data());
-    if (!packed.UnpackBand(index, job.pixels.data())) band.errors.emplace_back("Packed pixels do not unpack");
+    if (!packed.UnpackBand(index, job.pixels.data())) band.errors.push_back("Packed pixels do not unpack");
     return;
   }
   const int stride = job.width + 2;
-  std::call_once(job.isMade, [&] { job.pixels.assign(static_cast<std::size_t>(stride) * (job.height + 2), 0); });
+  MakeRasterOnce(job, static_cast<std::size_t>(stride) * (job.height + 2));
   jobErrors = &band.errors;
   job.artwork->PaintRowsInto(&job.pixels[stride + 1], job.width, job.height, stride, job.area, band.firstRow,
                              band.endRow);
@@ -56,7 +61,10 @@ void Paint(Job& job, Band& band) {
 }
 
 bool IsDone(const Job& job) {
-  return std::all_of(job.bands.begin(), job.bands.end(), [](const Band& band) { return band.isDone; });
+  for (const Band& band : job.bands) {
+    if (!band.isDone) return false;
+  }
+  return true;
 }
 
 void Store(Job& job) {

@@ -38,11 +38,9 @@ std::vector<std::uint32_t> Painters::Unpack(std::shared_ptr<const PackedPixels> 
   Job job;
   job.unpacks = std::move(packed);
   job.bands.resize(job.unpacks->BandCount());
-  std::vector<Piece> pieces;
-  for (Band& band : job.bands) pieces.push_back({&job, &band});
   {
     const std::scoped_lock lock(mutex);
-    waiting.insert(waiting.begin(), pieces.begin(), pieces.end());
+    waiting.Prepend(job);
   }
   wake.notify_all();
   while (const std::optional<Piece> piece = Take()) Run(*piece);
@@ -106,14 +104,12 @@ void Painters::StartHeld() {
     const std::scoped_lock lock(mutex);
     for (std::size_t index = started; index < jobs.size(); ++index) {
       // Art let go of while it waited, as what a full-screen picture hides, is not painted.
-      const bool isLetGo = jobs[index]->place.texture->isEvicted;
-      for (Band& band : jobs[index]->bands) {
-        if (isLetGo) {
-          band.isDone = true;
-        } else {
-          waiting.push_back({jobs[index].get(), &band});
-        }
+      Job& job = *jobs[index];
+      if (!job.place.texture->isEvicted) {
+        waiting.Append(job);
+        continue;
       }
+      for (Band& band : job.bands) band.isDone = true;
     }
   }
   started = jobs.size();

@@ -24,20 +24,16 @@ constexpr unsigned kMostShapePainters = 4;
 Painters::Painters() {
   const unsigned spare = std::max(1u, std::thread::hardware_concurrency()) - 1;
   const unsigned count = std::min(kMostPainters, spare);
-  for (unsigned index = 0; index < count; ++index) {
-    threads.emplace_back([this](std::stop_token stop) { Work(stop, Takes::Anything); });
-  }
+  const auto work = [this](const std::stop_token& stop, Takes takes) { Work(stop, takes); };
+  for (unsigned index = 0; index < count; ++index) threads.emplace_back(work, Takes::Anything);
   for (unsigned index = 0; index < std::min(kMostShapePainters, spare - count); ++index) {
-    threads.emplace_back([this](std::stop_token stop) { Work(stop, Takes::OnlyShapes); });
+    threads.emplace_back(work, Takes::OnlyShapes);
   }
 }
 
 std::optional<Piece> Painters::Take() {
   const std::scoped_lock lock(mutex);
-  if (waiting.empty()) return std::nullopt;
-  const Piece piece = waiting.front();
-  waiting.erase(waiting.begin());
-  return piece;
+  return waiting.TakeFirst();
 }
 
 void Painters::Run(const Piece& piece) {
@@ -57,33 +53,31 @@ void Painters::SetSettling(bool isOn) {
   if (isOn) shapesWake.notify_all();
 }
 
-std::optional<std::pair<std::vector<Piece>*, std::vector<Piece>::iterator>> Painters::NextFor(Takes takes) {
-  if (takes == Takes::OnlyShapes && !isSettling) return std::nullopt;
-  for (std::vector<Piece>* lane : {&waiting, &aheadWaiting}) {
-    const auto piece = std::find_if(lane->begin(), lane->end(), [&](const Piece& piece) {
-      return takes == Takes::Anything || piece.job->isShapes;
-    });
-    if (piece != lane->end()) return std::pair(lane, piece);
+Lane* Painters::NextFor(Takes takes) {
+  const bool onlyShapes = takes == Takes::OnlyShapes;
+  if (onlyShapes && !isSettling) return nullptr;
+  for (Lane* lane : {&waiting, &aheadWaiting}) {
+    if (lane->Holds(onlyShapes)) return lane;
   }
-  return std::nullopt;
+  return nullptr;
 }
 
 void Painters::Work(const std::stop_token& stop, Takes takes) {
+  const bool onlyShapes = takes == Takes::OnlyShapes;
+  std::condition_variable_any& wakesIt = onlyShapes ? shapesWake : wake;
+  // The threads kept for shapes leave giving back memory to the others.
+  const auto hasWork = [&] { return NextFor(takes) || (!onlyShapes && isGivingBackWanted); };
   while (true) {
     std::unique_lock lock(mutex);
-    const bool isWoken = takes == Takes::OnlyShapes
-                             ? shapesWake.wait(lock, stop, [&] { return NextFor(takes).has_value(); })
-                             : wake.wait(lock, stop, [&] { return NextFor(takes) || isGivingBackWanted; });
-    if (!isWoken) return;
-    const auto next = NextFor(takes);
+    if (!wakesIt.wait(lock, stop, hasWork)) return;
+    Lane* const next = NextFor(takes);
     if (!next) {
       isGivingBackWanted = false;
       lock.unlock();
       ReturnFreedMemory();
       continue;
     }
-    const Piece piece = *next->second;
-    next->first->erase(next->second);
+    const Piece piece = *next->TakeFirst(onlyShapes);
     lock.unlock();
     Run(piece);
   }

@@ -8,10 +8,10 @@
 #include <optional>
 #include <stop_token>
 #include <thread>
-#include <utility>
 #include <vector>
 
 #include "engine/render/PaintJob.h"
+#include "engine/render/PaintLane.h"
 
 namespace qm::PaintQueue {
 
@@ -57,8 +57,8 @@ class Painters {
   /// The threads kept for shapes paint only while the main thread waits for the frame's art, and are woken only
   /// then, so that where the machine's cores are all busy they take none of its time while it builds the frame.
   void SetSettling(bool isOn);
-  /// The frame's painting comes first, then what is painted ahead.
-  std::optional<std::pair<std::vector<Piece>*, std::vector<Piece>::iterator>> NextFor(Takes takes);
+  /// The lane of the next band for such a thread: the frame's painting comes first, then what is painted ahead.
+  Lane* NextFor(Takes takes);
   void Work(const std::stop_token& stop, Takes takes);
 
   /// Touched by the main thread only, in the order asked for.
@@ -68,9 +68,9 @@ class Painters {
   /// Jobs before this one have been handed to the painters.
   std::size_t started = 0;
   std::mutex mutex;
-  std::vector<Piece> waiting;
+  Lane waiting;
   /// The largest art first.
-  std::vector<Piece> aheadWaiting;
+  Lane aheadWaiting;
   bool isGivingBackWanted = false;
   bool isSettling = false;
   std::condition_variable_any wake;

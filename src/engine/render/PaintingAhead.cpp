@@ -14,11 +14,7 @@ void Painters::AddAhead(std::unique_ptr<Job> job) {
   }
   {
     const std::scoped_lock lock(mutex);
-    const auto smaller = std::find_if(aheadWaiting.begin(), aheadWaiting.end(),
-                                      [&](const Piece& piece) { return PixelsOf(*piece.job) < PixelsOf(*job); });
-    std::vector<Piece> pieces;
-    for (Band& band : job->bands) pieces.push_back({job.get(), &band});
-    aheadWaiting.insert(smaller, pieces.begin(), pieces.end());
+    aheadWaiting.InsertBySize(*job);
   }
   aheadJobs.push_back(std::move(job));
   wake.notify_all();
@@ -33,13 +29,7 @@ void Painters::Hurry(const Raster& raster) {
     const std::scoped_lock lock(mutex);
     // Unless its last band has begun packing it already: the renderer then unpacks it as it takes it.
     (*wanted)->packs = false;
-    std::vector<Piece> pieces;
-    std::erase_if(aheadWaiting, [&](const Piece& piece) {
-      if (piece.job != wanted->get()) return false;
-      pieces.push_back(piece);
-      return true;
-    });
-    waiting.insert(waiting.begin(), pieces.begin(), pieces.end());
+    aheadWaiting.MoveFirst(**wanted, waiting);
   }
   jobs.insert(jobs.begin(), std::move(*wanted));
   aheadJobs.erase(wanted);
@@ -62,11 +52,7 @@ std::int64_t Painters::StoreAheadDone() {
   std::vector<std::unique_ptr<Job>> done;
   {
     const std::scoped_lock lock(mutex);
-    std::erase_if(aheadWaiting, [](const Piece& piece) {
-      if (!piece.job->place.texture->isEvicted) return false;
-      piece.band->isDone = true;
-      return true;
-    });
+    aheadWaiting.DropLetGo();
     std::erase_if(aheadJobs, [&](std::unique_ptr<Job>& job) {
       if (!IsDone(*job)) return false;
       done.push_back(std::move(job));
