@@ -55,6 +55,14 @@ NAMED_ENUM(ParticlePlane, Air, Floor, Lying, Ground);
 
 /// Particles that behave alike. Lengths are multiples of the effect's size. docs/effects.md explains each field.
 struct ParticleLayer {
+  /// Made, copied and let go of by code compiled once, in ParticleLayer.cpp, as the layer has many fields.
+  ParticleLayer();
+  ParticleLayer(const ParticleLayer& other);
+  ParticleLayer(ParticleLayer&& other) noexcept;
+  ParticleLayer& operator=(const ParticleLayer& other);
+  ParticleLayer& operator=(ParticleLayer&& other) noexcept;
+  ~ParticleLayer();
+
   std::vector<ParticleShape> shape;
   bool swappable = false;
   ParticleColor color;
