@@ -1,6 +1,5 @@
 #include "engine/render/PaintQueue.h"
 
-#include <algorithm>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -19,6 +18,13 @@ namespace {
 /// documents that they parsed, which the C library would keep. A frame that only adds a few texts does not.
 constexpr std::int64_t kPixelsWorthGivingBack = 1 << 20;
 
+bool AreAllDone(const std::vector<std::unique_ptr<Job>>& jobs) {
+  for (const std::unique_ptr<Job>& job : jobs) {
+    if (!IsDone(*job)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void Painters::Add(std::unique_ptr<Job> job, bool startsAtOnce) {
@@ -28,10 +34,11 @@ void Painters::Add(std::unique_ptr<Job> job, bool startsAtOnce) {
 
 bool Painters::PaintsForTheFrame() const {
   const std::uint64_t frame = Atlas::Shared().Frame();
-  return std::any_of(jobs.begin(), jobs.end(), [frame](const std::unique_ptr<Job>& job) {
+  for (const std::unique_ptr<Job>& job : jobs) {
     const Texture& texture = *job->place.texture;
-    return !texture.isEvicted && texture.lastUsedFrame == frame;
-  });
+    if (!texture.isEvicted && texture.lastUsedFrame == frame) return true;
+  }
+  return false;
 }
 
 std::vector<std::uint32_t> Painters::Unpack(std::shared_ptr<const PackedPixels> packed) {
@@ -84,8 +91,7 @@ std::int64_t Painters::PaintAndStore() {
   while (const std::optional<Piece> piece = Take()) Run(*piece);
   {
     std::unique_lock lock(mutex);
-    done.wait(lock,
-              [this] { return std::all_of(jobs.begin(), jobs.end(), [](const auto& job) { return IsDone(*job); }); });
+    done.wait(lock, [this] { return AreAllDone(jobs); });
   }
   SetSettling(false);
   started = 0;

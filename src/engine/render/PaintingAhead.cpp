@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -21,9 +20,8 @@ void Painters::AddAhead(std::unique_ptr<Job> job) {
 }
 
 void Painters::Hurry(const Raster& raster) {
-  const auto wanted = std::find_if(aheadJobs.begin(), aheadJobs.end(), [&](const std::unique_ptr<Job>& job) {
-    return job->place.outline == raster.outline;
-  });
+  auto wanted = aheadJobs.begin();
+  while (wanted != aheadJobs.end() && (*wanted)->place.outline != raster.outline) ++wanted;
   if (wanted == aheadJobs.end()) return UnpackForTheFrame(raster);
   {
     const std::scoped_lock lock(mutex);
@@ -53,11 +51,15 @@ std::int64_t Painters::StoreAheadDone() {
   {
     const std::scoped_lock lock(mutex);
     aheadWaiting.DropLetGo();
-    std::erase_if(aheadJobs, [&](std::unique_ptr<Job>& job) {
-      if (!IsDone(*job)) return false;
-      done.push_back(std::move(job));
-      return true;
-    });
+    std::size_t kept = 0;
+    for (std::unique_ptr<Job>& job : aheadJobs) {
+      if (IsDone(*job)) {
+        done.push_back(std::move(job));
+      } else {
+        aheadJobs[kept++] = std::move(job);
+      }
+    }
+    aheadJobs.resize(kept);
   }
   std::int64_t painted = 0;
   for (const std::unique_ptr<Job>& job : done) {
