@@ -94,7 +94,8 @@ bool Node::IsInside(const Node& ancestor) const { return this == &ancestor || (p
 
 Node* Node::Find(std::string_view path) const {
   const size_t slash = path.find('/');
-  std::vector<const Node*> queue = {this};
+  std::vector<const Node*> queue;
+  queue.push_back(this);
   for (size_t next = 0; next < queue.size(); ++next) {
     for (const auto& child : queue[next]->children) {
       queue.push_back(child.get());
