@@ -5,13 +5,14 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
-#include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/audio/Sound.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Errors.h"
+#include "engine/core/Lists.h"
 
 namespace qm {
 namespace {
@@ -22,15 +23,25 @@ constexpr int kChannels = 24;
 /// Leaves room for several effects at once over the music.
 constexpr float kHeadroom = 0.7f;
 
-using Chunk = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
-using Music = std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)>;
-
+/// What is open while the sound card is: the effects loaded so far, by path, which stay loaded until it closes, the
+/// music playing, and which voice plays on each channel.
 struct Mixer {
-  std::map<std::string, Chunk> effects;
+  std::vector<std::string> effectPaths;
+  std::vector<Mix_Chunk*> effects;
   std::array<AudioDevice::Voice, kChannels> channelVoices{};
-  Music music{nullptr, Mix_FreeMusic};
+  Mix_Music* music = nullptr;
   AudioDevice::Voice musicVoice = 0;
   AudioDevice::Voice lastVoice = 0;
+
+  Mixer() = default;
+  Mixer(const Mixer&) = delete;
+  Mixer& operator=(const Mixer&) = delete;
+  ~Mixer() {
+    if (music) Mix_FreeMusic(music);
+    for (Mix_Chunk* effect : effects) {
+      if (effect) Mix_FreeChunk(effect);
+    }
+  }
 };
 
 std::optional<Mixer> mixer;
@@ -45,29 +56,33 @@ bool IsMusic(AudioDevice::Voice voice) { return mixer && voice != 0 && voice == 
 
 std::optional<int> ChannelOf(AudioDevice::Voice voice) {
   if (!mixer || voice == 0) return std::nullopt;
-  const auto found = std::ranges::find(mixer->channelVoices, voice);
-  if (found == mixer->channelVoices.end()) return std::nullopt;
-  return static_cast<int>(found - mixer->channelVoices.begin());
+  const int channel = IndexOf(mixer->channelVoices, voice);
+  if (channel < 0) return std::nullopt;
+  return channel;
 }
 
 AudioDevice::Voice PlayMusic(const Sound& sound, float volume, bool loop) {
-  mixer->music.reset(Mix_LoadMUS(FileOf(sound).c_str()));
+  Mix_Music* loaded = Mix_LoadMUS(FileOf(sound).c_str());
+  if (mixer->music) Mix_FreeMusic(mixer->music);
+  mixer->music = loaded;
   if (!mixer->music) {
     ReportUnreadable(sound);
     return 0;
   }
   Mix_VolumeMusic(MixerVolume(volume * kHeadroom));
-  Mix_PlayMusic(mixer->music.get(), loop ? -1 : 0);
+  Mix_PlayMusic(mixer->music, loop ? -1 : 0);
   return mixer->musicVoice = ++mixer->lastVoice;
 }
 
+/// Null if it cannot be read, which is reported once.
 Mix_Chunk* LoadEffect(const Sound& sound) {
-  const auto [entry, isNew] = mixer->effects.try_emplace(sound.Path(), nullptr, Mix_FreeChunk);
-  if (isNew) {
-    entry->second.reset(Mix_LoadWAV(FileOf(sound).c_str()));
-    if (!entry->second) ReportUnreadable(sound);
-  }
-  return entry->second.get();
+  const int loaded = IndexOf(mixer->effectPaths, sound.Path());
+  if (loaded >= 0) return mixer->effects[loaded];
+  Mix_Chunk* effect = Mix_LoadWAV(FileOf(sound).c_str());
+  if (!effect) ReportUnreadable(sound);
+  mixer->effectPaths.push_back(sound.Path());
+  mixer->effects.push_back(effect);
+  return effect;
 }
 
 AudioDevice::Voice PlayEffect(const Sound& sound, float volume, bool loop) {

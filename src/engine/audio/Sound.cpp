@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <sstream>
+#include <string_view>
 
 #include "engine/core/Assets.h"
 #include "engine/core/Errors.h"
+#include "engine/core/Lists.h"
 
 namespace qm {
 namespace {
@@ -15,10 +16,12 @@ constexpr std::string_view kMusicFolder = "Music/";
 
 /// A recipe starts in the first column with its name.
 void AddEffectsOf(const std::string& file, std::vector<std::string>& paths) {
-  std::istringstream lines(Assets::Read(file));
-  for (std::string line; std::getline(lines, line);) {
-    const std::string name = line.substr(0, line.find_first_of(" \t(:#"));
-    if (!name.empty()) paths.push_back("Sfx/" + name);
+  const std::string text = Assets::Read(file);
+  for (std::string_view rest = text; !rest.empty();) {
+    const std::string_view line = rest.substr(0, rest.find('\n'));
+    rest.remove_prefix(std::min(line.size() + 1, rest.size()));
+    const std::string_view name = line.substr(0, line.find_first_of(" \t(:#"));
+    if (!name.empty()) paths.push_back("Sfx/" + std::string(name));
   }
 }
 
@@ -44,9 +47,8 @@ const std::vector<Sound>& Sound::All() {
 
 Sound Sound::Find(std::string_view name) {
   if (name.starts_with(kAudioFolder)) name.remove_prefix(kAudioFolder.size());
-  const auto found =
-      std::ranges::find_if(All(), [name](const Sound& sound) { return sound.path == name || sound.Name() == name; });
-  return found == All().end() ? Sound() : *found;
+  const Sound* found = FindIf(All(), [name](const Sound& sound) { return sound.path == name || sound.Name() == name; });
+  return found ? *found : Sound();
 }
 
 Sound Sound::FromText(std::string_view name) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <iterator>
 #include <optional>
 
 #include "engine/core/Errors.h"
@@ -125,7 +124,7 @@ class Parser {
       }
     }
     Close();
-    into = Json::MakeObject({std::make_move_iterator(members.begin()), std::make_move_iterator(members.end())});
+    into = Json::MakeObject(MovedOut(members));
   }
 
   void List(Json& into, size_t depth) {
@@ -141,7 +140,16 @@ class Parser {
       }
     }
     Close();
-    into = Json::MakeArray({std::make_move_iterator(items.begin()), std::make_move_iterator(items.end())});
+    into = Json::MakeArray(MovedOut(items));
+  }
+
+  /// A gathering's items, moved into a list of their own size; the gathering keeps its room for the next.
+  template <class Items>
+  static Items MovedOut(Items& gathered) {
+    Items items;
+    items.reserve(gathered.size());
+    for (auto& item : gathered) items.push_back(std::move(item));
+    return items;
   }
 
   void Close() {
@@ -340,8 +348,8 @@ class Parser {
   size_t values = 0;
   int breaks = 0;
   int line = 1;
-  std::vector<Json::Members> membersAt = std::vector<Json::Members>(kDeepestNesting + 1);
-  std::vector<Json::Array> itemsAt = std::vector<Json::Array>(kDeepestNesting + 1);
+  std::array<Json::Members, kDeepestNesting + 1> membersAt;
+  std::array<Json::Array, kDeepestNesting + 1> itemsAt;
 };
 
 }  // namespace

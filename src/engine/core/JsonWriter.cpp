@@ -48,15 +48,17 @@ class Writer {
 
   void WriteString(const std::string& string) {
     const auto isPlain = [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; };
-    if (std::ranges::all_of(string, isPlain)) {
+    if (std::all_of(string.begin(), string.end(), isPlain)) {
       text.append(1, '"').append(string).append(1, '"');
     } else {
       text += QuoteJson(string);
     }
   }
 
+  /// The shortest digits that read back as the same number. Written through fmt's formatting, which its library has
+  /// compiled, rather than its writing of a number, which each file that calls it compiles for itself.
   void WriteReal(double number) {
-    const std::string digits = std::isfinite(number) ? fmt::to_string(number) : "null";
+    const std::string digits = std::isfinite(number) ? fmt::format("{}", number) : "null";
     text += digits;
     if (digits.find_first_not_of("-0123456789") == std::string::npos) text += ".0";
   }

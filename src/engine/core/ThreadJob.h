@@ -1,12 +1,12 @@
 #pragma once
 
 #include <functional>
-#include <future>
 
 namespace qm {
 
-/// One job run on a thread of its own, as `std::async` runs one. The job hands its result over through what it
-/// captures. Compiled once here, so that a file that starts a job instantiates none of the future's machinery.
+/// One job run on a thread of its own, as `std::async` runs one: what the job captures is let go of on the thread that
+/// finishes it or lets it go, and what it threw is thrown there. The job hands its result over through what it
+/// captures. Compiled once here, so that a file that starts a job instantiates none of the threads' machinery.
 class ThreadJob {
  public:
   ThreadJob() = default;
@@ -28,7 +28,10 @@ class ThreadJob {
   void Finish();
 
  private:
-  std::future<void> ended;
+  struct Running;
+  /// Owned, and null once finished: held by hand, as a smart pointer would be instantiated in each file that includes
+  /// this one.
+  Running* running = nullptr;
 };
 
 }  // namespace qm

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <span>
 
 #include "engine/core/Lists.h"
 
@@ -18,21 +19,37 @@ constexpr float kFlattest = 1e-8f;
 /// How far from square the sides of a box may meet and still be measured as a rectangle's.
 constexpr float kSquare = 1e-5f;
 
-/// Into a buffer that is kept, since overlaps are tested for many pairs in every step.
-const std::vector<b2Vec2>& ToBox2d(const std::vector<Vec2>& points, std::vector<b2Vec2>& buffer) {
-  buffer.resize(points.size());
-  std::ranges::transform(points, buffer.begin(), [](Vec2 point) { return b2Vec2(point.x, point.y); });
-  return buffer;
-}
+/// Box2D's copy of a hull's points, kept since overlaps are tested for many pairs in every step. Its room only grows.
+/// It holds its points by hand, as a smart pointer's or a vector's code would be most of what this file compiles.
+class Box2dPoints {
+ public:
+  Box2dPoints() = default;
+  Box2dPoints(const Box2dPoints&) = delete;
+  Box2dPoints& operator=(const Box2dPoints&) = delete;
+  ~Box2dPoints() { delete[] points; }
+
+  const b2Vec2* Of(const std::vector<Vec2>& hull) {
+    if (room < Count(hull)) {
+      b2Vec2* const grown = new b2Vec2[hull.size()];
+      delete[] points;
+      points = grown;
+      room = Count(hull);
+    }
+    for (int point = 0; point < Count(hull); ++point) points[point].Set(hull[point].x, hull[point].y);
+    return points;
+  }
+
+ private:
+  b2Vec2* points = nullptr;
+  int room = 0;
+};
 
 float GapBetweenHulls(const std::vector<Vec2>& first, const std::vector<Vec2>& second) {
   if (first.size() == 1 && second.size() == 1) return Distance(first[0], second[0]);
-  thread_local std::vector<b2Vec2> firstBuffer, secondBuffer;
-  const std::vector<b2Vec2>& a = ToBox2d(first, firstBuffer);
-  const std::vector<b2Vec2>& b = ToBox2d(second, secondBuffer);
+  thread_local Box2dPoints firstBuffer, secondBuffer;
   b2DistanceInput input{};
-  input.proxyA.Set(a.data(), Count(a), 0);
-  input.proxyB.Set(b.data(), Count(b), 0);
+  input.proxyA.Set(firstBuffer.Of(first), Count(first), 0);
+  input.proxyB.Set(secondBuffer.Of(second), Count(second), 0);
   input.transformA.SetIdentity();
   input.transformB.SetIdentity();
   b2SimplexCache cache{};
@@ -77,18 +94,26 @@ std::optional<float> GapToOutline(Vec2 point, const std::vector<Vec2>& corners, 
   return isInside ? 0 : std::sqrt(sqrGap);
 }
 
+/// The openings whose arcs are known, each arc's first corner, and the arcs' corners one after another.
+struct KnownArcs {
+  std::vector<float> openings;
+  std::vector<int> firstCorners;
+  std::vector<Vec2> corners;
+};
+
 /// The corners of a sector of the circle of radius 1, along its arc, kept since the same few openings are asked for in
 /// every step.
-const std::vector<Vec2>& ArcOf(float degrees) {
-  thread_local std::vector<std::pair<float, std::vector<Vec2>>> known;
-  const auto found = std::ranges::find(known, degrees, &std::pair<float, std::vector<Vec2>>::first);
-  if (found != known.end()) return found->second;
+std::span<const Vec2> ArcOf(float degrees) {
+  thread_local KnownArcs known;
   const int edges = std::max(CeilToInt(degrees / kDegreesPerEdge), 1);
-  std::vector<Vec2> arc;
+  const int index = IndexOf(known.openings, degrees);
+  if (index >= 0) return {known.corners.data() + known.firstCorners[index], static_cast<std::size_t>(edges + 1)};
+  known.openings.push_back(degrees);
+  known.firstCorners.push_back(Count(known.corners));
   for (int corner = 0; corner <= edges; ++corner) {
-    arc.push_back(DirectionOf(degrees * (static_cast<float>(corner) / static_cast<float>(edges) - 0.5f)));
+    known.corners.push_back(DirectionOf(degrees * (static_cast<float>(corner) / static_cast<float>(edges) - 0.5f)));
   }
-  return known.emplace_back(degrees, std::move(arc)).second;
+  return {known.corners.data() + known.firstCorners.back(), static_cast<std::size_t>(edges + 1)};
 }
 
 }  // namespace
@@ -156,10 +181,10 @@ void Shape::MakeBox(const Rect& box, const Transform2D& transform) {
 }
 
 void Shape::MakeSector(float degrees, const Transform2D& transform) {
-  const std::vector<Vec2>& arc = ArcOf(degrees);
+  const std::span<const Vec2> arc = ArcOf(degrees);
   points.resize(arc.size() + 1);
   points[0] = transform.origin;
-  std::ranges::transform(arc, points.begin() + 1, [&](Vec2 corner) { return transform.Apply(corner); });
+  for (std::size_t corner = 0; corner < arc.size(); ++corner) points[corner + 1] = transform.Apply(arc[corner]);
   Finish(0);
 }
 
@@ -192,9 +217,12 @@ std::optional<float> Shape::GapTo(Vec2 point) const {
 }
 
 void Shape::Sweep(Vec2 travel, Shape& swept) const {
-  swept.points.resize(2 * points.size());
-  const auto moved = std::ranges::copy(points, swept.points.begin()).out;
-  std::ranges::transform(points, moved, [travel](Vec2 point) { return point - travel; });
+  const std::size_t count = points.size();
+  swept.points.resize(2 * count);
+  for (std::size_t point = 0; point < count; ++point) {
+    swept.points[point] = points[point];
+    swept.points[count + point] = points[point] - travel;
+  }
   swept.Finish(radius);
 }
 
