@@ -3,8 +3,6 @@
 #include <pugixml.hpp>
 #include <utility>
 
-#include <fmt/format.h>
-
 #include "engine/render/PaintQueue.h"
 #include "engine/render/SvgCulling.h"
 
@@ -75,7 +73,7 @@ RsvgHandle* SvgArtwork::Document::ParsePart(const Rect& part, const std::optiona
   const Rect cut{part.min + viewBox.min, part.max + viewBox.min};
   if (culled) RemoveShapesOutside(root, {culled->min + viewBox.min, culled->max + viewBox.min});
   if (paintsOnLayers) {
-    svg::SetRootAttribute(root, "viewBox", fmt::format("{} {} {} {}", cut.min.x, cut.min.y, cut.Width(), cut.Height()));
+    svg::SetRootAttribute(root, "viewBox", svg::WriteArea(cut));
     svg::SetRootAttribute(root, "preserveAspectRatio", "none");
   }
   return Parse(svg::ToText(xml), error);

@@ -6,6 +6,8 @@
 #include <sstream>
 #include <string_view>
 
+#include <fmt/format.h>
+
 #include "engine/core/Strings.h"
 #include "engine/render/SvgCulling.h"
 
@@ -64,6 +66,10 @@ std::optional<Rect> ReadArea(std::string_view text) {
   return Rect::FromSize({numbers[0], numbers[1]}, {numbers[2], numbers[3]});
 }
 
+std::string WriteArea(const Rect& area) {
+  return fmt::format("{} {} {} {}", area.min.x, area.min.y, area.Width(), area.Height());
+}
+
 Picture::Borders ReadBorders(std::string_view text) {
   const std::vector<float> numbers = ReadNumbers(text);
   if (numbers.empty()) return {};
@@ -89,27 +95,6 @@ std::string ToText(const pugi::xml_document& xml) {
   std::ostringstream stream;
   xml.save(stream, "", pugi::format_raw | pugi::format_no_declaration);
   return std::move(stream).str();
-}
-
-void CollectAttributes(const pugi::xml_node& node, Attributes& attributes) {
-  for (const pugi::xml_attribute& attribute : node.attributes()) attributes[attribute.name()] = attribute.value();
-}
-
-const std::string* Find(const Attributes& attributes, std::string_view name) {
-  const auto found = attributes.find(name);
-  return found != attributes.end() ? &found->second : nullptr;
-}
-
-std::string_view ValueOf(const Attributes& attributes, std::string_view name) {
-  const std::string* value = Find(attributes, name);
-  return value ? std::string_view(*value) : std::string_view();
-}
-
-void CollectPivots(const pugi::xml_node& parent, Attributes& pivotsById) {
-  for (const pugi::xml_node& child : parent.children()) {
-    if (const auto id = child.attribute("id")) pivotsById[id.value()] = child.attribute("data-pivot").value();
-    CollectPivots(child, pivotsById);
-  }
 }
 
 std::optional<Vec2> StartsWithOpaqueBackground(const pugi::xml_node& root, const Rect& viewBox) {

@@ -20,6 +20,8 @@ using Attributes = std::map<std::string, std::string, std::less<>>;
 std::vector<float> ReadNumbers(std::string_view text);
 /// A box written as a view box is, "x y width height"; none unless it has a width and a height above 0.
 std::optional<Rect> ReadArea(std::string_view text);
+/// The box written as `ReadArea` reads it.
+std::string WriteArea(const Rect& area);
 /// The widths of the sides, the numbers written taken again in turn for the sides that they leave out.
 Picture::Borders ReadBorders(std::string_view text);
 
