@@ -50,7 +50,7 @@ std::vector<PixelBox> Damage::Update(const DrawList& list, Areas kept) {
   overlaid.clear();
   for (const Area& area : overlaidAreas) overlaid.push_back(area.box);
   std::vector<PixelBox> changed = repainted;
-  changed.insert(changed.end(), overlaid.begin(), overlaid.end());
+  for (const PixelBox& box : overlaid) changed.push_back(box);
   return changed;
 }
 
@@ -79,51 +79,6 @@ PixelBox Damage::ChangesIn(std::size_t tile, const Layers& now) const {
   joinFromTheChange(nowLayers, now);
   joinFromTheChange(lastLayers, last);
   return changes.Overlap(TileBox(tile));
-}
-
-/// A tile may be overlaid where the last frame drew something and all of it lies unchanged, in order, under the new
-/// layers, so that the target holds just what those lie over. Most such tiles' new layers begin with one triangle, the
-/// first of what was put over them all; a tile is overlaid from it where its new layers begin there or later and its
-/// old ones end before it, so that the triangles from it on that reach the tile are its new layers alone. None are
-/// unless they are at least half of the changed tiles, as drawing them takes passes of their own.
-std::vector<PixelBox> Damage::TakeOverlaidChanges(std::vector<PixelBox>& changes, const Layers& now) {
-  struct Overlayable {
-    std::size_t tile;
-    std::uint32_t lastOld, firstNew;
-  };
-  std::vector<Overlayable> overlayable;
-  std::size_t changed = 0;
-  for (std::size_t tile = 0; tile < changes.size(); ++tile) {
-    if (changes[tile].IsEmpty()) continue;
-    ++changed;
-    const std::span<const Layer> nowLayers = LayersIn(now, tile), lastLayers = LayersIn(last, tile);
-    if (lastLayers.empty() || nowLayers.size() <= lastLayers.size()) continue;
-    std::size_t same = 0;
-    while (same < lastLayers.size() && nowLayers[same].fingerprint == lastLayers[same].fingerprint) ++same;
-    if (same == lastLayers.size())
-      overlayable.push_back({tile, nowLayers[same - 1].triangle, nowLayers[same].triangle});
-  }
-  std::vector<PixelBox> overlaidChanges(changes.size());
-  if (2 * overlayable.size() < changed) return overlaidChanges;
-  // The first new triangle that the most of them share.
-  std::vector<std::uint32_t> firstNew;
-  firstNew.reserve(overlayable.size());
-  for (const Overlayable& tile : overlayable) firstNew.push_back(tile.firstNew);
-  std::sort(firstNew.begin(), firstNew.end());
-  std::size_t longestRun = 0;
-  for (std::size_t start = 0, end = 0; start < firstNew.size(); start = end) {
-    while (end < firstNew.size() && firstNew[end] == firstNew[start]) ++end;
-    if (end - start > longestRun) longestRun = end - start, overlaidFrom = firstNew[start];
-  }
-  std::size_t overlaidTiles = 0;
-  for (const Overlayable& tile : overlayable)
-    overlaidTiles += tile.lastOld < overlaidFrom && overlaidFrom <= tile.firstNew;
-  if (2 * overlaidTiles < changed) return overlaidChanges;
-  for (const Overlayable& tile : overlayable) {
-    if (tile.lastOld < overlaidFrom && overlaidFrom <= tile.firstNew)
-      overlaidChanges[tile.tile] = std::exchange(changes[tile.tile], PixelBox{});
-  }
-  return overlaidChanges;
 }
 
 /// Runs of changed tiles in each row, and those of the same columns in the rows below joined to them. Each is drawn

@@ -89,7 +89,7 @@ class Damage {
   DrawList::PixelBox TileBox(std::size_t tile) const;
   std::vector<Area> ChangedAreas(const std::vector<DrawList::PixelBox>& changes) const;
   /// Takes out of `changes` those of the tiles where only new layers need drawing, all from one triangle on, which it
-  /// keeps as `overlaidFrom`. Empty changes for the other tiles.
+  /// keeps as `overlaidFrom`. Empty changes for the other tiles. In DamageOverlay.cpp.
   std::vector<DrawList::PixelBox> TakeOverlaidChanges(std::vector<DrawList::PixelBox>& changes, const Layers& now);
   /// In the order of their triangles. Only art on a texture of its own is known to be opaque.
   std::vector<Cover> CoversOf(const DrawList& list) const;
