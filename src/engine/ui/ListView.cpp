@@ -18,20 +18,10 @@ void ListView::ShowNodes(Owner owner, std::size_t newCount, std::function<void(N
   Invalidate();
 }
 
-void ListView::Refresh() {
-  for (const auto& [index, view] : std::map(cells)) fillCell(view->GetNode(), index);
-}
-
 void ListView::ScrollToIndex(int index, bool glides) {
   UpdateLayout();
   const int line = index / Lanes();
   MoveTo(line * pitch + (pitch - gap - ViewLength()) / 2, glides);
-}
-
-Node* ListView::CellAt(int index) {
-  UpdateLayout();
-  const auto found = cells.find(index);
-  return found == cells.end() ? nullptr : &found->second->GetNode();
 }
 
 Vec2 ListView::CellSize(Vec2 room) const {
@@ -75,27 +65,5 @@ void ListView::ArrangeContent(const Rect& area) {
 }
 
 float ListView::SpareLength(float cellLength) const { return std::max(ViewLength() - ContentLength(cellLength), 0.f); }
-
-void ListView::KeepOnly(int first, int end) {
-  std::erase_if(cells, [&](const auto& entry) {
-    const auto& [index, view] = entry;
-    if (index >= first && index < end) return false;
-    view->Hide();
-    spare.push_back(view);
-    return true;
-  });
-}
-
-Widget& ListView::CellFor(int index) {
-  if (const auto found = cells.find(index); found != cells.end()) return *found->second;
-  if (spare.empty()) spare.push_back(&cell.InstantiateHidden<Widget>(this));
-  Widget& view = *spare.back();
-  spare.pop_back();
-  cells[index] = &view;
-  view.GetNode().SetName("cell" + std::to_string(index));
-  view.Show();
-  fillCell(view.GetNode(), index);
-  return view;
-}
 
 }  // namespace qm
