@@ -253,4 +253,7 @@ class Atlas {
   ScreenId lastScreen = kNoScreen;
 };
 
+/// The outline of the ink of a raster just painted for that place, with its border. In InkOutline.cpp.
+InkOutline OutlineOfInk(const std::vector<std::uint32_t>& pixels, const Atlas::Place& place);
+
 }  // namespace qm
