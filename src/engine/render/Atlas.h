@@ -101,9 +101,10 @@ struct Raster {
 
 /// Finds room for rasters: small ones share pages, large ones get a texture each. Memory stays flat under one budget
 /// for all textures, because those that have gone unused for longest are evicted once they take more: first those that
-/// no open screen has drawn from, then the rest. Of each, art painted ahead for a screen that may open next goes last,
-/// that for the screens expected first before that for those expected since; large art painted ahead, once packed,
-/// lies beside the budget in a room of its own until it is drawn.
+/// no open screen has drawn from, then the rest; a scene that keeps its art has room for it beside the budget. Of each,
+/// art painted ahead for a screen that may open next goes last, that for the screens expected first before that for
+/// those expected since; large art painted ahead, once packed, lies beside the budget in a room of its own until it is
+/// drawn.
 class Atlas {
  public:
   static constexpr int kPageSize = 2048;
@@ -155,12 +156,21 @@ class Atlas {
   /// Rasters made from now on go on that texture where it has room.
   void PlaceNear(const std::shared_ptr<Texture>& texture);
   ScreenId OpenScreen() { return ++lastScreen; }
+  /// The same for the scene, which holds what is drawn outside any screen.
+  ScreenId OpenScene() { return scene = OpenScreen(); }
+  /// Until the scene is left, what it holds goes only once the textures take more than the budget and the room that
+  /// the scene keeps besides, after what no open screen holds and what only screens hold: for a battle, whose map
+  /// comes back into view as the camera turns and whose skills' art as they fire again, so that its frames do not
+  /// paint again what they drew a few seconds before.
+  void KeepSceneArt() { keepsSceneArt = true; }
   /// What only that screen held is the first to go once the textures are over the budget.
   void CloseScreen(ScreenId screen);
-  /// Closes the screen of a scene that is left, and evicts what no open screen holds and every shared page that the
-  /// scene drew from, whatever the budget, and the renderer lets go of them at once: so the next scene loads and paints
-  /// its art in the room that the last one leaves, rather than beside it. What the next scene draws of it, as the art
-  /// of what outlasts scenes, is painted again beside its own.
+  /// The same for the scene, whose art is kept no longer.
+  void CloseScene(ScreenId closed);
+  /// Closes the screen of a scene that is left, keeps its art no longer, and evicts what no open screen holds and every
+  /// shared page that the scene drew from, whatever the budget, and the renderer lets go of them at once: so the next
+  /// scene loads and paints its art in the room that the last one leaves, rather than beside it. What the next scene
+  /// draws of it, as the art of what outlasts scenes, is painted again beside its own.
   void LeaveScene(ScreenId scene);
   /// Counts the raster as drawn in this frame, and as held by the screen that draws it.
   void Draw(const Raster& raster, ScreenId screen = kNoScreen);
@@ -231,9 +241,17 @@ class Atlas {
   Spot SpotOnGrowing(const std::shared_ptr<Texture>& page, int width, int height);
   Skyline& SkylineOf(const std::shared_ptr<Texture>& page);
   static void Take(const Spot& spot, int width, int height);
-  /// Of those last drawn before `keptFrom`, those that no open screen holds first; false if there are none.
+  /// Which textures may go: those that no open screen holds, those that the scene does not hold, or any.
+  enum class Holders { kNone, kScreensOnly, kAny };
+  /// Of those last drawn before `keptFrom`, those that no open screen holds first, then those that the scene does not
+  /// hold, then, only beyond the room that a scene that keeps its art has, the scene's; false if there are none.
   bool EvictStalest(std::uint64_t keptFrom);
-  bool EvictStalest(std::uint64_t keptFrom, bool unheldOnly);
+  bool EvictStalest(std::uint64_t keptFrom, Holders mayGo);
+  /// Of the textures last used before `keptFrom` that may go, the one that goes first; none if none may.
+  std::shared_ptr<Texture>* Stalest(std::vector<std::shared_ptr<Texture>>& textures, std::uint64_t keptFrom,
+                                    Holders mayGo) const;
+  /// What the textures may take: the budget, and the scene's room while it keeps its art.
+  std::size_t Budget() const;
   void EvictSparsestPage();
   /// Gives the texture after it.
   std::vector<std::shared_ptr<Texture>>::iterator Evict(std::vector<std::shared_ptr<Texture>>& textures,
@@ -251,6 +269,8 @@ class Atlas {
   const Texture* nearby = nullptr;
   std::uint64_t frame = 0;
   ScreenId lastScreen = kNoScreen;
+  ScreenId scene = kNoScreen;
+  bool keepsSceneArt = false;
 };
 
 /// The outline of the ink of a raster just painted for that place, with its border. In InkOutline.cpp.

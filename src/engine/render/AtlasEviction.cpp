@@ -8,6 +8,9 @@ namespace {
 
 /// For all textures together. What the frame before drew is kept even beyond it.
 constexpr std::size_t kTextureBudget = 48u << 20;
+/// Beside the budget, for the art of a scene that keeps it: a battle's map and effects at 1080 x 1920 take 60 to 70 MB,
+/// and the window's peak, set by the screens' art before a battle, leaves about this much beside the budget.
+constexpr std::size_t kSceneRoom = 12u << 20;
 /// Beside the budget, for the large art painted ahead that nothing has drawn yet once it is packed, so that the screens
 /// that a tap may open next find their backdrops there. Leaving the scene empties it, before the next scene is loaded.
 constexpr std::size_t kPackedAheadRoom = 4u << 20;
@@ -51,17 +54,8 @@ bool GoesBefore(const Texture& texture, const Texture& other) {
          std::pair(other.paintedAheadRank, other.lastUsedFrame);
 }
 
-/// Of the textures last used before `keptFrom`, the one that goes first; with `unheldOnly`, of those that no open
-/// screen holds.
-std::shared_ptr<Texture>* Stalest(std::vector<std::shared_ptr<Texture>>& textures, std::uint64_t keptFrom,
-                                  bool unheldOnly) {
-  std::shared_ptr<Texture>* stalest = nullptr;
-  for (std::shared_ptr<Texture>& texture : textures) {
-    if (texture->lastUsedFrame >= keptFrom || (unheldOnly && !texture->heldBy.empty())) continue;
-    if (IsPackedAhead(*texture)) continue;
-    if (!stalest || GoesBefore(*texture, **stalest)) stalest = &texture;
-  }
-  return stalest;
+bool IsHeldBy(const Texture& texture, Atlas::ScreenId screen) {
+  return std::find(texture.heldBy.begin(), texture.heldBy.end(), screen) != texture.heldBy.end();
 }
 
 void Hold(Texture& texture, Atlas::ScreenId screen) {
@@ -78,12 +72,18 @@ void Atlas::CloseScreen(ScreenId screen) {
   }
 }
 
-void Atlas::LeaveScene(ScreenId scene) {
+void Atlas::CloseScene(ScreenId closed) {
+  keepsSceneArt = false;
+  CloseScreen(closed);
+}
+
+void Atlas::LeaveScene(ScreenId left) {
+  keepsSceneArt = false;
   bool isAnyEvicted = false;
   for (auto* textures : {&pages, &singles}) {
     const bool isPage = textures == &pages;
     for (auto texture = textures->begin(); texture != textures->end();) {
-      const bool isDrawnByScene = std::erase((*texture)->heldBy, scene) > 0;
+      const bool isDrawnByScene = std::erase((*texture)->heldBy, left) > 0;
       if ((*texture)->heldBy.empty() || (isPage && isDrawnByScene)) {
         texture = Evict(*textures, texture);
         isAnyEvicted = true;
@@ -149,17 +149,20 @@ void Atlas::EvictSparsestPage() {
 }
 
 void Atlas::EvictUndrawn(std::size_t pixelBytesToCome) {
-  while (Bytes() + pixelBytesToCome > kTextureBudget && EvictStalest(frame, true)) {
+  while (Bytes() + pixelBytesToCome > kTextureBudget && EvictStalest(frame, Holders::kNone)) {
   }
   EvictStalestUntilWithinBudget(frame);
 }
 
+/// Over the budget, what the scene keeps goes only beyond its room, as `EvictStalest` tells.
 void Atlas::EvictStalestUntilWithinBudget(std::uint64_t keptFrom) {
-  while (IsOverBudget() && EvictStalest(keptFrom)) {
+  while (Bytes() > kTextureBudget && EvictStalest(keptFrom)) {
   }
 }
 
-bool Atlas::IsOverBudget() const { return Bytes() > kTextureBudget; }
+bool Atlas::IsOverBudget() const { return Bytes() > Budget(); }
+
+std::size_t Atlas::Budget() const { return keepsSceneArt ? kTextureBudget + kSceneRoom : kTextureBudget; }
 
 bool Atlas::MakeRoomAhead(std::size_t bytes, std::optional<std::size_t> packedBytes, std::size_t pixelBytesToCome,
                           std::uint64_t rank) {
@@ -201,12 +204,15 @@ bool Atlas::MakePackedRoom(std::size_t packedBytes, std::uint64_t rank) {
 }
 
 bool Atlas::EvictStalest(std::uint64_t keptFrom) {
-  return EvictStalest(keptFrom, true) || EvictStalest(keptFrom, false);
+  if (EvictStalest(keptFrom, Holders::kNone)) return true;
+  if (!keepsSceneArt) return EvictStalest(keptFrom, Holders::kAny);
+  return (Bytes() > kTextureBudget && EvictStalest(keptFrom, Holders::kScreensOnly)) ||
+         (Bytes() > Budget() && EvictStalest(keptFrom, Holders::kAny));
 }
 
-bool Atlas::EvictStalest(std::uint64_t keptFrom, bool unheldOnly) {
-  std::shared_ptr<Texture>* page = Stalest(pages, keptFrom, unheldOnly);
-  std::shared_ptr<Texture>* single = Stalest(singles, keptFrom, unheldOnly);
+bool Atlas::EvictStalest(std::uint64_t keptFrom, Holders mayGo) {
+  std::shared_ptr<Texture>* page = Stalest(pages, keptFrom, mayGo);
+  std::shared_ptr<Texture>* single = Stalest(singles, keptFrom, mayGo);
   if (!page && !single) return false;
   const bool isPage = page && (!single || !GoesBefore(**single, **page));
   std::vector<std::shared_ptr<Texture>>& textures = isPage ? pages : singles;
@@ -220,6 +226,19 @@ std::vector<std::shared_ptr<Texture>>::iterator Atlas::Evict(std::vector<std::sh
   (*texture)->pendingPatches.clear();
   std::erase_if(skylines, [](const Skyline& skyline) { return skyline.page->isEvicted; });
   return textures.erase(texture);
+}
+
+std::shared_ptr<Texture>* Atlas::Stalest(std::vector<std::shared_ptr<Texture>>& textures, std::uint64_t keptFrom,
+                                         Holders mayGo) const {
+  std::shared_ptr<Texture>* stalest = nullptr;
+  for (std::shared_ptr<Texture>& texture : textures) {
+    if (texture->lastUsedFrame >= keptFrom) continue;
+    if (mayGo == Holders::kNone && !texture->heldBy.empty()) continue;
+    if (mayGo == Holders::kScreensOnly && IsHeldBy(*texture, scene)) continue;
+    if (IsPackedAhead(*texture)) continue;
+    if (!stalest || GoesBefore(*texture, **stalest)) stalest = &texture;
+  }
+  return stalest;
 }
 
 std::size_t Atlas::Bytes() const { return BytesOf(pages) + BytesOf(singles); }

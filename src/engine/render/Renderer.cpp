@@ -16,13 +16,13 @@ namespace {
 
 /// Holds the art of the scene and of what outlasts it, drawn outside any canvas, while the scene is loaded.
 struct SceneArt final : System {
-  SceneArt() : screen(Atlas::Shared().OpenScreen()) {}
-  ~SceneArt() override { Atlas::Shared().CloseScreen(screen); }
+  SceneArt() : screen(Atlas::Shared().OpenScene()) {}
+  ~SceneArt() override { Atlas::Shared().CloseScene(screen); }
   bool RunsIn(Phase phase) const override { return phase == Phase::SceneUnloaded; }
   void Run(Phase phase) override {
     if (phase != Phase::SceneUnloaded) return;
     Atlas::Shared().LeaveScene(screen);
-    screen = Atlas::Shared().OpenScreen();
+    screen = Atlas::Shared().OpenScene();
   }
 
   Atlas::ScreenId screen;

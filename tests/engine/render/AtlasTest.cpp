@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace qm {
@@ -93,6 +94,56 @@ TEST(AtlasTest, APageJustBegunTakesOnlyTheRowsThatItKeepsFromTheBudget) {
   EXPECT_FALSE(large.front().place.texture->isEvicted);
   EXPECT_EQ(newPage->Bytes(), sizeof(std::uint32_t) * Atlas::kPageSize * Atlas::kPageSize / 4);
   EXPECT_EQ(atlas.Bytes(), fullPage->Bytes() + newPage->Bytes() + 2 * sizeof(std::uint32_t) * 2000 * 1600);
+}
+
+std::vector<Reserved> DrawnAlone(Atlas& atlas, std::size_t count, Atlas::ScreenId screen) {
+  std::vector<Reserved> pictures(count);
+  for (Reserved& picture : pictures) {
+    picture.raster = atlas.ReserveAlone(2000, 1000, picture.place);
+    atlas.Draw(picture.raster, screen);
+  }
+  return pictures;
+}
+
+long Evicted(const std::vector<Reserved>& pictures) {
+  return std::count_if(pictures.begin(), pictures.end(),
+                       [](const Reserved& picture) { return picture.place.texture->isEvicted; });
+}
+
+/// Pictures of 8 MB each, all drawn in one frame and then by none: without keeping its art, the scene's goes as the
+/// screens' does, the stalest first, to the budget of 48 MiB. A scene that keeps it, as a battle does, loses it only
+/// beyond its room of 12 MiB besides, after what only screens hold has gone.
+TEST(AtlasTest, ASceneThatKeepsItsArtLosesItOnlyBeyondItsRoomAfterTheScreensArt) {
+  constexpr std::size_t kPicture = sizeof(std::uint32_t) * 2000 * 1000;
+  for (const bool keepsSceneArt : {false, true}) {
+    SCOPED_TRACE(keepsSceneArt);
+    Atlas atlas;
+    const Atlas::ScreenId scene = atlas.OpenScene();
+    const Atlas::ScreenId screen = atlas.OpenScreen();
+    if (keepsSceneArt) atlas.KeepSceneArt();
+    atlas.NextFrame();
+    std::vector<Reserved> sceneArt = DrawnAlone(atlas, 7, scene);
+    const std::vector<Reserved> screenArt = DrawnAlone(atlas, 1, screen);
+    for (int frame = 0; frame < 3; ++frame) atlas.NextFrame();
+    EXPECT_EQ(Evicted(screenArt), keepsSceneArt ? 1 : 0);
+    EXPECT_EQ(Evicted(sceneArt), keepsSceneArt ? 0 : 2);
+    EXPECT_EQ(atlas.Bytes(), (keepsSceneArt ? 7 : 6) * kPicture);
+
+    // Two more, drawn now, take the scene's art beyond its room too.
+    const std::vector<Reserved> more = DrawnAlone(atlas, 2, scene);
+    for (int frame = 0; frame < 3; ++frame) atlas.NextFrame();
+    EXPECT_EQ(Evicted(more), 0);
+    EXPECT_EQ(Evicted(sceneArt), keepsSceneArt ? 2 : 4);
+    EXPECT_EQ(atlas.Bytes(), 7 * kPicture - (keepsSceneArt ? 0 : kPicture));
+
+    // The next scene keeps nothing unless it asks.
+    atlas.CloseScreen(screen);
+    atlas.LeaveScene(scene);
+    EXPECT_EQ(atlas.Bytes(), 0u);
+    const std::vector<Reserved> nextArt = DrawnAlone(atlas, 8, atlas.OpenScene());
+    for (int frame = 0; frame < 3; ++frame) atlas.NextFrame();
+    EXPECT_EQ(Evicted(nextArt), 2);
+  }
 }
 
 }  // namespace
