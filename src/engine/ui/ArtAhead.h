@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/Prefab.h"
 
@@ -21,8 +22,14 @@ namespace ArtAhead {
 /// changed, as every screen is for another size of the window, and so is a screen whose texts were let go of for the
 /// bound on those held, which now go before those of the screens expected before it. What was painted ahead on a
 /// texture of its own for it before, at a size that no screen gathered since wants, goes then, so that it keeps no room
-/// from what they want.
+/// from what they want. The screens that the buttons of an expected screen open once it shows, a tap further, are
+/// expected as its hidden copy is first gathered: after all that the screens on show expect, below them all in rank,
+/// and expecting nothing further themselves, until a screen on show expects one of them.
 void Expect(const Prefab& screen);
+
+/// The screens that the buttons shown under a hidden copy of a screen open, each once, as they would expect them were
+/// the screen shown, without expecting them.
+std::vector<Prefab> OpenedUnder(const Node& copy);
 
 /// Sets on a hidden copy of a screen what the screen's own code sets on it before its first frame, as far as it
 /// shows: the pictures of its images and the figures that it stands on its nodes, at the places and sizes at which

@@ -24,8 +24,9 @@ bool SharesPages(const DrawList::Wanted& wanted, Vec2 pixels) {
   return !IsTile(wanted) && !Atlas::GoesAlone(static_cast<int>(pixels.x) + 2, static_cast<int>(pixels.y) + 2);
 }
 
-bool IsPaintedOnce(const std::vector<PaintedOnce>& paintedOnce, const DrawList::Wanted& wanted, Vec2 pixels) {
-  const std::optional<PaintedOnce> once = OnceKeyOf(wanted, pixels);
+bool IsPaintedOnce(const std::vector<PaintedOnce>& paintedOnce, const DrawList::Wanted& wanted, Vec2 pixels,
+                   bool isAllOnce) {
+  const std::optional<PaintedOnce> once = OnceKeyOf(wanted, pixels, isAllOnce);
   return once && Contains(paintedOnce, *once);
 }
 
@@ -66,17 +67,18 @@ bool MakeRoomFor(const DrawList::Wanted& wanted, Vec2 pixels, std::uint64_t rank
   return atlas.MakeRoomAhead(bytes, wanted.picture.Art()->PackedBytesAhead(bytes), PaintQueue::UnstoredBytes(), rank);
 }
 
-std::optional<PaintedOnce> OnceKeyOf(const DrawList::Wanted& wanted, Vec2 pixels) {
-  if (!IsText(wanted) && !SharesPages(wanted, pixels)) return std::nullopt;
+std::optional<PaintedOnce> OnceKeyOf(const DrawList::Wanted& wanted, Vec2 pixels, bool isAllOnce) {
+  const bool isOnce = isAllOnce ? !IsTile(wanted) : IsText(wanted) || SharesPages(wanted, pixels);
+  if (!isOnce) return std::nullopt;
   return PaintedOnce{wanted.picture.Art(), static_cast<int>(pixels.x), static_cast<int>(pixels.y)};
 }
 
 std::vector<MissingPicture> Missing(const std::vector<DrawList::Wanted>& wanted,
-                                    const std::vector<PaintedOnce>& paintedOnce) {
+                                    const std::vector<PaintedOnce>& paintedOnce, bool isAllOnce) {
   std::vector<MissingPicture> missing;
   for (const DrawList::Wanted& picture : wanted) {
     const std::optional<Vec2> pixels = PixelsAhead(picture);
-    if (pixels && !IsPaintedOnce(paintedOnce, picture, *pixels)) missing.push_back({&picture, *pixels});
+    if (pixels && !IsPaintedOnce(paintedOnce, picture, *pixels, isAllOnce)) missing.push_back({&picture, *pixels});
   }
   SortByDescending(missing, [](const MissingPicture& entry) { return entry.pixels.x * entry.pixels.y; });
   return missing;

@@ -36,12 +36,14 @@ bool IsText(const DrawList::Wanted& wanted);
 /// by, would take the budget before any frame draws them, and a page that grows holds its old rows and its new ones at
 /// once.
 bool MakeRoomFor(const DrawList::Wanted& wanted, Vec2 pixels, std::uint64_t rank);
-/// What is painted ahead only once until its screen is gathered again: texts, and pictures that share pages.
-std::optional<PaintedOnce> OnceKeyOf(const DrawList::Wanted& wanted, Vec2 pixels);
+/// What is painted ahead only once until its screen is gathered again: texts, and pictures that share pages; for a
+/// screen a tap further (`isAllOnce`), every picture but its tiles, which such a screen's art, ranked below all other
+/// that is painted ahead, would otherwise lose and have painted again at every rest.
+std::optional<PaintedOnce> OnceKeyOf(const DrawList::Wanted& wanted, Vec2 pixels, bool isAllOnce = false);
 /// The pictures, tiles and texts that are neither painted at their size nor being painted ahead, nor painted ahead once
 /// already where they are painted ahead only once, the largest first.
 std::vector<MissingPicture> Missing(const std::vector<DrawList::Wanted>& wanted,
-                                    const std::vector<PaintedOnce>& paintedOnce);
+                                    const std::vector<PaintedOnce>& paintedOnce, bool isAllOnce = false);
 /// Screens that show a picture less than a pixel apart want one raster of it, and those that show its tiles at
 /// sizes that one tiling serves, its tiles.
 bool IsSame(const DrawList::Wanted& picture, const DrawList::Wanted& other);

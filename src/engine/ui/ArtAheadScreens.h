@@ -34,14 +34,17 @@ struct ExpectedScreen {
   std::vector<PaintedOnce> paintedOnce;
   /// Its texts were let go of for the bound on those held, so that it is gathered again once it is expected again.
   bool areTextsLetGo = false;
+  /// Expected as a screen that a button of another expected screen opens, a tap further than the screens on show.
+  bool isFurther = false;
 };
 
 /// A screen expected again takes what was painted ahead for it to its new rank, so that the rest of its art does not
 /// take that room.
 void RankAhead(const ExpectedScreen& expected);
 /// Paints ahead the pictures of the first expected screen that lacks some and finds room for them, gathered first where
-/// they have not been for this target: one screen a frame, so that a frame lays out at most one hidden screen. False if
-/// there was nothing to do.
+/// they have not been for this target: one screen a frame, so that a frame lays out at most one hidden screen. A screen
+/// that the screens on show expect, gathered, expects what its buttons open after all the others. False if there was
+/// nothing to do.
 bool PaintNextScreen(std::vector<ExpectedScreen>& screens, const Target& target);
 
 }  // namespace qm::ArtAhead

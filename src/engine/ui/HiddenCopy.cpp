@@ -62,7 +62,7 @@ std::vector<DrawList::Wanted> EachOnce(const std::vector<DrawList::Wanted>& gath
 
 }  // namespace
 
-std::vector<DrawList::Wanted> WantedBy(const Prefab& screen, const Target& target) {
+std::vector<DrawList::Wanted> WantedBy(const Prefab& screen, const Target& target, std::vector<Prefab>* opened) {
   Node& root = screen.InstantiateHidden(World::HiddenRoot());
   if (const Dressing dressing = DressingOf(screen)) dressing(root);
   std::vector<DrawList::Wanted> wanted;
@@ -74,6 +74,7 @@ std::vector<DrawList::Wanted> WantedBy(const Prefab& screen, const Target& targe
     list.SetView(Canvas::ScreenView());
     GatherDrawn(root, list);
     wanted = EachOnce(list.WantedAhead());
+    if (opened) *opened = OpenedUnder(root);
   }
   root.Destroy();
   return wanted;

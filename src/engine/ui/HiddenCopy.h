@@ -26,8 +26,10 @@ Target TargetOf(const DrawList& list);
 /// of effects as they stand once they have come in. Texts shaped through fonts apart are left out, since the screen's
 /// own are shaped through another set.
 void GatherDrawn(Node& node, DrawList& list);
-/// Lays a hidden copy of the screen out on the target, dressed, and gathers its pictures and texts.
-std::vector<DrawList::Wanted> WantedBy(const Prefab& screen, const Target& target);
+/// Lays a hidden copy of the screen out on the target, dressed, and gathers its pictures and texts; with the screens
+/// that the buttons that the copy shows open, if `opened` is given.
+std::vector<DrawList::Wanted> WantedBy(const Prefab& screen, const Target& target,
+                                       std::vector<Prefab>* opened = nullptr);
 /// True if a dressing sets on the screen's hidden copy what its code sets, which may change from one gathering to the
 /// next.
 bool IsDressed(const Prefab& screen);

@@ -153,6 +153,28 @@ class ScreenArtTest : public testing::Test {
     } while (PaintQueue::IsPaintingAhead());
   }
 
+  /// Until nothing more is left to paint ahead for the screens expected.
+  void DrawUntilResting() {
+    do {
+      DrawUntilPaintedAhead();
+    } while (!ArtAhead::IsResting());
+  }
+
+  /// A screen of those pictures, each as large as the view is wide, under a button that opens the screens named.
+  static Prefab DefineOpener(const std::string& key, const std::vector<std::string>& pictures,
+                             const std::string& opens) {
+    std::string widgets = opens.empty() ? "" : "<tapArea size='10' opens='" + opens + "'/>";
+    for (const std::string& picture : pictures) {
+      Square(picture);
+      widgets += "<image picture='" + picture + "' size='700'/>";
+    }
+    return Prefab::Define("Test/" + key, "<canvas>" + widgets + "</canvas>");
+  }
+
+  static void ExpectWhatButtonsOpen() {
+    Button::SetOpensHook([](std::string_view key) { ArtAhead::Expect(Prefab::Find("Test/" + std::string(key))); });
+  }
+
   /// Opens the screen and draws its first frame, whose own painting `paintedByFrame` then gives.
   Node& OpenAndDrawFirstFrame(const Prefab& screen) {
     Node& node = screen.Instantiate();
@@ -238,15 +260,8 @@ TEST_F(ScreenArtTest,
 }
 
 TEST_F(ScreenArtTest, AScreenThatAButtonOfTheScreenAtHandOpensIsPaintedAheadBeforeThoseThatScreensUnderItExpect) {
-  Button::SetOpensHook([](std::string_view key) { ArtAhead::Expect(Prefab::Find("Test/" + std::string(key))); });
-  const auto define = [](const std::string& key, const std::vector<std::string>& pictures, const std::string& opens) {
-    std::string widgets = opens.empty() ? "" : "<tapArea size='10' opens='" + opens + "'/>";
-    for (const std::string& picture : pictures) {
-      Square(picture);
-      widgets += "<image picture='" + picture + "' size='700'/>";
-    }
-    return Prefab::Define("Test/" + key, "<canvas>" + widgets + "</canvas>");
-  };
+  ExpectWhatButtonsOpen();
+  const auto define = &ScreenArtTest::DefineOpener;
   define("far 1", {"far 1 a", "far 1 b", "far 1 c", "far 1 d"}, "");
   define("near 1", {"near 1 a"}, "");
   define("near 2", {"near 2 a"}, "");
@@ -271,6 +286,52 @@ TEST_F(ScreenArtTest, AScreenThatAButtonOfTheScreenAtHandOpensIsPaintedAheadBefo
     EXPECT_EQ(shot.At(720, 1280), Color::FromBytes(0, 128, 128)) << near;
     screen.Destroy();
   }
+}
+
+TEST_F(ScreenArtTest, AScreenThatAnExpectedScreensButtonOpensIsPaintedAheadButNotWhatItsOwnButtonsOpen) {
+  // Ranked below all else that is painted ahead, its art finds room only where what ran before left some.
+  EmptyThePackedRoom("screen art a tap further");
+  ExpectWhatButtonsOpen();
+  DefineOpener("three taps", {"three taps a"}, "");
+  DefineOpener("two taps", {"two taps a"}, "three taps");
+  DefineOpener("one tap", {"one tap a"}, "two taps");
+  DefineOpener("tapped from", {"tapped from backdrop"}, "one tap").Instantiate();
+  DrawUntilResting();
+
+  // The one a tap further than that is not expected: opened first, before the other's buttons expect it.
+  for (const auto& [key, isPaintedAhead] : {std::pair{"three taps", false}, {"two taps", true}}) {
+    Node& screen = Prefab("Test/" + std::string(key)).Instantiate();
+    DrawFrame();
+    EXPECT_EQ(paintedByFrame < 1000u, isPaintedAhead) << key;
+    EXPECT_EQ(shot.At(720, 1280), Color::FromBytes(0, 128, 128)) << key;
+    screen.Destroy();
+  }
+}
+
+TEST_F(ScreenArtTest, ABackdropOfAScreenATapFurtherLetGoOfIsPaintedAheadAgainOnlyOnceTheScreenOnShowExpectsIt) {
+  EmptyThePackedRoom("screen art a tap further once");
+  ExpectWhatButtonsOpen();
+  static std::shared_ptr<const CountedArtwork> backdrop;
+  backdrop = std::make_shared<const CountedArtwork>(Square("further backdrop"));
+  const Prefab further = DefineDressedScreen("further counted", 700, [](Node& copy) {
+    Ref(copy.Find("picture"))->Get<Image>()->SetPicture(Picture(backdrop));
+  });
+  DefineOpener("opener of further counted", {}, "further counted");
+  Node& shown = DefineOpener("shown before further counted", {}, "opener of further counted").Instantiate();
+  DrawUntilResting();
+  ASSERT_EQ(backdrop->paintings, 1);
+
+  // Let go of with the rest that no open screen holds, it is not painted again at every rest.
+  Atlas::Shared().LeaveScene(Atlas::kNoScreen);
+  for (int frame = 0; frame < 100; ++frame) DrawFrame();
+  DrawUntilResting();
+  EXPECT_EQ(backdrop->paintings, 1);
+
+  // Expected by the screen on show, it is painted again.
+  ArtAhead::Expect(further);
+  DrawUntilResting();
+  EXPECT_EQ(backdrop->paintings, 2);
+  shown.Destroy();
 }
 
 TEST_F(ScreenArtTest, AScreenExpectedAgainKeepsWhatWasPaintedAheadForIt) {
