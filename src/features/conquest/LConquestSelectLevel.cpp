@@ -8,6 +8,7 @@
 #include "data/maze_conquest/conquest/ModeConquestData.h"
 #include "data/maze_conquest/conquest/UserModeConquestData.h"
 #include "engine/core/Lists.h"
+#include "engine/ui/ArtAhead.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -22,6 +23,9 @@ namespace {
 
 constexpr float kFadeUp = 7;
 constexpr float kFadeDown = 1;
+
+const bool kIsLevelChoiceDressedAhead =
+    ArtAhead::DressWith("UI/" + std::string(UIKey::CONQUEST_SELECT_LEVEL), &LConquestSelectLevel::DressAhead);
 
 std::string Highlighted(const std::string& value) { return Format("<color=yellow>{0}</color>", value); }
 
@@ -97,6 +101,10 @@ void BannerConquestLevel::Confirm() {
 void LConquestSelectLevel::OnCreate() { btBack->OnClick(this, &LConquestSelectLevel::Back); }
 
 void LConquestSelectLevel::OnShow() { LoadBanners(); }
+
+void LConquestSelectLevel::DressAhead(Node& copy) {
+  if (LConquestSelectLevel* screen = copy.Get<LConquestSelectLevel>()) screen->LoadBanners();
+}
 
 void LConquestSelectLevel::LoadBanners() {
   const auto& levels = ModeConquestData::Get().difficultyLevels;

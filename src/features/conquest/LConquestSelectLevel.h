@@ -59,6 +59,8 @@ class LConquestSelectLevel final : public BaseUI {
  public:
   void OnCreate() override;
   void OnShow() override;
+  /// Shows on a hidden copy of the screen the banners that it opens with, as its opening does (`ArtAhead::Dressing`).
+  static void DressAhead(Node& copy);
 
   Ref<Button> btBack;
   std::vector<Ref<BannerConquestLevel>> banners;
