@@ -131,7 +131,7 @@ TEST(ScreenDamageTest, FreshArtIsDrawnAgainWhereverATriangleDrawsFromItsTexels) 
 
 TEST(ScreenDamageTest, WhereAllThatTheLastFrameDrewStaysUnderNewLayersOnlyTheyAreDrawnOverIt) {
   // A veil and a panel put over the frame: where nothing under them changed, only they are drawn, from the veil's first
-  // triangle on; where the square moved as well, all is drawn again.
+  // triangle on; where the square left, all is drawn again, and where it came to, it is put over the backdrop with them.
   const auto veiled = [](DrawList& list, Vec2 square) -> const DrawList& {
     list.Begin(kWidth, kHeight, 1);
     list.AddRect({}, kBackdrop, {.tint = Color::Black()});
@@ -158,11 +158,10 @@ TEST(ScreenDamageTest, WhereAllThatTheLastFrameDrewStaysUnderNewLayersOnlyTheyAr
     DrawList list;
     damage.Update(Frame(list, {100, 100}));
     damage.Update(veiled(list, {400, 900}));
-    for (const Vec2& square : {Vec2(105, 105), Vec2(405, 905)}) {
-      EXPECT_TRUE(Covers(damage.Repainted(), square));
-      EXPECT_FALSE(Covers(damage.Overlaid(), square));
-    }
-    EXPECT_TRUE(Covers(damage.Overlaid(), {600, 50}));
+    EXPECT_TRUE(Covers(damage.Repainted(), {105, 105}));
+    EXPECT_FALSE(Covers(damage.Overlaid(), {105, 105}));
+    EXPECT_FALSE(Covers(damage.Repainted(), {405, 905}));
+    for (const Vec2& overlaid : {Vec2(405, 905), Vec2(600, 50)}) EXPECT_TRUE(Covers(damage.Overlaid(), overlaid));
     EXPECT_EQ(Pixels(damage.Repainted()) + Pixels(damage.Overlaid()), kWidth * kHeight);
   }
   {
@@ -174,6 +173,33 @@ TEST(ScreenDamageTest, WhereAllThatTheLastFrameDrewStaysUnderNewLayersOnlyTheyAr
     EXPECT_TRUE(damage.Update(veiled(list, {100, 100})).empty());
     EXPECT_EQ(Pixels(damage.Update(Frame(list, {100, 100}))), kWidth * kHeight);
     EXPECT_TRUE(damage.Overlaid().empty());
+  }
+}
+
+TEST(ScreenDamageTest, AVeilOfSeveralPiecesIsDrawnOverAllThatItCovers) {
+  // Each piece's triangles begin the new layers of their own tiles, and the tiles that begin at a later one can be
+  // overlaid from an earlier one as well: all of them are, from the first.
+  const Rect top{{0, 0}, {kWidth, 3 * kTile}}, rest{{0, 3 * kTile}, {kWidth, kHeight}};
+  const struct {
+    const char* name;
+    std::vector<Rect> pieces;
+  } kCases[] = {
+      {"one piece", {kBackdrop}},
+      {"a strip above the rest", {top, rest}},
+      {"the rest above a strip", {rest, top}},
+  };
+  for (const auto& [name, pieces] : kCases) {
+    Damage damage;
+    DrawList list;
+    damage.Update(Frame(list, {100, 100}));
+    list.Begin(kWidth, kHeight, 1);
+    list.AddRect({}, kBackdrop, {.tint = Color::Black()});
+    list.AddRect({}, Rect::FromSize({100, 100}, {10, 10}), {.tint = Color::White()});
+    for (const Rect& piece : pieces) list.AddRect({}, piece, {.tint = {0, 0, 0, 0.5f}});
+    RenderOffscreen(list);
+    damage.Update(list);
+    EXPECT_TRUE(damage.Repainted().empty()) << name;
+    EXPECT_EQ(Pixels(damage.Overlaid()), kWidth * kHeight) << name;
   }
 }
 
