@@ -44,12 +44,15 @@ class Damage {
   /// The areas whose layers are all drawn again, from what they are cleared to.
   const std::vector<DrawList::PixelBox>& Repainted() const { return repainted; }
   /// What of each batch of the last list is drawn again in the repainted areas, in the order of its batches: from the
-  /// first of its triangles that shows in them to the last.
+  /// first of its triangles that shows in them to the last, but for those that the overlay draws there.
   const std::vector<Redraw>& Redraws() const { return redraws; }
   /// The areas where only new layers are drawn, over what the target holds: where all that the last list drew there
   /// lies unchanged, in order, under them, as under a popup's veil. Only where the areas may lie apart.
   const std::vector<DrawList::PixelBox>& Overlaid() const { return overlaid; }
-  /// As `Redraws`, for the overlaid areas: of the triangles from `overlaidFrom` on, the first of a batch's to show in
+  /// Where the overlay is drawn, once the repainted areas are: the overlaid areas and the repainted ones, where its
+  /// layers lie over all that `Redraws` draws. Empty if nothing is overlaid.
+  const std::vector<DrawList::PixelBox>& OverlayAreas() const { return overlayAreas; }
+  /// As `Redraws`, for the overlay's areas: of the triangles from `overlaidFrom` on, the first of a batch's to show in
   /// them to the last.
   const std::vector<Redraw>& OverlayRedraws() const { return overlayRedraws; }
 
@@ -77,6 +80,10 @@ class Damage {
     std::uint32_t firstTriangle;
     DrawList::PixelBox fills;
   };
+  /// The triangles numbered from `first` up to `end`.
+  struct Triangles {
+    std::uint32_t first = 0, end = 0;
+  };
   /// Triangles are stored three indices each, so a triangle's number in the list is a third of its first index's.
   static std::size_t TriangleNumber(const DrawList::Batch& batch, std::size_t index) {
     return (batch.firstIndex + index) / 3;
@@ -93,18 +100,18 @@ class Damage {
   std::vector<DrawList::PixelBox> TakeOverlaidChanges(std::vector<DrawList::PixelBox>& changes, const Layers& now);
   /// In the order of their triangles. Only art on a texture of its own is known to be opaque.
   std::vector<Cover> CoversOf(const DrawList& list) const;
-  /// Of each batch of the list, the triangles from `from` on that paint in the areas, found through the tiles that the
+  /// Of each batch of the list, the triangles of `drawn` that paint in the areas, found through the tiles that the
   /// areas span. In DamageRedraws.cpp, with the covers and what each tile shows.
   std::vector<Redraw> FindRedraws(const DrawList& list, const std::vector<Area>& areas, const Layers& now,
-                                  std::uint32_t from) const;
-  /// Marks the triangles from `from` on of the tile that show in its part of the area, and joins what each paints in
-  /// the area to `painted`.
+                                  Triangles drawn) const;
+  /// Marks the triangles of `drawn` of the tile that show in its part of the area, and joins what each paints in the
+  /// area to `painted`. What opaque art drawn after them hides does not show, whether it is of `drawn` or not.
   void FindShownIn(std::size_t tile, const Area& area, const Layers& now, const std::vector<Cover>& covers,
-                   std::uint32_t from, std::vector<DrawList::PixelBox>& painted, std::vector<bool>& isShown) const;
+                   Triangles drawn, std::vector<DrawList::PixelBox>& painted, std::vector<bool>& isShown) const;
 
   int width = 0, height = 0, columns = 0, rows = 0;
   Layers last;
-  std::vector<DrawList::PixelBox> repainted, overlaid;
+  std::vector<DrawList::PixelBox> repainted, overlaid, overlayAreas;
   std::vector<Redraw> redraws, overlayRedraws;
   std::uint32_t overlaidFrom = 0;
   /// Makes the fingerprint of freshly rasterised art differ from any before it.

@@ -24,7 +24,7 @@ using PixelBox = DrawList::PixelBox;
 /// A triangle that paints in an area reaches into one of the area's tiles, and is listed among its layers there. It is
 /// drawn again only if some of that shows, where no cover drawn after it fills the tile's part of the area.
 std::vector<Damage::Redraw> Damage::FindRedraws(const DrawList& list, const std::vector<Area>& areas, const Layers& now,
-                                                std::uint32_t from) const {
+                                                Triangles drawn) const {
   const PixelBox none{width, height, 0, 0};
   const std::vector<Cover> covers = CoversOf(list);
   // What each triangle paints in the areas, by its number.
@@ -33,7 +33,7 @@ std::vector<Damage::Redraw> Damage::FindRedraws(const DrawList& list, const std:
   for (const Area& area : areas) {
     for (int row = area.tiles.top / kTileSide; row * kTileSide < area.tiles.bottom; ++row) {
       for (int column = area.tiles.left / kTileSide; column * kTileSide < area.tiles.right; ++column) {
-        FindShownIn(static_cast<std::size_t>(row) * columns + column, area, now, covers, from, painted, isShown);
+        FindShownIn(static_cast<std::size_t>(row) * columns + column, area, now, covers, drawn, painted, isShown);
       }
     }
   }
@@ -62,7 +62,7 @@ std::vector<Damage::Redraw> Damage::FindRedraws(const DrawList& list, const std:
 
 /// From the top down: below the last cover that fills the tile's part of the area, nothing shows there.
 void Damage::FindShownIn(std::size_t tile, const Area& area, const Layers& now, const std::vector<Cover>& covers,
-                         std::uint32_t from, std::vector<PixelBox>& painted, std::vector<bool>& isShown) const {
+                         Triangles drawn, std::vector<PixelBox>& painted, std::vector<bool>& isShown) const {
   const PixelBox part = TileBox(tile).Overlap(area.box);
   const auto holds = [](const PixelBox& outer, const PixelBox& inner) { return outer.Overlap(inner) == inner; };
   const auto coverOf = [&](std::uint32_t triangle) -> const Cover* {
@@ -73,7 +73,7 @@ void Damage::FindShownIn(std::size_t tile, const Area& area, const Layers& now, 
     const Cover& cover = *std::prev(after);
     return triangle - cover.firstTriangle <= 1 ? &cover : nullptr;
   };
-  std::uint32_t hiddenBelow = from;
+  std::uint32_t hiddenBelow = drawn.first;
   for (std::size_t layer = now.starts[tile + 1]; layer-- > now.starts[tile];) {
     const std::uint32_t triangle = now.layers[layer].triangle;
     const PixelBox& reach = now.reaches[triangle];
@@ -81,10 +81,10 @@ void Damage::FindShownIn(std::size_t tile, const Area& area, const Layers& now, 
     if (inArea.IsEmpty()) continue;
     painted[triangle] = painted[triangle].Join(inArea);
     if (triangle < hiddenBelow || part.IsEmpty() || reach.Overlap(part).IsEmpty()) continue;
-    isShown[triangle] = true;
+    if (triangle < drawn.end) isShown[triangle] = true;
     if (!holds(reach, part)) continue;
     if (const Cover* cover = coverOf(triangle); cover && holds(cover->fills, part))
-      hiddenBelow = std::max(from, cover->firstTriangle);
+      hiddenBelow = std::max(drawn.first, cover->firstTriangle);
   }
 }
 

@@ -227,7 +227,7 @@ void Gpu::DrawAreas(const DrawList& list, Target& target, Surface surface, int l
   if (!damage.Repainted().empty()) Repaint(list, target, surface, left, bottom);
   if (!damage.Overlaid().empty()) {
     // Only where the areas may lie apart: the stencil keeps the layers put over them to them.
-    MarkAreas(damage.Overlaid(), target.mark, false, left, bottom, list.Height());
+    MarkAreas(damage.OverlayAreas(), target.mark, false, left, bottom, list.Height());
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_EQUAL, target.mark, 0xff);
     DrawInPasses(list, UploadPasses(list, damage.OverlayRedraws()), left, bottom, false);

@@ -131,7 +131,8 @@ TEST(ScreenDamageTest, FreshArtIsDrawnAgainWhereverATriangleDrawsFromItsTexels) 
 
 TEST(ScreenDamageTest, WhereAllThatTheLastFrameDrewStaysUnderNewLayersOnlyTheyAreDrawnOverIt) {
   // A veil and a panel put over the frame: where nothing under them changed, only they are drawn, from the veil's first
-  // triangle on; where the square left, all is drawn again, and where it came to, it is put over the backdrop with them.
+  // triangle on; where the square left, all under them is drawn again, and where it came to, it is put over the
+  // backdrop with them.
   const auto veiled = [](DrawList& list, Vec2 square) -> const DrawList& {
     list.Begin(kWidth, kHeight, 1);
     list.AddRect({}, kBackdrop, {.tint = Color::Black()});
@@ -163,6 +164,9 @@ TEST(ScreenDamageTest, WhereAllThatTheLastFrameDrewStaysUnderNewLayersOnlyTheyAr
     EXPECT_FALSE(Covers(damage.Repainted(), {405, 905}));
     for (const Vec2& overlaid : {Vec2(405, 905), Vec2(600, 50)}) EXPECT_TRUE(Covers(damage.Overlaid(), overlaid));
     EXPECT_EQ(Pixels(damage.Repainted()) + Pixels(damage.Overlaid()), kWidth * kHeight);
+    // The veil and the panel are drawn once, with the overlay, over the repainted areas as well.
+    for (const Damage::Redraw& redraw : damage.Redraws()) EXPECT_LE(redraw.indices.end, kVeilsFirstIndex);
+    EXPECT_EQ(Pixels(damage.OverlayAreas()), kWidth * kHeight);
   }
   {
     // Drawn again unchanged, the veiled frame has nothing to draw; once the veil goes, all under it is drawn again.
