@@ -43,23 +43,20 @@ std::vector<PixelBox> Damage::Update(const DrawList& list, Areas kept) {
     areas.push_back(std::move(bounds));
   }
   // Where tiles are overlaid, the overlay's layers are drawn over the repainted areas too, in the same passes.
-  std::vector<Area> overlayAreasNow;
+  std::vector<Area> overlayAreas;
   if (!overlaidAreas.empty()) {
-    overlayAreasNow = areas;
-    overlayAreasNow.insert(overlayAreasNow.end(), overlaidAreas.begin(), overlaidAreas.end());
+    overlayAreas = areas;
+    overlayAreas.insert(overlayAreas.end(), overlaidAreas.begin(), overlaidAreas.end());
   }
   constexpr std::uint32_t kAll = std::numeric_limits<std::uint32_t>::max();
-  redraws = FindRedraws(list, areas, now, {0, overlayAreasNow.empty() ? kAll : overlaidFrom});
+  redraws = FindRedraws(list, areas, now, {0, overlayAreas.empty() ? kAll : overlaidFrom});
   overlayRedraws.clear();
-  if (!overlayAreasNow.empty()) overlayRedraws = FindRedraws(list, overlayAreasNow, now, {overlaidFrom, kAll});
+  if (!overlayAreas.empty()) overlayRedraws = FindRedraws(list, overlayAreas, now, {overlaidFrom, kAll});
   last = std::move(now);
-  const auto setBoxes = [](std::vector<PixelBox>& boxes, const std::vector<Area>& of) {
-    boxes.clear();
-    for (const Area& area : of) boxes.push_back(area.box);
-  };
-  setBoxes(repainted, areas);
-  setBoxes(overlaid, overlaidAreas);
-  setBoxes(overlayAreas, overlayAreasNow);
+  repainted.clear();
+  for (const Area& area : areas) repainted.push_back(area.box);
+  overlaid.clear();
+  for (const Area& area : overlaidAreas) overlaid.push_back(area.box);
   std::vector<PixelBox> changed = repainted;
   for (const PixelBox& box : overlaid) changed.push_back(box);
   return changed;

@@ -49,11 +49,8 @@ class Damage {
   /// The areas where only new layers are drawn, over what the target holds: where all that the last list drew there
   /// lies unchanged, in order, under them, as under a popup's veil. Only where the areas may lie apart.
   const std::vector<DrawList::PixelBox>& Overlaid() const { return overlaid; }
-  /// Where the overlay is drawn, once the repainted areas are: the overlaid areas and the repainted ones, where its
-  /// layers lie over all that `Redraws` draws. Empty if nothing is overlaid.
-  const std::vector<DrawList::PixelBox>& OverlayAreas() const { return overlayAreas; }
-  /// As `Redraws`, for the overlay's areas: of the triangles from `overlaidFrom` on, the first of a batch's to show in
-  /// them to the last.
+  /// As `Redraws`, for the overlaid areas and the repainted ones, where the overlay lies over all that `Redraws` draws
+  /// there: of the triangles from `overlaidFrom` on, the first of a batch's to show in them to the last.
   const std::vector<Redraw>& OverlayRedraws() const { return overlayRedraws; }
 
  private:
@@ -111,7 +108,7 @@ class Damage {
 
   int width = 0, height = 0, columns = 0, rows = 0;
   Layers last;
-  std::vector<DrawList::PixelBox> repainted, overlaid, overlayAreas;
+  std::vector<DrawList::PixelBox> repainted, overlaid;
   std::vector<Redraw> redraws, overlayRedraws;
   std::uint32_t overlaidFrom = 0;
   /// Makes the fingerprint of freshly rasterised art differ from any before it.

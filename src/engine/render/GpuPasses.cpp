@@ -49,6 +49,15 @@ void ScissorTo(const DrawList::PixelBox& box, int left, int bottom, int height) 
   glScissor(left + box.left, bottom + height - box.bottom, box.right - box.left, box.bottom - box.top);
 }
 
+/// The areas take the stencil's mark, a scissored clear each.
+void AddToMark(const std::vector<DrawList::PixelBox>& areas, int mark, int left, int bottom, int height) {
+  glClearStencil(mark);
+  for (const DrawList::PixelBox& area : areas) {
+    ScissorTo(area, left, bottom, height);
+    glClear(GL_STENCIL_BUFFER_BIT);
+  }
+}
+
 void PointAttributesAt(std::size_t firstVertex) {
   constexpr std::size_t kStride = sizeof(DrawList::Vertex);
   for (GLuint index = 0; const VertexAttribute& attribute : kVertexAttributes) {
@@ -226,8 +235,13 @@ void Gpu::DrawAreas(const DrawList& list, Target& target, Surface surface, int l
   const Damage& damage = target.damage;
   if (!damage.Repainted().empty()) Repaint(list, target, surface, left, bottom);
   if (!damage.Overlaid().empty()) {
-    // Only where the areas may lie apart: the stencil keeps the layers put over them to them.
-    MarkAreas(damage.OverlayAreas(), target.mark, false, left, bottom, list.Height());
+    // Only where the areas may lie apart: the stencil keeps the layers put over them to them, and to the repainted
+    // areas, which hold the mark already.
+    if (damage.Repainted().empty()) {
+      MarkAreas(damage.Overlaid(), target.mark, false, left, bottom, list.Height());
+    } else {
+      AddToMark(damage.Overlaid(), target.mark, left, bottom, list.Height());
+    }
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_EQUAL, target.mark, 0xff);
     DrawInPasses(list, UploadPasses(list, damage.OverlayRedraws()), left, bottom, false);
@@ -278,11 +292,7 @@ void Gpu::MarkAreas(const std::vector<DrawList::PixelBox>& areas, int& mark, boo
     mark = 0;
   }
   if (isWhole) return;
-  glClearStencil(++mark);
-  for (const DrawList::PixelBox& area : areas) {
-    ScissorTo(area, left, bottom, height);
-    glClear(GL_STENCIL_BUFFER_BIT);
-  }
+  AddToMark(areas, ++mark, left, bottom, height);
 }
 
 /// Each area is cleared, but where the first thing drawn again is an upright quad over all of it, which is drawn over

@@ -166,7 +166,8 @@ TEST(ScreenDamageTest, WhereAllThatTheLastFrameDrewStaysUnderNewLayersOnlyTheyAr
     EXPECT_EQ(Pixels(damage.Repainted()) + Pixels(damage.Overlaid()), kWidth * kHeight);
     // The veil and the panel are drawn once, with the overlay, over the repainted areas as well.
     for (const Damage::Redraw& redraw : damage.Redraws()) EXPECT_LE(redraw.indices.end, kVeilsFirstIndex);
-    EXPECT_EQ(Pixels(damage.OverlayAreas()), kWidth * kHeight);
+    ASSERT_EQ(damage.OverlayRedraws().size(), 1u);
+    EXPECT_TRUE(Covers({damage.OverlayRedraws().front().box}, {105, 105}));
   }
   {
     // Drawn again unchanged, the veiled frame has nothing to draw; once the veil goes, all under it is drawn again.
