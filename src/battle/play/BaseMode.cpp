@@ -17,7 +17,7 @@
 #include "data/units/PrefabUtils.h"
 #include "data/vip/VipUtils.h"
 #include "engine/core/Lists.h"
-#include "engine/render/Atlas.h"
+#include "engine/render/Renderer.h"
 #include "engine/tween/Tween.h"
 #include "foundation/AudioManager.h"
 #include "foundation/DebugCustom.h"
@@ -275,7 +275,7 @@ void BaseMode::StartGame() {
 /// A battle that the player plays keeps its map and effects painted while it lasts; the fight behind the lobby, which
 /// opens no HUD, leaves the room to the screens over it.
 void BaseMode::OpenHud() {
-  Atlas::Shared().KeepSceneArt();
+  Renderer::KeepSceneArt();
   flagIntro = false;
   UIGamePlay& hud = UIGamePlay::Instance();
   hud.uiContent->Show();

@@ -161,8 +161,8 @@ class Atlas {
   /// Until the scene is left, what it holds goes only once the textures take more than the budget and the room that
   /// the scene keeps besides, after what no open screen holds and what only screens hold: for a battle, whose map
   /// comes back into view as the camera turns and whose skills' art as they fire again, so that its frames do not
-  /// paint again what they drew a few seconds before.
-  void KeepSceneArt() { keepsSceneArt = true; }
+  /// paint again what they drew a few seconds before. Only a scene that is open keeps it.
+  void KeepSceneArt() { keepsSceneArt = scene != kNoScreen; }
   /// What only that screen held is the first to go once the textures are over the budget.
   void CloseScreen(ScreenId screen);
   /// The same for the scene, whose art is kept no longer.

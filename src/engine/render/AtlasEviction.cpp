@@ -74,6 +74,7 @@ void Atlas::CloseScreen(ScreenId screen) {
 
 void Atlas::CloseScene(ScreenId closed) {
   keepsSceneArt = false;
+  if (closed == scene) scene = kNoScreen;
   CloseScreen(closed);
 }
 

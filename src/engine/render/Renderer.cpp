@@ -35,6 +35,12 @@ template void ListFieldsOf(Renderer&, FieldVisitor&);
 
 void Renderer::Enqueue(RenderQueue& queue) { queue.Add(*this); }
 
+/// The scene is opened first where no frame has drawn it yet, as a battle that starts in its first frame.
+void Renderer::KeepSceneArt() {
+  World::Get<SceneArt>();
+  Atlas::Shared().KeepSceneArt();
+}
+
 void SortingGroup::Draw(DrawList& list) {
   RenderQueue queue(RenderQueue::Content::Parts);
   queue.Collect(GetNode(), this);

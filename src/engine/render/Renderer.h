@@ -24,6 +24,9 @@ class Renderer : public Component {
   virtual bool DrawsChildren() const { return false; }
   /// Lets a renderer that draws its children queue those of them that sort on their own.
   virtual void Enqueue(RenderQueue& queue);
+  /// Keeps the art that the scene draws beside the textures' budget until the scene is left or its world ends
+  /// (`Atlas::KeepSceneArt`).
+  static void KeepSceneArt();
 
   SortingLayer sortingLayer = SortingLayer::Default;
   int sortingOrder = 0;

@@ -146,5 +146,21 @@ TEST(AtlasTest, ASceneThatKeepsItsArtLosesItOnlyBeyondItsRoomAfterTheScreensArt)
   }
 }
 
+/// A battle played where no scene is open, as in a world that draws no frame, or after its scene closed, keeps nothing:
+/// no world would end its keeping.
+TEST(AtlasTest, OnlyASceneThatIsOpenKeepsItsArt) {
+  Atlas atlas;
+  atlas.KeepSceneArt();
+  atlas.NextFrame();
+  const std::vector<Reserved> pictures = DrawnAlone(atlas, 7, Atlas::kNoScreen);
+  EXPECT_TRUE(atlas.IsOverBudget());
+  const Atlas::ScreenId scene = atlas.OpenScene();
+  atlas.KeepSceneArt();
+  EXPECT_FALSE(atlas.IsOverBudget());
+  atlas.CloseScene(scene);
+  atlas.KeepSceneArt();
+  EXPECT_TRUE(atlas.IsOverBudget());
+}
+
 }  // namespace
 }  // namespace qm
