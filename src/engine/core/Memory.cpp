@@ -9,10 +9,8 @@
 namespace qm {
 namespace {
 
-/// A quarter of the C library's own starting value, kept from then on: the software renderer's small textures and the
-/// painted pixels of small pictures, which come and go with the budget, then go back whole as they are freed rather
-/// than leaving freed pieces in the pools of the threads between two givings back.
-constexpr int kLargeBlockBytes = 32 * 1024;
+/// The C library's own starting value, kept from then on.
+constexpr int kLargeBlockBytes = 128 * 1024;
 
 std::atomic<bool> returnsFreedMemory = false;
 
