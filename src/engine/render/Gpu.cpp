@@ -99,6 +99,16 @@ constexpr const char* kCopyFragmentShader = R"(
   varying vec2 uv;
   void main() { gl_FragColor = texture2D(canvas, uv); })";
 
+// Fills areas given in the target's pixels with opaque black, or marks them on the stencil alone, in one draw call for
+// all of them, where a scissored clear of each would cost the driver about as much as a draw call each.
+constexpr const char* kFillVertexShader = R"(
+  uniform vec2 targetSize;
+  attribute vec2 cornerIn;
+  void main() { gl_Position = vec4((cornerIn / targetSize - 0.5) * vec2(2.0, -2.0), 0.0, 1.0); })";
+
+constexpr const char* kFillFragmentShader = R"(
+  void main() { gl_FragColor = vec4(0.0, 0.0, 0.0, 1.0); })";
+
 constexpr float kCorners[] = {0, 0, 1, 0, 0, 1, 1, 1};
 
 /// What the player is told when the machine gives the game no OpenGL ES 2 context, with the driver's reason.
@@ -138,10 +148,11 @@ Gpu::Shader BuildShader(const char* fragmentShader, bool hasTwoPages = false) {
   return shader;
 }
 
-GLuint BuildCopyProgram() {
+/// Of a shader that reads only the corners, as its first attribute.
+GLuint BuildCornersProgram(const char* vertexShader, const char* fragmentShader) {
   const GLuint program = glCreateProgram();
-  AttachShader(program, GL_VERTEX_SHADER, kCopyVertexShader);
-  AttachShader(program, GL_FRAGMENT_SHADER, kCopyFragmentShader);
+  AttachShader(program, GL_VERTEX_SHADER, vertexShader);
+  AttachShader(program, GL_FRAGMENT_SHADER, fragmentShader);
   glBindAttribLocation(program, 0, "cornerIn");
   glLinkProgram(program);
   GLint linked = GL_FALSE;
@@ -194,18 +205,21 @@ Gpu::Gpu(SDL_Window* shownIn) : window(shownIn), context(SDL_GL_CreateContext(wi
   copyArt = BuildShader(kCopyArtFragmentShader);
   paintingTwoPages = BuildShader(kPaintingFragmentShader, true);
   plainTwoPages = BuildShader(kPlainFragmentShader, true);
-  copyProgram = BuildCopyProgram();
+  copyProgram = BuildCornersProgram(kCopyVertexShader, kCopyFragmentShader);
+  fillProgram = BuildCornersProgram(kFillVertexShader, kFillFragmentShader);
+  fillTargetSizeUniform = glGetUniformLocation(fillProgram, "targetSize");
   // The driver would keep its compiler's built-in functions, about 6 MiB, for shaders to come; the game builds no more.
   glReleaseShaderCompiler();
   glUseProgram(painting.program);
   inUse = &painting;
   EnableAttributes(std::size(kVertexAttributes));
-  GLuint buffers[4];
-  glGenBuffers(4, buffers);
+  GLuint buffers[5];
+  glGenBuffers(5, buffers);
   vertexBuffer = buffers[0];
   indexBuffer = buffers[1];
   cornerBuffer = buffers[2];
   pageBuffer = buffers[3];
+  areaBuffer = buffers[4];
   glBindBuffer(GL_ARRAY_BUFFER, cornerBuffer);
   glBufferData(GL_ARRAY_BUFFER, sizeof(kCorners), kCorners, GL_STATIC_DRAW);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
@@ -324,17 +338,36 @@ void Gpu::UseCanvasOf(const DrawList& list, Target& target) {
   target.damage.Forget();
 }
 
-void Gpu::Copying(auto&& draw) {
-  glUseProgram(copyProgram);
+void Gpu::DrawingCorners(unsigned program, unsigned buffer, auto&& draw) {
+  glUseProgram(program);
   glDisable(GL_BLEND);
   EnableAttributes(1);
-  glBindBuffer(GL_ARRAY_BUFFER, cornerBuffer);
+  glBindBuffer(GL_ARRAY_BUFFER, buffer);
   glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, BufferOffset(0));
   draw();
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
   EnableAttributes(std::size(kVertexAttributes));
   glEnable(GL_BLEND);
   glUseProgram(inUse->program);
+}
+
+void Gpu::Copying(auto&& draw) { DrawingCorners(copyProgram, cornerBuffer, draw); }
+
+void Gpu::FillAreas(const std::vector<DrawList::PixelBox>& areas, int width, int height) {
+  std::vector<float> corners;
+  corners.reserve(areas.size() * 12);
+  for (const DrawList::PixelBox& area : areas) {
+    const float xs[] = {float(area.left), float(area.right)}, ys[] = {float(area.top), float(area.bottom)};
+    for (const int corner : {0, 1, 3, 0, 3, 2}) corners.insert(corners.end(), {xs[corner & 1], ys[corner >> 1]});
+  }
+  glDisable(GL_SCISSOR_TEST);
+  DrawingCorners(fillProgram, areaBuffer, [&] {
+    glUniform2f(fillTargetSizeUniform, static_cast<float>(width), static_cast<float>(height));
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(float)), corners.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners.size() / 2));
+  });
+  glEnable(GL_SCISSOR_TEST);
 }
 
 /// Over a cleared window, since the letterbox's bars are not on the canvas.

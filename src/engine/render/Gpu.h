@@ -61,7 +61,8 @@ class Gpu {
   std::vector<DrawList::PixelBox> DrawInPlace(const DrawList& list, int left, int bottom, bool isNewPlace);
   /// Draws on a canvas of its own, which the window's lists leave as it is, and reads it back.
   Bitmap DrawToBitmap(const DrawList& list);
-  /// The driver's draw calls for the last list drawn, its copy to the window included.
+  /// The driver's draw calls for the last list drawn, its copy to the window included, but not the few that mark
+  /// and clear the areas drawn again, which stand in for clears.
   std::size_t DrawCalls() const { return drawCalls; }
 
  private:
@@ -121,10 +122,10 @@ class Gpu {
   void Repaint(const DrawList& list, Target& target, Surface surface, int left, int bottom);
   /// The passes in which to draw those parts of the list's batches, with their indices handed to the driver.
   DrawPasses UploadPasses(const DrawList& list, const std::vector<Damage::Redraw>& redraws);
-  static void MarkAreas(const std::vector<DrawList::PixelBox>& areas, int& mark, bool isWhole, int left, int bottom,
-                        int height);
-  static void ClearAreas(const DrawList& list, const std::vector<DrawList::PixelBox>& areas, const Damage& damage,
-                         int left, int bottom);
+  void MarkAreas(const DrawList& list, const std::vector<DrawList::PixelBox>& areas, int& mark, bool isWhole);
+  /// The areas take the stencil's mark, in one draw call.
+  void AddToMark(const DrawList& list, const std::vector<DrawList::PixelBox>& areas, int mark);
+  void ClearAreas(const DrawList& list, const std::vector<DrawList::PixelBox>& areas, const Damage& damage);
   /// On the framebuffer bound: over areas just cleared, or over what they hold.
   void DrawInPasses(const DrawList& list, const DrawPasses& drawn, int left, int bottom, bool isOverCleared);
   /// Binds the second page of a pass of two to its own unit, and points the corners at their pages. Gives the row
@@ -132,6 +133,11 @@ class Gpu {
   float BindSecondPage(const DrawList& list, const DrawPass& pass);
   /// Draws on the framebuffer bound with the copying shader, with no blending, while it runs.
   void Copying(auto&& draw);
+  /// Draws with that program, which reads only the corners from that buffer, with no blending, while it runs.
+  void DrawingCorners(unsigned program, unsigned buffer, auto&& draw);
+  /// Covers the areas, in the pixels of a target of that size, with what the caller lets through: black, or the
+  /// stencil's mark. Leaves the scissor test on.
+  void FillAreas(const std::vector<DrawList::PixelBox>& areas, int width, int height);
   Shader& ShaderFor(Shading shading, bool hasTwoPages);
   /// For the art of that texture, and of the second page's where the shader has two.
   void Use(Shader& shader, const Resident& resident, float secondRowScale = 1);
@@ -149,6 +155,10 @@ class Gpu {
   std::vector<Resident> residents;
   unsigned copyProgram = 0;
   unsigned cornerBuffer = 0;
+  /// What fills areas, and the corners of its areas.
+  unsigned fillProgram = 0;
+  int fillTargetSizeUniform = 0;
+  unsigned areaBuffer = 0;
   unsigned vertexBuffer = 0, indexBuffer = 0, pageBuffer = 0;
   /// What the window shows, and what bitmaps are read back from.
   Target shown, readBack;

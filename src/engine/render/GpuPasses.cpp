@@ -49,15 +49,6 @@ void ScissorTo(const DrawList::PixelBox& box, int left, int bottom, int height) 
   glScissor(left + box.left, bottom + height - box.bottom, box.right - box.left, box.bottom - box.top);
 }
 
-/// The areas take the stencil's mark, a scissored clear each.
-void AddToMark(const std::vector<DrawList::PixelBox>& areas, int mark, int left, int bottom, int height) {
-  glClearStencil(mark);
-  for (const DrawList::PixelBox& area : areas) {
-    ScissorTo(area, left, bottom, height);
-    glClear(GL_STENCIL_BUFFER_BIT);
-  }
-}
-
 void PointAttributesAt(std::size_t firstVertex) {
   constexpr std::size_t kStride = sizeof(DrawList::Vertex);
   for (GLuint index = 0; const VertexAttribute& attribute : kVertexAttributes) {
@@ -238,9 +229,9 @@ void Gpu::DrawAreas(const DrawList& list, Target& target, Surface surface, int l
     // Only where the areas may lie apart: the stencil keeps the layers put over them to them, and to the repainted
     // areas, which hold the mark already.
     if (damage.Repainted().empty()) {
-      MarkAreas(damage.Overlaid(), target.mark, false, left, bottom, list.Height());
+      MarkAreas(list, damage.Overlaid(), target.mark, false);
     } else {
-      AddToMark(damage.Overlaid(), target.mark, left, bottom, list.Height());
+      AddToMark(list, damage.Overlaid(), target.mark);
     }
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_EQUAL, target.mark, 0xff);
@@ -257,8 +248,8 @@ void Gpu::Repaint(const DrawList& list, Target& target, Surface surface, int lef
   const DrawPasses drawn = UploadPasses(list, target.damage.Redraws());
   const bool isWhole = areas.size() == 1 && areas.front() == DrawList::PixelBox{0, 0, list.Width(), list.Height()};
   const bool isMasked = surface.hasStencil && !isWhole;
-  if (surface.hasStencil) MarkAreas(areas, target.mark, isWhole, left, bottom, list.Height());
-  ClearAreas(list, areas, target.damage, left, bottom);
+  if (surface.hasStencil) MarkAreas(list, areas, target.mark, isWhole);
+  ClearAreas(list, areas, target.damage);
   if (isMasked) {
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_EQUAL, target.mark, 0xff);
@@ -281,8 +272,7 @@ DrawPasses Gpu::UploadPasses(const DrawList& list, const std::vector<Damage::Red
 /// A pixel of the stencil holds the mark of the last list that drew it again, and only the areas hold the new mark, so
 /// that what is drawn for them lands in them alone. The marks count up and start again when they run out, or when all
 /// is drawn again and no mark is needed, from a stencil cleared all over.
-void Gpu::MarkAreas(const std::vector<DrawList::PixelBox>& areas, int& mark, bool isWhole, int left, int bottom,
-                    int height) {
+void Gpu::MarkAreas(const DrawList& list, const std::vector<DrawList::PixelBox>& areas, int& mark, bool isWhole) {
   constexpr int kMostMarks = 255;
   if (isWhole || mark == kMostMarks) {
     glDisable(GL_SCISSOR_TEST);
@@ -292,14 +282,24 @@ void Gpu::MarkAreas(const std::vector<DrawList::PixelBox>& areas, int& mark, boo
     mark = 0;
   }
   if (isWhole) return;
-  AddToMark(areas, ++mark, left, bottom, height);
+  AddToMark(list, areas, ++mark);
 }
 
-/// Each area is cleared, but where the first thing drawn again is an upright quad over all of it, which is drawn over
-/// it without blending. The target's alpha, which was cleared to 1 when it was made and which blending keeps at 1,
-/// stays.
-void Gpu::ClearAreas(const DrawList& list, const std::vector<DrawList::PixelBox>& areas, const Damage& damage, int left,
-                     int bottom) {
+void Gpu::AddToMark(const DrawList& list, const std::vector<DrawList::PixelBox>& areas, int mark) {
+  glEnable(GL_STENCIL_TEST);
+  glStencilFunc(GL_ALWAYS, mark, 0xff);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  FillAreas(areas, list.Width(), list.Height());
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+  glDisable(GL_STENCIL_TEST);
+}
+
+/// Each area is cleared to opaque black, but where the first thing drawn again is an upright quad over all of it, which
+/// is drawn over it without blending. The target's alpha, which was cleared to 1 when it was made and which blending
+/// keeps at 1, stays.
+void Gpu::ClearAreas(const DrawList& list, const std::vector<DrawList::PixelBox>& areas, const Damage& damage) {
   std::optional<Rect> firstQuad;
   DrawList::PixelBox firstClip;
   for (std::size_t index = 0; const DrawList::Batch& batch : list.Batches()) {
@@ -309,11 +309,11 @@ void Gpu::ClearAreas(const DrawList& list, const std::vector<DrawList::PixelBox>
     firstClip = batch.clip;
     break;
   }
+  std::vector<DrawList::PixelBox> cleared;
   for (const DrawList::PixelBox& area : areas) {
-    if (firstQuad && Holds(*firstQuad, area) && firstClip.Overlap(area) == area) continue;
-    ScissorTo(area, left, bottom, list.Height());
-    glClear(GL_COLOR_BUFFER_BIT);
+    if (!firstQuad || !Holds(*firstQuad, area) || firstClip.Overlap(area) != area) cleared.push_back(area);
   }
+  if (!cleared.empty()) FillAreas(cleared, list.Width(), list.Height());
 }
 
 /// Each pass in one draw call, but where its triangles are drawn in other ways, under its batches' clip. A pass of two
