@@ -106,16 +106,50 @@ std::pair<float, float> SpanWithin(const Corners& corners, float top, float bott
   return {least - kSlack, most + kSlack};
 }
 
+/// A triangle's fingerprint: its batch's, with its corners' own, each found apart so that the processor can work on the
+/// three at once.
+std::uint64_t Fingerprint(std::uint64_t batchHash, const Corners& corners) {
+  std::uint64_t of[3];
+  for (int corner = 0; corner < 3; ++corner) of[corner] = Mix(kHashStart, *corners[corner]);
+  return Mix(Mix(Mix(batchHash, of[0]), of[1]), of[2]);
+}
+
+/// The tiles of one row that a triangle reaches into, from `left` up to `right`.
+struct TileSpan {
+  int row, left, right;
+};
+
+/// Of the tiles within a triangle's bounds, in each row only those from the least to the most x of its part there. A
+/// turned picture's bounds hold many tiles that it leaves clear.
+void AddTileSpans(const Corners& corners, const PixelBox& tiles, std::vector<TileSpan>& spans) {
+  for (int row = tiles.top; row < tiles.bottom; ++row) {
+    int left = tiles.left, right = tiles.right;
+    if (right - left > 1) {
+      const auto [least, most] = SpanWithin(corners, static_cast<float>(row * Damage::kTileSide),
+                                            static_cast<float>((row + 1) * Damage::kTileSide));
+      if (least > most) continue;
+      left = std::max(left, static_cast<int>(std::floor(least / Damage::kTileSide)));
+      right = std::min(right, static_cast<int>(std::floor(most / Damage::kTileSide)) + 1);
+    }
+    if (left < right) spans.push_back({row, left, right});
+  }
+}
+
 }  // namespace
 
+/// Each triangle's tiles are found once, and its layer counted in them; the counts then give where each tile's layers
+/// begin, and the triangles are laid into their tiles in order.
 Damage::Layers Damage::LayersOf(const DrawList& list) {
   struct Reaching {
-    PixelBox tiles;
-    Corners corners;
     Layer layer;
+    /// Its tiles, as `spans[firstSpan]` up to `spans[endSpan]`.
+    std::size_t firstSpan, endSpan;
   };
   std::vector<Reaching> triangles;
-  std::vector<PixelBox> reaches;
+  triangles.reserve(list.Indices().size() / 3);
+  std::vector<TileSpan> spans;
+  Layers layers;
+  layers.starts.assign(static_cast<std::size_t>(columns) * rows + 1, 0);
   for (const DrawList::Batch& batch : list.Batches()) {
     const PixelBox clip = batch.clip.Overlap({0, 0, width, height});
     if (clip.IsEmpty()) continue;
@@ -125,40 +159,32 @@ Damage::Layers Damage::LayersOf(const DrawList& list) {
       const Corners corners = CornersOf(list, batch, index);
       const PixelBox reach = Reach(corners, clip);
       if (reach.IsEmpty()) continue;
-      std::uint64_t hash = batchHash;
-      if (hasFreshArt && DrawsFromAny(corners, *batch.texture)) hash = Mix(hash, updates);
-      for (const DrawList::Vertex* corner : corners) hash = Mix(hash, *corner);
+      const bool isFresh = hasFreshArt && DrawsFromAny(corners, *batch.texture);
+      const std::uint64_t hash = Fingerprint(isFresh ? Mix(batchHash, updates) : batchHash, corners);
       const PixelBox tiles{reach.left / kTileSide, reach.top / kTileSide, (reach.right - 1) / kTileSide + 1,
                            (reach.bottom - 1) / kTileSide + 1};
-      triangles.push_back({tiles, corners, {static_cast<std::uint32_t>(TriangleNumber(batch, index)), hash}});
-      reaches.resize(TriangleNumber(batch, index) + 1);
-      reaches.back() = reach;
+      const std::size_t firstSpan = spans.size();
+      AddTileSpans(corners, tiles, spans);
+      for (std::size_t span = firstSpan; span < spans.size(); ++span) {
+        const std::size_t rowStart = static_cast<std::size_t>(spans[span].row) * columns + 1;
+        for (int column = spans[span].left; column < spans[span].right; ++column) ++layers.starts[rowStart + column];
+      }
+      const std::size_t triangle = TriangleNumber(batch, index);
+      triangles.push_back({{static_cast<std::uint32_t>(triangle), hash}, firstSpan, spans.size()});
+      layers.reaches.resize(triangle + 1);
+      layers.reaches.back() = reach;
     }
   }
-  // Of the tiles within a triangle's bounds, in each row only those from the least to the most x of its part there. A
-  // turned picture's bounds hold many tiles that it leaves clear.
-  const auto forEachTile = [&](const Reaching& triangle, auto&& visit) {
-    for (int row = triangle.tiles.top; row < triangle.tiles.bottom; ++row) {
-      int left = triangle.tiles.left, right = triangle.tiles.right;
-      if (right - left > 1) {
-        const auto [least, most] = SpanWithin(triangle.corners, static_cast<float>(row * kTileSide),
-                                              static_cast<float>((row + 1) * kTileSide));
-        if (least > most) continue;
-        left = std::max(left, static_cast<int>(std::floor(least / kTileSide)));
-        right = std::min(right, static_cast<int>(std::floor(most / kTileSide)) + 1);
-      }
-      for (int column = left; column < right; ++column) visit(static_cast<std::size_t>(row) * columns + column);
-    }
-  };
-  Layers layers{.reaches = std::move(reaches)};
-  layers.starts.assign(static_cast<std::size_t>(columns) * rows + 1, 0);
-  for (const Reaching& triangle : triangles)
-    forEachTile(triangle, [&](std::size_t tile) { ++layers.starts[tile + 1]; });
   for (std::size_t tile = 1; tile < layers.starts.size(); ++tile) layers.starts[tile] += layers.starts[tile - 1];
   layers.layers.resize(layers.starts.back());
   std::vector<std::size_t> filled(layers.starts.begin(), layers.starts.end() - 1);
   for (const Reaching& triangle : triangles) {
-    forEachTile(triangle, [&](std::size_t tile) { layers.layers[filled[tile]++] = triangle.layer; });
+    for (std::size_t span = triangle.firstSpan; span < triangle.endSpan; ++span) {
+      const std::size_t rowStart = static_cast<std::size_t>(spans[span].row) * columns;
+      for (int column = spans[span].left; column < spans[span].right; ++column) {
+        layers.layers[filled[rowStart + column]++] = triangle.layer;
+      }
+    }
   }
   return layers;
 }
