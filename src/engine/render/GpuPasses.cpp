@@ -297,15 +297,16 @@ void Gpu::AddToMark(const DrawList& list, const std::vector<DrawList::PixelBox>&
 }
 
 /// Each area is cleared to opaque black, but where the first thing drawn again is an upright quad over all of it, which
-/// is drawn over it without blending. The target's alpha, which was cleared to 1 when it was made and which blending
-/// keeps at 1, stays.
+/// is drawn over it without blending. A quad whose second half the overlay draws, as a backdrop's where the overlay
+/// starts there, covers only its first half before the overlay blends over what the area holds. The target's alpha,
+/// which was cleared to 1 when it was made and which blending keeps at 1, stays.
 void Gpu::ClearAreas(const DrawList& list, const std::vector<DrawList::PixelBox>& areas, const Damage& damage) {
   std::optional<Rect> firstQuad;
   DrawList::PixelBox firstClip;
   for (std::size_t index = 0; const DrawList::Batch& batch : list.Batches()) {
     const IndexRange& range = damage.Redraws()[index++].indices;
     if (range.first == range.end) continue;
-    firstQuad = UprightRectangle(list, batch, range.first);
+    if (range.end - range.first >= 6) firstQuad = UprightRectangle(list, batch, range.first);
     firstClip = batch.clip;
     break;
   }

@@ -208,6 +208,38 @@ TEST(ScreenDamageTest, AVeilOfSeveralPiecesIsDrawnOverAllThatItCovers) {
   }
 }
 
+TEST(ScreenDamageTest, AnOverlayFromTheSecondHalfOfTheFirstQuadLeavesTheRepaintedAreasAsIfDrawnWhole) {
+  // A translucent backdrop, whose first triangle is its upper right half, two squares recoloured in corners that one
+  // half each reaches alone, and a veil put over a part that only the first half reaches: the overlay starts at the
+  // second half, so the repainted areas draw only the first, which covers the square at the upper right alone.
+  const auto frame = [](DrawList& list, Color squares, bool isVeiled) -> const DrawList& {
+    list.Begin(kWidth, kHeight, 1);
+    list.AddRect({}, kBackdrop, {.tint = {1, 0, 0, 0.8f}});
+    list.AddRect({}, Rect::FromSize({580, 40}, {10, 10}), {.tint = squares});
+    list.AddRect({}, Rect::FromSize({40, 1190}, {10, 10}), {.tint = squares});
+    if (isVeiled) list.AddRect({}, {{400, 200}, {kWidth, 400}}, {.tint = {0, 0, 0, 0.5f}});
+    return list;
+  };
+  Damage damage;
+  DrawList list;
+  // Twice, so that the art painted in the first is not fresh in the next.
+  for (int time = 0; time < 2; ++time) RenderOffscreen(frame(list, {1, 1, 1, 0.5f}, false));
+  damage.Update(list);
+  const Bitmap drawnAgain = RenderOffscreen(frame(list, {0, 1, 0, 0.5f}, true));
+  damage.Update(list);
+  ASSERT_EQ(damage.Redraws().size(), 1u);
+  EXPECT_EQ(damage.Redraws().front().indices.end, 3u);
+  EXPECT_EQ(damage.OverlayRedraws().front().indices.first, 3u);
+
+  list.Begin(kWidth / 2, kHeight / 2, 0.5f);
+  RenderOffscreen(list);
+  const Bitmap whole = RenderOffscreen(frame(list, {0, 1, 0, 0.5f}, true));
+  for (const Vec2& square : {Vec2(585, 45), Vec2(45, 1195)}) {
+    EXPECT_EQ(drawnAgain.At(square.x, square.y).ToText(), whole.At(square.x, square.y).ToText()) << square.x;
+  }
+  EXPECT_TRUE(drawnAgain.pixels == whole.pixels);
+}
+
 TEST(ScreenDamageTest, ANewSizeIsDrawnWhole) {
   Damage damage;
   DrawList list;
