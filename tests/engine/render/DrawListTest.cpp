@@ -14,6 +14,7 @@
 #include "engine/core/Errors.h"
 #include "engine/render/Artwork.h"
 #include "engine/render/Atlas.h"
+#include "engine/render/Damage.h"
 #include "engine/render/Gpu.h"
 #include "engine/render/PaintQueue.h"
 #include "engine/render/Screenshot.h"
@@ -439,6 +440,42 @@ TEST_F(DrawListTest, LayersPutOverWhatTheFrameBeforeDrewComeOutAsIfDrawnWhole) {
   }
 }
 
+TEST_F(DrawListTest, AnOpaquePanelWhoseSecondHalfBeginsTheOverlayHidesWhatLiesUnderItAsIfDrawnWhole) {
+  // Squares recoloured under both halves of an opaque panel on a texture of its own, too small for the list to leave
+  // out what it hides, and a veil put over a part of it that only its first half, the lower right, reaches: the overlay
+  // starts at the panel's second half, so the repainted areas draw its first half alone, leaving out what it hides, and
+  // the overlay draws the second half over them.
+  constexpr int kView = 1800;
+  const Picture panel =
+      Svg("panel split by the overlay", "viewBox='0 0 1 1'", "<rect width='1' height='1' fill='#208040'/>");
+  const auto frame = [&](Color squares, bool isVeiled) -> const DrawList& {
+    list.Begin(kView, kView, 1);
+    list.AddRect({}, {{0, 0}, {kView, kView}}, {.tint = {1, 0, 0, 0.8f}});
+    list.AddRect({}, Rect::FromSize({420, 820}, {10, 10}), {.tint = squares});
+    list.AddRect({}, Rect::FromSize({780, 1000}, {10, 10}), {.tint = squares});
+    list.AddPicture(panel, {}, Rect{{400, 800}, {820, 1220}});
+    if (isVeiled) list.AddRect({}, {{700, 1140}, {820, 1220}}, {.tint = {0, 0, 0, 0.5f}});
+    return list;
+  };
+  Damage damage;
+  for (int time = 0; time < 2; ++time) RenderOffscreen(frame({1, 1, 1, 0.5f}, false));
+  damage.Update(list);
+  const Bitmap drawnAgain = RenderOffscreen(frame({0, 1, 0, 0.5f}, true));
+  damage.Update(list);
+  ASSERT_EQ(damage.Redraws().size(), 3u);
+  EXPECT_EQ(damage.Redraws()[0].indices.end, 0u);
+  EXPECT_EQ(damage.Redraws()[1].indices.end, 3u);
+  EXPECT_EQ(damage.OverlayRedraws()[1].indices.first, 3u);
+
+  list.Begin(kView / 2, kView / 2, 0.5f);
+  RenderOffscreen(list);
+  const Bitmap whole = RenderOffscreen(frame({0, 1, 0, 0.5f}, true));
+  for (const Vec2& square : {Vec2(425, 825), Vec2(785, 1005)}) {
+    EXPECT_THAT(drawnAgain.At(square.x, square.y), LooksLike(Color::FromBytes(0x20, 0x80, 0x40))) << square.x;
+  }
+  EXPECT_TRUE(drawnAgain.pixels == whole.pixels);
+}
+
 TEST_F(DrawListTest, ChangesFarApartAreDrawnAgainInOneDrawCallForEachBatch) {
   // Translucent layers under and over two squares in opposite corners that move, each in its own area.
   const auto frame = [&](int step) {
@@ -459,6 +496,30 @@ TEST_F(DrawListTest, ChangesFarApartAreDrawnAgainInOneDrawCallForEachBatch) {
   frame(3);
   EXPECT_EQ(stepByStep.pixels, RenderOffscreen(list).pixels);
   EXPECT_EQ(drawCallsForTwoAreas, Gpu::TakenOn()->DrawCalls());
+}
+
+TEST_F(DrawListTest, FramesBeyondTheStencilsLastMarkComeOutAsIfDrawnWhole) {
+  // A translucent square that steps round three places on a diagonal over a turned translucent backdrop, which is
+  // blended over what its areas are cleared to, for more frames than the stencil has marks: each frame marks the
+  // square's last place and its new one, so that a mark left from a frame before on the middle one, within the passes'
+  // box, would have the backdrop blended there again.
+  const Vec2 places[] = {{45, 45}, {5, 5}, {85, 85}};
+  const auto frame = [&](std::size_t step) {
+    Begin();
+    list.AddRect(Transform2D::FromPose({50, 50}, 45), Rect::FromCenter({0, 0}, {150, 150}), {.tint = {1, 0, 0, 0.8f}});
+    list.AddRect({}, Rect::FromSize(places[step % std::size(places)], {10, 10}), {.tint = {1, 1, 1, 0.5f}});
+  };
+  std::vector<Bitmap> whole;
+  for (std::size_t place = 0; place < std::size(places); ++place) {
+    list.Begin(kSide / 2, kSide / 2, 0.5f);
+    RenderOffscreen(list);
+    frame(place);
+    whole.push_back(RenderOffscreen(list));
+  }
+  for (std::size_t step = 0; step < 300; ++step) {
+    frame(step);
+    ASSERT_TRUE(RenderOffscreen(list).pixels == whole[step % std::size(places)].pixels) << step;
+  }
 }
 
 TEST_F(DrawListTest, ArtOfOneTextureJoinsOneDrawCallWhereNothingBetweenOverlapsIt) {
