@@ -297,16 +297,22 @@ void Gpu::AddToMark(const DrawList& list, const std::vector<DrawList::PixelBox>&
 }
 
 /// Each area is cleared to opaque black, but where the first thing drawn again is an upright quad over all of it, which
-/// is drawn over it without blending. A quad whose second half the overlay draws, as a backdrop's where the overlay
-/// starts there, covers only its first half before the overlay blends over what the area holds. The target's alpha,
-/// which was cleared to 1 when it was made and which blending keeps at 1, stays.
+/// is drawn over it without blending. A quad of which only the first half is drawn again covers the areas where its
+/// second half reaches none of them, but not where the overlay draws that half, as a backdrop's where the overlay
+/// starts there, blending it over what the areas hold. The target's alpha, which was cleared to 1 when it was made and
+/// which blending keeps at 1, stays.
 void Gpu::ClearAreas(const DrawList& list, const std::vector<DrawList::PixelBox>& areas, const Damage& damage) {
   std::optional<Rect> firstQuad;
   DrawList::PixelBox firstClip;
   for (std::size_t index = 0; const DrawList::Batch& batch : list.Batches()) {
-    const IndexRange& range = damage.Redraws()[index++].indices;
+    const IndexRange& range = damage.Redraws()[index].indices;
+    const IndexRange overlay = damage.OverlayRedraws().empty() ? IndexRange{} : damage.OverlayRedraws()[index].indices;
+    ++index;
     if (range.first == range.end) continue;
-    if (range.end - range.first >= 6) firstQuad = UprightRectangle(list, batch, range.first);
+    const std::size_t secondHalf = range.first + 3;
+    const bool isSecondHalfOverlaid =
+        range.end <= secondHalf && overlay.first <= secondHalf && secondHalf < overlay.end;
+    if (!isSecondHalfOverlaid) firstQuad = UprightRectangle(list, batch, range.first);
     firstClip = batch.clip;
     break;
   }
