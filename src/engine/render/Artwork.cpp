@@ -41,24 +41,34 @@ bool IsPainted(const Raster& raster) { return raster.texture && !raster.texture-
 const Raster* Artwork::ServingRaster(Vec2 scale) const {
   scale = LimitedScale(scale, Ink());
   const Raster* best = nullptr;
-  for (const Raster& raster : rasters) {
-    if (!IsPainted(raster) || !ServesScale(raster.scale, scale)) continue;
-    if (!best || raster.scale.x < best->scale.x) best = &raster;
-  }
+  float bestScale = 0;
+  const auto consider = [&](const Raster& raster, Vec2 serves) {
+    if (!IsPainted(raster) || !ServesScale(serves, scale) || (best && serves.x >= bestScale)) return;
+    best = &raster;
+    bestScale = serves.x;
+  };
+  for (const Raster& raster : rasters) consider(raster, raster.scale);
+  for (const Deferred& later : deferred) consider(later.standIn, later.scale);
   return best;
 }
 
 /// Most art is shown at one size, which it gets exactly. Art that comes back at another is likely to change further.
 Vec2 Artwork::NewRasterPixels(Vec2 scale) const {
   const Vec2 size = Ink().Size();
-  const bool isFirst = std::none_of(rasters.begin(), rasters.end(), IsPainted);
+  const bool isFirst =
+      std::none_of(rasters.begin(), rasters.end(), IsPainted) &&
+      std::none_of(deferred.begin(), deferred.end(), [](const Deferred& later) { return IsPainted(later.standIn); });
   scale = NewRasterScale(scale, isFirst);
   return {static_cast<float>(RoundToInt(size.x * scale.x)), static_cast<float>(RoundToInt(size.y * scale.y))};
 }
 
 const Raster* Artwork::ServingExactRaster(float scale) const {
+  const auto isAt = [scale](Vec2 have) { return std::abs(have.x / scale - 1) < 0.001f; };
   for (const Raster& raster : rasters) {
-    if (IsPainted(raster) && std::abs(raster.scale.x / scale - 1) < 0.001f) return &raster;
+    if (IsPainted(raster) && isAt(raster.scale)) return &raster;
+  }
+  for (const Deferred& later : deferred) {
+    if (IsPainted(later.standIn) && isAt(later.scale)) return &later.standIn;
   }
   return nullptr;
 }
@@ -90,7 +100,7 @@ Artwork::NewRaster Artwork::NewNearRaster(Vec2 scale) const {
 }
 
 const Raster& Artwork::RasterFor(Vec2 scale) const {
-  if (const Raster* serving = ServingRaster(scale)) return *serving;
+  if (const Raster* serving = ServingRaster(scale)) return MadeIfDeferred(*serving);
   return TakeAheadOrRasterise(NewNearRaster(scale));
 }
 
@@ -108,7 +118,7 @@ bool Artwork::IsLargerThan(Vec2 scale, int width, int height) const {
 
 const Raster& Artwork::ExactRaster(float scale) const {
   scale = ExactScale(scale);
-  if (const Raster* serving = ServingExactRaster(scale)) return *serving;
+  if (const Raster* serving = ServingExactRaster(scale)) return MadeIfDeferred(*serving);
   return TakeAheadOrRasterise(NewExactRaster(scale));
 }
 

@@ -67,7 +67,8 @@ class Artwork : public std::enable_shared_from_this<Artwork> {
   std::optional<Vec2> PixelsAhead(Vec2 scale, Sizing sizing = Sizing::Near) const;
   /// Paints that raster ahead, while nothing draws it, for a screen of that rank (`Atlas::MakeRoomAhead`): `RasterFor`
   /// or `ExactRaster` takes it once it asks for just that raster, as if it had made it then, so what is drawn does not
-  /// depend on what was painted ahead.
+  /// depend on what was painted ahead; but for a frame that would make another raster that it serves, which draws it
+  /// in that one's place (`Deferred`).
   void PaintAhead(Vec2 scale, std::uint64_t rank = 1, Sizing sizing = Sizing::Near) const;
   /// What was painted ahead for that raster, and has not been drawn since, takes that rank if it is higher.
   void RankAhead(Vec2 scale, std::uint64_t rank, Sizing sizing = Sizing::Near) const;
@@ -149,8 +150,25 @@ class Artwork : public std::enable_shared_from_this<Artwork> {
   std::vector<Raster>::iterator AheadRaster(const NewRaster& raster) const;
   /// Takes how the rasters painted ahead packed, those that have been let go of too, before they are forgotten.
   void LearnPacking() const;
-  /// The raster painted ahead just as that one would be made, hurried and kept as painted now, or else a new one.
+  /// The raster painted ahead just as that one would be made, hurried and kept as painted now; or else one painted
+  /// ahead at a nearby size, in its place for this frame (`Deferred`); or else a new one.
   const Raster& TakeAheadOrRasterise(const NewRaster& raster) const;
+  /// A raster that a frame would have made, in whose place it drew one painted ahead at a nearby size, as a popup's
+  /// first frame draws its art at the scale from which it springs open rather than at the one at which it rests. It
+  /// serves the scales that it would have served, and is made only once a later frame draws it, so that every frame
+  /// after the first draws what it drew before, and which rasters are made does not change. It lasts as long as what
+  /// was drawn in its place is painted.
+  struct Deferred {
+    NewRaster raster;
+    Vec2 scale;
+    Raster standIn;
+    std::uint64_t frame = 0;
+  };
+  /// The painted raster ahead that serves where that one would be made, if any.
+  const Raster* NearbyAhead(const NewRaster& raster) const;
+  /// The deferred raster that `serving` is the stand-in of is made, unless the frame that deferred it draws again.
+  const Raster& MadeIfDeferred(const Raster& serving) const;
+  static Vec2 ScaleOf(const NewRaster& raster);
   Tiling CutIntoTiles(Vec2 scale) const;
   /// The tiling that there is for that scale, if any.
   Tiling* ServingTiling(Vec2 scale) const;
@@ -160,6 +178,7 @@ class Artwork : public std::enable_shared_from_this<Artwork> {
   mutable std::vector<Raster> rasters;
   /// Painted ahead, and drawn nowhere yet.
   mutable std::vector<Raster> aheadRasters;
+  mutable std::vector<Deferred> deferred;
   /// Of the bytes of the last raster painted ahead and packed, the part that it took packed; 0 until one was.
   mutable double packing = 0;
   mutable std::vector<Tiling> tilings;

@@ -32,14 +32,42 @@ std::vector<Raster>::iterator Artwork::AheadRaster(const NewRaster& raster) cons
                       [&](const Raster& ahead) { return ahead.area == raster.area && ahead.scale == scale; });
 }
 
+Vec2 Artwork::ScaleOf(const NewRaster& raster) { return Vec2(raster.width, raster.height) / raster.area.Size(); }
+
 const Raster& Artwork::TakeAheadOrRasterise(const NewRaster& raster) const {
   std::erase_if(rasters, [](const Raster& painted) { return !IsPainted(painted); });
+  std::erase_if(deferred, [](const Deferred& later) { return !IsPainted(later.standIn); });
   const auto ahead = AheadRaster(raster);
-  if (ahead == aheadRasters.end()) return Rasterise(raster);
-  PaintQueue::Hurry(*ahead);
-  rasters.push_back(*ahead);
-  aheadRasters.erase(ahead);
-  return rasters.back();
+  if (ahead != aheadRasters.end()) {
+    PaintQueue::Hurry(*ahead);
+    rasters.push_back(*ahead);
+    aheadRasters.erase(ahead);
+    return rasters.back();
+  }
+  const Raster* nearby = NearbyAhead(raster);
+  if (!nearby) return Rasterise(raster);
+  // It stays among the rasters painted ahead, so that a frame that asks for just that one takes it as before.
+  PaintQueue::Hurry(*nearby);
+  return deferred.emplace_back(raster, ScaleOf(raster), *nearby, Atlas::Shared().Frame()).standIn;
+}
+
+const Raster* Artwork::NearbyAhead(const NewRaster& raster) const {
+  const Vec2 scale = ScaleOf(raster);
+  const Raster* best = nullptr;
+  for (const Raster& ahead : aheadRasters) {
+    if (!IsPainted(ahead) || !ServesScale(ahead.scale, scale)) continue;
+    if (!best || ahead.scale.x < best->scale.x) best = &ahead;
+  }
+  return best;
+}
+
+const Raster& Artwork::MadeIfDeferred(const Raster& serving) const {
+  const auto later =
+      std::find_if(deferred.begin(), deferred.end(), [&](const Deferred& entry) { return &entry.standIn == &serving; });
+  if (later == deferred.end() || later->frame == Atlas::Shared().Frame()) return serving;
+  const NewRaster raster = later->raster;
+  deferred.erase(later);
+  return Rasterise(raster);
 }
 
 std::optional<Vec2> Artwork::PixelsAhead(Vec2 scale, Sizing sizing) const {

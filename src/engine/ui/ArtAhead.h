@@ -11,8 +11,9 @@ class DrawList;
 
 /// Paints the pictures and texts of screens that a tap can open next while the screen at hand shows, so that a
 /// screen's first frame finds them painted rather than waiting for them. Only frames that are shown paint ahead, and
-/// a raster taken is the one that the frame would have painted (`Artwork::PaintAhead`), so the game never depends on
-/// it; the room that it makes may still evict rasters that would have served a picture at a nearby size.
+/// a raster taken is the one that the frame would have painted (`Artwork::PaintAhead`), or stands in for that one in
+/// the frame that would paint it, as in a popup's first frame, so the game never depends on it; the room that it makes
+/// may still evict rasters that would have served a picture at a nearby size.
 namespace ArtAhead {
 
 /// A screen that may open next, by its template. Its pictures and texts are those of the template laid out on the

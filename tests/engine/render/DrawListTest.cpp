@@ -905,7 +905,7 @@ TEST_F(DrawListTest, TheFramePaintsForItselfOnlyTheArtThatItStillDraws) {
   EXPECT_FALSE(PaintQueue::PaintsForTheFrame());
 }
 
-TEST_F(DrawListTest, ArtPaintedAheadIsTakenOnlyAtJustTheSizeThatWouldBePaintedAndDrawsAsArtPaintedThen) {
+TEST_F(DrawListTest, ArtPaintedAheadIsTakenAtJustTheSizeThatWouldBePaintedAndDrawsAsArtPaintedThen) {
   // Over their budget, as earlier tests may leave them, the textures go until they are within it, art painted ahead
   // among them.
   Atlas::Shared().EvictUndrawn(0);
@@ -916,13 +916,16 @@ TEST_F(DrawListTest, ArtPaintedAheadIsTakenOnlyAtJustTheSizeThatWouldBePaintedAn
     return Svg(name, "viewBox='0 0 10 10'", "<circle cx='5' cy='5' r='4.3' fill='red' stroke='blue'/>");
   };
   const Vec2 scale(kLarge / 10.f);
-  // Drawn twice, so that the second frame draws each raster as the outline of its ink.
+  // Drawn in three frames, so that the last draws each raster as the outline of its ink; what each frame paints for
+  // itself.
+  std::vector<bool> paints;
   const auto draw = [&](const Picture& picture, int side) {
     Bitmap shot;
-    for (int frame = 0; frame < 2; ++frame) {
+    paints.clear();
+    for (int frame = 0; frame < 3; ++frame) {
       Begin(kLarge);
       list.AddPicture(picture, {}, Rect{{0, 0}, Vec2(static_cast<float>(side))});
-      if (frame == 0) EXPECT_EQ(PaintQueue::UnstoredBytes() > 0, picture.Name() != "ahead") << picture.Name();
+      paints.push_back(PaintQueue::UnstoredBytes() > 0);
       shot = RenderOffscreen(list);
     }
     return shot.pixels;
@@ -932,7 +935,13 @@ TEST_F(DrawListTest, ArtPaintedAheadIsTakenOnlyAtJustTheSizeThatWouldBePaintedAn
     ahead.Art()->PaintAhead(scale);
     EXPECT_FALSE(ahead.Art()->PixelsAhead(scale)) << "on its way";
     SettleAllAhead();
-    EXPECT_EQ(draw(ahead, side), draw(disc(fmt::format("painted when drawn at {}", side)), side)) << side;
+    const std::vector<std::uint32_t> drawnAhead = draw(ahead, side);
+    const std::vector<bool> paintsAhead = paints;
+    EXPECT_EQ(drawnAhead, draw(disc(fmt::format("painted when drawn at {}", side)), side)) << side;
+    EXPECT_THAT(paints, ElementsAre(true, false, false)) << "painted when drawn at " << side;
+    // At a nearby size, as a popup's first frame draws its art while it springs open, the raster painted ahead stands
+    // in for the one that the first frame would paint, which a later frame that draws it paints then.
+    EXPECT_THAT(paintsAhead, ElementsAre(false, side != kLarge, false)) << side;
   }
 
   // A frame that draws art still being painted ahead waits for it.

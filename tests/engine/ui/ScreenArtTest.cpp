@@ -633,7 +633,7 @@ TEST_F(ScreenArtTest, ASmallPictureLetGoOfWithItsPageIsPaintedAheadAgainOnlyOnce
   EXPECT_EQ(small->paintings, 2);
 }
 
-TEST_F(ScreenArtTest, APictureThatAScreensDressingNamesIsPaintedAheadAndTakenOnlyAtTheSizeAtWhichItWasNamed) {
+TEST_F(ScreenArtTest, APictureThatAScreensDressingNamesIsPaintedAheadAndStandsInAtAnotherSizeOnlyForTheFirstFrame) {
   const std::string path = "Test/screen art dressed";
   const Prefab next = Prefab::Define(path, "<canvas><image name='portrait' size='300'/></canvas>");
   const Picture portrait = Square("dressed portrait");
@@ -650,7 +650,8 @@ TEST_F(ScreenArtTest, APictureThatAScreensDressingNamesIsPaintedAheadAndTakenOnl
   EXPECT_EQ(paintedByFrame, 0u);
   EXPECT_EQ(shot.At(720, 1280), Color::FromBytes(0, 128, 128));
 
-  // Named at one size and drawn at another, it is painted anew at that size by the frame.
+  // Named at one size and drawn at another near it, it is drawn in the first frame, and painted anew at that size by
+  // the next.
   const std::string otherPath = "Test/screen art dressed apart";
   const Prefab other = Prefab::Define(otherPath, "<canvas><image name='portrait' size='200'/></canvas>");
   shown = Square("portrait at another size");
@@ -663,6 +664,8 @@ TEST_F(ScreenArtTest, APictureThatAScreensDressingNamesIsPaintedAheadAndTakenOnl
   DrawUntilPaintedAhead();
   screen.Destroy();
   Ref(other.Instantiate().Find("portrait"))->Get<Image>()->SetPicture(shown);
+  DrawFrame();
+  EXPECT_EQ(paintedByFrame, 0u);
   DrawFrame();
   EXPECT_EQ(paintedByFrame, std::size_t{4} * 402 * 402);
 }
