@@ -125,18 +125,13 @@ void LFactionBoss::OnShow() {
   ReloadInfo();
 }
 
-// The copy shows the boss, the cards, the difficulties and the rewards that the opening will, and its mode is the
-// copy's own.
+// The copy shows the boss, the cards, the difficulties, the rewards, the entries and the boss's name, time and figures
+// that the opening will, and its mode is the copy's own.
 void LFactionBoss::DressAhead(Node& copy) {
   LFactionBoss* screen = copy.Get<LFactionBoss>();
   if (!screen || !(screen->modeData = FactionBossMode())) return;
-  const int boss = BossOpenedOn(screen->modeData->GetFactionBossToday());
-  const int difficulty = DifficultyOpenedOn();
-  screen->ShowScene(boss);
   screen->LoadCardsAndLevels({}, {});
-  screen->LoadRewards(difficulty, boss);
-  screen->HighlightDifficulty(difficulty);
-  screen->HighlightBoss(boss);
+  screen->LoadInfo(BossOpenedOn(screen->modeData->GetFactionBossToday()), DifficultyOpenedOn());
 }
 
 void LFactionBoss::PresetInfo() {
@@ -155,20 +150,24 @@ void LFactionBoss::LoadCardsAndLevels(const std::function<void(int)>& onBoss,
   for (int level = 0; level < Count(levels); ++level) levels[level]->Initialize(level, onDifficulty);
 }
 
-const FactionBossData& LFactionBoss::SelectedBoss() const { return modeData->dataBosses.at(indexBoss.Get()); }
+const FactionBossData& LFactionBoss::SelectedBoss() const { return BossAt(indexBoss.Get()); }
 
-void LFactionBoss::ReloadInfo() {
-  ShowScene(indexBoss.Get());
+const FactionBossData& LFactionBoss::BossAt(int boss) const { return modeData->dataBosses.at(boss); }
+
+void LFactionBoss::ReloadInfo() { LoadInfo(indexBoss.Get(), DynamicValue::challengeDifficultyIndex.Get()); }
+
+void LFactionBoss::LoadInfo(int boss, int difficulty) {
+  ShowScene(boss);
   limit = modeData->GetDailyLimitPlayed();
   remainingPlay = std::clamp(limit - SavePart<UserChallengeData>().GetDailyPlayed(GameMode::FactionBoss), 0, limit);
-  LoadBattleButton();
-  LoadName();
-  LoadTimeLeft();
+  LoadBattleButton(BossAt(boss));
+  LoadName(BossAt(boss));
+  LoadTimeLeft(BossAt(boss));
   LoadEntries();
-  LoadRewards(DynamicValue::challengeDifficultyIndex.Get(), indexBoss.Get());
-  LoadStats();
-  HighlightDifficulty(DynamicValue::challengeDifficultyIndex.Get());
-  HighlightBoss(indexBoss.Get());
+  LoadRewards(difficulty, boss);
+  LoadStats(BossAt(boss), difficulty);
+  HighlightDifficulty(difficulty);
+  HighlightBoss(boss);
 }
 
 void LFactionBoss::ShowScene(int boss) {
@@ -180,13 +179,13 @@ void LFactionBoss::ShowScene(int boss) {
   grounded->Show();
 }
 
-void LFactionBoss::LoadBattleButton() {
+void LFactionBoss::LoadBattleButton(const FactionBossData& boss) {
   buttonBattleFalse->Show();
   buttonBattleFalse->interactable = false;
   buttonBattle->Hide();
   txFight->SetText(Localize("Fight"));
   bgBtBattle->color = Color(1, 1, 1, 1);
-  for (const int day : SelectedBoss().openDays) {
+  for (const int day : boss.openDays) {
     if (day != Today()) continue;
     buttonBattleFalse->Hide();
     buttonBattle->Show();
@@ -199,11 +198,11 @@ void LFactionBoss::LoadBattleButton() {
   }
 }
 
-void LFactionBoss::LoadName() { txName->SetText(Localize(SelectedBoss().Name)); }
+void LFactionBoss::LoadName(const FactionBossData& boss) { txName->SetText(Localize(boss.Name)); }
 
-void LFactionBoss::LoadTimeLeft() {
-  const std::vector<int>& openDays = SelectedBoss().openDays;
-  if (SelectedBoss().IsOpenToday()) {
+void LFactionBoss::LoadTimeLeft(const FactionBossData& boss) {
+  const std::vector<int>& openDays = boss.openDays;
+  if (boss.IsOpenToday()) {
     txTimeLeft->SetText(Localize("Refresh in") +
                         Format(": {0}", Extensions::GetFormattedTimerLong(TimeManager::GetDayTimeLeft())));
   } else if (!openDays.empty()) {
@@ -220,11 +219,10 @@ void LFactionBoss::LoadRewards(int difficulty, int boss) {
   CellReward::LoadAll(rewardCells, modeData->GetRewards(difficulty, FactionOfBoss(boss)));
 }
 
-void LFactionBoss::LoadStats() {
-  const ChallengeDifficultyData* difficulty =
-      ItemAt(GameConfig::Instance().challengeDifficulties, DynamicValue::challengeDifficultyIndex.Get());
+void LFactionBoss::LoadStats(const FactionBossData& boss, int difficultyIndex) {
+  const ChallengeDifficultyData* difficulty = ItemAt(GameConfig::Instance().challengeDifficulties, difficultyIndex);
   if (!difficulty) return;
-  const Stats stats = SelectedBoss().CalculateStats(difficulty->enemyLevel, BaseBossDual::GetBossModifiers());
+  const Stats stats = boss.CalculateStats(difficulty->enemyLevel, BaseBossDual::GetBossModifiers());
   txAttack->SetText(Extensions::ToStringN(stats.attack));
   txHp->SetText(Extensions::ToStringN(stats.maxHp));
   txDef->SetText(Extensions::ToStringN(stats.def));

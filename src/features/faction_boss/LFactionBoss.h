@@ -60,6 +60,8 @@ class LFactionBoss final : public BaseUI {
 
   void PresetInfo();
   void ReloadInfo();
+  /// What the screen shows of that boss at that difficulty: its scene, its entries, its rewards and its figures.
+  void LoadInfo(int boss, int difficulty);
   /// The boss's figure, alone of the five, before the scene and ground of its faction.
   void ShowScene(int boss);
   static void DressAhead(Node& copy);
@@ -86,14 +88,15 @@ class LFactionBoss final : public BaseUI {
 
  private:
   const FactionBossData& SelectedBoss() const;
+  const FactionBossData& BossAt(int boss) const;
   static FactionType FactionOfBoss(int boss) { return static_cast<FactionType>(boss + 1); }
   void LoadCardsAndLevels(const std::function<void(int)>& onBoss, const std::function<void(int)>& onDifficulty);
-  void LoadBattleButton();
-  void LoadName();
-  void LoadTimeLeft();
+  void LoadBattleButton(const FactionBossData& boss);
+  void LoadName(const FactionBossData& boss);
+  void LoadTimeLeft(const FactionBossData& boss);
   void LoadEntries();
   void LoadRewards(int difficulty, int boss);
-  void LoadStats();
+  void LoadStats(const FactionBossData& boss, int difficulty);
   void HighlightDifficulty(int difficulty);
   void HighlightBoss(int boss);
 

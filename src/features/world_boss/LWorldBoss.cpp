@@ -12,6 +12,7 @@
 #include "data/online/DBService.h"
 #include "data/profile/PlayerProfile.h"
 #include "engine/core/Lists.h"
+#include "engine/ui/ArtAhead.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
@@ -24,6 +25,7 @@
 #include "foundation/enums/GameMode.h"
 #include "foundation/localize/Localize.h"
 #include "foundation/time/TimeManager.h"
+#include "foundation/ui/UIKey.h"
 #include "foundation/ui/UIManager.h"
 
 namespace qm {
@@ -125,9 +127,16 @@ class LWorldBoss final : public BaseUI {
       Close();
       UIManager::LoadUI(UIKey::SETTINGS);
     });
-    modeData = StaticTable<StaticGameModeData>().GetModeData<ModeWorldBossData>(GameMode::WorldBoss);
-    txNoteRefresh->SetText(
-        Localize("Leaderboard is refreshed every {0} minutes.", DBService::INTERVAL_QUERY_RANK_WORLD_BOSS / 60));
+    LoadMode();
+  }
+
+  /// The copy shows the texts that the opening sets before the leaderboard comes, which the service answers later.
+  static void DressAhead(Node& copy) {
+    LWorldBoss* screen = copy.Get<LWorldBoss>();
+    if (!screen) return;
+    screen->LoadMode();
+    screen->LoadSeasonTime();
+    screen->LoadEntries();
   }
 
   void OnShow() override {
@@ -138,6 +147,12 @@ class LWorldBoss final : public BaseUI {
   }
 
  private:
+  void LoadMode() {
+    modeData = StaticTable<StaticGameModeData>().GetModeData<ModeWorldBossData>(GameMode::WorldBoss);
+    txNoteRefresh->SetText(
+        Localize("Leaderboard is refreshed every {0} minutes.", DBService::INTERVAL_QUERY_RANK_WORLD_BOSS / 60));
+  }
+
   void LoadSeasonTime() {
     txSeasonTime->SetText(Format("{0}: {1}", Localize("Season ends in"),
                                  Extensions::GetFormattedTimerLong(TimeManager::GetWeekTimeLeft())));
@@ -285,6 +300,9 @@ class LWorldBoss final : public BaseUI {
 
 REGISTER(ElementWorldBossRank)
 REGISTER(LWorldBoss)
+
+const bool kIsWorldBossDressedAhead =
+    ArtAhead::DressWith("UI/" + std::string(UIKey::WORLD_BOSS), &LWorldBoss::DressAhead);
 
 }  // namespace
 }  // namespace qm

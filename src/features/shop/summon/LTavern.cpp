@@ -50,6 +50,10 @@ void LTavern::Back() {
 void LTavern::OnCreate() {
   tabs->onSelected.Connect(this, [this](int index) { ShowCurView(index); });
   btClaimAccumulate->OnClick(this, &LTavern::ClickBtClaimAccumulateRewards);
+  LoadAccumulationReward();
+}
+
+void LTavern::LoadAccumulationReward() {
   txDescriptionAccumulate->SetText(Localize("Accumulate {0} summons to claim rewards.", SUMMON_ACCUMULATE_GUARANTEE));
   const ItemData& stone = *StaticTable<StaticItemData>().GetData(ItemType::HERO_SOULSTONE_ELITE);
   rewardAccumulate->Load(RewardData(stone.type, stone.useConsume));
@@ -69,6 +73,8 @@ void LTavern::DressAhead(Node& copy) {
   // Without a tutorial's controller none runs, and the copy makes none.
   screen->ShowOnly(TabOpenedOn(TutorialController::IsActivatingIfMade()));
   if (MasterInfo::isFetchedTime()) screen->bannerFaction->SetPicture(TodaysFactionBanner());
+  screen->LoadAccumulationReward();
+  screen->CheckAccumulate();
 }
 
 /// Tutorials point at the normal banner.

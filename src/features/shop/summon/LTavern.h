@@ -26,7 +26,8 @@ class LTavern final : public BaseUI {
   void Back() override;
   void OnCreate() override;
   void OnShow() override;
-  /// Shows on a hidden copy of the screen the banner that it opens on, as its opening does (`ArtAhead::Dressing`).
+  /// Shows on a hidden copy of the screen the banner that it opens on and the summons accumulated, as its opening does
+  /// (`ArtAhead::Dressing`).
   static void DressAhead(Node& copy);
 
  private:
@@ -36,6 +37,8 @@ class LTavern final : public BaseUI {
   void ShowCurView(int index);
   void CheckTime();
   Routine CountDown();
+  /// What the summons accumulated earn, and what it takes.
+  void LoadAccumulationReward();
   void CheckAccumulate();
   void ClickBtClaimAccumulateRewards();
   void OnSummonDone();
