@@ -55,6 +55,9 @@ struct Texture {
   std::size_t packedBytesToCome = 0;
   /// For such art once packed, what it took, which outlasts the texture's eviction so that the art knows how it packs.
   std::size_t packedBytes = 0;
+  /// For such art while it is painted to be packed, true if its pixels lie beside the budget meanwhile, in a room of
+  /// their own, rather than within it.
+  bool isPaintedBesideBudget = false;
 
   /// What its pixels take unpacked, as the GPU keeps them: of a shared page, only its stored rows, so that a page just
   /// begun does not take the budget from the art that the frames draw.
@@ -104,7 +107,7 @@ struct Raster {
 /// no open screen has drawn from, then the rest; a scene that keeps its art has room for it beside the budget. Of each,
 /// art painted ahead for a screen that may open next goes last, that for the screens expected first before that for
 /// those expected since; large art painted ahead, once packed, lies beside the budget in a room of its own until it is
-/// drawn.
+/// drawn, and while it is painted to be packed, its pixels lie beside the budget too, in a room for about one backdrop.
 class Atlas {
  public:
   static constexpr int kPageSize = 2048;
@@ -192,15 +195,16 @@ class Atlas {
   /// such art once packed, at `packedBytes` (as its art last packed; unknown, at a part of its bytes that a backdrop
   /// packs into with room to spare), besides what is counted there for the art still being painted, by evicting what
   /// was packed there for screens of lower ranks, the lowest and then the stalest first, and nothing if all that they
-  /// hold would not be enough; and within the budget for its pixels while they are painted, besides the pixels still
-  /// to be handed to textures, by evicting what no open screen holds and neither this frame nor the last drew, the
-  /// least recently drawn first, and then what was painted ahead and not yet packed for screens of lower ranks, the
-  /// lowest first. What was painted ahead for that rank or a higher one stays. False if that is not enough.
+  /// hold would not be enough; and for its pixels while they are painted, in the room beside the budget for art being
+  /// painted ahead to be packed where that has room for them, or else within the budget, besides the pixels still to
+  /// be handed to textures, by evicting what no open screen holds and neither this frame nor the last drew, the least
+  /// recently drawn first, and then what was painted ahead and not yet packed for screens of lower ranks, the lowest
+  /// first. What was painted ahead for that rank or a higher one stays. False if that is not enough.
   bool MakeRoomAhead(std::size_t bytes, std::optional<std::size_t> packedBytes, std::size_t pixelBytesToCome,
                      std::uint64_t rank);
   /// Counts the raster, painted ahead for a screen of that rank, as used in this frame, so that the textures unused for
   /// longer go before it; on a texture of its own, as taking what `MakeRoomAhead` counted for it in the room for packed
-  /// art until it is handed over.
+  /// art until it is handed over, and its pixels meanwhile the room beside the budget where that has room for them.
   void PaintAhead(const Raster& raster, std::uint64_t rank, std::optional<std::size_t> packedBytes = std::nullopt);
   /// Raises the rank of a raster painted ahead that nothing has drawn since to that one, for its screen expected again.
   void RankAhead(const Raster& raster, std::uint64_t rank);
@@ -212,6 +216,8 @@ class Atlas {
   std::size_t Bytes() const;
   /// What the art painted ahead and packed takes in the room for it, beside the budget.
   std::size_t PackedAheadBytes() const;
+  /// What the art painted ahead to be packed takes while it is painted beside the budget.
+  std::size_t BytesPaintedBesideBudget() const;
 
   /// Lets go of the evicted textures in the renderer, there and then. Set by the renderer while the thread that runs
   /// the game may call on it; without it, the renderer lets go of them before it next draws.

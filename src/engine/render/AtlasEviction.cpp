@@ -12,8 +12,14 @@ constexpr std::size_t kTextureBudget = 48u << 20;
 /// and the window's peak, set by the screens' art before a battle, leaves about this much beside the budget.
 constexpr std::size_t kSceneRoom = 12u << 20;
 /// Beside the budget, for the large art painted ahead that nothing has drawn yet once it is packed, so that the screens
-/// that a tap may open next find their backdrops there. Leaving the scene empties it, before the next scene is loaded.
-constexpr std::size_t kPackedAheadRoom = 4u << 20;
+/// that a tap may open next find their backdrops there: what the lobby's screens paint ahead in the window at 1080 x
+/// 1920 packs into about 7 MB. Leaving the scene empties it, before the next scene is loaded.
+constexpr std::size_t kPackedAheadRoom = 8u << 20;
+/// Beside the budget, for the pixels of the art painted ahead to be packed while they are painted: a backdrop of the
+/// full window at 1080 x 1920 with its border. The screen on show, as the lobby, may draw about all that the budget
+/// holds, so that otherwise the backdrops of the screens that it opens find no room there; packed, each leaves this
+/// room to the next.
+constexpr std::size_t kPaintingAheadRoom = 9u << 20;
 /// Art whose packing is not known yet is painted ahead only while the packed room has the room for it at this part of
 /// its pixels, which a backdrop packs into with room to spare.
 constexpr std::size_t kLeastPacking = 10;
@@ -26,6 +32,9 @@ bool IsPackedAhead(const Texture& texture) {
 
 /// Art painted ahead on a texture of its own that is still being painted, to be packed.
 bool IsPackingAhead(const Texture& texture) { return texture.paintedAheadRank > 0 && texture.packedBytesToCome > 0; }
+
+/// Such art whose pixels lie beside the budget while it is painted.
+bool IsPaintedBesideBudget(const Texture& texture) { return texture.isPaintedBesideBudget && IsPackingAhead(texture); }
 
 /// What it takes in the room for packed art: once packed, what it took, and while it is painted, what it is counted
 /// to take.
@@ -42,7 +51,7 @@ std::size_t PackedBytesCounted(std::size_t bytes, std::optional<std::size_t> pac
 std::size_t BytesOf(const std::vector<std::shared_ptr<Texture>>& textures) {
   std::size_t bytes = 0;
   for (const auto& texture : textures) {
-    if (!IsPackedAhead(*texture)) bytes += texture->Bytes();
+    if (!IsPackedAhead(*texture) && !IsPaintedBesideBudget(*texture)) bytes += texture->Bytes();
   }
   return bytes;
 }
@@ -114,7 +123,9 @@ void Atlas::PaintAhead(const Raster& raster, std::uint64_t rank, std::optional<s
   texture.lastUsedFrame = std::max(texture.lastUsedFrame, frame);
   const bool isAlone = std::find(singles.begin(), singles.end(), raster.texture) != singles.end();
   texture.paintedAheadRank = isAlone ? rank : 0;
-  if (isAlone) texture.packedBytesToCome = PackedBytesCounted(texture.Bytes(), packedBytes);
+  if (!isAlone) return;
+  texture.packedBytesToCome = PackedBytesCounted(texture.Bytes(), packedBytes);
+  texture.isPaintedBesideBudget = BytesPaintedBesideBudget() + texture.Bytes() <= kPaintingAheadRoom;
 }
 
 void Atlas::RankAhead(const Raster& raster, std::uint64_t rank) {
@@ -168,6 +179,7 @@ std::size_t Atlas::Budget() const { return keepsSceneArt ? kTextureBudget + kSce
 bool Atlas::MakeRoomAhead(std::size_t bytes, std::optional<std::size_t> packedBytes, std::size_t pixelBytesToCome,
                           std::uint64_t rank) {
   if (!MakePackedRoom(PackedBytesCounted(bytes, packedBytes), rank)) return false;
+  if (BytesPaintedBesideBudget() + bytes <= kPaintingAheadRoom) return true;
   while (Bytes() + pixelBytesToCome + bytes > kTextureBudget) {
     std::shared_ptr<Texture>* first = nullptr;
     std::vector<std::shared_ptr<Texture>>* firstIn = nullptr;
@@ -248,6 +260,14 @@ std::size_t Atlas::PackedAheadBytes() const {
   std::size_t bytes = 0;
   for (const auto& texture : singles) {
     if (IsPackedAhead(*texture)) bytes += texture->pendingPatches.front().packed->Bytes();
+  }
+  return bytes;
+}
+
+std::size_t Atlas::BytesPaintedBesideBudget() const {
+  std::size_t bytes = 0;
+  for (const auto& texture : singles) {
+    if (IsPaintedBesideBudget(*texture)) bytes += texture->Bytes();
   }
   return bytes;
 }

@@ -35,14 +35,15 @@ Picture Square(const std::string& name) {
                           "<rect width='1' height='1' fill='teal'/></svg>");
 }
 
-/// Noise as fine as the pixels, which hardly packs: at 520 or 530 units wide, the room for packed art holds one picture
-/// and has not the room that a second one asks.
-Picture Noise(const std::string& name) {
-  return Picture::FromSvg(name,
-                          "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 1000 1000'>"
-                          "<filter id='noise' x='0' y='0' width='1' height='1'>"
-                          "<feTurbulence type='fractalNoise' baseFrequency='0.7'/></filter>"
-                          "<rect width='1000' height='1000' filter='url(#noise)'/></svg>");
+/// Noise as fine as the pixels, which hardly packs: at 600 or 610 units wide, the room for packed art holds one picture
+/// and has not the room that a second one asks. Taller than it is wide, it packs into more than the whole room.
+Picture Noise(const std::string& name, int height = 1000) {
+  const std::string tall = std::to_string(height);
+  const std::string filter =
+      "<filter id='noise' x='0' y='0' width='1' height='1'>"
+      "<feTurbulence type='fractalNoise' baseFrequency='0.7'/></filter>";
+  return Picture::FromSvg(name, "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 1000 " + tall + "'>" + filter +
+                                    "<rect width='1000' height='" + tall + "' filter='url(#noise)'/></svg>");
 }
 
 /// Paints a picture, and counts how often.
@@ -259,6 +260,25 @@ TEST_F(ScreenArtTest,
   EXPECT_EQ(Atlas::Shared().PackedAheadBytes(), 0u) << "what it draws is unpacked";
 }
 
+TEST_F(ScreenArtTest, TheLargePicturesOfAScreenThatMayOpenNextArePaintedAheadBesideABudgetThatTheScreenOnShowFills) {
+  EmptyThePackedRoom("art beside");
+  // The lobby draws six pictures, nearly all that the budget holds, in every frame.
+  Node& lobby = Open({"full 0", "full 1", "full 2", "full 3", "full 4", "full 5"});
+  const std::vector<std::shared_ptr<Texture>> lobbyArt = DrawFrame();
+  const Prefab next = DefineScreen("screen art beside", {{Square("beside 0"), 700}, {Square("beside 1"), 690}});
+  ArtAhead::Expect(next);
+  DrawUntilResting();
+  EXPECT_TRUE(std::ranges::none_of(lobbyArt, &Texture::isEvicted));
+  EXPECT_FALSE(Atlas::Shared().IsOverBudget());
+  EXPECT_EQ(Atlas::Shared().BytesPaintedBesideBudget(), 0u) << "both are packed";
+  EXPECT_GT(Atlas::Shared().PackedAheadBytes(), 0u);
+
+  lobby.Hide();
+  OpenAndDrawFirstFrame(next);
+  EXPECT_EQ(paintedByFrame, 0u);
+  EXPECT_EQ(shot.At(720, 1280), Color::FromBytes(0, 128, 128));
+}
+
 TEST_F(ScreenArtTest, AScreenThatAButtonOfTheScreenAtHandOpensIsPaintedAheadBeforeThoseThatScreensUnderItExpect) {
   ExpectWhatButtonsOpen();
   const auto define = &ScreenArtTest::DefineOpener;
@@ -369,8 +389,8 @@ TEST_F(ScreenArtTest, AFrameThatPaintsArtOfItsOwnLeavesPaintingAheadToTheNext) {
 
 TEST_F(ScreenArtTest, InAFullPackedRoomTheArtOfAScreenExpectedLaterIsNotLetGoOfForThatOfOneExpectedBefore) {
   EmptyThePackedRoom("art packed by rank");
-  const Prefab before = DefineScreen("screen art packed before", {{Noise("packed before"), 530}});
-  const Prefab later = DefineScreen("screen art packed later", {{Noise("packed later"), 520}});
+  const Prefab before = DefineScreen("screen art packed before", {{Noise("packed before"), 610}});
+  const Prefab later = DefineScreen("screen art packed later", {{Noise("packed later"), 600}});
   ArtAhead::Expect(before);
   DrawUntilPaintedAhead();
   const std::size_t packedBefore = Atlas::Shared().PackedAheadBytes();
@@ -391,7 +411,7 @@ TEST_F(ScreenArtTest, InAFullPackedRoomTheArtOfAScreenExpectedLaterIsNotLetGoOfF
 TEST_F(ScreenArtTest, InAFullPackedRoomAScreenExpectedAgainKeepsWhatWasPackedForIt) {
   EmptyThePackedRoom("art packed again");
   const Prefab next =
-      DefineScreen("screen art packed again", {{Noise("packed again 0"), 530}, {Noise("packed again 1"), 520}});
+      DefineScreen("screen art packed again", {{Noise("packed again 0"), 610}, {Noise("packed again 1"), 600}});
   ArtAhead::Expect(next);
   DrawUntilPaintedAhead();
   DrawUntilPaintedAhead();
@@ -407,7 +427,7 @@ TEST_F(ScreenArtTest, InAFullPackedRoomAScreenExpectedAgainKeepsWhatWasPackedFor
 
 TEST_F(ScreenArtTest, InAFullPackedRoomWhatWasPackedAtTheWindowsOldSizeMakesRoomForTheNewSize) {
   EmptyThePackedRoom("art packed resized");
-  const Prefab next = DefineScreen("screen art packed resized", {{Noise("packed resized"), 530}});
+  const Prefab next = DefineScreen("screen art packed resized", {{Noise("packed resized"), 610}});
   ArtAhead::Expect(next);
   DrawUntilPaintedAhead();
   ASSERT_GT(Atlas::Shared().PackedAheadBytes(), 0u);
@@ -424,7 +444,7 @@ TEST_F(ScreenArtTest, InAFullPackedRoomWhatWasPackedAtTheWindowsOldSizeMakesRoom
 TEST_F(ScreenArtTest, InAFullPackedRoomWhatWasPackedForWhatADressingShowedBeforeMakesRoomForWhatItShowsNow) {
   EmptyThePackedRoom("art packed redressed");
   const std::string path = "Test/screen art packed redressed";
-  const Prefab next = Prefab::Define(path, "<canvas><image name='hero' size='530'/></canvas>");
+  const Prefab next = Prefab::Define(path, "<canvas><image name='hero' size='610'/></canvas>");
   // As the screen's code sets it, from what its opener leaves for it.
   static Picture shown;
   shown = Noise("hero shown before");
@@ -448,8 +468,8 @@ TEST_F(ScreenArtTest, APictureThatPacksLargerThanItsRoomIsPaintedAheadOnceAndLea
   EmptyThePackedRoom("art packed too large");
   static std::shared_ptr<const CountedArtwork> before, tooLarge;
   before = std::make_shared<const CountedArtwork>(Noise("packed under too large"));
-  tooLarge = std::make_shared<const CountedArtwork>(Noise("packed too large"));
-  ArtAhead::Expect(DefineDressedScreen("screen art packed under too large", 530, [](Node& copy) {
+  tooLarge = std::make_shared<const CountedArtwork>(Noise("packed too large", 1700));
+  ArtAhead::Expect(DefineDressedScreen("screen art packed under too large", 610, [](Node& copy) {
     Ref(copy.Find("picture"))->Get<Image>()->SetPicture(Picture(before));
   }));
   DrawUntilPaintedAhead();
@@ -459,9 +479,10 @@ TEST_F(ScreenArtTest, APictureThatPacksLargerThanItsRoomIsPaintedAheadOnceAndLea
   // So large, the noise packs into more than the whole room. It takes the room of the screen expected before, whose
   // art is painted again once it has gone; once that is known, it is not painted ahead again, nor does it take that
   // room again, even once its screen has rested.
-  ArtAhead::Expect(DefineDressedScreen("screen art packed too large", 600, [](Node& copy) {
-    Ref(copy.Find("picture"))->Get<Image>()->SetPicture(Picture(tooLarge));
-  }));
+  const std::string tallPath = "Test/screen art packed too large";
+  ArtAhead::DressWith(tallPath,
+                      [](Node& copy) { Ref(copy.Find("picture"))->Get<Image>()->SetPicture(Picture(tooLarge)); });
+  ArtAhead::Expect(Prefab::Define(tallPath, "<canvas><image name='picture' width='600' height='1020'/></canvas>"));
   const auto isStillCounting = [] { return tooLarge->paintings < 2 && before->paintings < 3; };
   // Until painting ahead rests: the frame that hands the packed picture over may do so after its own painting ahead,
   // and then only the next one paints again what went for it.
@@ -522,7 +543,7 @@ TEST_F(ScreenArtTest, ArtPaintedAheadForTwoScreensAHairApartStaysForOneOnceTheOt
 TEST_F(ScreenArtTest, PicturesWhosePackingIsKnownArePaintedAheadOnlyAsFarAsTheirPackedRoomHoldsThemAll) {
   EmptyThePackedRoom("art packed known");
   const Prefab next =
-      DefineScreen("screen art packed known", {{Noise("packed known 0"), 530}, {Noise("packed known 1"), 520}});
+      DefineScreen("screen art packed known", {{Noise("packed known 0"), 610}, {Noise("packed known 1"), 600}});
   ArtAhead::Expect(next);
   DrawUntilPaintedAhead();
   DrawUntilPaintedAhead();
@@ -531,11 +552,12 @@ TEST_F(ScreenArtTest, PicturesWhosePackingIsKnownArePaintedAheadOnlyAsFarAsTheir
   // In the next scene, the room holds one of the two as it has packed before, and the other is not painted beside it.
   EmptyThePackedRoom("art packed known again");
   ArtAhead::Expect(next);
-  const std::size_t bytes = Atlas::Shared().Bytes();
+  const auto paintingBytes = [] { return Atlas::Shared().Bytes() + Atlas::Shared().BytesPaintedBesideBudget(); };
+  const std::size_t bytes = paintingBytes();
   DrawFrame(false);
-  const std::size_t painting = Atlas::Shared().Bytes() - bytes;
+  const std::size_t painting = paintingBytes() - bytes;
   EXPECT_GT(painting, 0u);
-  EXPECT_LT(painting, 2 * 4 * 1042 * 1042) << "the smaller one's pixels, twice";
+  EXPECT_LT(painting, 2 * 4 * 1202 * 1202) << "the smaller one's pixels, twice";
   DrawUntilPaintedAhead();
 }
 
