@@ -8,7 +8,6 @@ namespace {
 
 constexpr int kMaxSharedArea = 400 * 400;
 constexpr int kMaxSharedHeight = 512;
-constexpr int kRowsGrownAtOnce = Atlas::kPageSize / 4;
 
 std::shared_ptr<Texture> MakeTexture(int width, int height) {
   auto texture = std::make_shared<Texture>();
@@ -34,8 +33,11 @@ bool Atlas::GoesAlone(int width, int height) {
   return width * height > kMaxSharedArea || width > kPageSize || height > kMaxSharedHeight;
 }
 
-bool Atlas::FitsOnAPage(int width, int height) {
-  return !pages.empty() && SpotOn(pages.back(), width, height, pages.back()->storedHeight).skyline;
+bool Atlas::MakeRoomOnAPage(int width, int height) {
+  if (pages.empty()) return false;
+  const std::shared_ptr<Texture> page = pages.back();
+  if (SpotOn(page, width, height, page->storedHeight - kRowsKeptFree).skyline) return true;
+  return SpotOn(page, width, height, GrownRowsOf(*page) - kRowsKeptFree).skyline && GrowAhead(page, 0);
 }
 
 Raster Atlas::Reserve(int width, int height, Place& place) {
@@ -80,6 +82,8 @@ Atlas::Spot Atlas::SpotFor(int width, int height) {
   pages.push_back(MakePage());
   return SpotOnGrowing(pages.back(), width, height);
 }
+
+int Atlas::GrownRowsOf(const Texture& page) { return std::min(page.storedHeight + kRowsGrownAtOnce, page.height); }
 
 /// The rows grow by as many quarters of the page as the raster needs, so that the art lies where it would on a page
 /// that kept all its rows from the start. Each growth copies what the page held into a texture of the new size, both

@@ -112,6 +112,10 @@ class Atlas {
  public:
   static constexpr int kPageSize = 2048;
   static constexpr int kFirstPageRows = kPageSize / 8;
+  /// A page grows by this many rows at a time.
+  static constexpr int kRowsGrownAtOnce = kPageSize / 4;
+  /// The rows at the end of the newest page that painting ahead leaves to the frames' own art.
+  static constexpr int kRowsKeptFree = kPageSize / 8;
   static constexpr int kMaxSide = 4094;
 
   /// A screen, or the scene, from its opening to its closing: what it draws is held until then. `kNoScreen` holds
@@ -133,8 +137,10 @@ class Atlas {
 
   /// True if a raster of that many pixels, its border included, gets a texture of its own.
   static bool GoesAlone(int width, int height);
-  /// True if such a raster that shares pages would find room on one that there is, in the rows that it has already.
-  bool FitsOnAPage(int width, int height);
+  /// For art painted ahead, in a frame that paints nothing for itself: true if such a raster that shares pages finds
+  /// room on the newest page, in the rows that it has already but for the last `kRowsKeptFree`, which are left to the
+  /// frames' own art, or in a quarter more that the page gains for it now (`KeepRoomOnNewestPage`).
+  bool MakeRoomOnAPage(int width, int height);
   /// Finds room for a raster whose pixels come later, and gives its texture and place in it.
   Raster Reserve(int width, int height, Place& place);
   /// The same on a texture of its own, which goes as soon as nothing draws it and the textures are over the budget.
@@ -191,6 +197,11 @@ class Atlas {
   void EvictUndrawn(std::size_t pixelBytesToCome);
   /// True while the textures take more than their budget, until what the frame does not draw has been evicted.
   bool IsOverBudget() const;
+  /// For a frame that paints nothing for itself: where the art of the newest shared page reaches into its last
+  /// `kRowsKeptFree` rows, the page gains a quarter of its rows now, so that the art of a screen's first frame finds
+  /// room there and that frame does not wait for the page to grow. The budget's room for them is made as for art
+  /// painted ahead (`MakeRoomAhead`), of which none goes; without it, the page stays as it is.
+  void KeepRoomOnNewestPage(std::size_t pixelBytesToCome);
   /// Makes room for a texture of that many bytes of its own, painted ahead for a screen of that rank: in the room for
   /// such art once packed, at `packedBytes` (as its art last packed; unknown, at a part of its bytes that a backdrop
   /// packs into with room to spare), besides what is counted there for the art still being painted, by evicting what
@@ -246,6 +257,12 @@ class Atlas {
   /// The same anywhere on the page, whose rows grow to take it.
   Spot SpotOnGrowing(const std::shared_ptr<Texture>& page, int width, int height);
   Skyline& SkylineOf(const std::shared_ptr<Texture>& page);
+  /// How far down the page its art reaches.
+  int ArtRowsOf(const std::shared_ptr<Texture>& page);
+  /// The rows that the page keeps once it has grown by a quarter, as far as it can.
+  static int GrownRowsOf(const Texture& page);
+  /// As `KeepRoomOnNewestPage` grows it; true if it grew.
+  bool GrowAhead(const std::shared_ptr<Texture>& page, std::size_t pixelBytesToCome);
   static void Take(const Spot& spot, int width, int height);
   /// Which textures may go: those that no open screen holds, those that the scene does not hold, or any.
   enum class Holders { kNone, kScreensOnly, kAny };
@@ -267,6 +284,10 @@ class Atlas {
   std::vector<std::shared_ptr<Texture>>::iterator FirstPackedAhead();
   void KeepPackedAheadWithinRoom();
   bool MakePackedRoom(std::size_t packedBytes, std::uint64_t rank);
+  /// While the textures and `bytes` more take more than the budget, evicts what no open screen holds and neither this
+  /// frame nor the last drew, nor what was painted ahead for that rank or a higher one, nor `stays`, the first to go
+  /// first. False if that is not enough.
+  bool EvictUnheldUntilRoomFor(std::size_t bytes, std::uint64_t rank, const Texture* stays = nullptr);
 
   std::vector<std::shared_ptr<Texture>> pages;
   std::vector<std::shared_ptr<Texture>> singles;

@@ -176,17 +176,37 @@ bool Atlas::IsOverBudget() const { return Bytes() > Budget(); }
 
 std::size_t Atlas::Budget() const { return keepsSceneArt ? kTextureBudget + kSceneRoom : kTextureBudget; }
 
+void Atlas::KeepRoomOnNewestPage(std::size_t pixelBytesToCome) {
+  if (!pages.empty() && ArtRowsOf(pages.back()) + kRowsKeptFree > pages.back()->storedHeight) {
+    GrowAhead(pages.back(), pixelBytesToCome);
+  }
+}
+
+bool Atlas::GrowAhead(const std::shared_ptr<Texture>& page, std::size_t pixelBytesToCome) {
+  const int grownRows = GrownRowsOf(*page);
+  const std::size_t grownBytes = sizeof(std::uint32_t) * page->width * (grownRows - page->storedHeight);
+  if (grownRows == page->storedHeight || !EvictUnheldUntilRoomFor(pixelBytesToCome + grownBytes, 1, page.get())) {
+    return false;
+  }
+  page->storedHeight = grownRows;
+  return true;
+}
+
 bool Atlas::MakeRoomAhead(std::size_t bytes, std::optional<std::size_t> packedBytes, std::size_t pixelBytesToCome,
                           std::uint64_t rank) {
   if (!MakePackedRoom(PackedBytesCounted(bytes, packedBytes), rank)) return false;
-  if (BytesPaintedBesideBudget() + bytes <= kPaintingAheadRoom) return true;
-  while (Bytes() + pixelBytesToCome + bytes > kTextureBudget) {
+  return BytesPaintedBesideBudget() + bytes <= kPaintingAheadRoom ||
+         EvictUnheldUntilRoomFor(pixelBytesToCome + bytes, rank);
+}
+
+bool Atlas::EvictUnheldUntilRoomFor(std::size_t bytes, std::uint64_t rank, const Texture* stays) {
+  while (Bytes() + bytes > kTextureBudget) {
     std::shared_ptr<Texture>* first = nullptr;
     std::vector<std::shared_ptr<Texture>>* firstIn = nullptr;
     for (auto* textures : {&pages, &singles}) {
       for (std::shared_ptr<Texture>& texture : *textures) {
         const bool mayGo = texture->heldBy.empty() && texture->paintedAheadRank < rank && texture->lastUsedFrame > 0 &&
-                           texture->lastUsedFrame + 1 < frame && !IsPackedAhead(*texture);
+                           texture->lastUsedFrame + 1 < frame && !IsPackedAhead(*texture) && texture.get() != stays;
         if (mayGo && (!first || GoesBefore(*texture, **first))) {
           first = &texture;
           firstIn = textures;

@@ -38,6 +38,13 @@ Atlas::Spot Atlas::SpotOn(const std::shared_ptr<Texture>& page, int width, int h
   return best;
 }
 
+int Atlas::ArtRowsOf(const std::shared_ptr<Texture>& page) {
+  const std::vector<Span>& spans = SkylineOf(page).spans;
+  return std::max_element(spans.begin(), spans.end(), [](const Span& span, const Span& other) {
+           return span.y < other.y;
+         })->y;
+}
+
 Atlas::Skyline& Atlas::SkylineOf(const std::shared_ptr<Texture>& page) {
   const auto skyline =
       std::find_if(skylines.begin(), skylines.end(), [&](const Skyline& skyline) { return skyline.page == page; });

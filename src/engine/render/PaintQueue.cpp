@@ -144,7 +144,9 @@ bool PaintsForTheFrame() { return Shared().PaintsForTheFrame(); }
 void Settle() { Shared().Settle(); }
 
 void SettleFrame(const std::function<void()>& afterEvicting) {
-  Atlas::Shared().EvictUndrawn(UnstoredBytes());
+  Atlas& atlas = Atlas::Shared();
+  atlas.EvictUndrawn(UnstoredBytes());
+  if (!PaintsForTheFrame()) atlas.KeepRoomOnNewestPage(UnstoredBytes());
   if (afterEvicting) afterEvicting();
   Settle();
 }

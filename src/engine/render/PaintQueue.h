@@ -44,8 +44,9 @@ bool PaintsForTheFrame();
 /// Called before a frame is drawn or begun, and after the textures that it does not draw have been let go of.
 void Settle();
 /// Once a frame's list is whole, before it is drawn: evicts what the list does not draw while the textures and the
-/// pixels still to be handed to them take more than their budget (`Atlas::EvictUndrawn`), lets `afterEvicting` make the
-/// renderer's room, and settles the list's art, so that what the frame asked for and found hidden is not painted.
+/// pixels still to be handed to them take more than their budget (`Atlas::EvictUndrawn`), grows the newest page ahead
+/// where the frame paints nothing for itself (`Atlas::KeepRoomOnNewestPage`), lets `afterEvicting` make the renderer's
+/// room, and settles the list's art, so that what the frame asked for and found hidden is not painted.
 void SettleFrame(const std::function<void()>& afterEvicting = {});
 /// The pixels painted or to be painted for the frame that `Settle` has yet to hand to their textures. Art painted
 /// ahead has made room for itself in the textures' budget already, and so has what is unpacked of it.

@@ -61,7 +61,7 @@ void LetGoOfAhead(const DrawList::Wanted& wanted) {
 bool MakeRoomFor(const DrawList::Wanted& wanted, Vec2 pixels, std::uint64_t rank) {
   Atlas& atlas = Atlas::Shared();
   if (SharesPages(wanted, pixels)) {
-    return atlas.FitsOnAPage(static_cast<int>(pixels.x) + 2, static_cast<int>(pixels.y) + 2);
+    return atlas.MakeRoomOnAPage(static_cast<int>(pixels.x) + 2, static_cast<int>(pixels.y) + 2);
   }
   const std::size_t bytes = BytesOf(pixels);
   return atlas.MakeRoomAhead(bytes, wanted.picture.Art()->PackedBytesAhead(bytes), PaintQueue::UnstoredBytes(), rank);

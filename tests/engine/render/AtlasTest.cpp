@@ -146,6 +146,61 @@ TEST(AtlasTest, ASceneThatKeepsItsArtLosesItOnlyBeyondItsRoomAfterTheScreensArt)
   }
 }
 
+/// Once the art of the newest page reaches into the rows that it keeps free, the page gains a quarter of its rows ahead
+/// of the art to come, and not again while it has them; painting ahead, which leaves those rows to the frames' own art,
+/// has the page grow for what does not fit before them. The room in the budget is made from what no open screen holds
+/// and the last two frames did not draw, but not from what was painted ahead nor from the page itself: if that is not
+/// enough, the page stays as it is.
+TEST(AtlasTest, TheNewestPageGrowsAheadOfItsArtInTheRoomThatTheBudgetCanMake) {
+  constexpr int kQuarter = Atlas::kRowsGrownAtOnce;
+  Atlas atlas;
+  const Atlas::ScreenId screen = atlas.OpenScreen();
+  atlas.NextFrame();
+  const Reserved icon = ReserveOn(atlas, 500, 100);
+  atlas.Draw(icon.raster, screen);
+  const std::shared_ptr<Texture> page = icon.place.texture;
+  for (int time = 0; time < 2; ++time) {
+    atlas.KeepRoomOnNewestPage(0);
+    EXPECT_EQ(page->storedHeight, Atlas::kFirstPageRows + kQuarter);
+  }
+
+  // Three large pictures leave the budget no room for a quarter of a page more.
+  std::vector<Reserved> large(3);
+  for (Reserved& picture : large) picture.raster = atlas.ReserveAlone(2000, 1800, picture.place);
+  atlas.Draw(large[0].raster, screen);
+  atlas.Draw(large[1].raster, screen);
+  atlas.PaintAhead(large[2].raster, 1);
+  // Too wide to lie beside each other, so that each lies under the one before, the last down to row 550.
+  const auto addBars = [&](int count) {
+    for (int bar = 0; bar < count; ++bar) {
+      const Reserved drawn = ReserveOn(atlas, 1600, 90);
+      atlas.Draw(drawn.raster, screen);
+      ASSERT_EQ(drawn.place.texture, page);
+    }
+  };
+  addBars(5);
+  for (int frame = 0; frame < 2; ++frame) atlas.NextFrame();
+  atlas.KeepRoomOnNewestPage(0);
+  EXPECT_EQ(page->storedHeight, Atlas::kFirstPageRows + kQuarter);
+  EXPECT_EQ(Evicted(large), 0);
+
+  atlas.CloseScreen(screen);
+  atlas.KeepRoomOnNewestPage(0);
+  EXPECT_EQ(page->storedHeight, Atlas::kFirstPageRows + 2 * kQuarter);
+  EXPECT_FALSE(page->isEvicted);
+  EXPECT_EQ(Evicted(large), 1);
+  EXPECT_FALSE(large[2].place.texture->isEvicted);
+  EXPECT_FALSE(atlas.IsOverBudget());
+
+  // Down to row 1000, short of the rows kept free: another bar would end in them, and the page grows for it.
+  addBars(5);
+  EXPECT_EQ(page->storedHeight, Atlas::kFirstPageRows + 2 * kQuarter);
+  for (int time = 0; time < 2; ++time) {
+    EXPECT_TRUE(atlas.MakeRoomOnAPage(1600, 90));
+    EXPECT_EQ(page->storedHeight, Atlas::kFirstPageRows + 3 * kQuarter);
+  }
+}
+
 /// A battle played where no scene is open, as in a world that draws no frame, or after its scene closed, keeps nothing:
 /// no world would end its keeping.
 TEST(AtlasTest, OnlyASceneThatIsOpenKeepsItsArt) {
