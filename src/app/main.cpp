@@ -63,8 +63,11 @@ void Play(GameOptions options, bool reportsFirstFrame) {
   for (float seconds = 0; !window.WasClosed() && !game.IsQuitting();) {
     window.PollEvents();
     game.Step(seconds);
-    if (window.Show(game.GetWorld()) && std::exchange(isFirstFrame, false)) AfterFirstFrame(reportsFirstFrame);
-    seconds = pacer.WaitForFrame(Time::TargetFrameRate());
+    if (window.Show(game.GetWorld()) && std::exchange(isFirstFrame, false)) {
+      window.HandOver();
+      AfterFirstFrame(reportsFirstFrame);
+    }
+    seconds = pacer.WaitForFrame(Time::TargetFrameRate(), [&] { window.HandOver(); });
   }
 }
 

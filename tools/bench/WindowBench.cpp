@@ -220,7 +220,10 @@ constexpr int kFramesARound = 300;
 
 /// The battle of `BattleFrame` shown in the game's window, which the window's renderer draws where it changed, beside
 /// the floor's frame at the size of the window's drawing, in turns of a few seconds each so that both meet the same
-/// load. A frame is timed from the battle's step until the window has it. Needs a display.
+/// load. The battle runs as the game's loop does when it is late: the driver fills a frame while the next one is
+/// stepped and laid out, and the display is handed it as the next one draws. So a frame is timed from its step until
+/// the window has had the frame before and the driver this one, and the last of a turn until the window has it. Needs
+/// a display.
 void WindowBattleFrame(benchmark::State& state) {
   std::optional<Window> window = OpenWindowFor(state);
   if (!window) return;
@@ -228,11 +231,10 @@ void WindowBattleFrame(benchmark::State& state) {
   const auto showFrame = [&] {
     battle.Step();
     window->PollEvents();
-    const bool isShown = window->Show(battle.GetWorld());
-    glFinish();
-    return isShown;
+    return window->Show(battle.GetWorld());
   };
   for (int frame = 0; frame < kWarmUpFrames; ++frame) showFrame();
+  window->HandOver();
   Gpu& gpu = *Gpu::TakenOn();
   int width = 0, height = 0;
   SDL_GL_GetDrawableSize(SDL_GL_GetCurrentWindow(), &width, &height);
@@ -248,6 +250,9 @@ void WindowBattleFrame(benchmark::State& state) {
         shown.milliseconds.push_back(MillisecondsSince(start));
         shown.drawCalls.push_back(static_cast<double>(gpu.DrawCalls()));
       }
+      const Clock::time_point lastHandedOver = Clock::now();
+      window->HandOver();
+      if (!shown.milliseconds.empty()) shown.milliseconds.back() += MillisecondsSince(lastHandedOver);
       const double floorTurnStart = ProcessMilliseconds();
       shown.processorMilliseconds += floorTurnStart - windowTurnStart;
       floor.TakeOn();
@@ -321,7 +326,10 @@ class WindowedGame {
     game.Step(seconds);
     return window.Show(game.GetWorld());
   }
-  void WaitForNextFrame() { seconds = pacer.WaitForFrame(Time::TargetFrameRate()); }
+  void WaitForNextFrame() {
+    seconds = pacer.WaitForFrame(Time::TargetFrameRate(), [this] { window.HandOver(); });
+  }
+  void HandOver() { window.HandOver(); }
   void Rest() {
     for (int frame = 0; frame < kRestingFrames; ++frame) {
       Frame();
@@ -352,7 +360,7 @@ WindowOpening OpenInWindow(WindowedGame& shown, const std::string& key) {
   Ref<BaseUI> screen;
   WindowOpening opening;
   opening.isShown = shown.Frame([&] { screen = UIManager::LoadUI(key); });
-  glFinish();
+  shown.HandOver();
   opening.milliseconds = MillisecondsSince(start);
   opening.threadMilliseconds = ThreadMilliseconds() - threadStart;
   if (opening.isShown) opening.drawCalls = Gpu::TakenOn()->DrawCalls();

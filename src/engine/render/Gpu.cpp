@@ -260,10 +260,12 @@ void Gpu::StopLettingGoForTheAtlas() {
   takenOn = nullptr;
 }
 
-bool Gpu::Present(const DrawList& list, int left, int bottom, bool isLost) {
+bool Gpu::Present(const DrawList& list, int left, int bottom, bool isLost, const BeforeDrawingOnWindow& beforeDrawing) {
   const bool isChanged = DrawOnCanvas(list, shown);
   if (!isChanged && !isLost && shown.canvas.left == left && shown.canvas.bottom == bottom) return false;
+  beforeDrawing();
   CopyCanvas(left, bottom);
+  HandToDriver();
   return true;
 }
 
@@ -275,15 +277,17 @@ Bitmap Gpu::DrawToBitmap(const DrawList& list) {
   return bitmap;
 }
 
-std::vector<DrawList::PixelBox> Gpu::DrawInPlace(const DrawList& list, int left, int bottom, bool isNewPlace) {
+std::vector<DrawList::PixelBox> Gpu::DrawInPlace(const DrawList& list, int left, int bottom, bool isNewPlace,
+                                                 const BeforeDrawingOnWindow& beforeDrawing) {
   MakeRoom();
-  if (isNewPlace) {
-    ClearWindow();
-    shown.damage.Forget();
-  }
+  if (isNewPlace) shown.damage.Forget();
   drawCalls = 0;
   std::vector<DrawList::PixelBox> areas = shown.damage.Update(list, AreasFor(windowHasStencil));
-  if (!areas.empty()) DrawAreas(list, shown, {0, windowHasStencil}, left, bottom);
+  if (areas.empty()) return areas;
+  beforeDrawing();
+  if (isNewPlace) ClearWindow();
+  DrawAreas(list, shown, {0, windowHasStencil}, left, bottom);
+  HandToDriver();
   return areas;
 }
 
@@ -382,6 +386,10 @@ void Gpu::CopyCanvas(int left, int bottom) {
     ++drawCalls;
   });
 }
+
+/// Once, as the frame's last call: the driver's threads begin to fill it while the game goes on. Handing it over in
+/// parts was tried, and the frames came slower.
+void Gpu::HandToDriver() { glFlush(); }
 
 void Gpu::ClearWindow() {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);

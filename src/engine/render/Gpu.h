@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -51,14 +52,21 @@ class Gpu {
   /// The one that took its context on last and has not let go of it; none if none has.
   static Gpu* TakenOn();
 
-  /// Shows the list in the window with its bottom left corner at that pixel, over black. Only what changed since the
-  /// last list is drawn again, on a canvas that keeps the rest, which is then copied to the window. False if nothing
-  /// changed and the window still shows it all, unless `isLost`.
-  bool Present(const DrawList& list, int left, int bottom, bool isLost);
+  /// Called once a frame's drawing is settled, just before its first draw call on the window's back buffer, which
+  /// the frame before may still have to be shown from.
+  using BeforeDrawingOnWindow = std::function<void()>;
+
+  /// Puts the list on the window's back buffer with its bottom left corner at that pixel, over black. Only what
+  /// changed since the last list is drawn again, on a canvas that keeps the rest, which is then copied to the back
+  /// buffer. False if nothing changed and the window still shows it all, unless `isLost`. Like `DrawInPlace`, it hands
+  /// the driver the frame to fill and returns without waiting for it.
+  bool Present(const DrawList& list, int left, int bottom, bool isLost, const BeforeDrawingOnWindow& beforeDrawing);
   /// Draws only what changed straight on the window's back buffer, for a window that shows parts of its back buffer
   /// rather than swapping it, so that the rest stays as the last list left it. Gives the areas drawn, in the list's
-  /// pixels: all of the list, over a cleared window, the first time and whenever `isNewPlace`.
-  std::vector<DrawList::PixelBox> DrawInPlace(const DrawList& list, int left, int bottom, bool isNewPlace);
+  /// pixels: all of the list, over a cleared window, the first time and whenever `isNewPlace`; `beforeDrawing` is
+  /// called only where there are any.
+  std::vector<DrawList::PixelBox> DrawInPlace(const DrawList& list, int left, int bottom, bool isNewPlace,
+                                              const BeforeDrawingOnWindow& beforeDrawing);
   /// Draws on a canvas of its own, which the window's lists leave as it is, and reads it back.
   Bitmap DrawToBitmap(const DrawList& list);
   /// The driver's draw calls for the last list drawn, its copy to the window included, but not the few that mark
@@ -144,6 +152,8 @@ class Gpu {
   void CopyCanvas(int left, int bottom);
   /// All of the window, letterbox bars included.
   void ClearWindow();
+  /// Has the driver start filling what was drawn, without waiting for it.
+  static void HandToDriver();
 
   SDL_Window* window;
   void* context = nullptr;

@@ -2,8 +2,10 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Memory.h"
@@ -28,6 +30,7 @@ bool AreAllDone(const std::vector<std::unique_ptr<Job>>& jobs) {
 }  // namespace
 
 void Painters::Add(std::unique_ptr<Job> job, bool startsAtOnce) {
+  if (beforePainting) beforePainting();
   jobs.push_back(std::move(job));
   if (startsAtOnce) StartHeld();
 }
@@ -136,6 +139,8 @@ std::vector<std::uint32_t> Unpack(std::shared_ptr<const PackedPixels> packed) {
 }
 
 void Hurry(const Raster& raster) { Shared().Hurry(raster); }
+
+void CallBeforePainting(std::function<void()> call) { Shared().beforePainting = std::move(call); }
 
 bool IsPaintingAhead() { return Shared().IsPaintingAhead(); }
 

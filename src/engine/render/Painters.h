@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -39,6 +40,9 @@ class Painters {
   /// Unpacked art was painted ahead, and its texture counts whole against the budget already.
   std::size_t UnstoredBytes() const;
   void Settle();
+
+  /// See `CallBeforePainting`.
+  std::function<void()> beforePainting;
 
  private:
   enum class Takes { Anything, OnlyShapes };

@@ -7,6 +7,7 @@
 namespace qm::PaintQueue {
 
 void Painters::AddAhead(std::unique_ptr<Job> job) {
+  if (beforePainting) beforePainting();
   if (threads.empty()) {
     job->packs = false;
     return Add(std::move(job), false);

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/render/Gpu.h"
+#include "engine/render/PaintQueue.h"
 
 namespace qm {
 namespace {
@@ -76,7 +77,10 @@ Window::Window(const std::string& title, const Picture& icon)
       icon(Bitmap::Of(icon, kIconSide, kIconSide)),
       opening([this, title] { opened = Make(title, openingSize); }) {}
 
-Window::~Window() = default;
+Window::~Window() {
+  HandOver();
+  PaintQueue::CallBeforePainting(nullptr);
+}
 
 Window::SdlWindow& Window::SdlWindow::operator=(SdlWindow&& other) noexcept {
   // What this one held goes with `taken`.
@@ -111,6 +115,7 @@ void Window::FinishOpening() {
   window = std::move(opened.window);
   gpu = std::move(opened.gpu);
   gpu->TakeOn();
+  PaintQueue::CallBeforePainting([this] { HandOver(); });
   backBuffer = BackBufferCopy::OfCurrentWindow();
   SetIcon(window.Get(), icon);
   icon = {};

@@ -40,8 +40,13 @@ class Window {
   Window& operator=(const Window&) = delete;
 
   void PollEvents();
-  /// Shows the world, drawing again only what changed. False when nothing was handed to the display.
+  /// Shows the world, drawing again only what changed. The driver fills the frame while the game goes on to the next:
+  /// the display is handed it as the next frame begins to draw on the window, or by `HandOver`, so the frames are
+  /// shown as they were drawn and in their order. False when nothing is to be handed to the display.
   bool Show(World& world);
+  /// Hands the display the frame last drawn, once the driver has filled it, if it has not had it yet: where the loop
+  /// is about to wait, before new art is painted, and as the window closes.
+  void HandOver();
   /// By the player, or by a signal to end.
   bool WasClosed() const { return wasClosed; }
 
@@ -82,8 +87,10 @@ class Window {
   void LayOut(World& world, Size drawable);
   void Handle(const SDL_Event& event);
   Vec2 ToScreen(int x, int y) const;
-  /// The list drawn where it changed on the back buffer, and those areas shown. False if nothing was.
-  bool ShowInPlace(int left, int bottom, int width, int height);
+  /// The list laid out at the window's size and drawn where it changed, to be handed over. False if nothing was.
+  bool Draw(World& world, std::optional<Size> laidOut);
+  /// The list drawn where it changed on the back buffer, those areas to be shown. False if nothing was.
+  bool DrawInPlace(int left, int bottom, int width, int height);
 
   Video video;
   /// The size asked for, at which the first frame is laid out while the window is being made.
@@ -101,6 +108,13 @@ class Window {
   std::optional<BackBufferCopy> backBuffer;
   std::pair<int, int> backBufferSize{0, 0};
   int framesOfThisSize = 0;
+  /// How the frame last drawn is to be handed to the display: swapped, or that area of the back buffer shown.
+  struct Unshown {
+    bool isSwapped = false;
+    int left = 0, bottom = 0, width = 0, height = 0;
+  };
+  /// What the display has not had yet of the frame last drawn.
+  std::optional<Unshown> unshown;
   /// When the system has lost what the window showed, as when it was covered.
   bool isShownLost = false;
   bool wasClosed = false;

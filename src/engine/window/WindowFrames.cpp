@@ -36,6 +36,20 @@ bool Window::Show(World& world) {
     PaintQueue::Settle();
     FinishOpening();
   }
+  const bool isShown = Draw(world, laidOut);
+  // Where nothing was drawn, the frame before may be handed over at once.
+  if (!isShown) HandOver();
+  return isShown;
+}
+
+void Window::HandOver() {
+  if (!unshown) return;
+  const Unshown last = *std::exchange(unshown, std::nullopt);
+  if (last.isSwapped) return SDL_GL_SwapWindow(window.Get());
+  backBuffer->Show(last.left, last.bottom, last.width, last.height);
+}
+
+bool Window::Draw(World& world, std::optional<Size> laidOut) {
   if (SDL_GetWindowFlags(window.Get()) & SDL_WINDOW_MINIMIZED) return false;
   int width = 0, height = 0;
   SDL_GL_GetDrawableSize(window.Get(), &width, &height);
@@ -45,9 +59,10 @@ bool Window::Show(World& world) {
   // A software renderer spends most of a frame on filling pixels, so only what changed is drawn again.
   const int left = RoundToInt(shown.min.x);
   const int bottom = height - RoundToInt(shown.max.y);
-  if (backBuffer) return ShowInPlace(left, bottom, width, height);
-  if (!gpu->Present(list, left, bottom, std::exchange(isShownLost, false))) return false;
-  SDL_GL_SwapWindow(window.Get());
+  if (backBuffer) return DrawInPlace(left, bottom, width, height);
+  const bool isLost = std::exchange(isShownLost, false);
+  if (!gpu->Present(list, left, bottom, isLost, [this] { HandOver(); })) return false;
+  unshown = Unshown{.isSwapped = true};
   return true;
 }
 
@@ -58,24 +73,29 @@ void Window::LayOut(World& world, Size drawable) {
   ArtAhead::PaintAfter(list);
 }
 
-bool Window::ShowInPlace(int left, int bottom, int width, int height) {
+bool Window::DrawInPlace(int left, int bottom, int width, int height) {
   if (std::exchange(backBufferSize, {width, height}) != std::pair{width, height}) framesOfThisSize = 0;
   // The driver learns of a new size only as the window swaps, and a copy from a back buffer of another size than the
   // window's fails, so the window swaps, drawing all every time, until its size has held for a while.
   const bool isSettling = framesOfThisSize < kFramesToSettle;
   const bool isSettled = framesOfThisSize == kFramesToSettle;
   framesOfThisSize = std::min(framesOfThisSize + 1, kFramesToSettle + 1);
-  const std::vector<DrawList::PixelBox> areas = gpu->DrawInPlace(list, left, bottom, isSettling || isSettled);
+  const std::vector<DrawList::PixelBox> areas =
+      gpu->DrawInPlace(list, left, bottom, isSettling || isSettled, [this] { HandOver(); });
+  // Where nothing was drawn, the frame before still goes first.
+  HandOver();
   if (isSettling) {
-    SDL_GL_SwapWindow(window.Get());
+    unshown = Unshown{.isSwapped = true};
   } else if (std::exchange(isShownLost, false) || isSettled) {
     // What the system lost is still on the back buffer.
-    backBuffer->Show(0, 0, width, height);
+    unshown = Unshown{.left = 0, .bottom = 0, .width = width, .height = height};
   } else if (!areas.empty()) {
     // In one piece, since each piece waits for the display, and copying a few more pixels costs far less.
     const DrawList::PixelBox changed = Bounds(areas);
-    backBuffer->Show(left + changed.left, bottom + list.Height() - changed.bottom, changed.right - changed.left,
-                     changed.bottom - changed.top);
+    unshown = Unshown{.left = left + changed.left,
+                      .bottom = bottom + list.Height() - changed.bottom,
+                      .width = changed.right - changed.left,
+                      .height = changed.bottom - changed.top};
   } else {
     return false;
   }
