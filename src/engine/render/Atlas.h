@@ -209,8 +209,8 @@ class Atlas {
   /// hold would not be enough; and for its pixels while they are painted, in the room beside the budget for art being
   /// painted ahead to be packed where that has room for them, or else within the budget, besides the pixels still to
   /// be handed to textures, by evicting what no open screen holds and neither this frame nor the last drew, the least
-  /// recently drawn first, and then what was painted ahead and not yet packed for screens of lower ranks, the lowest
-  /// first. What was painted ahead for that rank or a higher one stays. False if that is not enough.
+  /// recently drawn first, and then what was painted ahead within the budget and not yet packed for screens of lower
+  /// ranks, the lowest first. What was painted ahead for that rank or a higher one stays. False if that is not enough.
   bool MakeRoomAhead(std::size_t bytes, std::optional<std::size_t> packedBytes, std::size_t pixelBytesToCome,
                      std::uint64_t rank);
   /// Counts the raster, painted ahead for a screen of that rank, as used in this frame, so that the textures unused for

@@ -47,11 +47,14 @@ std::size_t PackedBytesCounted(std::size_t bytes, std::optional<std::size_t> pac
   return packedBytes.value_or(bytes / kLeastPacking);
 }
 
+/// Art that takes nothing from the budget, so that letting it go brings the textures no nearer to it.
+bool LiesBesideBudget(const Texture& texture) { return IsPackedAhead(texture) || IsPaintedBesideBudget(texture); }
+
 /// What they take against the budget.
 std::size_t BytesOf(const std::vector<std::shared_ptr<Texture>>& textures) {
   std::size_t bytes = 0;
   for (const auto& texture : textures) {
-    if (!IsPackedAhead(*texture) && !IsPaintedBesideBudget(*texture)) bytes += texture->Bytes();
+    if (!LiesBesideBudget(*texture)) bytes += texture->Bytes();
   }
   return bytes;
 }
@@ -206,7 +209,7 @@ bool Atlas::EvictUnheldUntilRoomFor(std::size_t bytes, std::uint64_t rank, const
     for (auto* textures : {&pages, &singles}) {
       for (std::shared_ptr<Texture>& texture : *textures) {
         const bool mayGo = texture->heldBy.empty() && texture->paintedAheadRank < rank && texture->lastUsedFrame > 0 &&
-                           texture->lastUsedFrame + 1 < frame && !IsPackedAhead(*texture) && texture.get() != stays;
+                           texture->lastUsedFrame + 1 < frame && !LiesBesideBudget(*texture) && texture.get() != stays;
         if (mayGo && (!first || GoesBefore(*texture, **first))) {
           first = &texture;
           firstIn = textures;
@@ -268,7 +271,7 @@ std::shared_ptr<Texture>* Atlas::Stalest(std::vector<std::shared_ptr<Texture>>& 
     if (texture->lastUsedFrame >= keptFrom) continue;
     if (mayGo == Holders::kNone && !texture->heldBy.empty()) continue;
     if (mayGo == Holders::kScreensOnly && IsHeldBy(*texture, scene)) continue;
-    if (IsPackedAhead(*texture)) continue;
+    if (LiesBesideBudget(*texture)) continue;
     if (!stalest || GoesBefore(*texture, **stalest)) stalest = &texture;
   }
   return stalest;

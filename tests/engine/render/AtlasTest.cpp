@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace qm {
@@ -199,6 +200,30 @@ TEST(AtlasTest, TheNewestPageGrowsAheadOfItsArtInTheRoomThatTheBudgetCanMake) {
     EXPECT_TRUE(atlas.MakeRoomOnAPage(1600, 90));
     EXPECT_EQ(page->storedHeight, Atlas::kFirstPageRows + 3 * kQuarter);
   }
+}
+
+/// A backdrop painted ahead beside the budget, while the art of the screen on show takes more than the budget: the
+/// screen's art goes until it is within the budget, and the backdrop, whose going would bring it no nearer, stays, both
+/// as the frames go by and when a screen of a higher rank asks for room within the budget.
+TEST(AtlasTest, ArtPaintedAheadBesideTheBudgetIsNotLetGoOfToBringTheBudgetDown) {
+  Atlas atlas;
+  const Atlas::ScreenId screen = atlas.OpenScreen();
+  atlas.NextFrame();
+  Reserved backdrop;
+  backdrop.raster = atlas.ReserveAlone(1400, 1400, backdrop.place);
+  atlas.PaintAhead(backdrop.raster, 1);
+  const std::size_t backdropBytes = backdrop.place.texture->Bytes();
+  ASSERT_EQ(atlas.BytesPaintedBesideBudget(), backdropBytes);
+  const std::vector<Reserved> screenArt = DrawnAlone(atlas, 7, screen);
+
+  for (int frame = 0; frame < 3; ++frame) atlas.NextFrame();
+  EXPECT_EQ(Evicted(screenArt), 1);
+  EXPECT_FALSE(backdrop.place.texture->isEvicted);
+  EXPECT_EQ(atlas.BytesPaintedBesideBudget(), backdropBytes);
+
+  EXPECT_FALSE(atlas.MakeRoomAhead(backdropBytes, std::nullopt, 0, 2)) << "only the screen's art is in the budget";
+  EXPECT_FALSE(backdrop.place.texture->isEvicted);
+  EXPECT_EQ(Evicted(screenArt), 1);
 }
 
 /// A battle played where no scene is open, as in a world that draws no frame, or after its scene closed, keeps nothing:
