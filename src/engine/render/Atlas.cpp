@@ -37,7 +37,7 @@ bool Atlas::MakeRoomOnAPage(int width, int height) {
   if (pages.empty()) return false;
   const std::shared_ptr<Texture> page = pages.back();
   if (SpotOn(page, width, height, page->storedHeight - kRowsKeptFree).skyline) return true;
-  return SpotOn(page, width, height, GrownRowsOf(*page) - kRowsKeptFree).skyline && GrowAhead(page, 0);
+  return SpotOn(page, width, height, GrownRowsOf(*page) - kRowsKeptFree).skyline && GrowAhead(*page, 0);
 }
 
 Raster Atlas::Reserve(int width, int height, Place& place) {

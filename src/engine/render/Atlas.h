@@ -261,8 +261,9 @@ class Atlas {
   int ArtRowsOf(const std::shared_ptr<Texture>& page);
   /// The rows that the page keeps once it has grown by a quarter, as far as it can.
   static int GrownRowsOf(const Texture& page);
-  /// As `KeepRoomOnNewestPage` grows it; true if it grew.
-  bool GrowAhead(const std::shared_ptr<Texture>& page, std::size_t pixelBytesToCome);
+  /// As `KeepRoomOnNewestPage` grows it; true if it grew. The page itself rather than its place among the pages, which
+  /// the pages that go to make its room move.
+  bool GrowAhead(Texture& page, std::size_t pixelBytesToCome);
   static void Take(const Spot& spot, int width, int height);
   /// Which textures may go: those that no open screen holds, those that the scene does not hold, or any.
   enum class Holders { kNone, kScreensOnly, kAny };

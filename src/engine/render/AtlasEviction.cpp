@@ -181,17 +181,17 @@ std::size_t Atlas::Budget() const { return keepsSceneArt ? kTextureBudget + kSce
 
 void Atlas::KeepRoomOnNewestPage(std::size_t pixelBytesToCome) {
   if (!pages.empty() && ArtRowsOf(pages.back()) + kRowsKeptFree > pages.back()->storedHeight) {
-    GrowAhead(pages.back(), pixelBytesToCome);
+    GrowAhead(*pages.back(), pixelBytesToCome);
   }
 }
 
-bool Atlas::GrowAhead(const std::shared_ptr<Texture>& page, std::size_t pixelBytesToCome) {
-  const int grownRows = GrownRowsOf(*page);
-  const std::size_t grownBytes = sizeof(std::uint32_t) * page->width * (grownRows - page->storedHeight);
-  if (grownRows == page->storedHeight || !EvictUnheldUntilRoomFor(pixelBytesToCome + grownBytes, 1, page.get())) {
+bool Atlas::GrowAhead(Texture& page, std::size_t pixelBytesToCome) {
+  const int grownRows = GrownRowsOf(page);
+  const std::size_t grownBytes = sizeof(std::uint32_t) * page.width * (grownRows - page.storedHeight);
+  if (grownRows == page.storedHeight || !EvictUnheldUntilRoomFor(pixelBytesToCome + grownBytes, 1, &page)) {
     return false;
   }
-  page->storedHeight = grownRows;
+  page.storedHeight = grownRows;
   return true;
 }
 

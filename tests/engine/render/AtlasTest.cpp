@@ -202,6 +202,37 @@ TEST(AtlasTest, TheNewestPageGrowsAheadOfItsArtInTheRoomThatTheBudgetCanMake) {
   }
 }
 
+/// The newest page grows ahead where the room that the budget needs for it is made by letting go of a page before it,
+/// which no open screen holds and no frame has drawn for long.
+TEST(AtlasTest, TheNewestPageGrowsAheadInTheRoomThatAnOlderPageLeaves) {
+  Atlas atlas;
+  const Atlas::ScreenId screen = atlas.OpenScreen();
+  atlas.NextFrame();
+  std::vector<Reserved> icons;
+  do {
+    icons.push_back(ReserveOn(atlas, 400, 400));
+    atlas.Draw(icons.back().raster);
+  } while (icons.back().place.texture == icons.front().place.texture);
+  const std::shared_ptr<Texture> oldPage = icons.front().place.texture;
+  const std::shared_ptr<Texture> newestPage = icons.back().place.texture;
+  atlas.Draw(icons.back().raster, screen);
+  // Art on show that leaves the budget no room for a quarter of a page more.
+  std::vector<Reserved> large(4);
+  for (Reserved& picture : large) {
+    picture.raster = atlas.ReserveAlone(2000, 900, picture.place);
+    atlas.Draw(picture.raster, screen);
+  }
+  for (int frame = 0; frame < 2; ++frame) atlas.NextFrame();
+  ASSERT_FALSE(atlas.IsOverBudget());
+  const int rows = newestPage->storedHeight;
+
+  atlas.KeepRoomOnNewestPage(0);
+  EXPECT_TRUE(oldPage->isEvicted);
+  EXPECT_EQ(Evicted(large), 0);
+  EXPECT_EQ(newestPage->storedHeight, rows + Atlas::kRowsGrownAtOnce);
+  EXPECT_FALSE(atlas.IsOverBudget());
+}
+
 /// A backdrop painted ahead beside the budget, while the art of the screen on show takes more than the budget: the
 /// screen's art goes until it is within the budget, and the backdrop, whose going would bring it no nearer, stays, both
 /// as the frames go by and when a screen of a higher rank asks for room within the budget.
