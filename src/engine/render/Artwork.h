@@ -164,7 +164,7 @@ class Artwork : public std::enable_shared_from_this<Artwork> {
     Raster standIn;
     std::uint64_t frame = 0;
   };
-  /// The painted raster ahead that serves where that one would be made, if any.
+  /// The raster painted ahead, its pixels in, that serves where that one would be made, if any.
   const Raster* NearbyAhead(const NewRaster& raster) const;
   /// The deferred raster that `serving` is the stand-in of is made, unless the frame that deferred it draws again.
   const Raster& MadeIfDeferred(const Raster& serving) const;

@@ -55,7 +55,10 @@ const Raster* Artwork::NearbyAhead(const NewRaster& raster) const {
   const Vec2 scale = ScaleOf(raster);
   const Raster* best = nullptr;
   for (const Raster& ahead : aheadRasters) {
-    if (!IsPainted(ahead) || !ServesScale(ahead.scale, scale)) continue;
+    // Only one whose pixels are in: for one still on the painting threads, the frame would wait for more pixels than it
+    // would have painted.
+    const bool isIn = ahead.outline && ahead.outline->isKnown;
+    if (!IsPainted(ahead) || !isIn || !ServesScale(ahead.scale, scale)) continue;
     if (!best || ahead.scale.x < best->scale.x) best = &ahead;
   }
   return best;
