@@ -40,9 +40,7 @@ Atlas::Spot Atlas::SpotOn(const std::shared_ptr<Texture>& page, int width, int h
 
 int Atlas::ArtRowsOf(const std::shared_ptr<Texture>& page) {
   const std::vector<Span>& spans = SkylineOf(page).spans;
-  return std::max_element(spans.begin(), spans.end(), [](const Span& span, const Span& other) {
-           return span.y < other.y;
-         })->y;
+  return std::ranges::max(spans, {}, &Span::y).y;
 }
 
 Atlas::Skyline& Atlas::SkylineOf(const std::shared_ptr<Texture>& page) {
