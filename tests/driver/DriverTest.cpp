@@ -88,6 +88,18 @@ TEST_F(DriverTest, ATapWaitsForWhatAServersAnswerShowsHoweverManyFramesTheAnswer
   EXPECT_EQ(FailureOf("tap btLater"), "");
 }
 
+// A window shows a frame only once it is handed over, so the driver hands over the last one before it waits for a line.
+TEST_F(DriverTest, TheWaitBeforeEachLineComesAfterEveryFrameOfTheLinesBefore) {
+  Driver driver;
+  int frames = 0;
+  std::vector<int> framesBeforeWaiting;
+  driver.showFrame = [&] { ++frames; };
+  driver.beforeWaiting = [&] { framesBeforeWaiting.push_back(frames); };
+  driver.Run("wait 0.1\nwait 0.2");
+  const int framesOfTheFirst = RoundToInt(0.1f * static_cast<float>(Time::TargetFrameRate()));
+  EXPECT_THAT(framesBeforeWaiting, ElementsAre(0, framesOfTheFirst, 3 * framesOfTheFirst));
+}
+
 TEST_F(DriverTest, SetsUpAndChecksTheSave) {
   EXPECT_EQ(FailureOf("newgame\nstage 214\nhero Bella Elite 40\nexpect /campaign/stageId 214\n"
                       "expect /heroes/acquiredHeroes/1/level 40"),

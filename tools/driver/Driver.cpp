@@ -102,13 +102,18 @@ void Driver::Run(std::string_view script, std::string_view source) {
 
 void Driver::Run(std::istream& script, std::string_view source) {
   std::string line;
-  for (int number = 1; std::getline(script, line); ++number) {
+  for (int number = 1; WaitForLine(script, line); ++number) {
     try {
       RunLine(Trim(line));
     } catch (const std::exception& error) {
       throw StepError(fmt::format("{}:{}: {}: {}", source, number, Trim(line), error.what()));
     }
   }
+}
+
+bool Driver::WaitForLine(std::istream& script, std::string& line) {
+  if (beforeWaiting) beforeWaiting();
+  return static_cast<bool>(std::getline(script, line));
 }
 
 void Driver::RunLine(std::string_view line) {

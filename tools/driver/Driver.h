@@ -95,8 +95,13 @@ class Driver {
   std::function<void()> restart;
   /// After each frame, as a window shows it; none without a window.
   std::function<void()> showFrame;
+  /// Before the script's next line is read, which may wait for it, and after its last, as the game's loop does before
+  /// it waits for the next frame: a window hands the display the frame last drawn then.
+  std::function<void()> beforeWaiting;
 
  private:
+  /// False once the script has ended.
+  bool WaitForLine(std::istream& script, std::string& line);
   void RunLine(std::string_view line);
 };
 

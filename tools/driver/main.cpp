@@ -42,6 +42,7 @@ void Play(GameOptions options, const std::string& scriptPath) {
   };
   if (screen) {
     driver.showFrame = [&] { screen->Show(game->GetWorld()); };
+    driver.beforeWaiting = [&] { screen->window.HandOver(); };
     // The window is made while the game launches, and nothing else may speak to the display meanwhile: a screenshot
     // opens a window of its own. Showing the first frame waits for the window, as the game's first frame does.
     driver.showFrame();
