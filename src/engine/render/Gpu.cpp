@@ -279,9 +279,9 @@ Bitmap Gpu::DrawToBitmap(const DrawList& list) {
 
 std::vector<DrawList::PixelBox> Gpu::DrawInPlace(const DrawList& list, int left, int bottom, bool isNewPlace,
                                                  const BeforeDrawingOnWindow& beforeDrawing) {
+  drawCalls = 0;
   MakeRoom();
   if (isNewPlace) shown.damage.Forget();
-  drawCalls = 0;
   std::vector<DrawList::PixelBox> areas = shown.damage.Update(list, AreasFor(windowHasStencil));
   if (areas.empty()) return areas;
   beforeDrawing();
@@ -292,9 +292,9 @@ std::vector<DrawList::PixelBox> Gpu::DrawInPlace(const DrawList& list, int left,
 }
 
 bool Gpu::DrawOnCanvas(const DrawList& list, Target& target) {
+  drawCalls = 0;
   MakeRoom();
   UseCanvasOf(list, target);
-  drawCalls = 0;
   const bool hasStencil = target.canvas.stencil != 0;
   const std::vector<DrawList::PixelBox> areas = target.damage.Update(list, AreasFor(hasStencil));
   if (!areas.empty()) DrawAreas(list, target, {target.canvas.framebuffer, hasStencil}, 0, 0);
@@ -349,6 +349,7 @@ void Gpu::DrawingCorners(unsigned program, unsigned buffer, auto&& draw) {
   glBindBuffer(GL_ARRAY_BUFFER, buffer);
   glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, BufferOffset(0));
   draw();
+  ++drawCalls;
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
   EnableAttributes(std::size(kVertexAttributes));
   glEnable(GL_BLEND);
@@ -383,7 +384,6 @@ void Gpu::CopyCanvas(int left, int bottom) {
   Copying([&] {
     glBindTexture(GL_TEXTURE_2D, shown.canvas.texture);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-    ++drawCalls;
   });
 }
 

@@ -69,8 +69,8 @@ class Gpu {
                                               const BeforeDrawingOnWindow& beforeDrawing);
   /// Draws on a canvas of its own, which the window's lists leave as it is, and reads it back.
   Bitmap DrawToBitmap(const DrawList& list);
-  /// The driver's draw calls for the last list drawn, its copy to the window included, but not the few that mark
-  /// and clear the areas drawn again, which stand in for clears.
+  /// Every draw call that the driver was asked for in drawing the last list: those that mark and clear the areas drawn
+  /// again, the list's own, its copy to the window, and any that let go of the textures last sampled as it made room.
   std::size_t DrawCalls() const { return drawCalls; }
 
  private:

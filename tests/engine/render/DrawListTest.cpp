@@ -495,7 +495,8 @@ TEST_F(DrawListTest, ChangesFarApartAreDrawnAgainInOneDrawCallForEachBatch) {
   RenderOffscreen(list);
   frame(3);
   EXPECT_EQ(stepByStep.pixels, RenderOffscreen(list).pixels);
-  EXPECT_EQ(drawCallsForTwoAreas, Gpu::TakenOn()->DrawCalls());
+  // Both drew the batches and cleared what they drew; the two areas were also marked on the stencil, in one call.
+  EXPECT_EQ(drawCallsForTwoAreas, Gpu::TakenOn()->DrawCalls() + 1);
 }
 
 TEST_F(DrawListTest, FramesBeyondTheStencilsLastMarkComeOutAsIfDrawnWhole) {
@@ -523,7 +524,8 @@ TEST_F(DrawListTest, FramesBeyondTheStencilsLastMarkComeOutAsIfDrawnWhole) {
 }
 
 TEST_F(DrawListTest, ArtOfOneTextureJoinsOneDrawCallWhereNothingBetweenOverlapsIt) {
-  // Pictures this large have textures of their own. Each case draws red, blue, red again and blue again.
+  // Pictures this large have textures of their own. Each case draws red, blue, red again and blue again, drawn whole
+  // over a target cleared in one more call, as the first red does not cover all of it.
   constexpr int kView = 1000, kPicture = 450;
   const Picture red = Svg("large red", "viewBox='0 0 1 1'", "<rect width='1' height='1' fill='red'/>");
   const Picture blue = Svg("large blue", "viewBox='0 0 1 1'", "<rect width='1' height='1' fill='blue'/>");
@@ -534,13 +536,15 @@ TEST_F(DrawListTest, ArtOfOneTextureJoinsOneDrawCallWhereNothingBetweenOverlapsI
     /// Where the later of two pictures lies over the earlier, with its colour.
     std::vector<std::pair<Vec2, Color>> shown;
   } kCases[] = {
-      {"side by side", {{{0, 0}, {500, 0}, {0, 500}, {500, 500}}}, 2, {{{100, 600}, kRed}, {{600, 600}, kBlue}}},
+      {"side by side", {{{0, 0}, {500, 0}, {0, 500}, {500, 500}}}, 3, {{{100, 600}, kRed}, {{600, 600}, kBlue}}},
       {"the second red over the first blue",
        {{{0, 0}, {300, 0}, {400, 300}, {0, 760}}},
-       3,
+       4,
        {{{350, 100}, kBlue}, {{500, 400}, kRed}, {{420, 800}, kBlue}}},
   };
   for (const auto& [name, corners, drawCalls, shown] : kCases) {
+    Begin(kView / 2);
+    RenderOffscreen(list);
     Begin(kView);
     for (std::size_t index = 0; index < corners.size(); ++index) {
       list.AddPicture(index % 2 ? blue : red, {}, Rect::FromSize(corners[index], {kPicture, kPicture}));
@@ -564,8 +568,8 @@ TEST_F(DrawListTest, ArtOfTwoTexturesThatCoversLittleOfTheTargetIsDrawnInOneCall
     list.AddPicture(at == 200 ? blue : red, {}, Rect::FromSize({at, at}, {kPicture, kPicture}));
   }
   const Bitmap shot = RenderOffscreen(list);
-  // Each is opaque, so all three are laid without blending.
-  EXPECT_EQ(Gpu::TakenOn()->DrawCalls(), 1u);
+  // Each is opaque, so all three are laid without blending; the other call clears the target.
+  EXPECT_EQ(Gpu::TakenOn()->DrawCalls(), 2u);
   const std::pair<int, Color> kShown[] = {{100, kRed}, {300, kBlue}, {500, kRed}, {700, kRed}, {900, Color(0, 0, 0)}};
   for (const auto& [at, color] : kShown) EXPECT_THAT(shot.At(at, kView - 1 - at), LooksLike(color)) << at;
 }
