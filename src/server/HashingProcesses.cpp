@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sys/prctl.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,8 +20,6 @@ namespace {
 constexpr char kHash = 'H';
 constexpr char kCheck = 'C';
 constexpr char kStart = 'S';
-/// Low: hashing yields to the server's threads and the database, yet still goes on when the machine is busy.
-constexpr int kHashingNiceness = 10;
 /// A question that meets a process that has died is asked once more, of a new one.
 constexpr int kAsks = 2;
 
@@ -90,7 +87,6 @@ std::optional<int> ReceiveFile(int line) {
 
 /// A hashing process: answers each question on its line until the line closes, as it does when the server ends.
 [[noreturn]] void Serve(int socket) {
-  setpriority(PRIO_PROCESS, 0, kHashingNiceness);
   PasswordHasher hasher;
   char operation = 0;
   std::string password, passwordHash;

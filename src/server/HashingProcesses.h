@@ -12,8 +12,10 @@
 
 namespace qm {
 
-/// Hashes passwords in processes of their own, at a low priority. A hash maps and unmaps its 64 MiB, which in
-/// the server's own process holds up every thread that touches memory meanwhile; apart, it holds up none.
+/// Hashes passwords in processes of their own. A hash maps and unmaps its 64 MiB, which in the server's own process
+/// holds up every thread that touches memory meanwhile; apart, it holds up none. They run at the server's priority:
+/// below it, a machine busy with other work gave a hash so little of a core that a sign-in was answered only after
+/// the game had given up on it.
 ///
 /// The hashing processes are started by one process that does nothing else, made before the server has threads: a
 /// process forked from the threaded server could find a lock held by a thread that it does not have. So a hashing

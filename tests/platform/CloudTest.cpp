@@ -42,8 +42,8 @@ Json ArenaRecord(int type, const std::string& opponentId, bool isWin = true) {
 Json Attack(const std::string& defenderId, bool isWin = true) { return ArenaRecord(0, defenderId, isWin); }
 Json Defence(const std::string& attackerId) { return ArenaRecord(1, attackerId, false); }
 
-/// The game's transport, but each exchange may take a minute: the server hashes passwords at a low priority, which a
-/// machine busy with other work holds up for longer than the game would wait, and these tests are of what it answers.
+/// The game's transport, but each exchange may take a minute: a machine busy with other work can hold up the server's
+/// password hashing for longer than the game would wait, and these tests are of what it answers.
 class PatientHttp final : public Http {
  public:
   void Send(HttpRequest request, Callback<HttpResponse> onAnswer) override {

@@ -46,7 +46,7 @@ class DBServiceTest : public GameTest {
   auto Await(Begin begin) {
     std::optional<std::tuple<std::remove_cvref_t<Args>...>> answer;
     begin(Callback<Args...>(Owner::Forever(), [&](Args... args) { answer.emplace(args...); }));
-    RunUntil([&] { return answer.has_value(); });
+    EXPECT_TRUE(RunUntil([&] { return answer.has_value(); })) << "No answer came.";
     return std::get<sizeof...(Args) - 1>(answer.value());
   }
 
