@@ -19,6 +19,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 #include "engine/ui/ArtAhead.h"
+#include "engine/ui/ArtAheadPictures.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/HiddenCopy.h"
 #include "features/faction_boss/LFactionBoss.h"
 #include "features/shop/summon/LTavern.h"
@@ -26,10 +28,13 @@
 #include "foundation/enums/HeroID.h"
 #include "foundation/enums/ItemType.h"
 #include "foundation/enums/Rarity.h"
+#include "foundation/ui/BaseUI.h"
+#include "foundation/ui/UIKey.h"
 #include "foundation/ui/UIManager.h"
 #include "heroes/management/gallery/CardHeroGallery.h"
 #include "heroes/management/gallery/LGalleryHero.h"
 #include "heroes/management/info/LHeroInfo.h"
+#include "lobby/widgets/CurrencyBar.h"
 #include "support/GameTest.h"
 
 namespace qm {
@@ -154,6 +159,33 @@ TEST_F(ScreensAheadTest, TheGalleryPaintsItsHerosPageAheadWhenItShowsAgain) {
   UIManager::LoadUI(UIKey::GALLERY_HERO);
   EXPECT_LT(PaintedByFrame(), kBackdropBytes / 4);
 }
+
+/// Screens whose code sets texts, cells and prices as they open set them on their hidden copies too: what the
+/// screen's first frame draws, its hidden copy wants at the same size. The store shows its stock once one is drawn.
+/// The currency bars, which fill themselves in as they show, are left out: no copy fills them in.
+class ScreensDressedAheadTest : public ScreensAheadTest, public testing::WithParamInterface<std::string_view> {};
+
+TEST_P(ScreensDressedAheadTest, WantAheadAllThatTheirFirstFrameDraws) {
+  Driver().Run("newgame\nlategame\nopen ui_store\nkey Back\nwait 1");
+  DrawList list;
+  list.BeginAhead(static_cast<int>(kScreenWidth), static_cast<int>(kScreenHeight), 1);
+  list.SetView(Canvas::ScreenView());
+  const std::vector<DrawList::Wanted> wanted =
+      ArtAhead::WantedBy(Prefab("UI/" + std::string(GetParam())), ArtAhead::TargetOf(list));
+
+  Ref<BaseUI> screen = UIManager::LoadUI(GetParam());
+  Step();
+  for (CurrencyBar* bar : screen->GetNode().GetAllInChildren<CurrencyBar>()) bar->GetNode().SetActive(false);
+  ArtAhead::GatherDrawn(screen->GetNode(), list);
+  for (const DrawList::Wanted& drawn : list.WantedAhead()) {
+    EXPECT_TRUE(AnyOf(wanted, [&](const DrawList::Wanted& other) { return ArtAhead::IsSame(drawn, other); }))
+        << drawn.picture.Art()->name << " at " << drawn.scale.x;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(SetAsTheyOpen, ScreensDressedAheadTest,
+                         testing::Values(UIKey::PACKAGE_WELCOME, UIKey::SPIN_GOLDEN, UIKey::EVENT_TREASURE_HUNT,
+                                         UIKey::PENTAGRAM, UIKey::STORE));
 
 /// The hero's page makes its strip of cards in code as it opens, and so on its hidden copy too: their portraits are
 /// among what is painted ahead for it.

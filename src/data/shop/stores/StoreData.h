@@ -35,6 +35,8 @@ struct StoreData {
   int GetUnlockStage() const;
   /// Draws a stock if there is none. Empty for a slot that has nothing to offer.
   std::optional<StoreOffer> GetOffer(int slotIndex) const;
+  /// The slot's offer in the stock as it stands, without drawing one.
+  std::optional<StoreOffer> FindOffer(int slotIndex) const;
   /// Draws and stores a new stock.
   void Refresh() const;
 
@@ -44,10 +46,6 @@ struct StoreData {
   StoreBuyResult Buy(int slotIndex, const StoreOffer& shown) const;
   /// Takes the price; or answers false, if the player cannot pay.
   bool RefreshForGems() const;
-
- private:
-  /// The slot's offer in the stock as it stands, without drawing one.
-  std::optional<StoreOffer> FindOffer(int slotIndex) const;
 };
 
 }  // namespace qm

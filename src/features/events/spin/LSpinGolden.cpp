@@ -23,7 +23,7 @@ namespace qm {
 namespace {
 
 const bool kIsGoldenSpinDressedAhead =
-    ArtAhead::DressWith("UI/" + std::string(UIKey::SPIN_GOLDEN), &SpinPopup::DressAhead);
+    ArtAhead::DressWith("UI/" + std::string(UIKey::SPIN_GOLDEN), &LSpinGolden::DressAhead);
 
 }  // namespace
 
@@ -31,18 +31,35 @@ REGISTER(LSpinGolden)
 
 void LSpinGolden::OnCreate() {
   SpinPopup::OnCreate();
-  priceX1 = VipUtils::GetValueByPrice(InAppPrice::USD_1);
-  priceX12 = VipUtils::GetValueByPrice(InAppPrice::USD_10);
-  txPriceX1->SetText(std::to_string(priceX1));
-  txPriceX12->SetText(std::to_string(priceX12));
+  ShowPrices();
   btSpinByTicket->OnClick(this, &LSpinGolden::ClickBtSpinByTicket);
   btLuckySpin->OnClick(this, [this] { SwapTo(UIKey::SPIN_NORMAL); });
   btBuyTicketX1->OnClick(this, [this] { BuyTickets(1, InAppPrice::USD_1); });
   btBuyTicketX12->OnClick(this, [this] { BuyTickets(12, InAppPrice::USD_10); });
 }
 
+void LSpinGolden::DressAhead(Node& copy) {
+  SpinPopup::DressAhead(copy);
+  LSpinGolden* screen = copy.Get<LSpinGolden>();
+  if (!screen) return;
+  screen->ShowPrices();
+  screen->ReloadButtons();
+  screen->ShowNotifySpinNormal();
+}
+
+void LSpinGolden::ShowPrices() {
+  priceX1 = VipUtils::GetValueByPrice(InAppPrice::USD_1);
+  priceX12 = VipUtils::GetValueByPrice(InAppPrice::USD_10);
+  txPriceX1->SetText(std::to_string(priceX1));
+  txPriceX12->SetText(std::to_string(priceX12));
+}
+
 void LSpinGolden::OnShow() {
   SpinPopup::OnShow();
+  ShowNotifySpinNormal();
+}
+
+void LSpinGolden::ShowNotifySpinNormal() {
   const bool hasNormalSpins = SavePart<UserAdData>().dailyAdSpin < StaticValue::DAILY_LIMIT_WATCH_ADS_SPIN ||
                               ItemUtils::GetQuantityHave(ItemType::TICKET_SPIN_NORMAL) > 0;
   objNotifySpinNormal->SetActive(hasNormalSpins);

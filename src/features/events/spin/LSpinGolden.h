@@ -11,6 +11,8 @@ class LSpinGolden final : public SpinPopup {
   void OnCreate() override;
   void OnShow() override;
   void OnHide() override;
+  /// Sets the sectors, the prices, the tickets and the other wheel's notice on a hidden copy, as the opening does.
+  static void DressAhead(Node& copy);
 
  protected:
   const SpinData& Wheel() const override;
@@ -21,6 +23,8 @@ class LSpinGolden final : public SpinPopup {
   void ClickBtSpinByTicket();
   void OnOnline();
   void BuyTickets(int quantity, InAppPrice price);
+  void ShowPrices();
+  void ShowNotifySpinNormal();
 
   int priceX1 = 0;
   int priceX12 = 0;

@@ -62,6 +62,7 @@ void LEventTreasureHunt::DressAhead(Node& copy) {
   screen->eventData = &EventTreasureHuntData::Get();
   screen->ShowNotes();
   screen->ShowTimeLeft();
+  screen->LoadResources();
 }
 
 void LEventTreasureHunt::ShowNotes() {

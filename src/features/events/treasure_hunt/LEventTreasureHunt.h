@@ -29,7 +29,7 @@ class LEventTreasureHunt final : public BaseUI {
   void OnShow() override;
   void Back() override;
   bool CheckNotify() override;
-  /// Sets on the hidden copy the notes and the time left that the screen shows as it opens.
+  /// Sets on the hidden copy the notes, the time left and the picks held that the screen shows as it opens.
   static void DressAhead(Node& copy);
 
  private:

@@ -42,14 +42,6 @@ REGISTER_GOODS(WELCOME_PACK, BuyDone)
 
 const HeroData* PackHero() { return StaticTable<StaticUnitData>().GetHeroData(Pack().heroData); }
 
-void DressWelcomeAhead(Node& copy) {
-  const HeroData* hero = PackHero();
-  HeroShowcase* showcase = copy.GetInChildren<HeroShowcase>();
-  if (hero && showcase) showcase->DressAhead(*hero);
-}
-
-const bool kIsWelcomeDressedAhead = ArtAhead::DressWith("UI/" + std::string(UIKey::PACKAGE_WELCOME), DressWelcomeAhead);
-
 }  // namespace
 
 /// "ui_package_welcome": a new player's first week's offer, with a hero at Elite.
@@ -58,11 +50,27 @@ class LPackageWelcome final : public BaseUI {
   void OnCreate() override { btPurchase->OnClick(this, &LPackageWelcome::ClickBtPurchase); }
   void OnShow() override { Reload(); }
 
+  /// Sets on a hidden copy the hero's scene and figure, the skills, the value, the rewards and the price that the
+  /// opening shows, the price only once the store's controller is there, as the lobby makes it.
+  static void DressAhead(Node& copy) {
+    LPackageWelcome* screen = copy.Get<LPackageWelcome>();
+    if (!screen) return;
+    const HeroData* hero = PackHero();
+    if (hero) screen->showcase->DressAhead(*hero);
+    screen->ShowContents(hero);
+    if (InAppPurchaseController::Exists()) screen->ShowPrice();
+  }
+
  private:
   void Reload() {
-    const PackageWelcomeData& pack = Pack();
     const HeroData* hero = PackHero();
     if (hero) showcase->Load(*hero);
+    ShowContents(hero);
+    ShowPrice();
+  }
+
+  void ShowContents(const HeroData* hero) {
+    const PackageWelcomeData& pack = Pack();
     // The skills are only shown: a tap on one tells nothing more.
     for (int index = 0; index < Count(skillButtons); ++index) {
       skillButtons[index]->SetActive(false);
@@ -70,8 +78,11 @@ class LPackageWelcome final : public BaseUI {
     }
     txValue->SetText(BaseBannerFeatured::ValueLabel(pack.value));
     CellReward::LoadAll(cellRewards, pack.GetRewards());
+  }
+
+  void ShowPrice() {
     txPrice->SetText(
-        InAppPurchaseController::Instance().GetPriceLabel(ProductDefine::WELCOME_PACK.productId, pack.price));
+        InAppPurchaseController::Instance().GetPriceLabel(ProductDefine::WELCOME_PACK.productId, Pack().price));
   }
 
   void ClickBtPurchase() {
@@ -111,5 +122,12 @@ class BannerWelcomePacks final : public BaseBannerFeatured {
 
 REGISTER(LPackageWelcome)
 REGISTER(BannerWelcomePacks)
+
+namespace {
+
+const bool kIsWelcomeDressedAhead =
+    ArtAhead::DressWith("UI/" + std::string(UIKey::PACKAGE_WELCOME), &LPackageWelcome::DressAhead);
+
+}  // namespace
 
 }  // namespace qm

@@ -1,5 +1,7 @@
 #include "features/shop/stores/BaseElementStore.h"
 
+#include <utility>
+
 #include "common/cells/CellReward.h"
 #include "data/GameData.h"
 #include "data/items/ItemData.h"
@@ -20,9 +22,13 @@ REGISTER(BaseElementStore)
 void BaseElementStore::OnCreate() { btBuy->OnClick(this, &BaseElementStore::ClickBtBuy); }
 
 void BaseElementStore::Load(const StoreData& data, int slotIndex) {
+  LoadOffer(data, slotIndex, data.GetOffer(slotIndex));
+}
+
+void BaseElementStore::LoadOffer(const StoreData& data, int slotIndex, std::optional<StoreOffer> slotOffer) {
   store = &data;
   index = slotIndex;
-  shown = data.GetOffer(index);
+  shown = std::move(slotOffer);
   const std::optional<StoreOffer>& offer = shown;
   if (!offer) return Hide();
   cellReward->Load(offer->reward);

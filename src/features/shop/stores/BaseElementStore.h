@@ -18,6 +18,8 @@ class BaseElementStore final : public Component {
  public:
   /// Hides the slot when it has nothing to offer.
   void Load(const StoreData& data, int slotIndex);
+  /// The same for that offer of the slot.
+  void LoadOffer(const StoreData& data, int slotIndex, std::optional<StoreOffer> slotOffer);
 
   void OnCreate() override;
 

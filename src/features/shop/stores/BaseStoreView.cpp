@@ -48,6 +48,12 @@ void BaseStoreView::OnShow() {
   CheckGuide();
 }
 
+void BaseStoreView::DressAhead() {
+  LoadTime();
+  for (int index = 0; index < Count(cells); ++index) cells[index]->LoadOffer(Data(), index, Data().FindOffer(index));
+  CheckGuide();
+}
+
 void BaseStoreView::OnBuyStoreItem() { LoadStoreData(); }
 
 void BaseStoreView::CheckGuide() { storeController->SetGuide(""); }

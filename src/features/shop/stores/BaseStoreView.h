@@ -21,6 +21,9 @@ class BaseStoreView : public BaseUI {
 
   void OnCreate() override;
   void OnShow() override;
+  /// On a hidden copy of the store, shows what the tab shows as it opens: the time to the renewal, the stock as it
+  /// stands, without drawing one where there is none, and the hint.
+  void DressAhead();
 
   StoreType type = StoreType::Standard;
   /// Set by the popup when it is made.

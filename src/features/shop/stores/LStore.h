@@ -23,9 +23,13 @@ class LStore final : public BaseUI {
 
   void OnCreate() override;
   void OnShow() override;
+  /// Shows on a hidden copy the tabs and the tab that the store opens on, as its opening does (`ArtAhead::Dressing`).
+  static void DressAhead(Node& copy);
 
  private:
+  void ShowTabs();
   void OnSwitchTab(int index);
+  void ShowView(int index);
 
   Ref<ToggleGroup> tabs;
   /// In the order of `StoreType`.

@@ -9,6 +9,7 @@
 #include "data/items/ItemUtils.h"
 #include "data/units/HeroData.h"
 #include "data/units/RarityData.h"
+#include "engine/core/Lists.h"
 #include "engine/ui/ArtAhead.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
@@ -31,6 +32,14 @@ namespace {
 constexpr float kDisabledAlpha = 0.7f;
 
 UserHeroData& Roster() { return SavePart<UserHeroData>(); }
+
+/// The heroes in the fountain, the rarest first, in as many places as it has.
+UserHeroList FountainHeroes() {
+  UserHeroList placed = Filtered(Roster().GetOwnHeroes(), [](const auto& hero) { return hero->isSharedLevel; });
+  SortBy(placed, [](const auto& hero) { return std::pair(-ToInt(hero->rarity), hero->sourceId); });
+  placed.resize(StaticValue::MAX_CAPACITY_PENTAGON);
+  return placed;
+}
 
 }  // namespace
 
@@ -85,9 +94,7 @@ void PopupSelectHeroPentagram::ClickBtConfirm() {
 
 void LPentagram::OnShow() {
   ListenWhileShown(EventID::HandNavigation, this, &LPentagram::OnNextHandNavigation);
-  placed = Filtered(Roster().GetOwnHeroes(), [](const auto& hero) { return hero->isSharedLevel; });
-  SortBy(placed, [](const auto& hero) { return std::pair(-ToInt(hero->rarity), hero->sourceId); });
-  placed.resize(StaticValue::MAX_CAPACITY_PENTAGON);
+  placed = FountainHeroes();
   ReloadCells();
   SetMainHeroes();
 }
@@ -97,18 +104,28 @@ void LPentagram::SetMainHeroes() {
   for (int index = 0; index < Count(top); ++index) {
     HeroLobby::Place(top[index]->sourceId, HeroLobbyType::Pentagram, heroPositions[index], {}, true,
                      top[index]->skinId);
-    levelTexts[index]->SetText(Format(Localize("Lv.{0}"), top[index]->level));
-    levelTexts[index]->color = index == Count(top) - 1 ? Color{0, 1, 1, 1} : Color::White();
+    ShowLevel(index, top);
   }
 }
 
+void LPentagram::ShowLevel(int index, const UserHeroList& top) {
+  levelTexts[index]->SetText(Format(Localize("Lv.{0}"), top[index]->level));
+  levelTexts[index]->color = index == Count(top) - 1 ? Color{0, 1, 1, 1} : Color::White();
+}
+
 void LPentagram::DressAhead(Node& copy) {
-  const LPentagram* screen = copy.Get<LPentagram>();
+  LPentagram* screen = copy.Get<LPentagram>();
   if (!screen) return;
   const UserHeroList top = Roster().FindTopLevelHeroes();
   for (int index = 0; index < std::min(Count(top), Count(screen->heroPositions)); ++index) {
     HeroLobby::StandAhead(top[index]->sourceId, HeroLobbyType::Pentagram, *screen->heroPositions[index], true,
                           top[index]->skinId);
+    screen->ShowLevel(index, top);
+  }
+  // A hero in the fountain shows the shared level, which working out would order the roster.
+  screen->placed = FountainHeroes();
+  if (Roster().isOrderByLevel || !AnyOf(screen->placed, [](const auto& hero) { return hero != nullptr; })) {
+    screen->ReloadCells();
   }
 }
 

@@ -59,11 +59,14 @@ class PopupSelectHeroPentagram final : public BaseUI {
 class LPentagram final : public BaseUI {
  public:
   void OnShow() override;
-  /// Stands the top heroes on a hidden copy of the screen, as its opening does (`ArtAhead::Dressing`).
+  /// Stands the top heroes on a hidden copy of the screen with their levels, and shows the fountain's places where
+  /// that orders nothing, as its opening does (`ArtAhead::Dressing`).
   static void DressAhead(Node& copy);
 
  private:
   void SetMainHeroes();
+  /// The level of the top hero in that place, the last of them, who sets the shared level, in cyan.
+  void ShowLevel(int index, const UserHeroList& top);
   void ReloadCells();
   CellPentagram::Data GetSlot(int index) const;
   void ClickSlot(int index);

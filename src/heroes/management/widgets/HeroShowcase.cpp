@@ -42,8 +42,7 @@ void HeroShowcase::OnCreate() {
 
 void HeroShowcase::Load(const HeroData& hero, HeroLobbyType modelType) {
   heroData = &hero;
-  txHeroName->SetText(hero.heroName);
-  txHeroTitle->SetText(hero.GetTitle());
+  ShowNames(hero);
   ShowPictures(hero);
   if (heroModel) heroModel->Store();
   heroModel = &HeroLobby::Place(hero.id, modelType, heroPosition);
@@ -51,8 +50,14 @@ void HeroShowcase::Load(const HeroData& hero, HeroLobbyType modelType) {
 }
 
 void HeroShowcase::DressAhead(const HeroData& hero, HeroLobbyType modelType) {
+  ShowNames(hero);
   ShowPictures(hero);
   HeroLobby::StandAhead(hero.id, modelType, *heroPosition);
+}
+
+void HeroShowcase::ShowNames(const HeroData& hero) {
+  txHeroName->SetText(hero.heroName);
+  txHeroTitle->SetText(hero.GetTitle());
 }
 
 void HeroShowcase::ShowPictures(const HeroData& hero) {

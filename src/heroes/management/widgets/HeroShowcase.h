@@ -31,6 +31,7 @@ class HeroShowcase final : public Component {
 
  private:
   /// The faction's scene and ground, and the icons.
+  void ShowNames(const HeroData& hero);
   void ShowPictures(const HeroData& hero);
 
   const HeroData* heroData = nullptr;
