@@ -12,6 +12,9 @@ NAMED_ENUM(LobbyTab, Town, Challenge, Campaign, Hero, Merchant);
 class LobbyView : public BaseUI {
  public:
   void Back() override;
+  /// The page that the view shows first once its tab is tapped, where its pages are hidden until it shows one, so that
+  /// the lobby can expect what that page's buttons open while another view shows; none by default.
+  virtual const Node* FirstPage() const { return nullptr; }
 };
 
 }  // namespace qm

@@ -150,7 +150,9 @@ void LobbyManager::CheckNavigation() {
 void LobbyManager::ExpectOtherViewsOnce() {
   if (std::exchange(areOtherViewsExpected, true)) return;
   for (LobbyView* view : views) {
-    if (!view->IsActive()) Button::ExpectOpenedUnder(view->GetNode());
+    if (view->IsActive()) continue;
+    Button::ExpectOpenedUnder(view->GetNode());
+    if (const Node* page = view->FirstPage()) Button::ExpectOpenedUnder(*page);
   }
   if (!outsideButtons->IsActive()) Button::ExpectOpenedUnder(*outsideButtons);
 }

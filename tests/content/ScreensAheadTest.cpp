@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "data/GameData.h"
 #include "data/UserData.h"
@@ -10,6 +11,7 @@
 #include "data/items/ItemUtils.h"
 #include "data/shop/SummonUtils.h"
 #include "data/units/HeroData.h"
+#include "data/vip/VipUtils.h"
 #include "driver/Driver.h"
 #include "driver/Sight.h"
 #include "engine/render/Artwork.h"
@@ -20,6 +22,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/ArtAhead.h"
 #include "engine/ui/ArtAheadPictures.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/HiddenCopy.h"
 #include "features/faction_boss/LFactionBoss.h"
@@ -141,6 +144,33 @@ TEST_F(ScreensAheadTest, ASummonOfNewHeroesPaintsTheirRevealAheadWhileItsCardsTu
   ASSERT_FALSE(DynamicValue::revealHeroes->empty());
   RestPaintingAhead();
   EXPECT_EQ(LargeArtNotPaintedAhead(UIKey::REVEAL_HERO), 0);
+}
+
+/// Heroes won away from the summon are revealed a moment after the lobby shows: their reveal's large art is painted
+/// ahead in that moment, before it opens.
+TEST_F(ScreensAheadTest, HeroesWaitingForTheLobbyHaveTheirRevealPaintedAheadBeforeItOpens) {
+  Driver().Run("lategame");
+  DynamicValue::revealHeroes->push_back(HeroID::Bella);
+  UIManager::RevealNewHeroes(1);
+  for (int frame = 0; frame < 20; ++frame) DrawFramePaintingAhead();
+  ASSERT_FALSE(UIManager::IsOpen(UIKey::REVEAL_HERO));
+  EXPECT_EQ(LargeArtNotPaintedAhead(UIKey::REVEAL_HERO), 0);
+  EXPECT_TRUE(RunUntil([] { return UIManager::IsOpen(UIKey::REVEAL_HERO); }, 2));
+}
+
+/// Below VIP 1 the lobby's header hides its VIP badge, and the VIP hall opens from the box of VIP points on the
+/// merchant's first page, which the lobby expects with the screens of the views that the other tabs show.
+TEST_F(ScreensAheadTest, TheLobbyBelowTheFirstVipLevelExpectsTheVipHallOfTheMerchantsFirstPage) {
+  std::vector<std::string> expected;
+  Button::SetOpensHook([&](std::string_view key) {
+    expected.emplace_back(key);
+    UIManager::MayOpenNext(key);
+  });
+  Driver().Run("newgame\nlategame\nwait 1");
+  // Put back before `expected` goes, as the game outlives the test's body.
+  Button::SetOpensHook(&UIManager::MayOpenNext);
+  ASSERT_EQ(VipUtils::GetCurrentVipLevel(), 0);
+  EXPECT_TRUE(AnyOf(expected, [](const std::string& key) { return key == UIKey::VIP; }));
 }
 
 /// The gallery's cards name the hero's page only as they are made, so the gallery expects it again whenever it shows:

@@ -67,6 +67,8 @@ class ViewLobbyHero final : public LobbyView {
 
   void OnCreate() override;
   void OnShow() override;
+  /// The gallery's cards, made as it first shows, name the hero's page from then on.
+  const Node* FirstPage() const override { return pages[curViewIndex].Get(); }
 
  private:
   void OnClickTab(int index);

@@ -23,6 +23,7 @@ class ViewLobbyMerchant final : public LobbyView {
 
   void OnCreate() override;
   void OnShow() override { ShowCurView(); }
+  const Node* FirstPage() const override { return &views[ToInt(curTab.Get())]->GetNode(); }
 
  private:
   void ShowCurView();

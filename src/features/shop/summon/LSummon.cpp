@@ -99,6 +99,8 @@ void LSummon::OnAllCardsOpen() {
 void UIManager::RevealNewHeroes(float delay) {
   static constexpr auto isDue = [] { return !DynamicValue::revealHeroes->empty() && !IsOpen(UIKey::REVEAL_HERO); };
   if (LSummon::isOpening || !isDue()) return;
+  // Its art is painted ahead while the delay and the screens shown in turn before it pass.
+  MayOpenNext(UIKey::REVEAL_HERO);
   Instance().DelayShielded(delay, [] {
     ShowInTurn([] {
       if (isDue()) LoadUI<LRevealHero>(UIKey::REVEAL_HERO)->Open(DynamicValue::revealHeroes->front());
