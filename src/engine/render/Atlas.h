@@ -172,6 +172,7 @@ class Atlas {
   /// comes back into view as the camera turns and whose skills' art as they fire again, so that its frames do not
   /// paint again what they drew a few seconds before. Only a scene that is open keeps it.
   void KeepSceneArt() { keepsSceneArt = scene != kNoScreen; }
+  bool IsKeepingSceneArt() const { return keepsSceneArt; }
   /// What only that screen held is the first to go once the textures are over the budget.
   void CloseScreen(ScreenId screen);
   /// The same for the scene, whose art is kept no longer.

@@ -306,7 +306,7 @@ void Gpu::MakeRoom() {
   PaintQueue::SettleFrame([this] {
     // What was let go of goes before the grown pages are made.
     LetGoOfEvicted();
-    if (GrowResidents()) LetGoOfLastSampled();
+    if (GrowResidents()) LetGoOfLastSampled(true);
   });
 }
 
@@ -398,8 +398,10 @@ void Gpu::ClearWindow() {
 }
 
 /// A software renderer may keep a deleted texture's storage for as long as its last draw sampled it, which would keep
-/// the last screen's art beside the next one's. A draw that samples none and covers no pixel lets go of it.
-void Gpu::LetGoOfLastSampled() {
+/// the last screen's art beside the next one's. A draw that samples none and covers no pixel lets go of it, once the
+/// driver has filled the frames handed to it. Waiting for those frames sees to that at once, at the cost of the fill
+/// that the frame would otherwise meet only as it draws.
+void Gpu::LetGoOfLastSampled(bool waits) {
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, 0);
   glActiveTexture(GL_TEXTURE0);
@@ -408,7 +410,7 @@ void Gpu::LetGoOfLastSampled() {
   glScissor(0, 0, 0, 0);
   Copying([] { glDrawArrays(GL_TRIANGLE_STRIP, 0, 4); });
   glDisable(GL_SCISSOR_TEST);
-  glFinish();
+  if (waits) glFinish();
 }
 
 }  // namespace qm

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -111,15 +112,16 @@ class Gpu {
   /// Empty, of the driver's pixels, sampled with that filter; bound.
   static unsigned CreateTexture(int width, int height, int filter);
   Resident& Bind(const std::shared_ptr<Texture>& texture);
-  /// True if any was let go of.
-  bool ReleaseEvicted();
+  /// Gives the bytes of the driver's storage that were let go of.
+  std::size_t ReleaseEvicted();
   /// As soon as the atlas has evicted them out of a frame, without waiting for the next frame.
   void LetGoOfEvicted();
   void StopLettingGoForTheAtlas();
   /// Gives each shared page that has gained rows since it was last drawn a texture with all of them, into which the
   /// old one is copied. True if any grew.
   bool GrowResidents();
-  void LetGoOfLastSampled();
+  /// After textures were deleted; waiting, if asked, for the driver to let go of their storage before anything else.
+  void LetGoOfLastSampled(bool waits);
   /// Settles the new list's art, and evicts what it does not draw while the textures are over their budget.
   void MakeRoom();
   /// True if anything was drawn.

@@ -3,6 +3,8 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -15,6 +17,15 @@
 // them since, grown with their pages and let go of once evicted.
 
 namespace qm {
+namespace {
+
+/// Evicted textures whose storage the driver is to let go of at once, rather than as it finishes the frames that
+/// sampled them, in a scene that keeps its art: more than a battle's frame evicts as the camera turns, a few tiles or
+/// glows, up to 5 MB. Elsewhere, as screens open and close over the lobby, the game's memory is at its highest, and
+/// the driver lets go of all that is evicted at once.
+constexpr std::size_t kBytesWorthWaitingFor = 8u << 20;
+
+}  // namespace
 
 unsigned Gpu::CreateTexture(int width, int height, int filter) {
   GLuint name = 0;
@@ -54,16 +65,21 @@ Gpu::Resident& Gpu::Bind(const std::shared_ptr<Texture>& texture) {
   return *resident;
 }
 
-bool Gpu::ReleaseEvicted() {
-  const std::size_t erased = std::erase_if(residents, [](const Resident& resident) {
-    if (resident.texture->isEvicted) glDeleteTextures(1, &resident.name);
-    return resident.texture->isEvicted;
+std::size_t Gpu::ReleaseEvicted() {
+  std::size_t bytes = 0;
+  std::erase_if(residents, [&](const Resident& resident) {
+    if (!resident.texture->isEvicted) return false;
+    glDeleteTextures(1, &resident.name);
+    bytes += sizeof(std::uint32_t) * static_cast<std::size_t>(resident.texture->width) *
+             static_cast<std::size_t>(resident.storedHeight);
+    return true;
   });
-  return erased > 0;
+  return bytes;
 }
 
 void Gpu::LetGoOfEvicted() {
-  if (ReleaseEvicted()) LetGoOfLastSampled();
+  const std::size_t bytes = ReleaseEvicted();
+  if (bytes > 0) LetGoOfLastSampled(bytes >= kBytesWorthWaitingFor || !Atlas::Shared().IsKeepingSceneArt());
 }
 
 /// The old texture is read through a framebuffer of its own and copied as it is, texel for texel. Both are held at

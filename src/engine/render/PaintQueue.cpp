@@ -1,6 +1,7 @@
 #include "engine/render/PaintQueue.h"
 
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -20,6 +21,17 @@ namespace {
 /// documents that they parsed, which the C library would keep. A frame that only adds a few texts does not.
 constexpr std::int64_t kPixelsWorthGivingBack = 1 << 20;
 
+/// In a scene that keeps its art, the frame's own art waits for the frame before to be handed over
+/// (`CallBeforePainting`) only once it comes to this much: a battle's frame that paints a tile or two of its map, 0.9
+/// MB each, paints them while the driver fills the frame before. One that paints more, as the smoke bomb's glows (5.2
+/// MB) or the tiles of a part of the map first reached, waits, since the battle's memory otherwise rose by about 9 MB;
+/// and so does every frame elsewhere, as a screen's first frame paints beside all that the lobby holds.
+constexpr std::size_t kBytesWorthHandingOverFor = 2u << 20;
+
+bool HandsOverBeforePainting(std::size_t pixelBytes) {
+  return pixelBytes >= kBytesWorthHandingOverFor || !Atlas::Shared().IsKeepingSceneArt();
+}
+
 bool AreAllDone(const std::vector<std::unique_ptr<Job>>& jobs) {
   for (const std::unique_ptr<Job>& job : jobs) {
     if (!IsDone(*job)) return false;
@@ -30,8 +42,8 @@ bool AreAllDone(const std::vector<std::unique_ptr<Job>>& jobs) {
 }  // namespace
 
 void Painters::Add(std::unique_ptr<Job> job, bool startsAtOnce) {
-  if (beforePainting) beforePainting();
   jobs.push_back(std::move(job));
+  if (beforePainting && HandsOverBeforePainting(UnstoredBytes())) beforePainting();
   if (startsAtOnce) StartHeld();
 }
 

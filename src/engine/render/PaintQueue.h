@@ -51,9 +51,10 @@ void SettleFrame(const std::function<void()>& afterEvicting = {});
 /// The pixels painted or to be painted for the frame that `Settle` has yet to hand to their textures. Art painted
 /// ahead has made room for itself in the textures' budget already, and so has what is unpacked of it.
 std::size_t UnstoredBytes();
-/// Called on the main thread as art is added to be painted, for the frame or ahead, before the painting threads take
-/// it: the window hands the display the frame that the driver may still be filling, so that the driver's memory for
-/// that frame and the painting's are not taken at once. Nothing by default.
+/// Called on the main thread as art is added to be painted, ahead or for the frame (in a scene that keeps its art, only
+/// once what the frame paints comes to two megabytes), before the painting threads take it: the window hands the
+/// display the frame that the driver may still be filling, so that the driver's memory for that frame and the
+/// painting's are not taken at once. Nothing by default.
 void CallBeforePainting(std::function<void()> call);
 /// Reported at once on the main thread; on a painting thread kept until its raster is settled.
 void ReportError(std::string message);

@@ -832,6 +832,33 @@ TEST_F(ScreenArtTest, TheArtOfTheSceneIsHeldUntilTheSceneIsLeftAndThatOfAScreenU
   EXPECT_TRUE(drawn[0]->heldBy.empty());
 }
 
+/// A battle keeps its art, and a frame of it that paints a tile or two paints them while the driver still fills the
+/// frame before; one that paints more, or a frame anywhere else, has the frame before handed over first.
+TEST_F(ScreenArtTest, OnlyAFrameOfASceneThatKeepsItsArtAndPaintsLittleLeavesTheFrameBeforeToTheDriver) {
+  Prefab::Define("Scenes/art kept", "<node/>");
+  Prefab::Define("Scenes/art kept after", "<node/>");
+  World::LoadScene("art kept");
+  DrawFrame();
+  int handedOver = 0;
+  PaintQueue::CallBeforePainting([&] { ++handedOver; });
+  // Of about 0.4 and 2.6 MB.
+  const auto paint = [&](const std::string& name, float side) {
+    handedOver = 0;
+    const Picture square = Square(name);
+    square.Art()->RasterFor({side, side});
+    PaintQueue::Settle();
+    return handedOver;
+  };
+  EXPECT_EQ(paint("tile before keeping", 300), 1);
+  Atlas::Shared().KeepSceneArt();
+  EXPECT_EQ(paint("tile kept", 300), 0);
+  EXPECT_EQ(paint("glow kept", 800), 1);
+  PaintQueue::CallBeforePainting(nullptr);
+  World::LoadScene("art kept after");
+  DrawFrame();
+  EXPECT_FALSE(Atlas::Shared().IsKeepingSceneArt());
+}
+
 TEST_F(ScreenArtTest, APictureThatCoversItsBoxIsPaintedOnlyWhereTheBoxShowsIt) {
   // Bands as tall as the box over a red ground, of which the box shows the lower half of the second and the upper of
   // the third.
