@@ -8,7 +8,8 @@ quillmoor_program(quillmoor-tests SOURCES ${test_sources} LIBRARIES driver GTest
 target_include_directories(quillmoor-tests PRIVATE tests)
 target_compile_definitions(quillmoor-tests PRIVATE QUILLMOOR_JOURNEYS="${PROJECT_SOURCE_DIR}/tests/journeys")
 target_precompile_headers(quillmoor-tests PRIVATE tests/Precompiled.h)
-add_dependencies(quillmoor-tests quillmoor-server)
+# Some tests start the server's and the driver's own programs, which must be as new as the tests.
+add_dependencies(quillmoor-tests quillmoor-server quillmoor-drive)
 # A test file is compiled alone even in a unity build, so that a failing test points at its own file.
 set_target_properties(quillmoor-tests PROPERTIES UNITY_BUILD OFF)
 
