@@ -58,10 +58,16 @@ Raster Atlas::RasterAt(const Place& place) {
   Raster raster;
   raster.texture = place.texture;
   raster.outline = place.outline;
+  raster.use = std::make_shared<RasterUse>();
   const Vec2 textureSize(place.texture->width, place.texture->height);
   raster.uv = Rect::FromSize(Vec2(place.x + 1, place.y + 1) / textureSize,
                              Vec2(place.width - 2, place.height - 2) / textureSize);
   return raster;
+}
+
+std::size_t Raster::Pixels() const {
+  const Vec2 pixels = uv.Size() * Vec2(texture->width, texture->height);
+  return static_cast<std::size_t>(pixels.x * pixels.y);
 }
 
 bool Atlas::Place::TakesWholeTexture() const { return width == texture->width && height == texture->height; }

@@ -32,8 +32,13 @@ struct Texture {
   std::uint64_t lastUsedFrame = 0;
   /// The one before `lastUsedFrame`, for art that the frame turns out not to show.
   std::uint64_t usedFrameBefore = 0;
-  /// Of its pixels, those that the rasters drawn in `lastUsedFrame` take.
+  /// Of its pixels, those that the rasters drawn in `drawnPixelsFrame` take, each place once.
   std::size_t drawnPixels = 0;
+  /// The frame whose drawing `drawnPixels` counts: painting ahead uses a page without drawing from it.
+  std::uint64_t drawnPixelsFrame = 0;
+  /// Of a shared page, the pixels of the art painted ahead on it that nothing has drawn since, for screens that are
+  /// still expected: what a screen's first frame would paint again were the page let go of.
+  std::size_t aheadPixels = 0;
   /// A texture of its own, for one large raster or tile, rather than a shared page.
   bool holdsOneRaster = false;
   /// What lay in an evicted texture is rasterised anew when it is next drawn.
@@ -48,7 +53,8 @@ struct Texture {
   std::vector<std::uint32_t> heldBy;
   /// For a texture of its own whose art was painted ahead and that nothing has drawn since, the rank of the screen for
   /// which it was: once packed it lies in the room for such art rather than in the budget, and painting ahead lets it
-  /// go only to make room for the art of a screen of a higher rank. 0 for others.
+  /// go only to make room for the art of a screen of a higher rank. For a shared page, the highest rank of the art
+  /// painted ahead that it keeps (`aheadPixels`), which goes as that does. 0 for others.
   std::uint64_t paintedAheadRank = 0;
   /// For such art while it is painted to be packed, what it is counted to take in the room for packed art meanwhile; 0
   /// once it is handed over.
@@ -85,6 +91,16 @@ struct InkOutline {
   void Measure();
 };
 
+/// What a raster's copies share of how it is used, as a stand-in shares it with the raster painted ahead that it is a
+/// copy of: they lie on the same pixels.
+struct RasterUse {
+  /// The frame that last drew it.
+  std::uint64_t drawnFrame = 0;
+  /// For art painted ahead on a shared page that nothing has drawn since, and that a screen expected still wants, the
+  /// rank of the screen for which it was; its pixels are then among those that the page keeps. 0 for others.
+  std::uint64_t aheadRank = 0;
+};
+
 /// A piece of art at one size, somewhere in a texture.
 struct Raster {
   std::shared_ptr<Texture> texture;
@@ -95,11 +111,13 @@ struct Raster {
   Rect area;
   /// Pixels for each unit of the art.
   Vec2 scale;
-  /// The frame that last drew it.
-  mutable std::uint64_t drawnFrame = 0;
+  /// Shared by its copies.
+  std::shared_ptr<RasterUse> use;
 
   /// Where a point of the art, in its units, lies on the texture.
   Vec2 UvAt(Vec2 point) const { return uv.min + (point - area.min) / area.Size() * uv.Size(); }
+  /// The texels that it takes, its border left out.
+  std::size_t Pixels() const;
 };
 
 /// Finds room for rasters: small ones share pages, large ones get a texture each. Memory stays flat under one budget
@@ -182,14 +200,15 @@ class Atlas {
   /// scene loads and paints its art in the room that the last one leaves, rather than beside it. What the next scene
   /// draws of it, as the art of what outlasts scenes, is painted again beside its own.
   void LeaveScene(ScreenId scene);
-  /// Counts the raster as drawn in this frame, and as held by the screen that draws it.
+  /// Counts the raster as drawn in this frame, and as held by the screen that draws it: its pixels once a frame,
+  /// however many of its copies draw it.
   void Draw(const Raster& raster, ScreenId screen = kNoScreen);
   /// Takes back this frame's drawing from the texture, whose art turned out to be hidden.
   void Undraw(Texture& texture) const;
   /// While over the budget, evicts what has gone unused for longest, keeping what the frame before drew, which the new
   /// frame is likely to draw too, and what open screens hold while anything else is left. If that is not enough, the
-  /// shared page of which that frame drew least is evicted, so that what it drew is painted again beside the rest,
-  /// unless the frame drew half of it.
+  /// shared page that keeps least is evicted, so that what it keeps is painted again beside the rest, unless it keeps
+  /// half of it: what the frame before drew on it, and what was painted ahead on it for the screens still expected.
   void NextFrame();
   /// Once a frame's list is whole, and before the GPU takes its new art: while over the budget, evicts what the list
   /// does not draw, so that the art of a screen left behind makes room for the next one's. What no open screen holds
@@ -215,13 +234,16 @@ class Atlas {
   bool MakeRoomAhead(std::size_t bytes, std::optional<std::size_t> packedBytes, std::size_t pixelBytesToCome,
                      std::uint64_t rank);
   /// Counts the raster, painted ahead for a screen of that rank, as used in this frame, so that the textures unused for
-  /// longer go before it; on a texture of its own, as taking what `MakeRoomAhead` counted for it in the room for packed
-  /// art until it is handed over, and its pixels meanwhile the room beside the budget where that has room for them.
+  /// longer go before it; on a shared page, as kept by the page until it is drawn, at that rank; on a texture of its
+  /// own, as taking what `MakeRoomAhead` counted for it in the room for packed art until it is handed over, and its
+  /// pixels meanwhile the room beside the budget where that has room for them.
   void PaintAhead(const Raster& raster, std::uint64_t rank, std::optional<std::size_t> packedBytes = std::nullopt);
-  /// Raises the rank of a raster painted ahead that nothing has drawn since to that one, for its screen expected again.
+  /// Raises the rank of a raster painted ahead that nothing has drawn since to that one, for its screen expected again,
+  /// and the rank of its page with it.
   void RankAhead(const Raster& raster, std::uint64_t rank);
   /// Evicts the texture of its own of a raster painted ahead that nothing has drawn since, which no screen wants at
-  /// that size any longer, so that its rank keeps no room from what they want now.
+  /// that size any longer, so that its rank keeps no room from what they want now; on a shared page, the page keeps it
+  /// no longer.
   void LetGoOfAhead(const Raster& raster);
   std::uint64_t Frame() const { return frame; }
   /// What the textures take against the budget.

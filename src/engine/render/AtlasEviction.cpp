@@ -76,6 +76,28 @@ void Hold(Texture& texture, Atlas::ScreenId screen) {
   texture.heldBy.push_back(screen);
 }
 
+/// The page counts the raster painted ahead on it among what it keeps, at that rank.
+void KeepAhead(const Raster& raster, std::uint64_t rank) {
+  Texture& page = *raster.texture;
+  if (raster.use->aheadRank == 0) page.aheadPixels += raster.Pixels();
+  raster.use->aheadRank = std::max(raster.use->aheadRank, rank);
+  page.paintedAheadRank = std::max(page.paintedAheadRank, rank);
+}
+
+/// The page keeps the raster painted ahead on it no longer, as it is drawn or no screen wants it.
+void KeepAheadNoLonger(const Raster& raster) {
+  if (std::exchange(raster.use->aheadRank, 0) == 0) return;
+  Texture& page = *raster.texture;
+  page.aheadPixels -= std::min(page.aheadPixels, raster.Pixels());
+  if (page.aheadPixels == 0) page.paintedAheadRank = 0;
+}
+
+/// What letting the page go would have the frames to come paint again: what the frame before drew on it, and what was
+/// painted ahead on it for the screens still expected.
+std::size_t PixelsKeptBy(const Texture& page, std::uint64_t frameBefore) {
+  return (page.drawnPixelsFrame == frameBefore ? page.drawnPixels : 0) + page.aheadPixels;
+}
+
 }  // namespace
 
 void Atlas::CloseScreen(ScreenId screen) {
@@ -111,32 +133,38 @@ void Atlas::LeaveScene(ScreenId left) {
 void Atlas::Draw(const Raster& raster, ScreenId screen) {
   Texture& texture = *raster.texture;
   Hold(texture, screen);
-  texture.paintedAheadRank = 0;
-  if (texture.lastUsedFrame != frame) {
-    texture.usedFrameBefore = std::exchange(texture.lastUsedFrame, frame);
-    texture.drawnPixels = 0;
-  }
-  if (std::exchange(raster.drawnFrame, frame) == frame) return;
-  const Vec2 pixels = raster.uv.Size() * Vec2(texture.width, texture.height);
-  texture.drawnPixels += static_cast<std::size_t>(pixels.x * pixels.y);
+  if (texture.holdsOneRaster) texture.paintedAheadRank = 0;
+  if (texture.lastUsedFrame != frame) texture.usedFrameBefore = std::exchange(texture.lastUsedFrame, frame);
+  if (std::exchange(texture.drawnPixelsFrame, frame) != frame) texture.drawnPixels = 0;
+  if (std::exchange(raster.use->drawnFrame, frame) == frame) return;
+  texture.drawnPixels += raster.Pixels();
+  KeepAheadNoLonger(raster);
 }
 
 void Atlas::PaintAhead(const Raster& raster, std::uint64_t rank, std::optional<std::size_t> packedBytes) {
   Texture& texture = *raster.texture;
   texture.lastUsedFrame = std::max(texture.lastUsedFrame, frame);
   const bool isAlone = std::find(singles.begin(), singles.end(), raster.texture) != singles.end();
-  texture.paintedAheadRank = isAlone ? rank : 0;
-  if (!isAlone) return;
+  if (!isAlone) {
+    if (!texture.holdsOneRaster) KeepAhead(raster, rank);
+    return;
+  }
+  texture.paintedAheadRank = rank;
   texture.packedBytesToCome = PackedBytesCounted(texture.Bytes(), packedBytes);
   texture.isPaintedBesideBudget = BytesPaintedBesideBudget() + texture.Bytes() <= kPaintingAheadRoom;
 }
 
 void Atlas::RankAhead(const Raster& raster, std::uint64_t rank) {
   Texture& texture = *raster.texture;
+  if (!texture.holdsOneRaster) {
+    if (raster.use->aheadRank > 0) KeepAhead(raster, rank);
+    return;
+  }
   if (texture.paintedAheadRank > 0) texture.paintedAheadRank = std::max(texture.paintedAheadRank, rank);
 }
 
 void Atlas::LetGoOfAhead(const Raster& raster) {
+  if (!raster.texture->holdsOneRaster) return KeepAheadNoLonger(raster);
   const auto single = std::find(singles.begin(), singles.end(), raster.texture);
   if (single != singles.end() && (*single)->paintedAheadRank > 0) Evict(singles, single);
 }
@@ -157,10 +185,10 @@ void Atlas::NextFrame() {
 /// is left alone.
 void Atlas::EvictSparsestPage() {
   if (pages.size() < 2) return;
-  const auto sparsest = std::min_element(pages.begin(), pages.end() - 1, [](const auto& page, const auto& other) {
-    return page->drawnPixels < other->drawnPixels;
-  });
-  if ((*sparsest)->drawnPixels * 2 < (*sparsest)->Bytes() / sizeof(std::uint32_t)) Evict(pages, sparsest);
+  const std::uint64_t frameBefore = frame - 1;
+  const auto sparsest = std::ranges::min_element(pages.begin(), pages.end() - 1, {},
+                                                 [&](const auto& page) { return PixelsKeptBy(*page, frameBefore); });
+  if (PixelsKeptBy(**sparsest, frameBefore) * 2 < (*sparsest)->Bytes() / sizeof(std::uint32_t)) Evict(pages, sparsest);
 }
 
 void Atlas::EvictUndrawn(std::size_t pixelBytesToCome) {

@@ -257,6 +257,124 @@ TEST(AtlasTest, ArtPaintedAheadBesideTheBudgetIsNotLetGoOfToBringTheBudgetDown) 
   EXPECT_EQ(Evicted(screenArt), 1);
 }
 
+/// Icons of 400 x 400 on that many full shared pages, a page to each list, and one on the newest page after them.
+std::vector<std::vector<Reserved>> IconsOnFullPages(Atlas& atlas, std::size_t fullPages) {
+  std::vector<std::vector<Reserved>> pages(1);
+  while (pages.size() <= fullPages) {
+    Reserved icon = ReserveOn(atlas, 400, 400);
+    if (!pages.back().empty() && icon.place.texture != pages.back().front().place.texture) pages.emplace_back();
+    pages.back().push_back(icon);
+  }
+  return pages;
+}
+
+/// A copy of a raster, as a stand-in is of the raster painted ahead that it stands in for, lies on the same pixels:
+/// drawn with it in one frame, the page counts them once.
+TEST(AtlasTest, APageCountsThePixelsOfARasterDrawnWithItsCopyInOneFrameOnce) {
+  Atlas atlas;
+  atlas.NextFrame();
+  const Reserved icon = ReserveOn(atlas, 400, 400);
+  const Raster copy = icon.raster;
+  atlas.Draw(icon.raster);
+  atlas.Draw(copy);
+  EXPECT_EQ(icon.place.texture->drawnPixels, std::size_t{398 * 398});
+  atlas.NextFrame();
+  atlas.Draw(copy);
+  atlas.Draw(icon.raster);
+  EXPECT_EQ(icon.place.texture->drawnPixels, std::size_t{398 * 398});
+}
+
+/// Painting ahead on a page in a frame that draws nothing from it uses the page without drawing from it: what an
+/// earlier frame drew there is not counted as the frame before's, so that page is the sparsest once it keeps nothing
+/// more.
+TEST(AtlasTest, APageCountsAsDrawnByTheFrameBeforeOnlyWhatThatFrameDrewOnIt) {
+  Atlas atlas;
+  const Atlas::ScreenId screen = atlas.OpenScreen();
+  atlas.NextFrame();
+  const std::vector<std::vector<Reserved>> pages = IconsOnFullPages(atlas, 2);
+  for (const Reserved& icon : pages[0]) atlas.Draw(icon.raster, screen);
+  atlas.NextFrame();
+  atlas.PaintAhead(pages[0].back().raster, 2);
+  atlas.LetGoOfAhead(pages[0].back().raster);
+  Reserved large;
+  large.raster = atlas.ReserveAlone(2000, 1600, large.place);
+  for (int icon = 0; icon < 3; ++icon) atlas.Draw(pages[1][icon].raster, screen);
+  atlas.Draw(pages[2][0].raster, screen);
+  atlas.Draw(large.raster, screen);
+  ASSERT_TRUE(atlas.IsOverBudget());
+  atlas.NextFrame();
+  EXPECT_TRUE(pages[0][0].place.texture->isEvicted);
+  EXPECT_FALSE(pages[1][0].place.texture->isEvicted);
+}
+
+/// Over the budget with every texture drawn in the frame before, the shared page that goes is the one that keeps
+/// least: what that frame drew on it and what was painted ahead on it for the screens still expected, which its first
+/// frame would paint again. Painting ahead on a page that the frame before did not draw from counts nothing as drawn.
+TEST(AtlasTest, TheSparsestPageThatGoesCountsWhatWasPaintedAheadOnItAsKept) {
+  Atlas atlas;
+  const Atlas::ScreenId screen = atlas.OpenScreen();
+  atlas.NextFrame();
+  const std::vector<std::vector<Reserved>> pages = IconsOnFullPages(atlas, 2);
+  const std::vector<Reserved>& aheadPage = pages[0];
+  const std::vector<Reserved>& stalePage = pages[1];
+  // Drawn by all of the first frame, and then the art of a screen that takes the textures over the budget.
+  for (const Reserved& icon : aheadPage) atlas.Draw(icon.raster, screen);
+  atlas.NextFrame();
+  for (std::size_t icon = 1; icon < aheadPage.size(); ++icon) atlas.PaintAhead(aheadPage[icon].raster, 2);
+  Reserved large;
+  large.raster = atlas.ReserveAlone(2000, 1600, large.place);
+  const auto drawFrame = [&] {
+    atlas.Draw(aheadPage[0].raster, screen);
+    for (int icon = 0; icon < 3; ++icon) atlas.Draw(stalePage[icon].raster, screen);
+    atlas.Draw(pages[2][0].raster, screen);
+    atlas.Draw(large.raster, screen);
+  };
+  drawFrame();
+  ASSERT_TRUE(atlas.IsOverBudget());
+  atlas.NextFrame();
+  EXPECT_TRUE(stalePage[0].place.texture->isEvicted);
+  EXPECT_FALSE(aheadPage[0].place.texture->isEvicted);
+  EXPECT_FALSE(atlas.IsOverBudget());
+}
+
+/// Art painted ahead on a shared page goes after stale art to make room for more, and only for a screen of a higher
+/// rank than the one for which it was painted, as art painted ahead on a texture of its own does; once no screen wants
+/// it, the page keeps it no longer.
+TEST(AtlasTest, ArtPaintedAheadOnAPageGoesOnlyForTheArtOfAScreenOfAHigherRank) {
+  for (const std::uint64_t rank : {1, 3}) {
+    SCOPED_TRACE(rank);
+    Atlas atlas;
+    const Atlas::ScreenId screen = atlas.OpenScreen();
+    atlas.NextFrame();
+    const std::vector<std::vector<Reserved>> pages = IconsOnFullPages(atlas, 2);
+    for (const Reserved& icon : pages[1]) atlas.Draw(icon.raster);
+    for (const Reserved& icon : pages[0]) atlas.PaintAhead(icon.raster, 2);
+    atlas.Draw(pages[2][0].raster, screen);
+    const std::vector<Reserved> screenArt = DrawnAlone(atlas, 3, screen);
+    // Both pages have gone unused as long, and one of them is enough to bring the textures within the budget.
+    for (int frame = 0; frame < 2; ++frame) atlas.NextFrame();
+    EXPECT_TRUE(pages[1][0].place.texture->isEvicted);
+    EXPECT_FALSE(pages[0][0].place.texture->isEvicted);
+
+    // A backdrop too large for the room beside the budget, for which the page painted ahead must go too.
+    EXPECT_EQ(atlas.MakeRoomAhead(sizeof(std::uint32_t) * 2500 * 1000, std::nullopt, 0, rank), rank == 3);
+    EXPECT_EQ(pages[0][0].place.texture->isEvicted, rank == 3);
+    EXPECT_EQ(Evicted(screenArt), 0);
+  }
+
+  Atlas atlas;
+  atlas.NextFrame();
+  const std::vector<std::vector<Reserved>> pages = IconsOnFullPages(atlas, 1);
+  const std::shared_ptr<Texture> page = pages[0][0].place.texture;
+  for (const Reserved& icon : pages[0]) atlas.PaintAhead(icon.raster, 2);
+  atlas.Draw(pages[0][0].raster);
+  EXPECT_EQ(page->aheadPixels, (pages[0].size() - 1) * 398 * 398);
+  for (const Reserved& icon : pages[0]) atlas.LetGoOfAhead(icon.raster);
+  EXPECT_EQ(page->aheadPixels, 0u);
+  EXPECT_EQ(page->paintedAheadRank, 0u);
+  EXPECT_FALSE(page->isEvicted);
+}
+
 /// A battle played where no scene is open, as in a world that draws no frame, or after its scene closed, keeps nothing:
 /// no world would end its keeping.
 TEST(AtlasTest, OnlyASceneThatIsOpenKeepsItsArt) {

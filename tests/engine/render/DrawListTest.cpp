@@ -366,7 +366,7 @@ TEST_F(DrawListTest, ArtWithNoInkDrawsNothingButKeepsItsTexture) {
   }
   EXPECT_TRUE(list.Vertices().empty());
   EXPECT_FALSE(empty.Art()->RasterFor({2, 2}).texture->isEvicted);
-  EXPECT_EQ(empty.Art()->RasterFor({2, 2}).drawnFrame, Atlas::Shared().Frame());
+  EXPECT_EQ(empty.Art()->RasterFor({2, 2}).use->drawnFrame, Atlas::Shared().Frame());
 }
 
 TEST_F(DrawListTest, MoreQuadsThanOneDrawCallHoldsAreAllDrawn) {
