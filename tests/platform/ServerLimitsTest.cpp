@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -234,6 +235,15 @@ TEST_F(ServerLimitsTest, SlowsAGuesserWithoutLockingTheOwnerOut) {
     int guesses = 0;
     while (guesses < 12 && signIn("wrong guess", guesser) == 401) ++guesses;
     EXPECT_LT(guesses, 12) << name << ": a name without an account waits like one with.";
+    // A wrong guess once the wait is over counts, and doubles the wait: after two more, the refusals below fall
+    // within a wait of 8 s or more, which the answers of a busy machine do not outlast, rather than the first of 2 s
+    // from the guess before. A try every 2 s takes no more of the address's meter than comes back meanwhile.
+    int counted = 0;
+    for (int tries = 0; counted < 2 && tries < 30; ++tries) {
+      std::this_thread::sleep_for(std::chrono::seconds(2));
+      counted += signIn("wrong guess", guesser) == 401;
+    }
+    EXPECT_EQ(counted, 2) << name << ": the wait ends.";
     EXPECT_EQ(signIn("wrong guess", guesser), 429) << name;
     EXPECT_EQ(signIn("correct horse", guesser), 429) << name << ": the guesser's address waits, whatever it sends.";
     // Tries refused before their hash, as many as the guesser's meter of sign-ins lets through.
