@@ -233,6 +233,10 @@ class Atlas {
   /// ranks, the lowest first. What was painted ahead for that rank or a higher one stays. False if that is not enough.
   bool MakeRoomAhead(std::size_t bytes, std::optional<std::size_t> packedBytes, std::size_t pixelBytesToCome,
                      std::uint64_t rank);
+  /// The same for art whose painting ahead must take nothing from the budget, so that what the frames let go of and
+  /// paint is just what they would without it: only where its pixels find room beside the budget while they are
+  /// painted, and by evicting only what was packed for lower ranks.
+  bool MakeRoomBesideBudget(std::size_t bytes, std::optional<std::size_t> packedBytes, std::uint64_t rank);
   /// Counts the raster, painted ahead for a screen of that rank, as used in this frame, so that the textures unused for
   /// longer go before it; on a shared page, as kept by the page until it is drawn, at that rank; on a texture of its
   /// own, as taking what `MakeRoomAhead` counted for it in the room for packed art until it is handed over, and its

@@ -230,6 +230,11 @@ bool Atlas::MakeRoomAhead(std::size_t bytes, std::optional<std::size_t> packedBy
          EvictUnheldUntilRoomFor(pixelBytesToCome + bytes, rank);
 }
 
+bool Atlas::MakeRoomBesideBudget(std::size_t bytes, std::optional<std::size_t> packedBytes, std::uint64_t rank) {
+  return BytesPaintedBesideBudget() + bytes <= kPaintingAheadRoom &&
+         MakePackedRoom(PackedBytesCounted(bytes, packedBytes), rank);
+}
+
 bool Atlas::EvictUnheldUntilRoomFor(std::size_t bytes, std::uint64_t rank, const Texture* stays) {
   while (Bytes() + bytes > kTextureBudget) {
     std::shared_ptr<Texture>* first = nullptr;

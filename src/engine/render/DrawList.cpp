@@ -43,6 +43,7 @@ void DrawList::StartOn(int targetWidth, int targetHeight, float targetPixelsPerU
   SetView({});
   isAhead = isGatheringAhead;
   wantedAhead.clear();
+  tilesNearView.clear();
 }
 
 void DrawList::SetView(const Transform2D& toScreen) {
@@ -72,6 +73,15 @@ bool DrawList::IsVisible(const Transform2D& transform, const Rect& area) const {
   const Rect pixels = (state.toPixels * transform).Apply(area);
   const PixelBox& clip = state.clip;
   return pixels.max.x > clip.left && pixels.min.x < clip.right && pixels.max.y > clip.top && pixels.min.y < clip.bottom;
+}
+
+bool DrawList::IsNearView(const Transform2D& transform, const Rect& area) const {
+  if (IsVisible(transform, area)) return false;
+  const Rect pixels = (state.toPixels * transform).Apply(area);
+  const PixelBox& clip = state.clip;
+  const float near = kNearViewPixels;
+  return pixels.max.x > clip.left - near && pixels.min.x < clip.right + near && pixels.max.y > clip.top - near &&
+         pixels.min.y < clip.bottom + near;
 }
 
 bool DrawList::Shows(const Transform2D& transform, const Rect& area, const Paint& paint) const {

@@ -94,6 +94,10 @@ class DrawList {
   /// tiles that would be in view.
   void BeginAhead(int width, int height, float pixelsPerUnit);
   const std::vector<Wanted>& WantedAhead() const { return wantedAhead; }
+  /// In a list that draws, the tiles of art shown in tiles that lie out of view but within `kNearViewPixels` of it,
+  /// which a view that moves, as a battle's camera does, brings in next: so that they can be painted ahead.
+  const std::vector<Wanted>& TilesNearView() const { return tilesNearView; }
+  static constexpr float kNearViewPixels = 256;
 
   /// `toScreen` takes the current space to screen units.
   void SetView(const Transform2D& toScreen);
@@ -108,6 +112,8 @@ class DrawList {
   void DrawFor(Atlas::ScreenId screen) { state.screen = screen; }
   /// False if nothing of `area` would show.
   bool IsVisible(const Transform2D& transform, const Rect& area) const;
+  /// True if `area` lies out of view but within `kNearViewPixels` of it.
+  bool IsNearView(const Transform2D& transform, const Rect& area) const;
 
   /// In the picture's own units, with its pivot at the origin.
   void AddPicture(const Picture& picture, const Transform2D& transform, const Paint& paint = {});
@@ -151,7 +157,7 @@ class DrawList {
   void AddQuad(const Raster& raster, const Rect& uv, const Transform2D& toPixels, const Rect& area, const Paint& paint);
   /// All of the raster, as the polygon of its ink outline where that leaves out enough of its quad to be worth it.
   void AddOutlined(const Raster& raster, const Transform2D& toPixels, const Paint& paint);
-  void AddTiles(const Artwork& artwork, const Transform2D& fromFrame, Vec2 scale, const Paint& paint);
+  void AddTiles(const Picture& picture, const Transform2D& fromFrame, Vec2 scale, const Paint& paint);
   void WantTilesInView(const Picture& picture, const Transform2D& fromFrame, Vec2 scale);
   /// Where opaque art began to be drawn, in the list as it was then.
   struct CoverStart {
@@ -183,6 +189,7 @@ class DrawList {
   std::vector<Rect> uncovered;
   bool isAhead = false;
   std::vector<Wanted> wantedAhead;
+  std::vector<Wanted> tilesNearView;
 };
 
 class DrawList::Scope {

@@ -163,7 +163,7 @@ void DrawList::AddPicture(const Picture& picture, const Transform2D& transform, 
     if (isTiled) return WantTilesInView(picture, fromFrame, scale);
     return wantedAhead.push_back({picture, scale});
   }
-  if (isTiled) return AddTiles(artwork, fromFrame, scale, paint);
+  if (isTiled) return AddTiles(picture, fromFrame, scale, paint);
   const Raster& raster = artwork.RasterFor(scale);
   const Transform2D toPixels = state.toPixels * fromFrame;
   const CoverStart start{indices.size(), quadVertexCount};
@@ -171,14 +171,19 @@ void DrawList::AddPicture(const Picture& picture, const Transform2D& transform, 
   if (IsCover(toPixels, paint)) Cover(OpaquePixels(artwork, raster, toPixels).All(), start);
 }
 
-/// Only the tiles in view are painted, so what lies out of view takes no memory.
-void DrawList::AddTiles(const Artwork& artwork, const Transform2D& fromFrame, Vec2 scale, const Paint& paint) {
+/// Only the tiles in view are painted, so what lies out of view takes no memory; those near it may be painted ahead.
+void DrawList::AddTiles(const Picture& picture, const Transform2D& fromFrame, Vec2 scale, const Paint& paint) {
+  const Artwork& artwork = *picture.Art();
   const Transform2D toPixels = state.toPixels * fromFrame;
   const CoverStart start{indices.size(), quadVertexCount};
   Artwork::Tiling& tiling = artwork.TilingFor(scale);
-  for (Artwork::Tile& tile : tiling.tiles) {
-    if (!IsVisible(fromFrame, tile.area)) continue;
-    AddOutlined(artwork.TileRaster(tile), toPixels, paint);
+  for (std::size_t index = 0; index < tiling.tiles.size(); ++index) {
+    Artwork::Tile& tile = tiling.tiles[index];
+    if (IsVisible(fromFrame, tile.area)) {
+      AddOutlined(artwork.TileRaster(tile), toPixels, paint);
+    } else if (IsNearView(fromFrame, tile.area)) {
+      tilesNearView.push_back({picture, scale, Artwork::Sizing::Near, index});
+    }
   }
   // The tiles join as one raster would, whose edges may cut texels, and whose texels may not lie on pixels.
   const std::optional<Vec2> corners = artwork.OpaqueCorners();

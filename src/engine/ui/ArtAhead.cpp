@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/PaintQueue.h"
 #include "engine/scene/World.h"
+#include "engine/ui/ArtAheadPictures.h"
 #include "engine/ui/ArtAheadScreens.h"
 #include "engine/ui/Button.h"
 
@@ -26,6 +28,8 @@ using ArtAhead::TargetOf;
 /// Once nothing more can be painted ahead, room is looked for again only this often, or at once when another screen is
 /// expected: a resting screen's frames then cost what they did before.
 constexpr std::uint64_t kRestingFrames = 30;
+/// The tiles near the view go below every screen expected.
+constexpr std::uint64_t kTileNearViewRank = 1;
 
 /// Where `Expect` puts the screens that it is told of while the buttons of a hidden copy are asked what they open.
 std::vector<Prefab>* openedUnderCopy = nullptr;
@@ -46,6 +50,18 @@ ExpectedScreens& ExpectedInScene() {
     expected.screens.clear();
   }
   return expected;
+}
+
+/// For a view that moves, as a battle's camera does, bringing the map's tiles into view: paints the tiles near the view
+/// that are not painted, as many as find room beside the budget, and only there, so that the frames let go of and paint
+/// just what they would without them, but for those tiles, which the frame that brings each into view takes.
+void PaintTilesNearView(const DrawList& frame) {
+  for (const DrawList::Wanted& tile : frame.TilesNearView()) {
+    const std::optional<Vec2> pixels = ArtAhead::PixelsAhead(tile);
+    if (!pixels) continue;
+    if (!ArtAhead::MakeRoomBesideBudgetFor(tile, *pixels, kTileNearViewRank)) break;
+    ArtAhead::PaintAhead(tile, kTileNearViewRank);
+  }
 }
 
 }  // namespace
@@ -83,8 +99,13 @@ void ArtAhead::PaintAfter(const DrawList& frame) {
   ExpectedScreens& expected = ExpectedInScene();
   const std::uint64_t now = Atlas::Shared().Frame();
   // A frame that paints art of its own, as a screen's first does, is not held back by gathering another screen.
-  if (PaintQueue::IsPaintingAhead() || PaintQueue::PaintsForTheFrame() || now < expected.restsUntilFrame) return;
-  if (!PaintNextScreen(expected.screens, TargetOf(frame))) expected.restsUntilFrame = now + kRestingFrames;
+  if (PaintQueue::IsPaintingAhead() || PaintQueue::PaintsForTheFrame()) return;
+  if (now >= expected.restsUntilFrame) {
+    if (PaintNextScreen(expected.screens, TargetOf(frame))) return;
+    expected.restsUntilFrame = now + kRestingFrames;
+  }
+  // Only once the screens expected have nothing to paint ahead.
+  PaintTilesNearView(frame);
 }
 
 std::vector<Prefab> ArtAhead::OpenedUnder(const Node& copy) {

@@ -67,6 +67,11 @@ bool MakeRoomFor(const DrawList::Wanted& wanted, Vec2 pixels, std::uint64_t rank
   return atlas.MakeRoomAhead(bytes, wanted.picture.Art()->PackedBytesAhead(bytes), PaintQueue::UnstoredBytes(), rank);
 }
 
+bool MakeRoomBesideBudgetFor(const DrawList::Wanted& tile, Vec2 pixels, std::uint64_t rank) {
+  const std::size_t bytes = BytesOf(pixels);
+  return Atlas::Shared().MakeRoomBesideBudget(bytes, tile.picture.Art()->PackedBytesAhead(bytes), rank);
+}
+
 std::optional<PaintedOnce> OnceKeyOf(const DrawList::Wanted& wanted, Vec2 pixels, bool isAllOnce) {
   const bool isOnce = isAllOnce ? !IsTile(wanted) : IsText(wanted) || SharesPages(wanted, pixels);
   if (!isOnce) return std::nullopt;

@@ -36,6 +36,8 @@ bool IsText(const DrawList::Wanted& wanted);
 /// by, would take the budget before any frame draws them, and a page that grows holds its old rows and its new ones at
 /// once.
 bool MakeRoomFor(const DrawList::Wanted& wanted, Vec2 pixels, std::uint64_t rank);
+/// For a tile, on its texture of its own, only beside the budget (`Atlas::MakeRoomBesideBudget`).
+bool MakeRoomBesideBudgetFor(const DrawList::Wanted& tile, Vec2 pixels, std::uint64_t rank);
 /// What is painted ahead only once until its screen is gathered again: texts, and pictures that share pages; for a
 /// screen a tap further (`isAllOnce`), every picture but its tiles, which such a screen's art, ranked below all other
 /// that is painted ahead, would otherwise lose and have painted again at every rest.

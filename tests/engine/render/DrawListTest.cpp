@@ -1053,6 +1053,29 @@ TEST_F(DrawListTest, OnlyTheTilesInViewArePainted) {
   EXPECT_FALSE(along.contains(firstTile.get()));
 }
 
+TEST_F(DrawListTest, TheTilesJustOutOfViewAreListedToBePaintedAheadAndNotPainted) {
+  constexpr int kView = 400;
+  const Picture strip = LargeArt("strip", 4000, kView);
+  const auto nearView = [&] {
+    std::vector<std::size_t> tiles;
+    for (const DrawList::Wanted& wanted : list.TilesNearView()) {
+      EXPECT_EQ(wanted.picture.Art(), strip.Art());
+      tiles.push_back(*wanted.tile);
+    }
+    return tiles;
+  };
+  // Tiles of 500 pixels: the second begins 100 pixels past the view's edge, the third 600.
+  Begin(kView);
+  list.AddPicture(strip, {}, Rect{{0, 0}, {4000, kView}});
+  EXPECT_THAT(nearView(), testing::ElementsAre(1u));
+  EXPECT_EQ(TexturesOf(list).size(), 1u);
+  // Moved along, the first tile has left the view by 200 pixels and the fourth is still 400 pixels away.
+  Begin(kView);
+  list.AddPicture(strip, {}, Rect{{-700, 0}, {3300, kView}});
+  EXPECT_THAT(nearView(), testing::ElementsAre(0u));
+  EXPECT_EQ(TexturesOf(list).size(), 2u);
+}
+
 TEST_F(DrawListTest, OverTheBudgetWhatAFrameDrawsOfSparsePagesIsPaintedAgainTogether) {
   // Small pictures fill a few pages; then each frame draws one of every page beside a frame's worth of large ones.
   constexpr int kHuge = 1500, kSmall = 250, kCount = 320;
