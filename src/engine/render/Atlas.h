@@ -13,6 +13,8 @@
 
 namespace qm {
 
+struct RasterUse;
+
 /// A texture as the CPU knows it. Its pixels are kept only until the GPU has taken them.
 struct Texture {
   struct Patch {
@@ -39,6 +41,13 @@ struct Texture {
   /// Of a shared page, the pixels of the art painted ahead on it that nothing has drawn since, for screens that are
   /// still expected: what a screen's first frame would paint again were the page let go of.
   std::size_t aheadPixels = 0;
+  /// Of a shared page, the art painted ahead on it that it has kept, by what its copies share and with its pixels, so
+  /// that art that goes undrawn with its last copy, which no frame can take, is kept no longer.
+  struct KeptAhead {
+    std::weak_ptr<RasterUse> use;
+    std::size_t pixels = 0;
+  };
+  std::vector<KeptAhead> keptAhead;
   /// A texture of its own, for one large raster or tile, rather than a shared page.
   bool holdsOneRaster = false;
   /// What lay in an evicted texture is rasterised anew when it is next drawn.
@@ -208,7 +217,8 @@ class Atlas {
   /// While over the budget, evicts what has gone unused for longest, keeping what the frame before drew, which the new
   /// frame is likely to draw too, and what open screens hold while anything else is left. If that is not enough, the
   /// shared page that keeps least is evicted, so that what it keeps is painted again beside the rest, unless it keeps
-  /// half of it: what the frame before drew on it, and what was painted ahead on it for the screens still expected.
+  /// half of it: what the frame before drew on it, and what was painted ahead on it for the screens still expected and
+  /// is still held, as each page counts again first.
   void NextFrame();
   /// Once a frame's list is whole, and before the GPU takes its new art: while over the budget, evicts what the list
   /// does not draw, so that the art of a screen left behind makes room for the next one's. What no open screen holds

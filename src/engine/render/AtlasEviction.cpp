@@ -79,7 +79,10 @@ void Hold(Texture& texture, Atlas::ScreenId screen) {
 /// The page counts the raster painted ahead on it among what it keeps, at that rank.
 void KeepAhead(const Raster& raster, std::uint64_t rank) {
   Texture& page = *raster.texture;
-  if (raster.use->aheadRank == 0) page.aheadPixels += raster.Pixels();
+  if (raster.use->aheadRank == 0) {
+    page.aheadPixels += raster.Pixels();
+    page.keptAhead.push_back({raster.use, raster.Pixels()});
+  }
   raster.use->aheadRank = std::max(raster.use->aheadRank, rank);
   page.paintedAheadRank = std::max(page.paintedAheadRank, rank);
 }
@@ -89,6 +92,19 @@ void KeepAheadNoLonger(const Raster& raster) {
   if (std::exchange(raster.use->aheadRank, 0) == 0) return;
   Texture& page = *raster.texture;
   page.aheadPixels -= std::min(page.aheadPixels, raster.Pixels());
+  if (page.aheadPixels == 0) page.paintedAheadRank = 0;
+}
+
+/// The page counts again what it keeps of what was painted ahead on it: what goes undrawn with its last copy, as a
+/// text let go of for the bound on those held or the art of a picture that nothing shows any longer, goes.
+void KeepOnlyHeldAhead(Texture& page) {
+  page.aheadPixels = 0;
+  std::erase_if(page.keptAhead, [&](const Texture::KeptAhead& kept) {
+    const std::shared_ptr<RasterUse> use = kept.use.lock();
+    if (!use || use->aheadRank == 0) return true;
+    page.aheadPixels += kept.pixels;
+    return false;
+  });
   if (page.aheadPixels == 0) page.paintedAheadRank = 0;
 }
 
@@ -177,6 +193,7 @@ void Atlas::Undraw(Texture& texture) const {
 
 void Atlas::NextFrame() {
   ++frame;
+  for (const std::shared_ptr<Texture>& page : pages) KeepOnlyHeldAhead(*page);
   EvictStalestUntilWithinBudget(frame - 1);
   if (IsOverBudget()) EvictSparsestPage();
 }

@@ -375,6 +375,26 @@ TEST(AtlasTest, ArtPaintedAheadOnAPageGoesOnlyForTheArtOfAScreenOfAHigherRank) {
   EXPECT_FALSE(page->isEvicted);
 }
 
+/// Art painted ahead on a shared page that goes undrawn with its last copy, as a text let go of for the bound on those
+/// held, can be taken by no frame: from the next frame the page keeps only what is still held, and its rank goes with
+/// the last of it.
+TEST(AtlasTest, APageKeepsNoLongerTheArtPaintedAheadOnItThatNothingHoldsAnyLonger) {
+  Atlas atlas;
+  atlas.NextFrame();
+  std::vector<std::vector<Reserved>> pages = IconsOnFullPages(atlas, 1);
+  const std::shared_ptr<Texture> page = pages[0][0].place.texture;
+  for (const Reserved& icon : pages[0]) atlas.PaintAhead(icon.raster, 2);
+  std::optional<Raster> held = pages[0][1].raster;
+  pages.clear();
+  atlas.NextFrame();
+  EXPECT_EQ(page->aheadPixels, std::size_t{398 * 398});
+  EXPECT_EQ(page->paintedAheadRank, 2u);
+  held.reset();
+  atlas.NextFrame();
+  EXPECT_EQ(page->aheadPixels, 0u);
+  EXPECT_EQ(page->paintedAheadRank, 0u);
+}
+
 /// A battle played where no scene is open, as in a world that draws no frame, or after its scene closed, keeps nothing:
 /// no world would end its keeping.
 TEST(AtlasTest, OnlyASceneThatIsOpenKeepsItsArt) {
