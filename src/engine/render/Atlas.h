@@ -63,7 +63,7 @@ struct Texture {
   /// For a texture of its own whose art was painted ahead and that nothing has drawn since, the rank of the screen for
   /// which it was: once packed it lies in the room for such art rather than in the budget, and painting ahead lets it
   /// go only to make room for the art of a screen of a higher rank. For a shared page, the highest rank of the art
-  /// painted ahead that it keeps (`aheadPixels`), which goes as that does. 0 for others.
+  /// painted ahead that it keeps (`aheadPixels`), counted again with it at each frame. 0 for others.
   std::uint64_t paintedAheadRank = 0;
   /// For such art while it is painted to be packed, what it is counted to take in the room for packed art meanwhile; 0
   /// once it is handed over.

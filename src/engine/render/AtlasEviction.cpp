@@ -95,17 +95,19 @@ void KeepAheadNoLonger(const Raster& raster) {
   if (page.aheadPixels == 0) page.paintedAheadRank = 0;
 }
 
-/// The page counts again what it keeps of what was painted ahead on it: what goes undrawn with its last copy, as a
-/// text let go of for the bound on those held or the art of a picture that nothing shows any longer, goes.
+/// The page counts again what it keeps of what was painted ahead on it, and at what rank: what goes undrawn with its
+/// last copy, as a text let go of for the bound on those held or the art of a picture that nothing shows any longer,
+/// goes, and so does the rank of art that was drawn or let go of since.
 void KeepOnlyHeldAhead(Texture& page) {
   page.aheadPixels = 0;
+  page.paintedAheadRank = 0;
   std::erase_if(page.keptAhead, [&](const Texture::KeptAhead& kept) {
     const std::shared_ptr<RasterUse> use = kept.use.lock();
     if (!use || use->aheadRank == 0) return true;
     page.aheadPixels += kept.pixels;
+    page.paintedAheadRank = std::max(page.paintedAheadRank, use->aheadRank);
     return false;
   });
-  if (page.aheadPixels == 0) page.paintedAheadRank = 0;
 }
 
 /// What letting the page go would have the frames to come paint again: what the frame before drew on it, and what was

@@ -395,6 +395,22 @@ TEST(AtlasTest, APageKeepsNoLongerTheArtPaintedAheadOnItThatNothingHoldsAnyLonge
   EXPECT_EQ(page->paintedAheadRank, 0u);
 }
 
+/// A page takes the highest rank of the art painted ahead that it keeps: once that art is drawn, the rank of what it
+/// still keeps from the next frame, so that painting ahead for a screen between the two may let it go.
+TEST(AtlasTest, APageTakesTheRankOfTheArtPaintedAheadThatItStillKeeps) {
+  Atlas atlas;
+  atlas.NextFrame();
+  const std::vector<std::vector<Reserved>> pages = IconsOnFullPages(atlas, 1);
+  const std::shared_ptr<Texture> page = pages[0][0].place.texture;
+  atlas.PaintAhead(pages[0][0].raster, 2);
+  atlas.PaintAhead(pages[0][1].raster, 5);
+  EXPECT_EQ(page->paintedAheadRank, 5u);
+  atlas.Draw(pages[0][1].raster);
+  atlas.NextFrame();
+  EXPECT_EQ(page->paintedAheadRank, 2u);
+  EXPECT_EQ(page->aheadPixels, std::size_t{398 * 398});
+}
+
 /// A battle played where no scene is open, as in a world that draws no frame, or after its scene closed, keeps nothing:
 /// no world would end its keeping.
 TEST(AtlasTest, OnlyASceneThatIsOpenKeepsItsArt) {
