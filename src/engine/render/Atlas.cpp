@@ -103,4 +103,9 @@ Atlas::Spot Atlas::SpotOnGrowing(const std::shared_ptr<Texture>& page, int width
   return spot;
 }
 
+void Atlas::LetGoOfHidden(const Texture& texture) {
+  const auto single = std::ranges::find_if(singles, [&](const auto& held) { return held.get() == &texture; });
+  if (single != singles.end()) Evict(singles, single);
+}
+
 }  // namespace qm

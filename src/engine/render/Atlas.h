@@ -259,6 +259,8 @@ class Atlas {
   /// that size any longer, so that its rank keeps no room from what they want now; on a shared page, the page keeps it
   /// no longer.
   void LetGoOfAhead(const Raster& raster);
+  /// Evicts that texture of its own, whose art the frame asked for and found hidden, before it is painted.
+  void LetGoOfHidden(const Texture& texture);
   std::uint64_t Frame() const { return frame; }
   /// What the textures take against the budget.
   std::size_t Bytes() const;

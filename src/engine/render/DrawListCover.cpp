@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/render/Atlas.h"
+#include "engine/render/PaintQueue.h"
 
 // What opaque art hides is dropped from the list as the art is added, and its drawing taken back from the atlas.
 
@@ -37,6 +38,12 @@ bool IsDrawnBy(const std::vector<DrawList::Batch>& batches, const Texture& textu
     if (batch.texture.get() == &texture) return true;
   }
   return false;
+}
+
+/// Art that nothing the frame draws shows is not counted as drawn, and new art of its own that waits to be painted goes.
+void LetGoOfHidden(Texture& texture) {
+  Atlas::Shared().Undraw(texture);
+  PaintQueue::LetGoOfHidden(texture);
 }
 
 }  // namespace
@@ -82,7 +89,7 @@ void DrawList::ForgetBefore(const CoverStart& start) {
   }
   for (const Batch& batch : batches) {
     if (batch.firstIndex + batch.indexCount > firstIndex) break;
-    if (!IsDrawnBy(kept, *batch.texture)) Atlas::Shared().Undraw(*batch.texture);
+    if (!IsDrawnBy(kept, *batch.texture)) LetGoOfHidden(*batch.texture);
   }
   const std::size_t firstVertex = kept.empty() ? vertices.size() : kept.front().firstVertex;
   vertices.erase(vertices.begin(), vertices.begin() + static_cast<std::ptrdiff_t>(firstVertex));
@@ -137,7 +144,7 @@ void DrawList::ForgetUnder(const Rect& hidden, CoverStart& start) {
     }
   }
   for (const Batch& batch : batches) {
-    if (batch.indexCount == 0 && !IsDrawnBy(kept, *batch.texture)) Atlas::Shared().Undraw(*batch.texture);
+    if (batch.indexCount == 0 && !IsDrawnBy(kept, *batch.texture)) LetGoOfHidden(*batch.texture);
   }
   indices = std::move(keptIndices);
   batches = std::move(kept);

@@ -1,5 +1,6 @@
 #include "engine/render/PaintQueue.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -56,6 +57,14 @@ bool Painters::PaintsForTheFrame() const {
   return false;
 }
 
+void Painters::LetGoOfHidden(const Texture& texture) {
+  if (!texture.holdsOneRaster || texture.isEvicted) return;
+  const auto isForIt = [&](const std::unique_ptr<Job>& job) { return job->place.texture.get() == &texture; };
+  if (std::any_of(jobs.begin() + static_cast<std::ptrdiff_t>(started), jobs.end(), isForIt)) {
+    Atlas::Shared().LetGoOfHidden(texture);
+  }
+}
+
 std::vector<std::uint32_t> Painters::Unpack(std::shared_ptr<const PackedPixels> packed) {
   Job job;
   job.unpacks = std::move(packed);
@@ -77,7 +86,8 @@ std::vector<std::uint32_t> Painters::Unpack(std::shared_ptr<const PackedPixels> 
 std::size_t Painters::UnstoredBytes() const {
   std::size_t bytes = 0;
   for (const std::unique_ptr<Job>& job : jobs) {
-    if (job->unpacks) continue;
+    // Art let go of, as what the frame found hidden, is never handed to its texture.
+    if (job->unpacks || job->place.texture->isEvicted) continue;
     bytes +=
         sizeof(std::uint32_t) * static_cast<std::size_t>(job->width + 2) * static_cast<std::size_t>(job->height + 2);
   }
@@ -151,6 +161,8 @@ std::vector<std::uint32_t> Unpack(std::shared_ptr<const PackedPixels> packed) {
 }
 
 void Hurry(const Raster& raster) { Shared().Hurry(raster); }
+
+void LetGoOfHidden(const Texture& texture) { Shared().LetGoOfHidden(texture); }
 
 void CallBeforePainting(std::function<void()> call) { Shared().beforePainting = std::move(call); }
 

@@ -33,6 +33,11 @@ void AddAhead(std::shared_ptr<const Artwork> artwork, const Rect& area, int widt
 /// The art painted ahead as that raster is wanted by the frame at hand, which `Settle` then waits for; if it is packed
 /// already, its unpacking.
 void Hurry(const Raster& raster);
+/// Art on a texture of its own that the frame at hand asked to be painted while the textures were over their budget,
+/// and then found wholly hidden, as under a full-screen backdrop later in the list, is let go of at once, so that
+/// evicting for the frame's art makes no room for it. Art whose painting has begun, or that was painted before or
+/// ahead, is kept for the budget to let go of.
+void LetGoOfHidden(const Texture& texture);
 /// Unpacks packed pixels on the painting threads and this one at once, before all else that they paint.
 std::vector<std::uint32_t> Unpack(std::shared_ptr<const PackedPixels> packed);
 /// True while art painted ahead is still to be painted.

@@ -30,6 +30,7 @@ class Painters {
   void AddAhead(std::unique_ptr<Job> job);
   /// The frame's painting takes its bands that have not begun, and waits for the rest.
   void Hurry(const Raster& raster);
+  void LetGoOfHidden(const Texture& texture);
   bool IsPaintingAhead() const { return !aheadJobs.empty(); }
   bool PaintsForTheFrame() const;
   /// What was painted ahead and packed is unpacked on the painting threads while the frame that draws it is put

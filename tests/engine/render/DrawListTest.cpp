@@ -1400,6 +1400,38 @@ TEST_F(DrawListTest, OverTheBudgetNewArtThatAnOpaquePictureHidesIsNeverPainted) 
   EXPECT_EQ(hidden->evictedWhenPainted, -1);
 }
 
+TEST_F(DrawListTest, OverTheBudgetNewArtThatAnOpaquePictureHidesTakesNoRoomFromTheArtKept) {
+  // An opaque backdrop and ten translucent pictures over it, each of about nine megabytes, then a frame that draws only
+  // the backdrop, with and without new art under it that it hides: as many of the others are kept either way.
+  constexpr int kHuge = 1500;
+  const Rect huge{{0, 0}, {kHuge, kHuge}};
+  const Picture backdrop = Svg("backdrop", "viewBox='0 0 1 1'", "<rect width='1' height='1' fill='#00f'/>");
+  std::vector<Picture> veils;
+  for (int index = 0; index < 10; ++index) {
+    veils.push_back(Svg(fmt::format("veil {}", index), "viewBox='0 0 1 1'",
+                        "<rect width='1' height='1' fill='#000' fill-opacity='0.1'/>"));
+  }
+  const auto keptAfterTheBackdropAlone = [&](const Picture* hidden) {
+    Begin(kHuge);
+    list.AddPicture(backdrop, {}, huge);
+    for (const Picture& veil : veils) list.AddPicture(veil, {}, huge);
+    RenderOffscreen(list);
+    EXPECT_TRUE(Atlas::Shared().IsOverBudget());
+    std::vector<std::shared_ptr<Texture>> textures;
+    for (const DrawList::Batch& batch : list.Batches()) textures.push_back(batch.texture);
+    Begin(kHuge);
+    if (hidden) list.AddPicture(*hidden, {}, huge);
+    list.AddPicture(backdrop, {}, huge);
+    EXPECT_EQ(list.Batches().size(), 1u);
+    EXPECT_THAT(RenderOffscreen(list).At(kHuge / 2, kHuge / 2), LooksLike(kBlue));
+    return std::ranges::count_if(textures, [](const auto& texture) { return !texture->isEvicted; });
+  };
+  const std::ptrdiff_t kept = keptAfterTheBackdropAlone(nullptr);
+  EXPECT_GT(kept, 2);
+  const Picture hidden = Svg("hidden new map", "viewBox='0 0 1 1'", "<rect width='1' height='1' fill='red'/>");
+  EXPECT_EQ(keptAfterTheBackdropAlone(&hidden), kept);
+}
+
 TEST(PictureTest, ArtIsKnownOpaqueBeforePaintingOnlyIfItStartsWithAnOpaqueRectangleOverItsViewBox) {
   const std::string stops = "<linearGradient id='g'><stop stop-color='#123'/><stop offset='1' stop-color='#456789'";
   const std::optional<Vec2> kSquare = Vec2(0);
