@@ -59,7 +59,10 @@ bool Painters::PaintsForTheFrame() const {
 
 void Painters::LetGoOfHidden(const Texture& texture) {
   if (!texture.holdsOneRaster || texture.isEvicted) return;
-  const auto isForIt = [&](const std::unique_ptr<Job>& job) { return job->place.texture.get() == &texture; };
+  // Art painted ahead waits only to be unpacked.
+  const auto isForIt = [&](const std::unique_ptr<Job>& job) {
+    return !job->unpacks && job->place.texture.get() == &texture;
+  };
   if (std::any_of(jobs.begin() + static_cast<std::ptrdiff_t>(started), jobs.end(), isForIt)) {
     Atlas::Shared().LetGoOfHidden(texture);
   }

@@ -1432,6 +1432,36 @@ TEST_F(DrawListTest, OverTheBudgetNewArtThatAnOpaquePictureHidesTakesNoRoomFromT
   EXPECT_EQ(keptAfterTheBackdropAlone(&hidden), kept);
 }
 
+/// Art painted ahead and packed that a frame over the budget takes, and then finds hidden under opaque art, is kept for
+/// the budget to let go of, as all art painted before is: only its unpacking waits, not its painting.
+TEST_F(DrawListTest, OverTheBudgetArtPaintedAheadThatAnOpaquePictureHidesIsKept) {
+  constexpr int kHuge = 1500;
+  const Rect huge{{0, 0}, {kHuge, kHuge}};
+  const Picture ahead =
+      Svg("painted ahead, then hidden", "viewBox='0 0 1 1'", "<rect width='1' height='1' fill='red'/>");
+  ahead.Art()->PaintAhead(Vec2(kHuge));
+  SettleAllAhead();
+  const Picture backdrop = Svg("backdrop over it", "viewBox='0 0 1 1'", "<rect width='1' height='1' fill='#00f'/>");
+  std::vector<Picture> veils;
+  for (int index = 0; index < 10; ++index) {
+    veils.push_back(Svg(fmt::format("veil over the budget {}", index), "viewBox='0 0 1 1'",
+                        "<rect width='1' height='1' fill='#000' fill-opacity='0.1'/>"));
+  }
+  Begin(kHuge);
+  for (const Picture& veil : veils) list.AddPicture(veil, {}, huge);
+  RenderOffscreen(list);
+  ASSERT_TRUE(Atlas::Shared().IsOverBudget());
+  ASSERT_FALSE(ahead.Art()->PixelsAhead(Vec2(kHuge))) << "still painted ahead";
+  Begin(kHuge);
+  list.AddPicture(ahead, {}, huge);
+  const std::shared_ptr<Texture> taken = list.Batches().front().texture;
+  ASSERT_TRUE(taken->holdsOneRaster);
+  list.AddPicture(backdrop, {}, huge);
+  EXPECT_EQ(list.Batches().size(), 1u);
+  EXPECT_FALSE(taken->isEvicted);
+  EXPECT_THAT(RenderOffscreen(list).At(kHuge / 2, kHuge / 2), LooksLike(kBlue));
+}
+
 TEST(PictureTest, ArtIsKnownOpaqueBeforePaintingOnlyIfItStartsWithAnOpaqueRectangleOverItsViewBox) {
   const std::string stops = "<linearGradient id='g'><stop stop-color='#123'/><stop offset='1' stop-color='#456789'";
   const std::optional<Vec2> kSquare = Vec2(0);
