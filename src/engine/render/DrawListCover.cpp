@@ -40,7 +40,8 @@ bool IsDrawnBy(const std::vector<DrawList::Batch>& batches, const Texture& textu
   return false;
 }
 
-/// Art that nothing the frame draws shows is not counted as drawn, and new art of its own that waits to be painted goes.
+/// Art that nothing the frame draws shows is not counted as drawn, and new art of its own still waiting for its
+/// painting goes.
 void LetGoOfHidden(Texture& texture) {
   Atlas::Shared().Undraw(texture);
   PaintQueue::LetGoOfHidden(texture);
