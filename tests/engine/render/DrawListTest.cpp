@@ -601,6 +601,14 @@ TEST_F(DrawListTest, OpaqueArtPaintedInItsFrameHidesWhatLiesWhollyUnderItFromThe
       list.AddRect({}, {{200, 200}, {300, 300}}, {.tint = kBlue});
       return RenderOffscreen(list);
     };
+    // With all the art that earlier tests and cases left undrawn let go of beforehand, so that the frame evicts nothing
+    // to make room for the picture and no call that lets go of evicted textures joins its count: an empty frame
+    // leaves that art undrawn, it goes, and the next empty frame lets go of its storage.
+    Begin(kView);
+    RenderOffscreen(list);
+    Atlas::Shared().EvictUndrawn(std::size_t{64} << 20);
+    Begin(kView);
+    RenderOffscreen(list);
     const Bitmap first = frame();
     EXPECT_EQ(Gpu::TakenOn()->DrawCalls(), drawCalls) << name;
     EXPECT_THAT(first.At(10, 10), LooksLike(top)) << name;
