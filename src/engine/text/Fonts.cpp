@@ -2,8 +2,9 @@
 
 #include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
-#include <pango/pangofc-fontmap.h>
 
+#include <condition_variable>
+#include <mutex>
 #include <stdexcept>
 
 #include "engine/core/Assets.h"
@@ -76,6 +77,32 @@ void LetCairoGoOfUnheldFonts() {
   cairo_font_face_destroy(empty);
 }
 
+/// Pango matches and sorts the fonts for each new size, weight and language on two threads of its own, which hold the
+/// map until they end and, as they end, take what they sorted out of the map's tables, with no lock. A map shut down
+/// while one of them still sorts has those tables destroyed under it. So this hold is let go of only once it is the
+/// last, and the map then closes here, on the thread that let go of the set.
+void LetGoOnceThePangoThreadsHave(PangoFontMap* map) {
+  struct LastHold {
+    std::mutex mutex;
+    std::condition_variable becameLast;
+    bool isLast = false;
+  } hold;
+  // Called, with an object's last hold but this one gone, on the thread that let go of it.
+  const GToggleNotify notify = [](gpointer data, GObject*, gboolean isLast) {
+    auto& hold = *static_cast<LastHold*>(data);
+    const std::lock_guard lock(hold.mutex);
+    hold.isLast = isLast;
+    hold.becameLast.notify_one();
+  };
+  g_object_add_toggle_ref(G_OBJECT(map), notify, &hold);
+  g_object_unref(map);
+  {
+    std::unique_lock lock(hold.mutex);
+    hold.becameLast.wait(lock, [&] { return hold.isLast; });
+  }
+  g_object_remove_toggle_ref(G_OBJECT(map), notify, &hold);
+}
+
 /// A font map of its own, over the game's fonts.
 PangoFontMap* NewFontMap() {
   Fonts::Shared();
@@ -98,14 +125,12 @@ Fonts::Fonts(PangoFontMap* map) : map(map), context(CreateContext(map)), isApart
 
 Fonts::Fonts() : Fonts(NewFontMap()) { isApart = true; }
 
-/// The fonts close with the last text shaped through them; Cairo, which drew them, is made to let go of them too. Pango
-/// sorts fonts on threads of its own, which may still hold the font map, so it is shut down here rather than left to
-/// go with its last hold.
+/// The fonts close with the last text shaped through them, once Pango's threads are done with them; Cairo, which drew
+/// them, is made to let go of them too.
 Fonts::~Fonts() {
   g_object_unref(context);
   if (!isApart) return;
-  pango_fc_font_map_shutdown(PANGO_FC_FONT_MAP(map));
-  g_object_unref(map);
+  LetGoOnceThePangoThreadsHave(map);
   LetCairoGoOfUnheldFonts();
 }
 

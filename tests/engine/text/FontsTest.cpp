@@ -54,6 +54,18 @@ TEST(FontsTest, FontsApartShapeAndPaintAsTheSharedOnes) {
   EXPECT_EQ(Painted(own), Painted(shared));
 }
 
+// Pango matches and sorts the fonts of each new weight on threads of its own, which often still run when a set apart
+// that has just shaped a text goes. A set closed under them crashes a run of this test now and then, and more often
+// under the sanitizers.
+TEST(FontsTest, FontsApartThatGoAsSoonAsTheyShapeWaitForPangosThreads) {
+  for (int round = 0; round < 400; ++round) {
+    const Fonts apart;
+    for (const FontWeight weight : {FontWeight::Bold, FontWeight::Black}) {
+      EXPECT_EQ(ShapedText("Tap to play", {.weight = weight}, {}, apart).MissingGlyphs(), 0);
+    }
+  }
+}
+
 TEST(FontsTest, OnlyTheGameFontsAreOffered) {
   std::vector<std::string> families = ShapedText::FontFamilies();
   // Pango's own names for the generic families, which stand for fonts of the list.
