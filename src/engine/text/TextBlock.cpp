@@ -19,7 +19,7 @@ ShapeCache& Cache() {
 TextBlock::TextBlock() = default;
 TextBlock::TextBlock(const TextBlock& other) = default;
 TextBlock::TextBlock(TextBlock&& other) noexcept = default;
-TextBlock::~TextBlock() = default;
+TextBlock::~TextBlock() { shaped.reset(); }
 
 void TextBlock::SetText(std::string_view markup) {
   if (text == markup) return;

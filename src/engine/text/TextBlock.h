@@ -77,9 +77,10 @@ class TextBlock {
   TextStyle style;
   TextBox box;
   bool fontsApart = false;
-  /// Before `shaped`, which it outlives.
-  mutable std::shared_ptr<TextsApart> apart;
+  /// Let go of before `apart`, through whose fonts it was shaped and whose closing waits for it: in an assignment as it
+  /// comes first, and by hand as the block goes.
   mutable std::shared_ptr<const ShapedText> shaped;
+  mutable std::shared_ptr<TextsApart> apart;
 };
 
 }  // namespace qm

@@ -222,6 +222,22 @@ TEST(TextBlockTest, FontsApartCloseWithTheLastTextShapedThroughThem) {
   EXPECT_EQ(MapsOfFilesNamed("NotoSansCJK"), cjk) << "Cairo, which drew the text, lets go of its font too";
 }
 
+TEST(TextBlockTest, ABlockApartAssignedOverLetsGoOfItsTextBeforeItsFonts) {
+  const int cjk = MapsOfFilesNamed("NotoSansCJK");
+  for (const bool isMoved : {false, true}) {
+    TextBlock block = BlockApart("中文");
+    block.Size();
+    const TextBlock shared = Block("Battle");
+    if (isMoved) {
+      block = Block("Battle");
+    } else {
+      block = shared;
+    }
+    EXPECT_EQ(block.Size(), shared.Size());
+    EXPECT_EQ(MapsOfFilesNamed("NotoSansCJK"), cjk) << (isMoved ? "moved" : "copied");
+  }
+}
+
 TEST(TextBlockTest, FontsApartMadeAheadOpenNoFontUntilATextIsShapedAndShapeItAsFontsMadeAtOnce) {
   const int cjk = MapsOfFilesNamed("NotoSansCJK"), thai = MapsOfFilesNamed("NotoSansThai");
   const std::vector<TextBlock> expected = {BlockApart("中文"), BlockApart("<b>日本語</b> ไทย"), BlockApart("Русский")};
