@@ -3,9 +3,12 @@
 #include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 
+#include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/core/Assets.h"
 
@@ -79,29 +82,93 @@ void LetCairoGoOfUnheldFonts() {
 
 /// Pango matches and sorts the fonts for each new size, weight and language on two threads of its own, which hold the
 /// map until they end and, as they end, take what they sorted out of the map's tables, with no lock. A map shut down
-/// while one of them still sorts has those tables destroyed under it. So this hold is let go of only once it is the
-/// last, and the map then closes here, on the thread that let go of the set.
-void LetGoOnceThePangoThreadsHave(PangoFontMap* map) {
-  struct LastHold {
-    std::mutex mutex;
-    std::condition_variable becameLast;
-    bool isLast = false;
-  } hold;
-  // Called, with an object's last hold but this one gone, on the thread that let go of it.
-  const GToggleNotify notify = [](gpointer data, GObject*, gboolean isLast) {
-    auto& hold = *static_cast<LastHold*>(data);
-    const std::lock_guard lock(hold.mutex);
-    hold.isLast = isLast;
-    hold.becameLast.notify_one();
-  };
-  g_object_add_toggle_ref(G_OBJECT(map), notify, &hold);
-  g_object_unref(map);
-  {
-    std::unique_lock lock(hold.mutex);
-    hold.becameLast.wait(lock, [&] { return hold.isLast; });
+/// while one of them still sorts has those tables destroyed under it, so a set apart's map closes only once its own
+/// hold is the last. Pango's threads end within milliseconds, and the map then closes on the thread that let go of the
+/// set; anything that holds it for longer, such as a text shaped through the set and kept, is not waited for, and the
+/// map closes as that goes, on a thread of its own rather than on whichever thread let go, which may be one of Pango's.
+class FontMapClosing {
+ public:
+  static void CloseOnceUnheld(PangoFontMap* map) {
+    auto* closing = new FontMapClosing(G_OBJECT(map));
+    g_object_add_toggle_ref(closing->map, Notify, closing);
+    g_object_unref(closing->map);
+    std::unique_lock lock(closing->mutex);
+    if (!closing->becameLast.wait_for(lock, kLongestWait, [&] { return closing->isLast; })) {
+      closing->isLate = true;
+      return;
+    }
+    lock.unlock();
+    closing->Close();
   }
-  g_object_remove_toggle_ref(G_OBJECT(map), notify, &hold);
-}
+
+ private:
+  /// Far longer than Pango's threads take, and short enough that a screen closing over such a hold hardly stalls.
+  static constexpr std::chrono::milliseconds kLongestWait{200};
+
+  /// Maps whose last other hold went after the wait, closed one at a time on a thread that nothing else uses. Never
+  /// destroyed, since holds may still go as the program ends.
+  class Late {
+   public:
+    static Late& Instance() {
+      static Late* const late = new Late;
+      return *late;
+    }
+    void Add(FontMapClosing* closing) {
+      {
+        const std::lock_guard lock(mutex);
+        waiting.push_back(closing);
+      }
+      added.notify_one();
+    }
+
+   private:
+    Late() {
+      std::thread([this] { CloseInTurn(); }).detach();
+    }
+    [[noreturn]] void CloseInTurn() {
+      for (;;) {
+        std::unique_lock lock(mutex);
+        added.wait(lock, [&] { return !waiting.empty(); });
+        FontMapClosing* closing = waiting.front();
+        waiting.pop_front();
+        lock.unlock();
+        closing->Close();
+      }
+    }
+
+    std::mutex mutex;
+    std::condition_variable added;
+    std::deque<FontMapClosing*> waiting;
+  };
+
+  explicit FontMapClosing(GObject* map) : map(map) {}
+
+  /// Called as a hold other than this one comes or goes, on the thread that took or let go of it.
+  static void Notify(gpointer data, GObject*, gboolean isLast) {
+    auto& closing = *static_cast<FontMapClosing*>(data);
+    std::unique_lock lock(closing.mutex);
+    if (!isLast) return;
+    if (closing.isLate) {
+      lock.unlock();
+      return Late::Instance().Add(&closing);
+    }
+    closing.isLast = true;
+    closing.becameLast.notify_one();
+  }
+
+  /// Lets go of the last hold, which closes the map and its fonts, and has Cairo, which drew them, let go of them too.
+  void Close() {
+    g_object_remove_toggle_ref(map, Notify, this);
+    LetCairoGoOfUnheldFonts();
+    delete this;
+  }
+
+  GObject* map;
+  std::mutex mutex;
+  std::condition_variable becameLast;
+  bool isLast = false;
+  bool isLate = false;
+};
 
 /// A font map of its own, over the game's fonts.
 PangoFontMap* NewFontMap() {
@@ -125,13 +192,10 @@ Fonts::Fonts(PangoFontMap* map) : map(map), context(CreateContext(map)), isApart
 
 Fonts::Fonts() : Fonts(NewFontMap()) { isApart = true; }
 
-/// The fonts close with the last text shaped through them, once Pango's threads are done with them; Cairo, which drew
-/// them, is made to let go of them too.
+/// The fonts close with the last text shaped through them, once Pango's threads are done with them.
 Fonts::~Fonts() {
   g_object_unref(context);
-  if (!isApart) return;
-  LetGoOnceThePangoThreadsHave(map);
-  LetCairoGoOfUnheldFonts();
+  if (isApart) FontMapClosing::CloseOnceUnheld(map);
 }
 
 }  // namespace qm

@@ -77,8 +77,8 @@ class TextBlock {
   TextStyle style;
   TextBox box;
   bool fontsApart = false;
-  /// Let go of before `apart`, through whose fonts it was shaped and whose closing waits for it: in an assignment as it
-  /// comes first, and by hand as the block goes.
+  /// Let go of before `apart`, through whose fonts it was shaped and which close at once only once it has gone: in an
+  /// assignment as it comes first, and by hand as the block goes.
   mutable std::shared_ptr<const ShapedText> shaped;
   mutable std::shared_ptr<TextsApart> apart;
 };

@@ -1,7 +1,9 @@
 #include "engine/text/TextBlock.h"
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include <fmt/format.h>
 
@@ -220,6 +222,21 @@ TEST(TextBlockTest, FontsApartCloseWithTheLastTextShapedThroughThem) {
     EXPECT_GT(MapsOfFilesNamed("NotoSansCJK"), cjk);
   }
   EXPECT_EQ(MapsOfFilesNamed("NotoSansCJK"), cjk) << "Cairo, which drew the text, lets go of its font too";
+}
+
+TEST(TextBlockTest, FontsApartThatGoWhileATextShapedThroughThemIsKeptCloseOnceItGoes) {
+  const int cjk = MapsOfFilesNamed("NotoSansCJK");
+  auto apart = std::make_unique<Fonts>();
+  auto kept = std::make_unique<ShapedText>("中文", TextStyle{.size = 30}, TextBox{}, *apart);
+  EXPECT_GT(MapsOfFilesNamed("NotoSansCJK"), cjk);
+  apart.reset();
+  EXPECT_GT(MapsOfFilesNamed("NotoSansCJK"), cjk) << "the fonts stay open for the text kept";
+  kept.reset();
+  // They close on a thread of their own.
+  for (int check = 0; check < 1000 && MapsOfFilesNamed("NotoSansCJK") != cjk; ++check) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_EQ(MapsOfFilesNamed("NotoSansCJK"), cjk);
 }
 
 TEST(TextBlockTest, ABlockApartAssignedOverLetsGoOfItsTextBeforeItsFonts) {
