@@ -151,6 +151,9 @@ TEST(TextBlockTest, AnOutlinedTextIsPaintedALineAThreadWithThePixelsOfTheWholeTe
 
 TEST(TextBlockTest, ATextThatFitsItsBoxIsDrawnAsItsMeasureWithoutABoxShapedIt) {
   const TextStyle style{.size = 30, .outline = 2, .shadow = 3, .align = TextAlign::Right};
+  // Shaped texts are kept for the whole process, so a run repeated in it breaks its lines a pixel narrower each time.
+  static int runsBefore = 0;
+  const float narrower = static_cast<float>(runsBefore++);
   for (const char* text :
        {"Battle", "Collect the daily reward", "Level 1\n<color=#f00>Locked</color> <b>now</b>", "ฮีโร่ 英雄"}) {
     const ShapedText loose(text, style, {});
@@ -172,7 +175,7 @@ TEST(TextBlockTest, ATextThatFitsItsBoxIsDrawnAsItsMeasureWithoutABoxShapedIt) {
     }
     EXPECT_EQ(TextBlock::ShapeCount(), shapes) << "drawn as it was measured: " << text;
 
-    const TextBox narrow{loose.size.x * 0.6f, 0};
+    const TextBox narrow{loose.size.x * 0.6f - narrower, 0};
     EXPECT_FALSE(loose.FitsUnchanged(narrow)) << text;
     block.SetBox(narrow);
     EXPECT_GT(block.Size().y, loose.size.y) << "a box that the text does not fit breaks its lines: " << text;
