@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/render/Camera.h"
@@ -90,10 +91,13 @@ class LaidOut final : public Renderer {
 REGISTER_ELEMENT(laidOut, LaidOut)
 
 /// An opaque picture over all of the screen, or over that much of it moved by `offset` screen units, as a full-window
-/// screen's backdrop is.
+/// screen's backdrop is, drawn over the interface of the screens below it.
 class Backdrop final : public Renderer {
  public:
-  Backdrop() { sortingLayer = SortingLayer::UI; }
+  Backdrop() {
+    sortingLayer = SortingLayer::UI;
+    sortingOrder = 100;
+  }
   void Draw(DrawList& list) override {
     static const Picture kOpaque = Picture::FromSvg(
         "opaque backdrop",
@@ -122,9 +126,12 @@ Drawn DrawnBy(const DrawList& list) {
 }
 
 TEST(RendererTest, WhatTheFrameBeforeFoundHiddenIsLeftOutUntilItShowsAndThenDrawnAsIfNeverLeftOut) {
-  // A figure with a trail that follows it, under a backdrop that hides all of it and then turns translucent, moves or
-  // closes, beside the same frames in which the backdrop was closed until then.
+  // A figure with a trail that follows it, in the world or in a screen's interface, under a backdrop that hides all of
+  // it and then turns translucent, moves or closes, beside the same frames in which the backdrop was closed until then.
   constexpr int kFrames = 12, kChangedAt = 8;
+  constexpr const char* kFigure =
+      R"(<node component="SortingGroup"><laidOut/><node name="streak"><trail/></node></node>)";
+  const std::string places[] = {kFigure, std::string("<canvas>") + kFigure + "</canvas>"};
   struct Case {
     const char* name;
     std::function<void(Backdrop&)> change;
@@ -132,41 +139,42 @@ TEST(RendererTest, WhatTheFrameBeforeFoundHiddenIsLeftOutUntilItShowsAndThenDraw
   const Case cases[] = {{"turns translucent", [](Backdrop& backdrop) { backdrop.alpha = 0.5f; }},
                         {"moves", [](Backdrop& backdrop) { backdrop.offset = 100; }},
                         {"closes", [](Backdrop& backdrop) { backdrop.GetNode().Hide(); }}};
-  for (const Case& test : cases) {
-    SCOPED_TRACE(test.name);
-    const auto play = [&](bool isHidden, std::vector<int>& laidOut) {
-      World world;
-      Prefab::Define("figure", R"(<node component="SortingGroup"><laidOut/><node name="streak"><trail/></node></node>)")
-          .Instantiate();
-      Node& streak = *world.SceneRoot().Find("streak");
-      Backdrop& backdrop = Node::Create("backdrop").Add<Backdrop>();
-      if (!isHidden) backdrop.GetNode().Hide();
-      DrawList list;
-      std::vector<Drawn> frames;
-      for (int frame = 0; frame < kFrames; ++frame) {
-        if (frame == kChangedAt) {
-          backdrop.GetNode().Show();
-          test.change(backdrop);
+  for (const std::string& place : places) {
+    for (const Case& test : cases) {
+      SCOPED_TRACE(std::string(test.name) + " in " + place);
+      const auto play = [&](bool isHidden, std::vector<int>& laidOut) {
+        World world;
+        Prefab::Define("figure", place).Instantiate();
+        Node& streak = *world.SceneRoot().Find("streak");
+        Backdrop& backdrop = Node::Create("backdrop").Add<Backdrop>();
+        if (!isHidden) backdrop.GetNode().Hide();
+        DrawList list;
+        std::vector<Drawn> frames;
+        for (int frame = 0; frame < kFrames; ++frame) {
+          if (frame == kChangedAt) {
+            backdrop.GetNode().Show();
+            test.change(backdrop);
+          }
+          streak.SetPosition({0.1f * static_cast<float>(frame * frame), 0});
+          world.Step(1.f / 30);
+          list.Begin(720, 1280, 1);
+          DrawWorld(world, list);
+          frames.push_back(DrawnBy(list));
+          laidOut.push_back(world.SceneRoot().GetInChildren<LaidOut>()->frames);
         }
-        streak.SetPosition({0.1f * static_cast<float>(frame * frame), 0});
-        world.Step(1.f / 30);
-        list.Begin(720, 1280, 1);
-        DrawWorld(world, list);
-        frames.push_back(DrawnBy(list));
-        laidOut.push_back(world.SceneRoot().GetInChildren<LaidOut>()->frames);
+        return frames;
+      };
+      std::vector<int> hiddenLaidOut, shownLaidOut;
+      const std::vector<Drawn> hidden = play(true, hiddenLaidOut);
+      const std::vector<Drawn> shown = play(false, shownLaidOut);
+      // Laid out in the first frame only, until the frame in which the backdrop changed.
+      EXPECT_EQ(hiddenLaidOut[kChangedAt - 1], 1);
+      for (int frame = 1; frame < kChangedAt; ++frame) EXPECT_EQ(hidden[frame], hidden[0]) << frame;
+      EXPECT_EQ(hidden[0].batches, 1u);
+      for (int frame = kChangedAt; frame < kFrames; ++frame) {
+        EXPECT_EQ(hiddenLaidOut[frame], frame - kChangedAt + 2) << frame;
+        EXPECT_EQ(hidden[frame], shown[frame]) << frame;
       }
-      return frames;
-    };
-    std::vector<int> hiddenLaidOut, shownLaidOut;
-    const std::vector<Drawn> hidden = play(true, hiddenLaidOut);
-    const std::vector<Drawn> shown = play(false, shownLaidOut);
-    // Laid out in the first frame only, until the frame in which the backdrop changed.
-    EXPECT_EQ(hiddenLaidOut[kChangedAt - 1], 1);
-    for (int frame = 1; frame < kChangedAt; ++frame) EXPECT_EQ(hidden[frame], hidden[0]) << frame;
-    EXPECT_EQ(hidden[0].batches, 1u);
-    for (int frame = kChangedAt; frame < kFrames; ++frame) {
-      EXPECT_EQ(hiddenLaidOut[frame], frame - kChangedAt + 2) << frame;
-      EXPECT_EQ(hidden[frame], shown[frame]) << frame;
     }
   }
 }
