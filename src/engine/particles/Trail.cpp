@@ -26,18 +26,8 @@ void Trail::Clear() {
   startTime = Time::Now();
 }
 
-float Trail::Age() const { return static_cast<float>(Time::Now() - startTime); }
-
-/// Where it has been is recorded as each frame queues it, so that a frame that leaves it out as hidden keeps it too,
-/// and again as it is drawn, which a widget's node may do without queueing it; a second place at the same age
-/// replaces the first.
-void Trail::Enqueue(RenderQueue& queue) {
-  track.Record(Age(), Position(), seconds);
-  Renderer::Enqueue(queue);
-}
-
 void Trail::Draw(DrawList& list) {
-  const float age = Age();
+  const auto age = static_cast<float>(Time::Now() - startTime);
   track.Record(age, Position(), seconds);
   DrawBand(list, age, width, color);
   DrawBand(list, age, width * kCoreShare, LightToneOf(color));

@@ -15,7 +15,6 @@ class Trail final : public Renderer {
   void Clear();
 
   void OnShow() override { Clear(); }
-  void Enqueue(RenderQueue& queue) override;
   void Draw(DrawList& list) override;
 
   Color color{1, 1, 1, 1};
@@ -26,7 +25,6 @@ class Trail final : public Renderer {
   FIELDS(color, width, seconds)
 
  private:
-  float Age() const;
   void DrawBand(DrawList& list, float age, float headWidth, Color tone) const;
 
   Track track;

@@ -19,38 +19,19 @@ std::uint8_t ToByte(float value) { return static_cast<std::uint8_t>(Clamp01(valu
 }  // namespace
 
 void DrawList::Begin(int targetWidth, int targetHeight, float targetPixelsPerUnit) {
-  coveredBefore = {.width = width, .height = height, .firstShown = isAhead ? nullptr : coveringPart.value_or(nullptr)};
   StartOn(targetWidth, targetHeight, targetPixelsPerUnit, false);
-  ClearDrawn();
-  PaintQueue::Settle();
-  Atlas::Shared().NextFrame();
-}
-
-void DrawList::Restart() { ClearDrawn(); }
-
-void DrawList::BeginAhead(int targetWidth, int targetHeight, float targetPixelsPerUnit) {
-  StartOn(targetWidth, targetHeight, targetPixelsPerUnit, true);
-  coveredBefore = {};
-}
-
-void DrawList::ClearDrawn() {
   vertices.clear();
   indices.clear();
   batches.clear();
   quadVertexCount = 0;
   coveredFrom.reset();
-  coveredFromPart = nullptr;
   uncovered.clear();
-  drawingPart = nullptr;
-  coveringPart.reset();
-  wantedAhead.clear();
-  tilesNearView.clear();
+  PaintQueue::Settle();
+  Atlas::Shared().NextFrame();
 }
 
-const void* DrawList::FirstPartShown() const {
-  const bool isFresh = !isAhead && vertices.empty() && tilesNearView.empty() && !coveredFrom;
-  const bool isSameTarget = coveredBefore.width == width && coveredBefore.height == height;
-  return isFresh && isSameTarget ? coveredBefore.firstShown : nullptr;
+void DrawList::BeginAhead(int targetWidth, int targetHeight, float targetPixelsPerUnit) {
+  StartOn(targetWidth, targetHeight, targetPixelsPerUnit, true);
 }
 
 void DrawList::StartOn(int targetWidth, int targetHeight, float targetPixelsPerUnit, bool isGatheringAhead) {

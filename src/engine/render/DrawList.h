@@ -80,8 +80,6 @@ class DrawList {
 
   /// Starts a frame for a target of that many pixels, on which one screen unit takes `pixelsPerUnit`.
   void Begin(int width, int height, float pixelsPerUnit);
-  /// Drops all that the frame has drawn since `Begin`, to draw it again from the start in the same frame.
-  void Restart();
   /// A picture that a list begun ahead was given, and the pixels a unit of its own at which it would be drawn; for a
   /// text, the shaped text, held while it is wanted, and the scale of its exact raster.
   struct Wanted {
@@ -116,18 +114,6 @@ class DrawList {
   bool IsVisible(const Transform2D& transform, const Rect& area) const;
   /// True if `area` lies out of view but within `kNearViewPixels` of it.
   bool IsNearView(const Transform2D& transform, const Rect& area) const;
-
-  /// The world is drawn in parts, a renderer each in its order (`DrawWorld`), and `part` stands for the one whose
-  /// drawing begins here. From one frame to the next, the frame's first parts are left out where the frame before
-  /// found them wholly hidden under opaque art drawn from a later part on, as the lobby's scene under a screen's
-  /// backdrop: `FirstPartShown`, then `IsWhollyCovered`.
-  void BeginPart(const void* part) { drawingPart = part; }
-  /// The part from which on the opaque art of the frame before covered all of its target, as long as that frame was
-  /// drawn from its start on a target of this size; null where it did not. What comes before that part in this frame
-  /// may be left out if, once drawn, the frame is wholly covered again; and where it is not, drawn after `Restart`.
-  const void* FirstPartShown() const;
-  /// True if opaque art drawn since `Begin` covers all of the target, so that nothing drawn before it shows.
-  bool IsWhollyCovered() const { return coveringPart.has_value(); }
 
   /// In the picture's own units, with its pivot at the origin.
   void AddPicture(const Picture& picture, const Transform2D& transform, const Paint& paint = {});
@@ -164,8 +150,6 @@ class DrawList {
 
   /// What a list begun either way starts with: the target, and the state at its top.
   void StartOn(int width, int height, float pixelsPerUnit, bool isGatheringAhead);
-  /// Forgets all that the frame has drawn and gathered, and the parts that it covered.
-  void ClearDrawn();
   Vec2 PixelsPerUnit(const Transform2D& transform) const;
   Vertex Shade(const Paint& paint) const;
   bool Shows(const Transform2D& transform, const Rect& area, const Paint& paint) const;
@@ -199,20 +183,10 @@ class DrawList {
   std::vector<std::uint16_t> indices;
   std::vector<Batch> batches;
   std::size_t quadVertexCount = 0;
-  /// Since the list began or since what it hid was dropped, and the part that was drawing then.
+  /// Since the list began or since what it hid was dropped.
   std::optional<CoverStart> coveredFrom;
-  const void* coveredFromPart = nullptr;
   /// The parts of the target that the opaque art since then has left uncovered.
   std::vector<Rect> uncovered;
-  /// What the frame's drawing found of its parts (`BeginPart`), and what the frame before's found.
-  struct PartsCovered {
-    int width = 0, height = 0;
-    const void* firstShown = nullptr;
-  };
-  const void* drawingPart = nullptr;
-  /// The part from which on the frame's last whole cover was drawn, once all of the target is covered.
-  std::optional<const void*> coveringPart;
-  PartsCovered coveredBefore;
   bool isAhead = false;
   std::vector<Wanted> wantedAhead;
   std::vector<Wanted> tilesNearView;

@@ -64,7 +64,6 @@ void DrawList::Cover(std::span<const Rect> pixels, CoverStart start) {
     ForgetUnder(shown, start);
     if (!coveredFrom) {
       coveredFrom = start;
-      coveredFromPart = drawingPart;
       uncovered.clear();
       uncovered.push_back(Rect{Vec2(kCoverSlack), Vec2(width, height) - kCoverSlack});
     }
@@ -75,7 +74,6 @@ void DrawList::Cover(std::span<const Rect> pixels, CoverStart start) {
   if (!coveredFrom || !uncovered.empty()) return;
   const CoverStart covered = *coveredFrom;
   coveredFrom.reset();
-  coveringPart = coveredFromPart;
   ForgetBefore(covered);
 }
 

@@ -23,12 +23,6 @@ class RenderQueue {
   /// Adds the enabled renderers on and below `node`, but for `except`.
   void Collect(Node& node, const Renderer* except = nullptr);
   void Draw(DrawList& list);
-  /// Draws a whole frame, each renderer a part of it (`DrawList::BeginPart`). Those before the first part that the
-  /// frame before showed are left out, and kept up, if the frame is then wholly covered again; else it is drawn again
-  /// from its start.
-  void DrawFrame(DrawList& list);
-  /// What drawing the renderers would keep up from frame to frame, without drawing them (`Renderer::KeepUpUndrawn`).
-  void KeepUpUndrawn();
 
  private:
   struct Entry {
@@ -39,9 +33,6 @@ class RenderQueue {
     Renderer* renderer;
     void (Renderer::*draw)(DrawList&) = &Renderer::Draw;
   };
-  void Sort();
-  void DrawFrom(std::vector<Entry>::const_iterator first, DrawList& list) const;
-
   Content content;
   std::vector<Entry> entries;
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <tuple>
-#include <vector>
 
 #include "engine/core/Lists.h"
 
@@ -48,12 +47,6 @@ void SortingGroup::Draw(DrawList& list) {
   queue.Draw(list);
 }
 
-void SortingGroup::KeepUpUndrawn() {
-  RenderQueue queue(RenderQueue::Content::Parts);
-  queue.Collect(GetNode(), this);
-  queue.KeepUpUndrawn();
-}
-
 void RenderQueue::Add(Renderer& renderer) { Add(renderer, std::tuple(renderer.sortingLayer, renderer.sortingOrder)); }
 
 void RenderQueue::Add(Renderer& renderer, std::tuple<SortingLayer, int> sorting) {
@@ -83,52 +76,16 @@ void RenderQueue::Collect(Node& node, const Renderer* except) {
   for (const auto& child : node.Children()) Collect(*child);
 }
 
-void RenderQueue::Sort() {
+void RenderQueue::Draw(DrawList& list) {
   SortBy(entries,
          [](const Entry& entry) { return std::tuple(entry.layer, entry.order, entry.nearness, entry.lowness); });
-}
-
-void RenderQueue::Draw(DrawList& list) {
-  Sort();
   for (const Entry& entry : entries) Guarded([&] { (entry.renderer->*entry.draw)(list); });
-}
-
-void RenderQueue::DrawFrom(std::vector<Entry>::const_iterator first, DrawList& list) const {
-  for (auto entry = first; entry != entries.end(); ++entry) {
-    list.BeginPart(entry->renderer);
-    Guarded([&] { (entry->renderer->*entry->draw)(list); });
-  }
-}
-
-void RenderQueue::DrawFrame(DrawList& list) {
-  Sort();
-  const void* firstShown = list.FirstPartShown();
-  const auto isFirstShown = [&](const Entry& entry) { return entry.renderer == firstShown; };
-  const auto first = firstShown ? std::ranges::find_if(entries, isFirstShown) : entries.end();
-  if (first == entries.end() || first == entries.begin()) return DrawFrom(entries.begin(), list);
-  DrawFrom(first, list);
-  if (!list.IsWhollyCovered()) {
-    // What was left out shows again: the screen over it closes, moves, or no longer hides all of it.
-    list.Restart();
-    return DrawFrom(entries.begin(), list);
-  }
-  for (auto entry = entries.begin(); entry != first; ++entry) Guarded([&] { entry->renderer->KeepUpUndrawn(); });
-}
-
-void RenderQueue::KeepUpUndrawn() {
-  for (const Entry& entry : entries) Guarded([&] { entry.renderer->KeepUpUndrawn(); });
 }
 
 void DrawRenderers(Node& node, DrawList& list) {
   RenderQueue queue(RenderQueue::Content::Parts);
   queue.Collect(node);
   queue.Draw(list);
-}
-
-void KeepUpRenderers(Node& node) {
-  RenderQueue queue(RenderQueue::Content::Parts);
-  queue.Collect(node);
-  queue.KeepUpUndrawn();
 }
 
 void DrawWorld(World& world, DrawList& list) {
@@ -140,7 +97,7 @@ void DrawWorld(World& world, DrawList& list) {
   RenderQueue queue(RenderQueue::Content::World);
   queue.Collect(world.SceneRoot());
   queue.Collect(world.PersistentRoot());
-  queue.DrawFrame(list);
+  queue.Draw(list);
 }
 
 }  // namespace qm

@@ -22,13 +22,8 @@ class Renderer : public Component {
   virtual void DrawOnGround(DrawList&) {}
   /// True if `Draw` takes care of all else on this node and below it, as a sorting group or a canvas does.
   virtual bool DrawsChildren() const { return false; }
-  /// Lets a renderer that draws its children queue those of them that sort on their own. A renderer that keeps
-  /// anything from one drawn frame to the next, such as where a trail has been, keeps it here, where a frame that
-  /// leaves it out as hidden still calls it.
+  /// Lets a renderer that draws its children queue those of them that sort on their own.
   virtual void Enqueue(RenderQueue& queue);
-  /// Called in place of `Draw` in a frame that leaves the renderer out, hidden under opaque art drawn after it: a
-  /// renderer that draws its children queues them here as it would to draw them, so that they keep up.
-  virtual void KeepUpUndrawn() {}
   /// Keeps the art that the scene draws beside the textures' budget until the scene is left or its world ends
   /// (`Atlas::KeepSceneArt`).
   static void KeepSceneArt();
@@ -45,17 +40,12 @@ class SortingGroup final : public Renderer {
  public:
   void Draw(DrawList& list) override;
   bool DrawsChildren() const override { return true; }
-  void KeepUpUndrawn() override;
 };
 
 /// Draws the renderers on and below `node` here and now: this is how figures and particles appear among widgets.
 void DrawRenderers(Node& node, DrawList& list);
-/// What `DrawRenderers` would keep up of them, drawing nothing.
-void KeepUpRenderers(Node& node);
 
-/// Draws a whole frame as the main camera sees it, into a list that has been begun. A list that draws frame after
-/// frame leaves out what the frame before found hidden under opaque art over all of it, while that still holds
-/// (`RenderQueue::DrawFrame`).
+/// Draws a whole frame as the main camera sees it, into a list that has been begun.
 void DrawWorld(World& world, DrawList& list);
 
 }  // namespace qm

@@ -31,7 +31,6 @@ class Canvas final : public Renderer {
   void Draw(DrawList& list) override;
   bool DrawsChildren() const override { return true; }
   void Enqueue(RenderQueue& queue) override;
-  void KeepUpUndrawn() override;
   /// Where it is drawn and catches the pointer: its own place, or the place of the canvas that holds it where that is
   /// higher, and then just after it. So a popup that is part of a screen opens over the screen wherever the screen has
   /// been put among those open.

@@ -39,27 +39,6 @@ void DrawNode(Node& node, DrawList& list, const Transform2D& view) {
   DrawChildren(node, list, view);
 }
 
-/// What drawing `node` would keep up of the renderers that it reaches, walked as `DrawNode` walks it.
-void KeepUpNode(Node& node);
-
-void KeepUpChildren(Node& node) {
-  for (const auto& child : node.Children()) {
-    if (child->IsActive() && !Canvas::Of(*child)) KeepUpNode(*child);
-  }
-}
-
-void KeepUpNode(Node& node) {
-  if (const Widget* widget = node.Get<Widget>()) {
-    if (widget->alpha > 0) KeepUpChildren(node);
-    return;
-  }
-  if (!node.GetInChildren<Widget>()) return KeepUpRenderers(node);
-  if (Renderer* renderer = node.Get<Renderer>(); renderer && renderer->IsShown() && !renderer->DrawsChildren()) {
-    renderer->KeepUpUndrawn();
-  }
-  KeepUpChildren(node);
-}
-
 }  // namespace
 
 Transform2D Canvas::ScreenView() {
@@ -73,7 +52,5 @@ void Canvas::Draw(DrawList& list) {
   if (const Widget* above = WidgetAbove()) list.Inherit(Color::White().WithAlpha(above->InheritedAlpha()));
   DrawNode(GetNode(), list, ScreenView());
 }
-
-void Canvas::KeepUpUndrawn() { KeepUpNode(GetNode()); }
 
 }  // namespace qm
