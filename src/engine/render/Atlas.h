@@ -134,7 +134,8 @@ struct Raster {
 /// no open screen has drawn from, then the rest; a scene that keeps its art has room for it beside the budget. Of each,
 /// art painted ahead for a screen that may open next goes last, that for the screens expected first before that for
 /// those expected since; large art painted ahead, once packed, lies beside the budget in a room of its own until it is
-/// drawn, and while it is painted to be packed, its pixels lie beside the budget too, in a room for about one backdrop.
+/// drawn, and while it is painted to be packed, its pixels lie beside the budget too, in a room for about one backdrop,
+/// less what the textures take over the budget.
 class Atlas {
  public:
   static constexpr int kPageSize = 2048;
@@ -237,12 +238,17 @@ class Atlas {
   /// packs into with room to spare), besides what is counted there for the art still being painted, by evicting what
   /// was packed there for screens of lower ranks, the lowest and then the stalest first, and nothing if all that they
   /// hold would not be enough; and for its pixels while they are painted, in the room beside the budget for art being
-  /// painted ahead to be packed where that has room for them, or else within the budget, besides the pixels still to
-  /// be handed to textures, by evicting what no open screen holds and neither this frame nor the last drew, the least
-  /// recently drawn first, and then what was painted ahead within the budget and not yet packed for screens of lower
-  /// ranks, the lowest first. What was painted ahead for that rank or a higher one stays. False if that is not enough.
+  /// painted ahead to be packed where that has room for them (`HasRoomToPaintBesideBudget`), or else within the budget,
+  /// besides the pixels still to be handed to textures, by evicting what no open screen holds and neither this frame
+  /// nor the last drew, the least recently drawn first, and then what was painted ahead within the budget and not yet
+  /// packed for screens of lower ranks, the lowest first. What was painted ahead for that rank or a higher one stays.
+  /// False if that is not enough.
   bool MakeRoomAhead(std::size_t bytes, std::optional<std::size_t> packedBytes, std::size_t pixelBytesToCome,
                      std::uint64_t rank);
+  /// True if that many bytes of art painted ahead to be packed find room beside the budget while they are painted,
+  /// besides what is painted there already: the room of about one backdrop, of which what the textures take over the
+  /// budget, as the frames that draw more than it holds keep them, takes its part first.
+  bool HasRoomToPaintBesideBudget(std::size_t bytes) const;
   /// The same for art whose painting ahead must take nothing from the budget, so that what the frames let go of and
   /// paint is just what they would without it: only where its pixels find room beside the budget while they are
   /// painted, and by evicting only what was packed for lower ranks.

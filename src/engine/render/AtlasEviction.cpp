@@ -18,7 +18,9 @@ constexpr std::size_t kPackedAheadRoom = 8u << 20;
 /// Beside the budget, for the pixels of the art painted ahead to be packed while they are painted: a backdrop of the
 /// full window at 1080 x 1920 with its border. The screen on show, as the lobby, may draw about all that the budget
 /// holds, so that otherwise the backdrops of the screens that it opens find no room there; packed, each leaves this
-/// room to the next.
+/// room to the next. What the textures that the frames draw take over the budget, as a screen's first frames over the
+/// lobby do, takes this room first, so that such art waits to be painted until the textures are within it again: the
+/// window's memory is at its highest in those frames.
 constexpr std::size_t kPaintingAheadRoom = 9u << 20;
 /// Art whose packing is not known yet is painted ahead only while the packed room has the room for it at this part of
 /// its pixels, which a backdrop packs into with room to spare.
@@ -169,7 +171,9 @@ void Atlas::PaintAhead(const Raster& raster, std::uint64_t rank, std::optional<s
   }
   texture.paintedAheadRank = rank;
   texture.packedBytesToCome = PackedBytesCounted(texture.Bytes(), packedBytes);
-  texture.isPaintedBesideBudget = BytesPaintedBesideBudget() + texture.Bytes() <= kPaintingAheadRoom;
+  // Counted beside the budget while its room is looked for, so that it does not take the budget from itself.
+  texture.isPaintedBesideBudget = true;
+  texture.isPaintedBesideBudget = HasRoomToPaintBesideBudget(0);
 }
 
 void Atlas::RankAhead(const Raster& raster, std::uint64_t rank) {
@@ -224,6 +228,12 @@ void Atlas::EvictStalestUntilWithinBudget(std::uint64_t keptFrom) {
 
 bool Atlas::IsOverBudget() const { return Bytes() > Budget(); }
 
+bool Atlas::HasRoomToPaintBesideBudget(std::size_t bytes) const {
+  const std::size_t textures = Bytes();
+  const std::size_t overBudget = textures > Budget() ? textures - Budget() : 0;
+  return BytesPaintedBesideBudget() + overBudget + bytes <= kPaintingAheadRoom;
+}
+
 std::size_t Atlas::Budget() const { return keepsSceneArt ? kTextureBudget + kSceneRoom : kTextureBudget; }
 
 void Atlas::KeepRoomOnNewestPage(std::size_t pixelBytesToCome) {
@@ -245,13 +255,11 @@ bool Atlas::GrowAhead(Texture& page, std::size_t pixelBytesToCome) {
 bool Atlas::MakeRoomAhead(std::size_t bytes, std::optional<std::size_t> packedBytes, std::size_t pixelBytesToCome,
                           std::uint64_t rank) {
   if (!MakePackedRoom(PackedBytesCounted(bytes, packedBytes), rank)) return false;
-  return BytesPaintedBesideBudget() + bytes <= kPaintingAheadRoom ||
-         EvictUnheldUntilRoomFor(pixelBytesToCome + bytes, rank);
+  return HasRoomToPaintBesideBudget(bytes) || EvictUnheldUntilRoomFor(pixelBytesToCome + bytes, rank);
 }
 
 bool Atlas::MakeRoomBesideBudget(std::size_t bytes, std::optional<std::size_t> packedBytes, std::uint64_t rank) {
-  return BytesPaintedBesideBudget() + bytes <= kPaintingAheadRoom &&
-         MakePackedRoom(PackedBytesCounted(bytes, packedBytes), rank);
+  return HasRoomToPaintBesideBudget(bytes) && MakePackedRoom(PackedBytesCounted(bytes, packedBytes), rank);
 }
 
 bool Atlas::EvictUnheldUntilRoomFor(std::size_t bytes, std::uint64_t rank, const Texture* stays) {

@@ -257,6 +257,35 @@ TEST(AtlasTest, ArtPaintedAheadBesideTheBudgetIsNotLetGoOfToBringTheBudgetDown) 
   EXPECT_EQ(Evicted(screenArt), 1);
 }
 
+/// Seven pictures of 8 MB on show take the budget of 48 MiB and 5.7 MB more, which the room of 9 MiB beside it for art
+/// being painted ahead gives them first: a backdrop of 7.8 MB waits until they are within the budget again, and a
+/// picture that fits in what is left of the room is painted there, not against the budget.
+TEST(AtlasTest, WhatTheTexturesOnShowTakeOverTheBudgetTakesTheRoomBesideItForArtPaintedAheadFirst) {
+  constexpr std::size_t kBackdropBytes = sizeof(std::uint32_t) * 1400 * 1400;
+  Atlas atlas;
+  const Atlas::ScreenId screen = atlas.OpenScreen();
+  atlas.NextFrame();
+  const std::vector<Reserved> screenArt = DrawnAlone(atlas, 7, screen);
+  atlas.NextFrame();
+  ASSERT_TRUE(atlas.IsOverBudget());
+
+  EXPECT_FALSE(atlas.MakeRoomBesideBudget(kBackdropBytes, std::nullopt, 1));
+  EXPECT_FALSE(atlas.MakeRoomAhead(kBackdropBytes, std::nullopt, 0, 1));
+  constexpr std::size_t kSmallBytes = sizeof(std::uint32_t) * 900 * 900;
+  EXPECT_TRUE(atlas.MakeRoomBesideBudget(kSmallBytes, std::nullopt, 1));
+  Reserved small;
+  small.raster = atlas.ReserveAlone(900, 900, small.place);
+  atlas.PaintAhead(small.raster, 1);
+  EXPECT_EQ(atlas.BytesPaintedBesideBudget(), kSmallBytes);
+  atlas.LetGoOfAhead(small.raster);
+
+  atlas.CloseScreen(screen);
+  for (int frame = 0; frame < 2; ++frame) atlas.NextFrame();
+  EXPECT_EQ(Evicted(screenArt), 1);
+  ASSERT_FALSE(atlas.IsOverBudget());
+  EXPECT_TRUE(atlas.MakeRoomBesideBudget(kBackdropBytes, std::nullopt, 1));
+}
+
 /// Icons of 400 x 400 on that many full shared pages, a page to each list, and one on the newest page after them.
 std::vector<std::vector<Reserved>> IconsOnFullPages(Atlas& atlas, std::size_t fullPages) {
   std::vector<std::vector<Reserved>> pages(1);
