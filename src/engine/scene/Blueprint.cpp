@@ -44,6 +44,12 @@ void Blueprint::Define(std::string_view path, std::string_view xml) {
   Expansion::ForgetUsesGivenOnlyAName();
 }
 
+Json AttributeValue::AsJson() const {
+  Json json(AsString());
+  json.SetLine(line);
+  return json;
+}
+
 const Attribute* Blueprint::Find(std::string_view name) const { return FindAttribute(attributes, name); }
 
 }  // namespace qm

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Fields.h"
+#include "engine/core/InternedText.h"
 
 namespace qm {
 
@@ -17,11 +18,29 @@ struct SourcePlace {
   int line = 0;
 };
 
+/// An attribute's value as it is written, always a text, and the line where it is.
+class AttributeValue {
+ public:
+  AttributeValue() = default;
+  AttributeValue(std::string_view text, int line) : text(text), line(line) {}
+
+  const std::string& AsString() const { return text.Text(); }
+  int Line() const { return line; }
+  /// The text quoted, as an error message shows it.
+  std::string Dump() const { return AsJson().Dump(); }
+  /// As a field's reader takes it: a JSON text that carries the line.
+  Json AsJson() const;
+
+ private:
+  InternedText text;
+  int line = 0;
+};
+
+/// The templates resolved hold tens of thousands of these for good, so each text in them is held once for the program.
 struct Attribute {
-  std::string name;
-  /// Always a text, which carries the line.
-  Json value;
-  std::string_view file;
+  InternedText name;
+  AttributeValue value;
+  InternedText file;
   /// It took the place of one that a used template or the theme gave.
   bool replacesAnother = false;
 

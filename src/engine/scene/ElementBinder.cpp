@@ -81,7 +81,7 @@ void ElementBinder::Visit(std::string_view name, Field field) {
         part && field.codec->binding == Codec::Binding::None ? FieldSettingWatch::Current() : nullptr;
     // A component is bound as soon as it is made, so the field still holds its class's value.
     const Json classValue = watch ? field.codec->write(field.address) : Json();
-    Read(field, attribute->value, attribute->file, Naming::Written);
+    Read(field, attribute->value.AsJson(), attribute->file, Naming::Written);
     if (watch) {
       watch->Tell({*attribute, NameOfType(*part->type->type), name, classValue, field.codec->write(field.address),
                    attribute->replacesAnother || (own && shared)});

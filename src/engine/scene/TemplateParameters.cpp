@@ -62,10 +62,11 @@ void TemplateParameters::FillInValues(Attribute& attribute) const {
   for (const Attribute& parameter : values) {
     const std::string& text = attribute.value.AsString();
     if (text.find('$') == std::string::npos) return;
-    const std::string placeholder = "$" + parameter.name;
+    const std::string placeholder = "$" + parameter.name.Text();
     if (text.find(placeholder) == std::string::npos) continue;
-    attribute =
-        MakeAttribute(attribute.name, ReplaceAll(text, placeholder, parameter.value.AsString()), parameter.Place());
+    attribute = {attribute.name,
+                 {ReplaceAll(text, placeholder, parameter.value.AsString()), parameter.value.Line()},
+                 parameter.file};
     attribute.replacesAnother = parameter.replacesAnother;
   }
 }
