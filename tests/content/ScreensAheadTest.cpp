@@ -54,6 +54,13 @@ int CountNodes(const Node& node) {
 
 class ScreensAheadTest : public GameTest {
  protected:
+  /// What is painted ahead depends on the room that the textures leave, so each test starts with none, as a launch
+  /// does, rather than with what the games before it in the process left.
+  ScreensAheadTest() {
+    PaintQueue::Settle();
+    Atlas::Shared().LetGoOfAll();
+  }
+
   /// A frame as the window draws it, after which the art of what may open next is painted, once what was painted ahead
   /// before has been handed to its textures: a frame while it is still being painted gathers no screen.
   void DrawFramePaintingAhead() {

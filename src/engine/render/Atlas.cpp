@@ -108,4 +108,9 @@ void Atlas::LetGoOfHidden(const Texture& texture) {
   if (single != singles.end()) Evict(singles, single);
 }
 
+void Atlas::LetGoOfAll() {
+  while (!pages.empty()) Evict(pages, pages.begin());
+  while (!singles.empty()) Evict(singles, singles.begin());
+}
+
 }  // namespace qm

@@ -267,6 +267,9 @@ class Atlas {
   void LetGoOfAhead(const Raster& raster);
   /// Evicts that texture of its own, whose art the frame asked for and found hidden, before it is painted.
   void LetGoOfHidden(const Texture& texture);
+  /// Evicts every texture, so that what comes next starts with none, as a launch does: for a process that plays one
+  /// game after another.
+  void LetGoOfAll();
   std::uint64_t Frame() const { return frame; }
   /// What the textures take against the budget.
   std::size_t Bytes() const;
