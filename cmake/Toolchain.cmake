@@ -12,23 +12,19 @@ add_compile_options(
   "SHELL:-Xclang -fno-pch-timestamp") # Lets ccache keep the precompiled header.
 add_link_options(-fuse-ld=mold)
 # At launch the loader looks up every symbol that the libraries need in each loaded library in turn, in the order in
-# which the program names them, and most of those lookups end in the C and C++ runtimes, OpenSSL, GLib or SQLite.
-# Named first, they are found first, which takes about a tenth off the instructions of starting the game.
-set(quillmoor_first_libraries LINKER:--push-state,--no-as-needed -lstdc++ -lm -lc -lcrypto -lglib-2.0 -lsqlite3
+# which the program names them, and most of those lookups end in the C and C++ runtimes, GLib or SQLite. Named first,
+# they are found first, which takes about a tenth off the instructions of starting the game.
+set(quillmoor_first_libraries LINKER:--push-state,--no-as-needed -lstdc++ -lm -lc -lglib-2.0 -lsqlite3
                               LINKER:--pop-state)
-if(QUILLMOOR_SHARED_LIBRARIES)
-  # Only a program's own order counts, and a library that named them as well would take the linker about 30 million
-  # instructions to read them in each of its links.
-  add_link_options("$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${quillmoor_first_libraries}>")
-else()
-  add_link_options(${quillmoor_first_libraries})
-endif()
+# Only a program's own order counts: a library that named them as well would take the linker about 30 million
+# instructions to read them in each of its links, and the network module would bring GLib and SQLite along.
+add_link_options("$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${quillmoor_first_libraries}>")
 # The game's programs then name those of the libraries that they bring along which bind the most symbols of their own
 # at launch, as libraries built to bind at once do, in that order. One that is not found here is left to its place.
 set(quillmoor_early_libraries)
-foreach(file librsvg-2.so.2 libinstpatch-1.0.so.2 libgio-2.0.so.0 libasound.so.2 libcpp-httplib.so.0.11
-             libssl.so.3 libSDL2-2.0.so.0 libdb-5.3.so libfluidsynth.so.3 libdbus-1.so.3
-             libsystemd.so.0 libmount.so.1 libpulse.so.0 libreadline.so.8 libcairo.so.2)
+foreach(file librsvg-2.so.2 libinstpatch-1.0.so.2 libgio-2.0.so.0 libasound.so.2 libSDL2-2.0.so.0 libdb-5.3.so
+             libfluidsynth.so.3 libdbus-1.so.3 libsystemd.so.0 libmount.so.1 libpulse.so.0 libreadline.so.8
+             libcairo.so.2)
   find_library(early_${file} ${file})
   if(early_${file})
     string(APPEND quillmoor_early_libraries " ${early_${file}}")

@@ -3,7 +3,7 @@
 #include <csignal>
 #include <thread>
 
-#include "platform/HttpClient.h"
+#include "platform/HttpModule.h"
 
 namespace qm {
 namespace {
@@ -25,7 +25,7 @@ void ThreadedHttp::Send(HttpRequest request, Callback<HttpResponse> onAnswer) {
   std::packaged_task<HttpResponse()> task([request = std::move(request), readUntil] {
     BlockBrokenPipeSignal();
     try {
-      return PerformRequest(request, readUntil);
+      return HttpModule::OfTheProgram().Perform(request, readUntil);
     } catch (const std::exception&) {
       return HttpResponse();  // The library throws on an address or an answer that it cannot take apart.
     }

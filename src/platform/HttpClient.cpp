@@ -5,11 +5,6 @@
 #include "engine/core/Strings.h"
 
 namespace qm {
-
-std::chrono::milliseconds TimeoutOf(const HttpRequest& request) {
-  return std::chrono::milliseconds(static_cast<int>(request.timeoutSeconds * 1000));
-}
-
 namespace {
 
 constexpr std::size_t kMaxBodyBytes = 16 << 20;
@@ -29,28 +24,29 @@ httplib::Request Translate(const HttpRequest& request, std::string path) {
 
 }  // namespace
 
-HttpResponse PerformRequest(const HttpRequest& request, std::chrono::steady_clock::time_point readUntil) {
+extern "C" [[gnu::visibility("default")]] void QuillmoorPerformHttpRequest(
+    const HttpRequest& request, std::chrono::steady_clock::time_point readUntil, HttpResponse& response) {
   const std::size_t schemeEnd = request.url.find("://");
-  if (schemeEnd == std::string::npos) return {};
+  if (schemeEnd == std::string::npos) return;
   const std::size_t pathStart = std::min(request.url.find('/', schemeEnd + 3), request.url.size());
 
   httplib::Client client(request.url.substr(0, pathStart));
-  if (!client.is_valid()) return {};
+  if (!client.is_valid()) return;
   client.set_connection_timeout(TimeoutOf(request));
   client.set_read_timeout(TimeoutOf(request));
   client.set_write_timeout(TimeoutOf(request));
 
-  HttpResponse response;
+  HttpResponse received;
   httplib::Request translated = Translate(request, request.url.substr(pathStart));
   translated.content_receiver = [&](const char* data, std::size_t size, std::uint64_t, std::uint64_t) {
-    response.body.append(data, size);
-    return response.body.size() <= kMaxBodyBytes && std::chrono::steady_clock::now() < readUntil;
+    received.body.append(data, size);
+    return received.body.size() <= kMaxBodyBytes && std::chrono::steady_clock::now() < readUntil;
   };
   const httplib::Result result = client.send(translated);
-  if (!result) return {};
-  response.status = result->status;
-  for (const auto& [name, value] : result->headers) response.headers[ToLower(name)] = value;
-  return response;
+  if (!result) return;
+  received.status = result->status;
+  for (const auto& [name, value] : result->headers) received.headers[ToLower(name)] = value;
+  response = std::move(received);
 }
 
 }  // namespace qm

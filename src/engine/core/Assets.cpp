@@ -20,8 +20,13 @@ std::vector<fs::path>& Layers() {
 
 }  // namespace
 
+const fs::path& ProgramFolder() {
+  static const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path();
+  return folder;
+}
+
 const fs::path& ShareFolder() {
-  static const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share" / "quillmoor";
+  static const fs::path folder = ProgramFolder().parent_path() / "share" / "quillmoor";
   return folder;
 }
 

@@ -8,7 +8,9 @@
 /// The files that ship with the game, by their path below the resource root.
 namespace qm::Assets {
 
-/// "share/quillmoor" beside the program's "bin" folder, both in a build folder and when installed.
+/// The folder of the running program: "bin", both in a build folder and when installed.
+const std::filesystem::path& ProgramFolder();
+/// "share/quillmoor" beside the program's "bin" folder.
 const std::filesystem::path& ShareFolder();
 /// The resource root: "assets" in the share folder.
 std::filesystem::path Root();
