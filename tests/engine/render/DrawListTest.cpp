@@ -70,7 +70,15 @@ class WatchfulArtwork final : public Artwork {
 
 class DrawListTest : public testing::Test {
  protected:
-  DrawListTest() { Begin(); }
+  /// Each test starts with no textures and no canvas, as a launch does: where its art lands on a page, and so how it
+  /// rounds as it is filtered, and what its frames let go of, each a call of its own, would otherwise follow the tests
+  /// that ran before it in the process. A frame of its own lets go of them.
+  DrawListTest() {
+    Atlas::Shared().LetGoOfAll();
+    Begin(1);
+    RenderOffscreen(list);
+    Begin();
+  }
 
   /// One unit is one pixel, and y is up.
   void Begin(int side = kSide) {
