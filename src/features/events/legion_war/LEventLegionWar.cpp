@@ -9,6 +9,7 @@
 #include "data/items/ItemUtils.h"
 #include "engine/core/Lists.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/ArtAhead.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -17,6 +18,7 @@
 #include "foundation/AudioManager.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/localize/Localize.h"
+#include "foundation/ui/UIKey.h"
 #include "foundation/ui/UIManager.h"
 
 namespace qm {
@@ -29,6 +31,9 @@ constexpr float kDamageFadeSeconds = 3;
 constexpr float kRoundRewardDelay = 0.5f;
 
 int64_t HornsHave() { return ItemUtils::GetQuantityHave(kHorn); }
+
+const bool kIsLegionWarDressedAhead =
+    ArtAhead::DressWith("UI/" + std::string(UIKey::EVENT_LEGION_WAR), &LEventLegionWar::DressAhead);
 
 }  // namespace
 
@@ -69,15 +74,31 @@ void LEventLegionWar::OnCreate() {
   btHorns->OnClick(this, [this] { popupShopItem->Show(); });
   angel->btSelectReward->OnClick(this, [this] { OpenPicks(true); });
   devil->btSelectReward->OnClick(this, [this] { OpenPicks(false); });
-  for (int milestone = 0; milestone < Count(milestoneRewards); ++milestone)
-    milestoneRewards[milestone]->Initialize(milestone);
+  InitializeMilestones();
   popupSelectReward->SetController(*this);
+}
+
+/// The copy shows the run as the save holds it; a new run, which the opening starts, shows only in the first frame.
+void LEventLegionWar::DressAhead(Node& copy) {
+  LEventLegionWar* screen = copy.Get<LEventLegionWar>();
+  if (!screen) return;
+  screen->InitializeMilestones();
+  screen->ReloadAll();
 }
 
 void LEventLegionWar::OnShow() {
   Record().CheckNewRun();
   isCalculatingDamage = false;
   ListenWhileShown(EventID::EventItemChanged, this, [this] { ReloadHorns(); });
+  ReloadAll();
+}
+
+void LEventLegionWar::InitializeMilestones() {
+  for (int milestone = 0; milestone < Count(milestoneRewards); ++milestone)
+    milestoneRewards[milestone]->Initialize(milestone);
+}
+
+void LEventLegionWar::ReloadAll() {
   ReloadRoundAndLevels();
   ReloadHorns();
   ReloadHealth();

@@ -45,11 +45,14 @@ class LEventLegionWar final : public BaseUI {
   void OnCreate() override;
   void OnShow() override;
   void Back() override;
+  static void DressAhead(Node& copy);
 
   void ReloadPicks();
 
  private:
   static UserEventLegionWar& Record();
+  void InitializeMilestones();
+  void ReloadAll();
   void ReloadRoundAndLevels();
   void ReloadHorns();
   void ReloadHealth();
