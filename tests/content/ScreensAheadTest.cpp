@@ -45,8 +45,6 @@ namespace {
 
 /// The bytes of a backdrop as large as the screen.
 constexpr std::size_t kBackdropBytes = 4 * 720 * 1280;
-/// Steps of the game enough for a popup to have sprung open, as it does in a fifth of a second.
-constexpr int kFramesToOpen = 30;
 
 int CountNodes(const Node& node) {
   int count = 1;
@@ -200,42 +198,31 @@ TEST_F(ScreensAheadTest, TheGalleryPaintsItsHerosPageAheadWhenItShowsAgain) {
 }
 
 /// Screens whose code sets texts, cells and prices as they open set them on their hidden copies too: what the
-/// screen draws after `frames` frames, its hidden copy wants at the same size. The store shows its stock once one is
-/// drawn. The currency bars, which fill themselves in as they show, are left out: no copy fills them in.
-class ScreensDressedAheadTest : public ScreensAheadTest, public testing::WithParamInterface<std::string_view> {
- protected:
-  void ExpectWantedAheadAllDrawnAfter(int frames) {
-    Driver().Run("newgame\nlategame\nopen ui_store\nkey Back\nwait 1");
-    DrawList list;
-    list.BeginAhead(static_cast<int>(kScreenWidth), static_cast<int>(kScreenHeight), 1);
-    list.SetView(Canvas::ScreenView());
-    const std::vector<DrawList::Wanted> wanted =
-        ArtAhead::WantedBy(Prefab("UI/" + std::string(GetParam())), ArtAhead::TargetOf(list));
+/// screen's first frame draws, its hidden copy wants at the same size. The store shows its stock once one is drawn.
+/// The currency bars, which fill themselves in as they show, are left out: no copy fills them in.
+class ScreensDressedAheadTest : public ScreensAheadTest, public testing::WithParamInterface<std::string_view> {};
 
-    Ref<BaseUI> screen = UIManager::LoadUI(GetParam());
-    for (int frame = 0; frame < frames; ++frame) Step();
-    for (CurrencyBar* bar : screen->GetNode().GetAllInChildren<CurrencyBar>()) bar->GetNode().SetActive(false);
-    ArtAhead::GatherDrawn(screen->GetNode(), list);
-    for (const DrawList::Wanted& drawn : list.WantedAhead()) {
-      EXPECT_TRUE(AnyOf(wanted, [&](const DrawList::Wanted& other) { return ArtAhead::IsSame(drawn, other); }))
-          << drawn.picture.Art()->name << " at " << drawn.scale.x;
-    }
+TEST_P(ScreensDressedAheadTest, WantAheadAllThatTheirFirstFrameDraws) {
+  Driver().Run("newgame\nlategame\nopen ui_store\nkey Back\nwait 1");
+  DrawList list;
+  list.BeginAhead(static_cast<int>(kScreenWidth), static_cast<int>(kScreenHeight), 1);
+  list.SetView(Canvas::ScreenView());
+  const std::vector<DrawList::Wanted> wanted =
+      ArtAhead::WantedBy(Prefab("UI/" + std::string(GetParam())), ArtAhead::TargetOf(list));
+
+  Ref<BaseUI> screen = UIManager::LoadUI(GetParam());
+  Step();
+  for (CurrencyBar* bar : screen->GetNode().GetAllInChildren<CurrencyBar>()) bar->GetNode().SetActive(false);
+  ArtAhead::GatherDrawn(screen->GetNode(), list);
+  for (const DrawList::Wanted& drawn : list.WantedAhead()) {
+    EXPECT_TRUE(AnyOf(wanted, [&](const DrawList::Wanted& other) { return ArtAhead::IsSame(drawn, other); }))
+        << drawn.picture.Art()->name << " at " << drawn.scale.x;
   }
-};
-
-TEST_P(ScreensDressedAheadTest, WantAheadAllThatTheirFirstFrameDraws) { ExpectWantedAheadAllDrawnAfter(1); }
+}
 
 INSTANTIATE_TEST_SUITE_P(SetAsTheyOpen, ScreensDressedAheadTest,
                          testing::Values(UIKey::PACKAGE_WELCOME, UIKey::SPIN_GOLDEN, UIKey::EVENT_TREASURE_HUNT,
                                          UIKey::PENTAGRAM, UIKey::STORE, UIKey::EVENT_LEGION_WAR));
-
-/// A popup's first frame draws it springing open, at a scale that what was painted ahead at rest stands in for; the
-/// rows that its code makes are wanted ahead as it shows them at rest.
-class PopupsDressedAheadTest : public ScreensDressedAheadTest {};
-
-TEST_P(PopupsDressedAheadTest, WantAheadAllThatTheyDrawOnceOpen) { ExpectWantedAheadAllDrawnAfter(kFramesToOpen); }
-
-INSTANTIATE_TEST_SUITE_P(SetAsTheyOpen, PopupsDressedAheadTest, testing::Values(UIKey::PACKAGE_DAILY_RECHARGE));
 
 /// The hero's page makes its strip of cards in code as it opens, and so on its hidden copy too: their portraits are
 /// among what is painted ahead for it.

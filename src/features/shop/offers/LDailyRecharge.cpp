@@ -6,7 +6,6 @@
 #include "data/shop/offers/DailyRechargeData.h"
 #include "engine/core/Lists.h"
 #include "engine/scene/Prefab.h"
-#include "engine/ui/ArtAhead.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "features/shop/merchant/BaseBannerFeatured.h"
@@ -14,7 +13,6 @@
 #include "foundation/EventDispatcher.h"
 #include "foundation/localize/Localize.h"
 #include "foundation/time/TimeManager.h"
-#include "foundation/ui/UIKey.h"
 #include "foundation/ui/UIManager.h"
 
 namespace qm {
@@ -82,15 +80,13 @@ class ElementDailyRecharge final : public Component {
 /// "ui_package_daily_recharge": the rewards for the VIP points gained today, renewed at midnight.
 class LDailyRecharge final : public BaseUI {
  public:
-  void OnCreate() override { AddRows(); }
-
-  /// The copy has its rows made and shown as the opening shows them, with the time to renewal.
-  static void DressAhead(Node& copy) {
-    LDailyRecharge* screen = copy.Get<LDailyRecharge>();
-    if (!screen) return;
-    screen->AddRows();
-    screen->Reload();
-    screen->ShowTimeLeft();
+  void OnCreate() override {
+    for (const DailyRechargeData& row : Rows()) {
+      auto& element = Prefab("UI/Offers/ElementDailyRecharge").Instantiate<ElementDailyRecharge>(group);
+      element.GetNode().SetName(Format("row{0}", Count(elements)));
+      element.Inititalize(row, {this, &LDailyRecharge::Reload});
+      elements.emplace_back(&element);
+    }
   }
 
   void OnShow() override {
@@ -101,26 +97,13 @@ class LDailyRecharge final : public BaseUI {
   }
 
  private:
-  void AddRows() {
-    for (const DailyRechargeData& row : Rows()) {
-      auto& element = Prefab("UI/Offers/ElementDailyRecharge").Instantiate<ElementDailyRecharge>(group);
-      element.GetNode().SetName(Format("row{0}", Count(elements)));
-      element.Inititalize(row, {this, &LDailyRecharge::Reload});
-      elements.emplace_back(&element);
-    }
-  }
-
   void Reload() {
     for (ElementDailyRecharge* element : elements) element->Reload();
   }
 
-  void ShowTimeLeft() {
-    txTime->SetText(Localize("Refresh in") + Format(": {0}", TimeManager::FormattedTimeLeftNewDayLong()));
-  }
-
   Routine RoutineTimer() {
     while (true) {
-      ShowTimeLeft();
+      txTime->SetText(Localize("Refresh in") + Format(": {0}", TimeManager::FormattedTimeLeftNewDayLong()));
       co_await RealSeconds(1);
     }
   }
@@ -146,12 +129,5 @@ class BannerDailyRecharge final : public BaseBannerFeatured {
 REGISTER(ElementDailyRecharge)
 REGISTER(LDailyRecharge)
 REGISTER(BannerDailyRecharge)
-
-namespace {
-
-const bool kIsDailyRechargeDressedAhead =
-    ArtAhead::DressWith("UI/" + std::string(UIKey::PACKAGE_DAILY_RECHARGE), &LDailyRecharge::DressAhead);
-
-}  // namespace
 
 }  // namespace qm
