@@ -46,9 +46,9 @@ bool DressWith(std::string screen, Dressing dressing);
 /// tiles in view, in the room that the textures' budget leaves once the art that no open screen holds and that the last
 /// frames did not draw has gone, and then what was painted ahead for screens expected before that one, and small ones
 /// only where a shared page has room; a text or a small picture that was painted ahead and let go of is not painted
-/// ahead again until its screen is gathered again. Once nothing more can be, it looks again only every half a second or
-/// so, or at once when another screen is expected. In a frame in which they have nothing to paint, it paints the
-/// frame's tiles near its view (`DrawList::TilesNearView`), beside the budget only.
+/// ahead again until its screen is gathered again. Once nothing more can be, it looks again only every thirty frames
+/// (a second in the lobby), or at once when another screen is expected. In a frame in which they have nothing to paint,
+/// it paints the frame's tiles near its view (`DrawList::TilesNearView`), beside the budget only.
 void PaintAfter(const DrawList& frame);
 /// True while the frames rest once nothing more could be painted ahead for the screens expected: until another is
 /// expected, or until they look again.
